@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Conversion between text and the CP932 (Windows-31J) bytes in which every
+// document, settings file and data file of the set is stored.
+//
+// Decoding never fails: a byte sequence that is not CP932 becomes U+FFFD and
+// `valid` reports it, so that callers can refuse to write such a text back.
+// Encoding is strict: a character CP932 cannot hold makes `ok` false; the
+// bytes answered then carry '?' in its place and must not be written.
+class Cp932Codec
+{
+public:
+    static QString decode(QByteArrayView bytes, bool *valid = nullptr);
+    static QByteArray encode(QStringView text, bool *ok = nullptr);
+    static bool canEncode(QStringView text);
+
+    // Number of CP932 bytes of the text; a character without a CP932 form
+    // counts as the one substitute byte it would be written as.
+    static qsizetype byteLength(QStringView text);
+
+    // True for the first byte of a double-byte character.
+    static bool isLeadByte(unsigned char b);
+
+    // The first maxBytes bytes at most, never ending inside a double-byte
+    // character.
+    static QByteArray truncate(const QByteArray &bytes, qsizetype maxBytes);
+
+    // Decodes at most maxBytes bytes of the text's CP932 form back to text.
+    static QString truncateText(QStringView text, qsizetype maxBytes);
+};
