@@ -1,0 +1,117 @@
+// Reading a 1,000-entry list key by key through GetINIex, against one parse
+// of the same file. Key-by-key reading must reuse the parsed file: the goal
+// is a total within 3 times one parse. Run by hand; prints the ratio.
+
+#include "CommonSettings.h"
+#include "Folders.h"
+#include "ProfileCache.h"
+#include "ProfileDocument.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 1000;
+constexpr int kRounds = 51;
+
+QString keyName(int i)
+{
+    return QString::number(i).rightJustified(3, u'0');
+}
+
+// Median time of one run of work, in microseconds; prepare runs before each
+// run, untimed.
+double medianMicroseconds(const std::function<void()> &work, const std::function<void()> &prepare = {})
+{
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    Folders::setProgramFolderForTesting(dir.path());
+    const QString name = QStringLiteral("List");
+    const QString path = dir.filePath(name + QStringLiteral(".ini"));
+
+    CommonSettings settings;
+    QStringList expected;
+    // Written through the settings service, as a program writes its lists.
+    for (int i = 1; i <= kEntries; ++i) {
+        expected << QStringLiteral("<a href=\"page%1.htm\">項目 %1</a>").arg(i);
+        if (!settings.SetINIex(0, name, name, keyName(i), expected.last())) {
+            std::fprintf(stderr, "writing the list failed\n");
+            return 1;
+        }
+    }
+
+    QStringList read;
+    const double keyByKey = medianMicroseconds(
+        [&] {
+            for (int i = 1; i <= kEntries; ++i)
+                read << settings.GetINIex(0, name, name, keyName(i), QString());
+        },
+        [&] {
+            ProfileCache::instance().clear(); // the first key pays for the parse
+            read.clear();
+            read.reserve(kEntries);
+        });
+    if (read != expected) {
+        std::fprintf(stderr, "key-by-key reading answered other values\n");
+        return 1;
+    }
+
+    qsizetype parsedKeys = 0;
+    const double parse = medianMicroseconds([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const ProfileDocument doc(file.readAll());
+        parsedKeys = doc.keys("List").size();
+    });
+    if (parsedKeys != kEntries) {
+        std::fprintf(stderr, "the single parse found %lld keys\n", static_cast<long long>(parsedKeys));
+        return 1;
+    }
+
+    // The floor of key-by-key reading: a change by another process must be
+    // seen on the next read, so every read looks at the file once.
+    const QByteArray nativePath = QFile::encodeName(path);
+    const double stats = medianMicroseconds([&] {
+        struct stat st;
+        for (int i = 0; i < kEntries; ++i)
+            ::stat(nativePath.constData(), &st);
+    });
+
+    std::printf("entries:                    %d\n", kEntries);
+    std::printf("one parse:                  %.1f us\n", parse);
+    std::printf("key by key through GetINIex: %.1f us (%.2f us a key)\n", keyByKey, keyByKey / kEntries);
+    std::printf("of which file checks (stat): %.1f us\n", stats);
+    std::printf("ratio key-by-key / parse:   %.2f (goal: 3 or less)\n", keyByKey / parse);
+    std::printf("ratio without file checks:  %.2f\n", (keyByKey - stats) / parse);
+    return 0;
+}

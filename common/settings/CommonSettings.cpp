@@ -1,0 +1,132 @@
+#include "CommonSettings.h"
+
+#include "Cp932Codec.h"
+#include "Folders.h"
+#include "ProfileFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The reading buffers hold 256 and 1024 bytes with their terminating NUL.
+constexpr qsizetype kIniLimit = 255;
+constexpr qsizetype kIniExLimit = 1023;
+
+// The file name of GetINI: the program's own settings file.
+constexpr int kOwnSettingsMode = 0;
+// The full-path mode, as WIN.INI is read.
+constexpr int kFullPathMode = 2;
+
+QString cutAtNul(QString text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+// The folder and the name joined with one "/", also when the folder is the root.
+QString joinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// Trim of the original runtime: half-width blanks only.
+QString trimSpaces(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+} // namespace
+
+QString CommonSettings::iniPath(int Mode, const QString &siniPathName)
+{
+    switch (Mode) {
+    case 0:
+        return joinPath(Folders::programFolder(), siniPathName + QStringLiteral(".ini"));
+    case 1:
+        return joinPath(Folders::programFolder(), siniPathName);
+    case 2:
+        return siniPathName;
+    default:
+        return QString();
+    }
+}
+
+QString CommonSettings::readValue(const QString &path, const QString &sSection, const QString &sKey,
+                                  const QString &Def, qsizetype maxBytes)
+{
+    const auto bytes = ProfileFile(path).value(sSection, sKey);
+    if (!bytes)
+        return cutAtNul(Cp932Codec::truncateText(Def, maxBytes));
+    return cutAtNul(Cp932Codec::decode(Cp932Codec::truncate(*bytes, maxBytes)));
+}
+
+int CommonSettings::writeValue(const QString &path, const QString &sSection,
+                               const std::optional<QString> &sKey, const std::optional<QString> &sValue)
+{
+    ProfileFile file(path);
+    bool ok = false;
+    if (!sKey)
+        ok = file.removeSection(sSection);
+    else if (!sValue)
+        ok = file.removeKey(sSection, *sKey);
+    else
+        ok = file.setValue(sSection, *sKey, *sValue);
+    return ok ? 1 : 0;
+}
+
+QString CommonSettings::GetINI(const QString &siniName, const QString &sSection, const QString &sKey,
+                               const QString &Def) const
+{
+    return readValue(iniPath(kOwnSettingsMode, siniName), sSection, sKey, Def, kIniLimit);
+}
+
+int CommonSettings::SetINI(const QString &siniName, const QString &sSection,
+                           const std::optional<QString> &sKey, const std::optional<QString> &sValue) const
+{
+    return writeValue(iniPath(kOwnSettingsMode, siniName), sSection, sKey, sValue);
+}
+
+QString CommonSettings::GetINIex(int Mode, const QString &siniPathName, const QString &sSection,
+                                 const QString &sKey, const QString &Def) const
+{
+    return readValue(iniPath(Mode, siniPathName), sSection, sKey, Def, kIniExLimit);
+}
+
+int CommonSettings::SetINIex(int Mode, const QString &siniPathName, const QString &sSection,
+                             const std::optional<QString> &sKey, const std::optional<QString> &sValue) const
+{
+    return writeValue(iniPath(Mode, siniPathName), sSection, sKey, sValue);
+}
+
+QString CommonSettings::GetWindowsAppPathForWinINI(int AppFlag) const
+{
+    QString key;
+    if (AppFlag == 1)
+        key = QStringLiteral("PBrush");
+    else if (AppFlag == 2)
+        key = QStringLiteral("Wordpad.Document.1");
+    else
+        return QString();
+
+    const QString winIni = joinPath(Folders::windowsFolder(), QStringLiteral("WIN.INI"));
+    const QString entry = GetINIex(kFullPathMode, winIni, QStringLiteral("embedding"), key, QString());
+    if (entry.isEmpty())
+        return QString();
+    const QStringList fields = entry.split(u',');
+    if (fields.size() < 3)
+        return QString();
+    const QString program = trimSpaces(fields.at(2));
+    // The long form of a path that exists; nothing for one that does not.
+    const QFileInfo info(program);
+    if (program.isEmpty() || !info.exists())
+        return QString();
+    return info.absoluteFilePath();
+}

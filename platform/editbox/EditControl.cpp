@@ -1,0 +1,528 @@
+#include "EditControl.h"
+
+#include "CrLfDocument.h"
+#include "CrLfText.h"
+#include "EditControlHandler.h"
+
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char32_t Backspace = 8;
+constexpr char32_t Tab = 9;
+constexpr char32_t LineFeed = 10;
+constexpr char32_t Enter = 13;
+constexpr char32_t Escape = 27;
+constexpr char32_t CtrlBackslash = 28;
+constexpr char32_t CtrlBackspace = 127;
+
+bool isTypable(char32_t code)
+{
+    return code >= 0x20 && code != 0x7f;
+}
+
+// The characters that a key types, as the keyboard of the original platform
+// produces them: Enter 13, Tab 9, Backspace 8, Ctrl+Backspace 127, Esc 27,
+// Ctrl+\ 28, and the key's printable text. Empty for a key that types
+// nothing (movement, Delete, Alt and Ctrl shortcuts); such keys keep the
+// box's own handling.
+QList<char32_t> charsOfKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::AltModifier)
+        return {};
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {Enter};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {Tab};
+    case Qt::Key_Backspace:
+        return {control ? CtrlBackspace : Backspace};
+    case Qt::Key_Escape:
+        return {Escape};
+    case Qt::Key_Backslash:
+    case Qt::Key_yen:
+        if (control)
+            return {CtrlBackslash};
+        break;
+    default:
+        break;
+    }
+    if (control)
+        return {};
+    const QList<uint> codes = event->text().toUcs4();
+    QList<char32_t> typed;
+    for (uint code : codes) {
+        if (!isTypable(code))
+            return {};
+        typed.append(code);
+    }
+    return typed;
+}
+
+// The text as the text engine is given it. The engine itself takes CR LF, a
+// lone CR or LF and the paragraph separator each as one block boundary; only
+// the line separator, which it would keep inside a line, and the frame marks
+// must be rewritten. Passing the rest unchanged spares a copy of texts of tens
+// of megabytes.
+QString engineForm(const QString &text)
+{
+    const bool rewrite =
+        text.contains(QChar::LineSeparator) || text.contains(QChar(0xfdd0)) || text.contains(QChar(0xfdd1));
+    return rewrite ? CrLfText::toDocument(text) : text;
+}
+
+QString textOfChar(char32_t code)
+{
+    // A lone surrogate stays one unit, so that a pair sent as two characters
+    // joins up again in the text.
+    if (code <= 0xffff)
+        return QString(QChar(char16_t(code)));
+    return QString::fromUcs4(&code, 1);
+}
+
+} // namespace
+
+EditControl::EditControl(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+    applyTabStops();
+}
+
+EditControl::~EditControl() = default;
+
+QString EditControl::text() const
+{
+    return CrLfDocument::text(document());
+}
+
+void EditControl::setText(const QString &text)
+{
+    setPlainText(engineForm(text));
+    document()->setModified(false);
+}
+
+int EditControl::textLength() const
+{
+    return CrLfDocument::textLength(document());
+}
+
+int EditControl::offsetOfPosition(int position) const
+{
+    return CrLfDocument::offsetOfPosition(document(), position);
+}
+
+int EditControl::positionOfOffset(int offset, bool roundUp) const
+{
+    return CrLfDocument::positionOfOffset(document(), offset, roundUp);
+}
+
+int EditControl::selStart() const
+{
+    return offsetOfPosition(textCursor().selectionStart());
+}
+
+void EditControl::setSelStart(int offset)
+{
+    select(offset, 0);
+}
+
+int EditControl::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return offsetOfPosition(cursor.selectionEnd()) - offsetOfPosition(cursor.selectionStart());
+}
+
+void EditControl::setSelLength(int length)
+{
+    select(selStart(), length);
+}
+
+void EditControl::select(int start, int length)
+{
+    const int textEnd = textLength();
+    start = std::clamp(start, 0, textEnd);
+    const int startPosition = positionOfOffset(start);
+    // Summed wide: a caller may ask for "everything" with a huge length.
+    const int end = int(std::min<qint64>(qint64(start) + std::max(length, 0), textEnd));
+    const int endPosition = length > 0 ? positionOfOffset(end, true) : startPosition;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(startPosition);
+    cursor.setPosition(endPosition, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+int EditControl::caretOffset() const
+{
+    return offsetOfPosition(textCursor().position());
+}
+
+QString EditControl::selText() const
+{
+    return CrLfText::fromDocument(textCursor().selectedText());
+}
+
+void EditControl::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(engineForm(text));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+void EditControl::deleteSelection()
+{
+    if (!isReadOnly())
+        setSelText(QString());
+}
+
+int EditControl::lineFromChar(int offset) const
+{
+    if (offset < 0)
+        return document()->findBlock(textCursor().selectionStart()).blockNumber();
+    return CrLfDocument::lineFromChar(document(), offset);
+}
+
+int EditControl::lineIndex(int line) const
+{
+    if (line < 0)
+        line = textCursor().blockNumber();
+    return CrLfDocument::lineIndex(document(), line);
+}
+
+int EditControl::lineLength(int offset) const
+{
+    if (offset >= 0)
+        return CrLfDocument::lineLength(document(), offset);
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const int lastEnd = last.position() + last.length() - 1;
+    return (cursor.selectionStart() - first.position()) + (lastEnd - cursor.selectionEnd());
+}
+
+int EditControl::lineCount() const
+{
+    return CrLfDocument::lineCount(document());
+}
+
+QString EditControl::lineText(int line) const
+{
+    return CrLfDocument::lineText(document(), line);
+}
+
+int EditControl::firstVisibleLine() const
+{
+    return firstVisibleBlock().blockNumber();
+}
+
+void EditControl::setFirstVisibleLine(int line)
+{
+    // Without wrapping every block is one line, so the vertical scroll value
+    // is the number of the topmost line.
+    verticalScrollBar()->setValue(line);
+}
+
+void EditControl::scrollLines(int count)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + count);
+}
+
+int EditControl::visibleLineCount() const
+{
+    return viewport()->height() / std::max(1, lineHeight());
+}
+
+int EditControl::lineHeight() const
+{
+    const int height = qRound(blockBoundingRect(document()->firstBlock()).height());
+    return height > 0 ? height : fontMetrics().lineSpacing();
+}
+
+int EditControl::horizontalScrollOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+void EditControl::scrollCaret()
+{
+    ensureCursorVisible();
+}
+
+QRect EditControl::caretRect() const
+{
+    return cursorRect();
+}
+
+QRect EditControl::caretWidgetRect() const
+{
+    const QRect rect = caretRect();
+    return QRect(viewport()->mapTo(this, rect.topLeft()), rect.size());
+}
+
+QRect EditControl::caretGlobalRect() const
+{
+    const QRect rect = caretRect();
+    return QRect(viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+QRect EditControl::offsetRect(int offset) const
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(positionOfOffset(offset));
+    return cursorRect(cursor);
+}
+
+QRect EditControl::lineRect(int line) const
+{
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (line < 0 || !block.isValid())
+        return QRect();
+    return blockBoundingGeometry(block).translated(contentOffset()).toAlignedRect();
+}
+
+bool EditControl::isModified() const
+{
+    return document()->isModified();
+}
+
+void EditControl::setModified(bool modified)
+{
+    document()->setModified(modified);
+}
+
+void EditControl::setReadOnly(bool readOnly)
+{
+    QPlainTextEdit::setReadOnly(readOnly);
+    // The base class would also take away the caret and keyboard selection,
+    // which a read-only edit control keeps.
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool EditControl::canUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void EditControl::sendChar(char32_t code)
+{
+    typeChar(code);
+}
+
+void EditControl::typeChar(char32_t code)
+{
+    if (m_handler)
+        m_handler->boxKeyPress(this, code);
+    if (code == 0)
+        return;
+    applyChar(code);
+    if (EditControlHandler *handler = subclassHandler())
+        handler->boxCharDone(this, code);
+}
+
+void EditControl::applyChar(char32_t code)
+{
+    if (isReadOnly())
+        return;
+    QTextCursor cursor = textCursor();
+    switch (code) {
+    case Backspace:
+        // One step back removes a whole line break or surrogate pair: the
+        // document holds either as one position or joins the pair itself.
+        if (cursor.hasSelection())
+            cursor.removeSelectedText();
+        else if (cursor.position() > 0)
+            cursor.deletePreviousChar();
+        break;
+    case Enter:
+    case LineFeed:
+        cursor.insertText(QStringLiteral("\n"));
+        break;
+    default:
+        if (code != Tab && !isTypable(code))
+            return;
+        cursor.insertText(textOfChar(code));
+        break;
+    }
+    setTextCursor(cursor);
+}
+
+void EditControl::setTabStops(int dialogUnits)
+{
+    m_tabStopUnits = dialogUnits;
+    applyTabStops();
+}
+
+void EditControl::applyTabStops()
+{
+    setTabStopDistance(QFontMetricsF(font()).averageCharWidth() * m_tabStopUnits / 4.0);
+}
+
+void EditControl::setHandler(EditControlHandler *handler)
+{
+    m_handler = handler;
+}
+
+void EditControl::setSubclassed(bool on)
+{
+    m_subclassed = on;
+}
+
+EditControlHandler *EditControl::subclassHandler() const
+{
+    return m_subclassed ? m_handler : nullptr;
+}
+
+void EditControl::refreshGutter()
+{
+    viewport()->update();
+    if (EditControlHandler *handler = subclassHandler())
+        handler->boxGutterRefresh(this);
+}
+
+void EditControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool cancelled = m_handler && m_handler->boxKeyDown(this, event);
+    if (!cancelled) {
+        const QList<char32_t> typed = charsOfKey(event);
+        if (typed.isEmpty()) {
+            QPlainTextEdit::keyPressEvent(event);
+        } else {
+            for (char32_t code : typed)
+                typeChar(code);
+            // Esc types nothing: it goes on to the window, which may close.
+            event->setAccepted(typed.constFirst() != Escape);
+        }
+    }
+    if (EditControlHandler *handler = subclassHandler())
+        handler->boxKeyDone(this, event);
+}
+
+void EditControl::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_handler)
+        m_handler->boxKeyUp(this, event);
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void EditControl::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A composed text arrives as characters, as typed keys do, so that the
+    // owner sees each of them; the pre-edit text stays with the base class.
+    if (event->commitString().isEmpty() || event->replacementLength() != 0) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const QList<uint> codes = event->commitString().toUcs4();
+    for (uint code : codes)
+        typeChar(code);
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
+bool EditControl::handlerTakesMouse(QMouseEvent *event)
+{
+    EditControlHandler *handler = subclassHandler();
+    return handler && handler->boxMouseEvent(this, event);
+}
+
+void EditControl::mousePressEvent(QMouseEvent *event)
+{
+    if (m_handler)
+        m_handler->boxMouseDown(this, event);
+    if (!handlerTakesMouse(event))
+        QPlainTextEdit::mousePressEvent(event);
+}
+
+void EditControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!handlerTakesMouse(event))
+        QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void EditControl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!handlerTakesMouse(event))
+        QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void EditControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!handlerTakesMouse(event))
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void EditControl::contextMenuEvent(QContextMenuEvent *event)
+{
+    EditControlHandler *handler = subclassHandler();
+    if (handler && handler->boxContextMenu(this, event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::contextMenuEvent(event);
+}
+
+void EditControl::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (EditControlHandler *handler = subclassHandler()) {
+        QPainter painter(viewport());
+        handler->boxPaint(this, painter, event->rect());
+    }
+}
+
+void EditControl::dropEvent(QDropEvent *event)
+{
+    // Dropped text is inserted like pasted text, but it is not a paste.
+    QScopedValueRollback dropping(m_dropping, true);
+    QPlainTextEdit::dropEvent(event);
+}
+
+void EditControl::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyTabStops();
+}
+
+bool EditControl::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+QMimeData *EditControl::createMimeDataFromSelection() const
+{
+    // Other Linux programs expect LF line ends; a paste turns them back into CR LF.
+    auto *data = new QMimeData;
+    data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    return data;
+}
+
+void EditControl::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly())
+        return;
+    const QString text = source->hasText() ? CrLfText::normalize(source->text()) : QString();
+    EditControlHandler *handler = m_dropping ? nullptr : subclassHandler();
+    if (handler && handler->boxPaste(this, text))
+        return;
+    if (!text.isEmpty())
+        setSelText(text);
+}

@@ -1,0 +1,307 @@
+#include "ProfileDocument.h"
+
+#include "Cp932Codec.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Position of the last "]" that is a character of its own: the second byte
+// of a double-byte character may be 0x5D as well.
+qsizetype lastClosingBracket(QByteArrayView text)
+{
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (Cp932Codec::isLeadByte(b))
+            ++i;
+        else if (b == ']')
+            found = i;
+    }
+    return found;
+}
+
+} // namespace
+
+ProfileDocument::ProfileDocument(QByteArray bytes) : m_bytes(std::move(bytes))
+{
+    parse();
+}
+
+QByteArrayView ProfileDocument::trimBlanks(QByteArrayView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// Appends the folded form of the name to out.
+void ProfileDocument::appendFolded(QByteArray &out, QByteArrayView name)
+{
+    const QByteArrayView trimmed = trimBlanks(name);
+    const qsizetype from = out.size();
+    out.append(trimmed);
+    for (qsizetype i = from; i < out.size(); ++i) {
+        const auto b = static_cast<unsigned char>(out[i]);
+        if (Cp932Codec::isLeadByte(b))
+            ++i; // its second byte may look like an ASCII letter
+        else if (b >= 'A' && b <= 'Z')
+            out[i] = char(b - 'A' + 'a');
+    }
+}
+
+QByteArray ProfileDocument::foldName(QByteArrayView name)
+{
+    QByteArray folded;
+    appendFolded(folded, name);
+    return folded;
+}
+
+QByteArray ProfileDocument::keyIndexName(QByteArrayView foldedSection, QByteArrayView key)
+{
+    // A name never holds LF, so the pair cannot be mistaken for another one.
+    QByteArray name;
+    name.reserve(foldedSection.size() + 1 + key.size());
+    name.append(foldedSection).append('\n');
+    appendFolded(name, key);
+    return name;
+}
+
+QByteArrayView ProfileDocument::lineText(const Line &line) const
+{
+    return QByteArrayView(m_bytes).sliced(line.start, line.length);
+}
+
+QByteArrayView ProfileDocument::lineName(const Line &line) const
+{
+    return QByteArrayView(m_bytes).sliced(line.nameStart, line.nameLength);
+}
+
+ProfileDocument::Line ProfileDocument::parseLine(qsizetype start, qsizetype length, qsizetype end) const
+{
+    Line line{start, length, end, Kind::Other, start, 0};
+    const QByteArrayView raw = QByteArrayView(m_bytes).sliced(start, length);
+    const QByteArrayView text = trimBlanks(raw);
+    if (text.isEmpty()) {
+        line.kind = Kind::Blank;
+        return line;
+    }
+    const qsizetype offset = text.data() - m_bytes.constData();
+    if (text.front() == ';')
+        return line;
+    if (text.front() == '[') {
+        // Without its "]" a line is neither a header nor a key, whatever it holds.
+        const qsizetype close = lastClosingBracket(text);
+        if (close > 0) {
+            const QByteArrayView name = trimBlanks(text.sliced(1, close - 1));
+            line.kind = Kind::Section;
+            line.nameStart = name.data() - m_bytes.constData();
+            line.nameLength = name.size();
+        }
+        return line;
+    }
+    const qsizetype equals = text.indexOf('=');
+    if (equals >= 0) {
+        line.kind = Kind::Key;
+        line.nameStart = offset;
+        line.nameLength = trimBlanks(text.first(equals)).size();
+    }
+    return line;
+}
+
+void ProfileDocument::parse()
+{
+    m_lines.clear();
+    m_sections.clear();
+    m_sectionIndex.clear();
+    m_keyIndex.clear();
+
+    const char *data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    qsizetype start = 0;
+    qsizetype current = -1; // the section being read, -1 before the first
+    bool currentIsFirst = false;
+    while (start < size) {
+        const void *lf = std::memchr(data + start, '\n', size_t(size - start));
+        const qsizetype end = lf ? static_cast<const char *>(lf) - data + 1 : size;
+        qsizetype length = end - start;
+        if (lf) {
+            --length;
+            if (length > 0 && data[start + length - 1] == '\r')
+                --length;
+        }
+        const Line line = parseLine(start, length, end);
+        const qsizetype number = qsizetype(m_lines.size());
+        m_lines.push_back(line);
+        if (line.kind == Kind::Section) {
+            if (current >= 0)
+                m_sections[current].endLine = number;
+            current = qsizetype(m_sections.size());
+            QByteArray folded = foldName(lineName(line));
+            currentIsFirst = !m_sectionIndex.contains(folded);
+            if (currentIsFirst)
+                m_sectionIndex.insert(folded, current);
+            m_sections.push_back(Section{std::move(folded), number, number + 1});
+        } else if (line.kind == Kind::Key && currentIsFirst) {
+            QByteArray name = keyIndexName(m_sections[current].folded, lineName(line));
+            if (!m_keyIndex.contains(name))
+                m_keyIndex.insert(std::move(name), number);
+        }
+        start = end;
+    }
+    if (current >= 0)
+        m_sections[current].endLine = qsizetype(m_lines.size());
+}
+
+std::optional<qsizetype> ProfileDocument::sectionOf(QByteArrayView folded) const
+{
+    const auto it = m_sectionIndex.constFind(folded.toByteArray());
+    if (it == m_sectionIndex.cend())
+        return std::nullopt;
+    return it.value();
+}
+
+std::optional<qsizetype> ProfileDocument::keyLine(QByteArrayView foldedSection, QByteArrayView key) const
+{
+    const auto it = m_keyIndex.constFind(keyIndexName(foldedSection, key));
+    if (it == m_keyIndex.cend())
+        return std::nullopt;
+    return it.value();
+}
+
+std::optional<QByteArray> ProfileDocument::value(QByteArrayView section, QByteArrayView key) const
+{
+    const auto number = keyLine(foldName(section), key);
+    if (!number)
+        return std::nullopt;
+    const QByteArrayView text = lineText(m_lines[*number]);
+    return trimBlanks(text.sliced(text.indexOf('=') + 1)).toByteArray();
+}
+
+bool ProfileDocument::hasSection(QByteArrayView section) const
+{
+    return sectionOf(foldName(section)).has_value();
+}
+
+QList<QByteArray> ProfileDocument::keys(QByteArrayView section) const
+{
+    QList<QByteArray> names;
+    const QByteArray folded = foldName(section);
+    const auto number = sectionOf(folded);
+    if (!number)
+        return names;
+    const Section &s = m_sections[*number];
+    for (qsizetype i = s.headerLine + 1; i < s.endLine; ++i) {
+        const Line &line = m_lines[i];
+        if (line.kind != Kind::Key)
+            continue;
+        // Only the first occurrence of a name is indexed at its own line.
+        const auto first = keyLine(folded, lineName(line));
+        if (first && *first == i)
+            names.append(lineName(line).toByteArray());
+    }
+    return names;
+}
+
+void ProfileDocument::replace(qsizetype start, qsizetype length, QByteArrayView with)
+{
+    m_bytes.replace(start, length, with);
+    parse();
+}
+
+void ProfileDocument::removeRanges(const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
+{
+    // From the back, so that earlier offsets stay valid.
+    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it)
+        m_bytes.remove(it->first, it->second - it->first);
+    parse();
+}
+
+bool ProfileDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    const QByteArray foldedSection = foldName(section);
+    const QByteArrayView keyName = trimBlanks(key);
+
+    if (const auto number = keyLine(foldedSection, keyName)) {
+        const Line &line = m_lines[*number];
+        // The name keeps its spelling in the file; only the value changes.
+        QByteArray text = lineName(line).toByteArray();
+        text.append('=').append(value);
+        if (lineText(line) == text)
+            return false;
+        replace(line.start, line.length, text);
+        return true;
+    }
+
+    QByteArray entry = keyName.toByteArray();
+    entry.append('=').append(value).append(kLineEnd);
+
+    if (const auto number = sectionOf(foldedSection)) {
+        const Section &s = m_sections[*number];
+        qsizetype after = s.headerLine;
+        for (qsizetype i = s.headerLine + 1; i < s.endLine; ++i) {
+            if (m_lines[i].kind != Kind::Blank)
+                after = i;
+        }
+        const Line &line = m_lines[after];
+        if (line.end == line.start + line.length)
+            entry.prepend(kLineEnd); // the last line of a file without a final line end
+        replace(line.end, 0, entry);
+        return true;
+    }
+
+    QByteArray block;
+    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
+        block.append(kLineEnd);
+    block.append('[').append(trimBlanks(section)).append(']').append(kLineEnd).append(entry);
+    replace(m_bytes.size(), 0, block);
+    return true;
+}
+
+bool ProfileDocument::removeKey(QByteArrayView section, QByteArrayView key)
+{
+    const auto number = sectionOf(foldName(section));
+    if (!number)
+        return false;
+    const QByteArray foldedKey = foldName(key);
+    const Section &s = m_sections[*number];
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    // Every occurrence goes, or a later duplicate would come to light.
+    for (qsizetype i = s.headerLine + 1; i < s.endLine; ++i) {
+        const Line &line = m_lines[i];
+        if (line.kind == Kind::Key && foldName(lineName(line)) == foldedKey)
+            ranges.emplace_back(line.start, line.end);
+    }
+    if (ranges.empty())
+        return false;
+    removeRanges(ranges);
+    return true;
+}
+
+bool ProfileDocument::removeSection(QByteArrayView section)
+{
+    const QByteArray folded = foldName(section);
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    // Every section of the name goes, so that no key of a duplicate survives
+    // to be read after the list was cleared.
+    for (const Section &s : m_sections) {
+        if (s.folded == folded)
+            ranges.emplace_back(m_lines[s.headerLine].start, m_lines[s.endLine - 1].end);
+    }
+    if (ranges.empty())
+        return false;
+    removeRanges(ranges);
+    return true;
+}

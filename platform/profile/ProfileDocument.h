@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+
+#include <optional>
+#include <vector>
+
+// The bytes of one private-profile file, parsed line by line.
+//
+// The document works on CP932 bytes and never decodes them: a line that is
+// not valid CP932, a comment or any other odd line is kept byte for byte
+// when another line changes. Section and key names are compared after
+// trimming blanks (space, tab) and folding ASCII letters to lower case; bytes
+// inside a double-byte character are never folded, and full-width letters
+// are compared as they stand. Where a section or key occurs more than once,
+// the first occurrence is the one read and written.
+//
+// A line is a section header when its first non-blank byte is "[" and it
+// holds a closing "]" (the last one counts); a key line when it holds "=";
+// a line whose first non-blank byte is ";" is a comment. Key lines before the
+// first section belong to no section and cannot be reached.
+class ProfileDocument
+{
+public:
+    // An empty document, as for a file that does not exist yet.
+    ProfileDocument() = default;
+    // Parses the bytes of a file; never fails.
+    explicit ProfileDocument(QByteArray bytes);
+
+    // The file's bytes, with every edit applied.
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // The value of [section] key with its blanks trimmed, or nullopt when the
+    // section or the key is missing.
+    std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;
+    // True when the file holds a section of that name.
+    bool hasSection(QByteArrayView section) const;
+    // The names of the keys of [section] as written, first occurrences only,
+    // in file order.
+    QList<QByteArray> keys(QByteArrayView section) const;
+
+    // The edits below answer true when the bytes changed. The caller has made
+    // sure that no text holds CR, LF or NUL.
+
+    // Rewrites the key's line in place, or adds "key=value" after the last
+    // non-blank line of the section, or adds the section at the end.
+    bool setValue(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // Removes every line of that key in the section that is read.
+    bool removeKey(QByteArrayView section, QByteArrayView key);
+    // Removes every section of that name with all its lines.
+    bool removeSection(QByteArrayView section);
+
+    // The name as it is compared: blanks trimmed, ASCII letters in lower case.
+    static QByteArray foldName(QByteArrayView name);
+    // The text without spaces and tabs at either end.
+    static QByteArrayView trimBlanks(QByteArrayView text);
+
+private:
+    enum class Kind : quint8
+    {
+        Other,
+        Blank,
+        Section,
+        Key
+    };
+    struct Line
+    {
+        qsizetype start = 0;
+        qsizetype length = 0; // without the line end
+        qsizetype end = 0;    // after the line end
+        Kind kind = Kind::Other;
+        qsizetype nameStart = 0; // key name or section name, trimmed
+        qsizetype nameLength = 0;
+    };
+    struct Section
+    {
+        QByteArray folded;
+        qsizetype headerLine = 0;
+        qsizetype endLine = 0; // one past its last line
+    };
+
+    void parse();
+    Line parseLine(qsizetype start, qsizetype length, qsizetype end) const;
+    QByteArrayView lineText(const Line &line) const;
+    QByteArrayView lineName(const Line &line) const;
+    std::optional<qsizetype> sectionOf(QByteArrayView folded) const;
+    std::optional<qsizetype> keyLine(QByteArrayView foldedSection, QByteArrayView key) const;
+    void replace(qsizetype start, qsizetype length, QByteArrayView with);
+    void removeRanges(const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
+    static void appendFolded(QByteArray &out, QByteArrayView name);
+    // The index name of a key: the folded section, LF, the key folded here.
+    static QByteArray keyIndexName(QByteArrayView foldedSection, QByteArrayView key);
+
+    QByteArray m_bytes;
+    std::vector<Line> m_lines;
+    std::vector<Section> m_sections;
+    QHash<QByteArray, qsizetype> m_sectionIndex; // folded name -> first section
+    QHash<QByteArray, qsizetype> m_keyIndex;     // folded section "\n" folded key -> first line
+};
