@@ -1,10 +1,13 @@
 #include "Spilink.h"
 
 #include "PluginAbi.h"
+#include "QvVersionMarker.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+QV_VERSION_RECORD("1.0.2.1", "1.0.0.1", "Susie Plug-in Link DLL", "Spilink", "Spilink", "Spilink.dll");
 
 namespace {
 

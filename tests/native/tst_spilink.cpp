@@ -10,6 +10,7 @@
 #include "PluginAbi.h"
 #include "Spilink.h"
 #include "spiprobe.h"
+#include "VersionRecord.h"
 
 namespace {
 
@@ -48,6 +49,17 @@ private slots:
         out.write(PcxEncoder::rgb24(image, PcxEncoder::Options()));
     }
     void init() { *m_state = ProbeState{}; }
+
+    void carriesItsVersionRecord()
+    {
+        const auto record =
+            VersionRecord::read(qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + QStringLiteral("/Spilink.so"));
+        QVERIFY(record.has_value());
+        QCOMPARE(record->fileVersionText(), QStringLiteral("1.0.2.1"));
+        QCOMPARE(record->productVersion, QStringLiteral("1.0.0.1"));
+        QCOMPARE(record->description, QStringLiteral("Susie Plug-in Link DLL"));
+        QCOMPARE(record->originalFilename, QStringLiteral("Spilink.dll"));
+    }
 
     void modulesWithoutEntriesGetFixedAnswers_data()
     {
