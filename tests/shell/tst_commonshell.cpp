@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "TestFiles.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -72,28 +74,6 @@ class TstCommonShell : public QObject
     CommonShell m_shell;
     QTemporaryDir m_dir;
     RecordingBackend m_backend;
-
-    // The arguments that the helper program recorded in file.
-    static QStringList recorded(const QString &file)
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList arguments;
-        const QList<QByteArray> parts = f.readAll().split('\0');
-        for (qsizetype i = 0; i + 1 < parts.size(); ++i)
-            arguments.append(QString::fromUtf8(parts[i]));
-        return arguments;
-    }
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -171,7 +151,7 @@ private slots:
 
     void executeShowVerbs()
     {
-        const QString document = writeFile(QStringLiteral("a b.htm"), "<p>");
+        const QString document = TestFiles::write(m_dir.path(), QStringLiteral("a b.htm"), "<p>");
         QCOMPARE(m_shell.ExecuteShow(m_dir.path(), 1, nullptr, QString()), CommonShell::ExecuteSucceeded);
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(m_dir.path())});
         QCOMPARE(m_shell.ExecuteShow(document, 1), CommonShell::ExecuteFailed);
@@ -200,7 +180,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(QV_TEST_HELPER), program));
         const QString out = m_dir.path() + QStringLiteral("/args");
         const QString hold = out + QStringLiteral(".hold");
-        QVERIFY(!writeFile(QStringLiteral("args.hold"), "").isEmpty());
+        QVERIFY(!TestFiles::write(m_dir.path(), QStringLiteral("args.hold"), "").isEmpty());
         const QString pwned = m_dir.path() + QStringLiteral("/pwned");
         const QString parameter =
             QStringLiteral("echo \"%1\" \"a b\" $(touch %2) ;touch %2 'q'").arg(out, pwned);
@@ -208,8 +188,9 @@ private slots:
         QTRY_VERIFY(QFile::exists(out));
         // Still held by the hold file: the call came back while it runs.
         QCOMPARE(ProcessList::countByPath(program), 1);
-        QCOMPARE(recorded(out), QStringList({QStringLiteral("a b"), QStringLiteral("$(touch"), pwned + ")",
-                                             QStringLiteral(";touch"), pwned, QStringLiteral("'q'")}));
+        QCOMPARE(TestFiles::recordedArguments(out),
+                 QStringList({QStringLiteral("a b"), QStringLiteral("$(touch"), pwned + ")",
+                              QStringLiteral(";touch"), pwned, QStringLiteral("'q'")}));
         QVERIFY(QFile::remove(hold));
         QTRY_COMPARE(ProcessList::countByPath(program), 0);
         QVERIFY(!QFile::exists(pwned));
@@ -239,7 +220,7 @@ private slots:
         QVERIFY(m_shell.CreateShortcut(QStringLiteral("/opt/other"), sendTo, QStringLiteral("Envox で送る")));
         QCOMPARE(QFile::symLinkTarget(link), QStringLiteral("/opt/other"));
         QVERIFY(QFile::remove(link));
-        QVERIFY(!writeFile(QStringLiteral("plain"), "x").isEmpty());
+        QVERIFY(!TestFiles::write(m_dir.path(), QStringLiteral("plain"), "x").isEmpty());
         QVERIFY(QFile::copy(m_dir.path() + QStringLiteral("/plain"), link));
         QVERIFY(m_shell.CreateShortcut(target, sendTo, QStringLiteral("Envox で送る")));
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,19 +12,6 @@ class TstProgramLauncher : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-
-    // The arguments that the helper recorded in file.
-    static QStringList recorded(const QString &file)
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList arguments;
-        const QList<QByteArray> parts = f.readAll().split('\0');
-        for (qsizetype i = 0; i + 1 < parts.size(); ++i)
-            arguments.append(QString::fromUtf8(parts[i]));
-        return arguments;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -102,7 +91,7 @@ private slots:
         QVERIFY(ProgramLauncher::startCommandLine(commandLine, path, QStringLiteral("/t/"), &pid));
         QVERIFY(pid > 0);
         QTRY_VERIFY(QFile::exists(out));
-        QCOMPARE(recorded(out), QStringList({path, QStringLiteral("/t/")}));
+        QCOMPARE(TestFiles::recordedArguments(out), QStringList({path, QStringLiteral("/t/")}));
         QVERIFY(!QFile::exists(pwned));
     }
 

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -29,15 +31,6 @@ class TstVersionRecord : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-
-    QString writeFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -133,8 +126,9 @@ private slots:
 
     void filesWithoutARecord()
     {
-        QVERIFY(!VersionRecord::read(writeFile(QStringLiteral("plain.txt"), "no record here")));
-        QVERIFY(!VersionRecord::read(writeFile(QStringLiteral("empty"), QByteArray())));
+        QVERIFY(!VersionRecord::read(
+            TestFiles::write(m_dir.path(), QStringLiteral("plain.txt"), "no record here")));
+        QVERIFY(!VersionRecord::read(TestFiles::write(m_dir.path(), QStringLiteral("empty"), QByteArray())));
         QVERIFY(!VersionRecord::read(m_dir.path() + QStringLiteral("/missing")));
         QVERIFY(!VersionRecord::read(m_dir.path()));
     }

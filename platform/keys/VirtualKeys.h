@@ -4,7 +4,7 @@
 
 class QKeyEvent;
 
-// Key events in the terms of the tree's key events: the key code (the
+// Key events in the terms of the controls' key events: the key code (the
 // Windows virtual-key numbers, letters as capitals) and the shift state
 // (1 Shift, 2 Ctrl, 4 Alt).
 class VirtualKeys
