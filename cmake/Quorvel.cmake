@@ -36,3 +36,12 @@ function(qv_add_test)
         LABELS "${ARG_LABELS}"
         TIMEOUT 300)
 endfunction()
+
+# qv_add_bench(NAME name SOURCES ... LIBS ...)
+# Builds one benchmark into build/bench. Benchmarks are run by hand, never by CTest.
+function(qv_add_bench)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
+    set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
