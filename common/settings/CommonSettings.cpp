@@ -3,6 +3,7 @@
 #include "Cp932Codec.h"
 #include "Folders.h"
 #include "ProfileFile.h"
+#include "VbRuntime.h"
 
 #include <QFileInfo>
 
@@ -29,18 +30,6 @@ QString cutAtNul(QString text)
 QString joinPath(const QString &folder, const QString &name)
 {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
-// Trim of the original runtime: half-width blanks only.
-QString trimSpaces(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.sliced(from, to - from);
 }
 
 } // namespace
@@ -123,7 +112,7 @@ QString CommonSettings::GetWindowsAppPathForWinINI(int AppFlag) const
     const QStringList fields = entry.split(u',');
     if (fields.size() < 3)
         return QString();
-    const QString program = trimSpaces(fields.at(2));
+    const QString program = VbRuntime::Trim(fields.at(2));
     // The long form of a path that exists; nothing for one that does not.
     const QFileInfo info(program);
     if (program.isEmpty() || !info.exists())

@@ -1,0 +1,33 @@
+#include "ClassMain.h"
+#include "ClickMenH.h"
+#include "FontSubstitutions.h"
+#include "HTMLfrm.h"
+#include "ProgramIniFiles.h"
+#include "QvVersionMarker.h"
+
+#include <QApplication>
+
+QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "HTML editor", "Quorvo", "Quorvel", "Quorvo");
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quorvo);
+    QApplication::setApplicationName(QStringLiteral("Quorvo"));
+    FontSubstitutions::install();
+
+    ProgramIniFiles ini;
+    std::unique_ptr<HTMLfrm> mainWindow;
+    std::unique_ptr<ClickMenH> menus;
+    {
+        ClassMain start(ini);
+        const ClassMain::Result result = start.Main(CommandLine::fromArguments(app.arguments().mid(1)));
+        if (result == ClassMain::Refused)
+            return 1;
+        if (result == ClassMain::OneShotDone)
+            return 0;
+        menus = start.takeMenuHolder();
+        mainWindow = start.takeMainWindow();
+    }
+    return app.exec();
+}

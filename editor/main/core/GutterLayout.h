@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What the line-number gutter shows, apart from how it is painted.
+class GutterLayout
+{
+public:
+    // The gutter text of line n: five zero-padded digits, at most the first
+    // five digits of a larger number.
+    static QString lineLabel(int n);
+
+    // The line box text: " 12 / 340".
+    static QString lineBoxText(int caretLine, int lineCount);
+
+    // The line-end and end-of-file marks are off for a proportional font
+    // (a name with the full-width "Ｐ"), else as the setting says.
+    static bool marksEnabled(const QString &fontName, int eofMarkSetting);
+
+    // The 1-based numbers of the lines shown from firstVisible (0-based)
+    // when rows lines fit, never beyond lineCount.
+    static QList<int> visibleNumbers(int firstVisible, int rows, int lineCount);
+
+    // Kind of the ruler tick at blank column j: 10 long with its number,
+    // 5 middle, any other short.
+    enum class Tick
+    {
+        Long,
+        Middle,
+        Short
+    };
+    static Tick rulerTick(int column);
+
+    // A tab becomes 4 × tabSpaceCount blanks while the box runs with the
+    // program's own handling and the count is not 0; otherwise it stays.
+    static QString expandTabs(const QString &text, bool subclassed, int tabSpaceCount);
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "IniFiles.h"
+
+#include <QRect>
+#include <QString>
+
+struct QorvState;
+
+// The main window's own settings in the editor's settings file: read at
+// start-up into the state record and the values below, written back at a
+// normal exit. A stored number that does not convert falls back to the
+// key's default instead of refusing the start.
+class MainSettings
+{
+public:
+    // How the window is placed at start.
+    enum class Placement
+    {
+        DefaultSize,
+        Maximised,
+        StoredRect
+    };
+    // The window's state at exit.
+    enum class WindowState
+    {
+        Normal,
+        Minimised,
+        Maximised
+    };
+
+    // Values of the main window that do not live in the state record.
+    struct Window
+    {
+        QString FontName = QStringLiteral("ＭＳ ゴシック");
+        double FontSize = 14;
+        QString ColorLabel = QStringLiteral("00. ﾃﾞﾌｫﾙﾄ");
+        double MenIcon = 1;
+        QString StartUpWindow = QStringLiteral("DEFAULT");
+        // Left, top, width and height in twips.
+        double HTMLfrmLeft = 1000, HTMLfrmTop = 1000, HTMLfrmWidth = 9500, HTMLfrmHeight = 7200;
+        qint16 ToolBarShow0 = 1, StatusBar0 = 1, DirTree = 1;
+        qint32 SubClass = 1;
+        double ClTimer = 2;
+        qint16 EofMarkType = 0;
+    };
+
+    // What the main window hands over at exit besides the state record.
+    struct ExitState
+    {
+        QString FontName;
+        double FontSize = 14;
+        bool DirPaneVisible = false;
+        int DirectoryTreeWidth = 3000;
+        WindowState State = WindowState::Normal;
+        // Left, top, width and height in twips.
+        QRectF RectTwips;
+    };
+
+    MainSettings(IniFiles &ini, QString settingsPath, QString programFolder);
+
+    // The settings file this object reads and writes.
+    QString path() const { return m_path; }
+
+    // The default of [Setting] TrpString.
+    static QString defaultTrpString();
+
+    // Reads every key of the main window into the record and the answer.
+    // The working folder is the stored one when it exists, else documentsFolder.
+    Window load(QorvState &state, const QString &documentsFolder);
+
+    // The subclassing switches read just before subclassing is set up.
+    void loadSubclassSwitches(QorvState &state);
+
+    // Adds one to [Setting] Act and writes it back. The counter stops at its
+    // largest value and a stored text that is not a number counts as 0, so
+    // the start never fails here. Answers the value written.
+    qint16 countStart();
+
+    // The placement at start for a [Setting] StartUpWindow value.
+    static Placement startPlacement(const QString &startUpWindow);
+
+    // Writes the exit keys in their order, then the placement.
+    void store(const QorvState &state, const ExitState &exit);
+
+    // The text read for a key, or its default.
+    QString text(const QString &section, const QString &key, const QString &def);
+    // The key as a 16-bit number, or the default when it is not one.
+    qint16 int16(const QString &section, const QString &key, qint16 def);
+    qint32 int32(const QString &section, const QString &key, qint32 def);
+    double number(const QString &section, const QString &key, double def);
+    bool boolean(const QString &section, const QString &key, bool def);
+    // Writes one key; no value removes it.
+    bool write(const QString &section, const QString &key, const QString &value);
+
+private:
+    void storePlacement(const ExitState &exit);
+
+    IniFiles &m_ini;
+    QString m_path;
+    QString m_programFolder;
+};

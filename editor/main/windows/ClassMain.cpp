@@ -1,0 +1,245 @@
+#include "ClassMain.h"
+
+#include "AppVersion.h"
+#include "ClickMenH.h"
+#include "CommonShell.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "MainSettings.h"
+#include "NoticeBox.h"
+#include "ProcessList.h"
+#include "ProgramLauncher.h"
+#include "QorvState.h"
+#include "RunArtFrm.h"
+#include "StartupChecks.h"
+#include "TopFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <map>
+
+std::function<void(const QString &)> ClassMain::openDocument;
+std::function<void(bool, bool)> ClassMain::showChooser;
+
+namespace {
+
+std::map<CommandLine::StandAlone, ClassMain::StandAloneWindow> &standAloneWindows()
+{
+    static std::map<CommandLine::StandAlone, ClassMain::StandAloneWindow> windows;
+    return windows;
+}
+
+bool splashShown()
+{
+    return AllWork[0].toInt() == 1;
+}
+
+void splashStatus(const QString &text)
+{
+    if (splashShown() && TopFrm::exists())
+        TopFrm::instance()->setStatus(text);
+}
+
+QString programFileName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+} // namespace
+
+ClassMain::ClassMain(IniFiles &ini)
+    : m_ini(ini),
+      m_settings(std::make_unique<MainSettings>(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"),
+                                                Folders::programFolder()))
+{}
+
+ClassMain::~ClassMain() = default;
+
+std::unique_ptr<HTMLfrm> ClassMain::takeMainWindow()
+{
+    return std::move(m_main);
+}
+
+std::unique_ptr<ClickMenH> ClassMain::takeMenuHolder()
+{
+    return std::move(m_menus);
+}
+
+void ClassMain::registerStandAlone(CommandLine::StandAlone mode, StandAloneWindow create)
+{
+    standAloneWindows()[mode] = std::move(create);
+}
+
+ClassMain::Result ClassMain::refuse(const QString &title, const QString &text)
+{
+    TopFrm::unload();
+    QApplication::restoreOverrideCursor();
+    NoticeBox::show(nullptr, NoticeBox::Critical, title, text);
+    return Refused;
+}
+
+ClassMain::Result ClassMain::Main(const QString &commLine)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    clearAllWork();
+    sQorv.resetForStartUp();
+
+    sQorv.OSType = CommonShell().GetOSType();
+    const bool supported = sQorv.OSType == 2 || sQorv.OSType == 3 || sQorv.OSType == 5 || sQorv.OSType == 6;
+    if (!supported && m_settings->int16(QStringLiteral("RunArt"), QStringLiteral("RunArt"), 0) == 0) {
+        QApplication::restoreOverrideCursor();
+        RunArtFrm notice(*m_settings);
+        notice.Check1->setChecked(true);
+        notice.Label1->setText(QStringLiteral("『 Windows98 Me 2000 XP』 以外のOSでの動作は保証しません"));
+        notice.exec();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    const CommandLine::StandAlone mode = CommandLine::standAloneSwitch(commLine);
+    const QString setting = QStringLiteral("Setting");
+    if (m_settings->number(setting, QStringLiteral("TopWinShow"), 1) == 1 &&
+        mode == CommandLine::StandAlone::None) {
+        TopFrm::instance()->IMGTopFrm(*m_settings);
+        QCoreApplication::processEvents();
+        AllWork[0] = 1;
+    } else {
+        AllWork[0] = 0;
+    }
+
+    const QString reasons = StartupChecks::folderReasons(Folders::programFolder(), Folders::windowsFolder(),
+                                                         Folders::systemFolder());
+    if (!reasons.isEmpty())
+        return refuse(AppVersion::title(), reasons);
+
+    const int limit = m_settings->int16(setting, QStringLiteral("AppECount"), 5);
+    if (StartupChecks::overInstanceLimit(ProcessList::countByFileName(programFileName()), limit))
+        return refuse(AppVersion::title(), StartupChecks::instanceLimitText(limit));
+
+    if (mode != CommandLine::StandAlone::None) {
+        const Result result = runStandAlone(mode, CommandLine::switchArgument(commLine));
+        QApplication::restoreOverrideCursor();
+        return result;
+    }
+
+    if (splashShown())
+        splashStatus(QString());
+    const Result result = ParseCommandLine(CommandLine::unquote(commLine));
+    clearAllWork();
+    QApplication::restoreOverrideCursor();
+    if (result == WindowsUp && m_main) {
+        m_main->activateWindow();
+        m_main->MainText()->setFocus();
+    }
+    return result;
+}
+
+ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const QString &argument)
+{
+    using SA = CommandLine::StandAlone;
+    const QFileInfo info(argument);
+    if (mode == SA::SL) {
+        if (!argument.isEmpty() && info.isDir()) {
+            ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Kestrow"), {argument});
+        } else {
+            TopFrm::unload();
+            NoticeBox::show(nullptr, NoticeBox::Critical, AppVersion::title(),
+                            StartupChecks::missingFolderText(argument));
+        }
+        return OneShotDone;
+    }
+    if ((mode == SA::DA || mode == SA::AC) && (argument.isEmpty() || !info.exists()))
+        return refuse(AppVersion::title(), StartupChecks::missingItemText(argument));
+    if (mode == SA::CI) {
+        if (!argument.isEmpty() && info.exists()) {
+            sQorv.NawPath = info.isDir() ? argument : info.absolutePath();
+            sQorv.NawFileName = info.isDir() ? QString() : argument;
+        } else {
+            sQorv.NawPath = Folders::normalForm(
+                m_settings->text(QStringLiteral("Setting"), QStringLiteral("NawPath"), QString()));
+            sQorv.NawFileName.clear();
+        }
+    } else if (mode == SA::CL) {
+        sQorv.NawFileName = argument;
+    }
+    const auto found = standAloneWindows().find(mode);
+    QWidget *window = found != standAloneWindows().end() ? found->second(argument) : nullptr;
+    if (!window)
+        return Refused;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return WindowsUp;
+}
+
+void ClassMain::setMainPartsEnabled(bool enabled)
+{
+    for (QMenu *menu : m_main->topMenus())
+        menu->menuAction()->setEnabled(enabled);
+    m_main->toolBar()->setEnabled(enabled);
+    m_main->MainText()->setEnabled(enabled);
+    m_main->setEnabled(enabled);
+}
+
+ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
+{
+    splashStatus(QStringLiteral("ｺﾏﾝﾄﾞﾗｲﾝ解析中..."));
+    if (CommandLine::isUsageRequest(argument)) {
+        TopFrm::unload();
+        QApplication::restoreOverrideCursor();
+        NoticeBox::show(nullptr, NoticeBox::NoIcon, AppVersion::title(), CommandLine::usageText());
+        return OneShotDone;
+    }
+    const CommandLine::StartMode mode = CommandLine::startMode(argument);
+    AllWork[1] = int(mode);
+
+    m_menus = std::make_unique<ClickMenH>();
+    m_main = std::make_unique<HTMLfrm>(m_ini, m_menus.get());
+    if (splashShown()) {
+        splashStatus(QStringLiteral("設定 復元開始..."));
+        setMainPartsEnabled(false);
+    }
+    if (!m_main->Form_Load()) {
+        m_main->SubClassSwitch(0);
+        const Result refused =
+            refuse(StartupChecks::brokenSettingsTitle(), StartupChecks::brokenSettingsText());
+        m_main.reset();
+        return refused;
+    }
+    m_main->show();
+    if (splashShown()) {
+        splashStatus(QStringLiteral("HTMLﾂｰﾙ 復元中..."));
+        TopFrm::unload();
+        QCoreApplication::processEvents();
+        setMainPartsEnabled(true);
+    }
+
+    QApplication::restoreOverrideCursor();
+    switch (mode) {
+    case CommandLine::Empty:
+        if (m_settings->int16(QStringLiteral("Setting"), QStringLiteral("WinF"), 0) != 0 && showChooser)
+            showChooser(true, false);
+        break;
+    case CommandLine::NewPage:
+    case CommandLine::RecentPage:
+        if (showChooser)
+            showChooser(mode == CommandLine::RecentPage, true);
+        break;
+    case CommandLine::Invalid:
+        NoticeBox::show(m_main.get(), NoticeBox::Warning, CommandLine::invalidSwitchTitle(),
+                        CommandLine::invalidSwitchText(argument));
+        break;
+    case CommandLine::Document:
+        if (openDocument)
+            openDocument(argument);
+        break;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return WindowsUp;
+}

@@ -1,0 +1,382 @@
+#include "HTMLfrm.h"
+
+#include "AppVersion.h"
+#include "ClickMenH.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "InstanceLog.h"
+#include "LineNumberGutter.h"
+#include "MainMenus.h"
+#include "MainTextProc.h"
+#include "MenuHints.h"
+#include "ProcessList.h"
+#include "QorvState.h"
+#include "StartupChecks.h"
+#include "Toolbar1.h"
+#include "TopFrm.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+HTMLfrm *s_current = nullptr;
+
+// The splitter on the folder pane's right edge: a drag moves it between
+// 1500 twips and the client width, and the release sets the pane's width.
+class FrameReSise : public QWidget
+{
+public:
+    FrameReSise(QWidget *parent, std::function<void(int)> released)
+        : QWidget(parent), m_released(std::move(released))
+    {
+        setCursor(Qt::SplitHCursor);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_dragging = true;
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        const int p = x() + int(e->position().x());
+        if (m_dragging && p > Twips::toPixels(1500) && p < parentWidget()->width())
+            move(p, y());
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() != Qt::LeftButton || !m_dragging)
+            return;
+        m_dragging = false;
+        m_released(x() + width());
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && m_dragging) {
+            m_dragging = false;
+            m_released(-1);
+        }
+    }
+
+private:
+    std::function<void(int)> m_released;
+    bool m_dragging = false;
+};
+
+// The first name of "無題" + ext, "無題1" + ext, ... not present in the folder.
+QString firstFreeName(const QString &folder, const QString &base, const QString &ext)
+{
+    QString name = folder + QLatin1Char('/') + base + ext;
+    for (int i = 1; QFileInfo::exists(name); ++i)
+        name = folder + QLatin1Char('/') + base + QString::number(i) + ext;
+    return name;
+}
+
+} // namespace
+
+HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
+    : QMainWindow(parent), m_ini(ini),
+      m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
+      m_clickMenH(menus)
+{
+    s_current = this;
+    FileReEditReturn = [](const QString &) { return true; };
+    countRunningInstances = [] {
+        return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    };
+    setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
+
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
+    m_dirFrame = new QWidget(m_client);
+    m_dirFrame->setObjectName(QStringLiteral("DirFrame"));
+    m_frameReSise = new FrameReSise(m_client, [this](int width) {
+        if (width > 0 && width != m_dirWidth) {
+            m_dirWidth = width;
+            Form_Resize();
+            m_mainText->setFocus();
+        } else {
+            Form_Resize();
+        }
+    });
+    m_mainText = new EditControl(m_client);
+    m_mainText->setObjectName(QStringLiteral("MainText"));
+    m_gutter = new LineNumberGutter(m_mainText, m_client);
+    m_gutter->hide();
+    m_gutter->ruler()->hide();
+    m_labelText = new QLabel(m_client);
+    m_labelText->hide();
+    m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
+    connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
+            m_gutter->ResetLineNumberCache();
+            m_gutter->update();
+            m_gutter->ruler()->update();
+        }
+    });
+    connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
+            qOverload<>(&QWidget::update));
+    connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
+            qOverload<>(&QWidget::update));
+
+    m_menus = MainMenus::build(menuBar(), m_items);
+    buildToolBar();
+    buildStatusBar();
+    connectMenuHints();
+    wireOwnItems();
+    m_timeP = new QTimer(this);
+    connect(m_timeP, &QTimer::timeout, this, &HTMLfrm::timePTick);
+}
+
+HTMLfrm::~HTMLfrm()
+{
+    if (s_current == this)
+        s_current = nullptr;
+    m_mainText->setHandler(nullptr);
+}
+
+HTMLfrm *HTMLfrm::current()
+{
+    return s_current;
+}
+
+void HTMLfrm::progress(const QString &text)
+{
+    if (AllWork[0].toInt() == 1 && TopFrm::exists())
+        TopFrm::instance()->setStatus(text);
+}
+
+QString HTMLfrm::panelText(int panel) const
+{
+    return (panel >= 1 && panel <= 5) ? m_panels[panel - 1]->text() : QString();
+}
+
+void HTMLfrm::setPanelText(int panel, const QString &text)
+{
+    if (panel >= 1 && panel <= 5)
+        m_panels[panel - 1]->setText(text);
+}
+
+void HTMLfrm::MessageToStatusBar(const QString &text)
+{
+    if (text.isEmpty()) {
+        setPanelText(1, QString());
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = now.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss(AP)"));
+    setPanelText(1, text + QStringLiteral(" [ ") + stamp + QStringLiteral(" ]"));
+}
+
+bool HTMLfrm::Form_Load()
+{
+    progress(QStringLiteral("ﾒﾓﾘ初期化中..."));
+    // A settings file that exists but cannot be read is what is left of a
+    // broken one: the start stops rather than run on defaults and later
+    // overwrite the user's file.
+    const QFileInfo settingsFile(m_settings.path());
+    if (settingsFile.exists() && !settingsFile.isReadable())
+        return false;
+    sQorv.MainTextOldProc = -1;
+    sQorv.FormOldProc = -1;
+    sQorv.MenuHints = sQorv.GLine = sQorv.GutterValue = sQorv.PopUpMen = sQorv.TextTrp = sQorv.DragModeTrue =
+        0;
+    sQorv.TrpString.clear();
+
+    progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_window = m_settings.load(sQorv, Folders::normalForm(documents));
+    m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
+    sQorv.InstanceNumber = m_instanceLog->claim();
+    if (sQorv.InstanceNumber <= 0)
+        return false;
+    sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
+    setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
+
+    QFont font(m_window.FontName);
+    font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
+    font.setStyleHint(QFont::TypeWriter);
+    m_mainText->setFont(font);
+    m_mainText->setText(QString());
+    for (int panel = 1; panel <= 5; ++panel)
+        setPanelText(panel, QString());
+    m_labelText->hide();
+
+    progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
+    // Menu animation is a system-wide desktop setting: never touched here.
+    m_items.get(QStringLiteral("MenV3"), 0)->setEnabled(false);
+    MenuHints::registerResources();
+    std::array<int, 5> counts;
+    for (int k = 0; k < 5; ++k)
+        counts[k] = int(m_menus[k]->actions().size());
+    sQorv.MenuHint = MenuHints::build(counts, AppVersion::instanceMark(sQorv.InstanceNumber));
+
+    progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
+    m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
+    m_dirWidth =
+        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"), 3000));
+    BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
+
+    progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
+    placeWindow(m_window);
+
+    progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
+    m_settings.loadSubclassSwitches(sQorv);
+    SubClassSwitch(m_window.SubClass);
+
+    progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
+    startEmptyDocument();
+    m_settings.countStart();
+    m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
+    m_timeP->start();
+    Form_Resize();
+    return true;
+}
+
+void HTMLfrm::placeWindow(const MainSettings::Window &w)
+{
+    const QSize defaultSize(Twips::toPixels(9600), Twips::toPixels(7200));
+    switch (MainSettings::startPlacement(w.StartUpWindow)) {
+    case MainSettings::Placement::DefaultSize:
+        resize(defaultSize);
+        break;
+    case MainSettings::Placement::Maximised:
+        resize(defaultSize);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    case MainSettings::Placement::StoredRect:
+        setGeometry(Twips::toPixels(int(w.HTMLfrmLeft)), Twips::toPixels(int(w.HTMLfrmTop)),
+                    qMax(100, Twips::toPixels(int(w.HTMLfrmWidth))),
+                    qMax(100, Twips::toPixels(int(w.HTMLfrmHeight))));
+        break;
+    }
+}
+
+void HTMLfrm::startEmptyDocument()
+{
+    // Until the document layer takes this over: an empty document named
+    // after the first free "無題.htm" in the working folder, written to the
+    // instance log at once.
+    sQorv.NawFileName = firstFreeName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm"));
+    sQorv.TextChanged = false;
+    setWindowTitle(QFileInfo(sQorv.NawFileName).fileName() + sQorv.CaptionSuffix);
+    setPanelText(3, QStringLiteral("CR+LF"));
+    m_instanceLog->writeEntries(sQorv.NawFileName, qint64(quint32(winId())));
+}
+
+void HTMLfrm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !sQorv.isSubclassed())
+        return;
+    if (isActiveWindow())
+        FocusMainText();
+    else
+        m_gutter->ResetLineNumberCache();
+}
+
+void HTMLfrm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void HTMLfrm::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const int w = m_client->width();
+    const int h = m_client->height();
+    int left = 0;
+    if (m_dirFrame->isVisible()) {
+        left = qBound(0, m_dirWidth, qMax(0, w));
+        m_dirFrame->setGeometry(0, 0, left, h);
+        const int grip = Twips::toPixels(60);
+        m_frameReSise->setGeometry(left - grip, 0, grip, h);
+        m_frameReSise->raise();
+    }
+    if (sQorv.isSubclassed()) {
+        const int gw = m_gutter->gutterWidth();
+        const int rh = m_gutter->rulerHeight();
+        m_gutter->setGeometry(left, rh, gw, h - rh);
+        m_gutter->ruler()->setGeometry(left + gw, 0, qMax(0, w - left - gw), rh);
+        m_mainText->setGeometry(left + gw, rh, qMax(0, w - left - gw), qMax(0, h - rh));
+    } else {
+        m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
+    }
+    if (sQorv.DkgToolBar && m_toolbar1) {
+        const int limit = Twips::toPixels(7890) + (m_textFrame->isVisible() ? m_textFrame->width() : 0);
+        m_toolbar1->resize(qMin(width(), limit), m_toolbar1->height());
+    }
+    m_panels[0]->setMinimumWidth(qMax(0, m_client->width() - Twips::toPixels(3600)));
+}
+
+void HTMLfrm::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    if (!FileReEditReturn(QStringLiteral("終了"))) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void HTMLfrm::Form_Unload()
+{
+    m_unloaded = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_timeP->stop();
+    m_labelText->setText(QLatin1Char(' ') + AppVersion::title() +
+                         QStringLiteral("閉じています...\n しばらく待ちください..."));
+    m_labelText->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_labelText->setGeometry(Twips::toPixels(3000), Twips::toPixels(1000), Twips::toPixels(2400),
+                             Twips::toPixels(450));
+    m_labelText->raise();
+    m_labelText->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    MainSettings::ExitState exit;
+    exit.FontName = m_mainText->font().family();
+    exit.FontSize = m_mainText->font().pointSizeF();
+    exit.DirPaneVisible = m_dirFrame->isVisible();
+    exit.DirectoryTreeWidth = Twips::fromPixels(m_dirWidth);
+    exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
+                 : isMaximized() ? MainSettings::WindowState::Maximised
+                                 : MainSettings::WindowState::Normal;
+    const QRect g = geometry();
+    exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
+                            Twips::fromPixels(g.height()));
+    m_settings.store(sQorv, exit);
+    SubClassSwitch(0);
+    // Slot locks rather than a process count decide whether this editor is
+    // the last one, so the log is never deleted under a starting editor.
+    m_instanceLog->release();
+    QApplication::restoreOverrideCursor();
+    if (m_toolbar1) {
+        m_toolbar1->setOwnerClosing(true);
+        m_toolbar1->close();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "MainSettings.h"
+#include "MenuActions.h"
+#include "Toolbar1.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ClickMenH;
+class EditControl;
+class InstanceLog;
+class LineNumberGutter;
+class MainTextProc;
+class QLabel;
+class QTimer;
+class QToolBar;
+
+// The editor's main window: the editing box with its gutter and ruler, the
+// menu bar, the tool bar (docked or floating), the status bar and the folder
+// pane. Form_Load restores it from the settings file and takes the instance
+// number; closing it stores the settings and gives the number up.
+class HTMLfrm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent = nullptr);
+    ~HTMLfrm() override;
+
+    // The one main window of the process, or nullptr.
+    static HTMLfrm *current();
+
+    // Builds everything before the first document is shown. False when the
+    // start-up failed; the caller reports it and ends the process.
+    bool Form_Load();
+
+    // The editing box.
+    EditControl *MainText() const { return m_mainText; }
+    // The gutter, ruler and line box.
+    LineNumberGutter *gutter() const { return m_gutter; }
+    // Every menu item by array name and index.
+    MenuActions &items() { return m_items; }
+    // The top-level menus Menu(0) to Menu(4).
+    const std::array<QMenu *, 5> &topMenus() const { return m_menus; }
+    // The pop-up menu holder.
+    ClickMenH *clickMenH() const { return m_clickMenH; }
+    // The tool bar ToolBar(0), wherever it sits.
+    QToolBar *toolBar() const { return m_toolBar; }
+    // The floating tool window while it exists.
+    Toolbar1 *toolbar1() const { return m_toolbar1; }
+    // The folder pane (DirFrame).
+    QWidget *dirFrame() const { return m_dirFrame; }
+    // The hint label (LabelText), also the closing banner.
+    QLabel *labelText() const { return m_labelText; }
+    // The hint timer TimeP; its ticks belong to the tag hints.
+    QTimer *timeP() const { return m_timeP; }
+    // The instance log entry of this editor.
+    InstanceLog &instanceLog() const { return *m_instanceLog; }
+    // The main window's settings file.
+    MainSettings &settings() { return m_settings; }
+
+    // Text of status-bar panel 1 to 5.
+    QString panelText(int panel) const;
+    void setPanelText(int panel, const QString &text);
+    // A notice in panel 1 with a time stamp; "" clears the panel.
+    void MessageToStatusBar(const QString &text);
+
+    // Shows, hides, docks or floats the bars and the folder pane.
+    void BarSet(int tool, int status, bool toolDkg, int dirTree);
+    // Lays out the client area for the current bars.
+    void Form_Resize();
+    // 1 puts the program's own handling in front of the editing box and
+    // shows the gutter aids; any other value takes them away. Switching to
+    // the state already set is harmless.
+    void SubClassSwitch(int on);
+    // Rebuilds the gutter from the box's font and the settings.
+    void EofMarkReset();
+    // Gives the editing box the focus and repaints the gutter.
+    void FocusMainText();
+
+    // The view menu's switches (MenV_Click) and repair commands (MenV3_Click).
+    void MenV_Click(int index);
+    void MenV3_Click(int index);
+
+    // The save question before the window closes ("終了"); true lets it
+    // close. Until the document layer provides it, every close is allowed.
+    std::function<bool(const QString &caption)> FileReEditReturn;
+    // Counts the running editors; replaceable so a test can pretend others run.
+    std::function<int()> countRunningInstances;
+
+signals:
+    // The hint timer ticked.
+    void timePTick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void progress(const QString &text);
+    void buildToolBar();
+    void buildStatusBar();
+    void connectMenuHints();
+    void showMenuHint(QMenu *menu, QAction *action);
+    void placeWindow(const MainSettings::Window &w);
+    void startEmptyDocument();
+    void Form_Unload();
+    void dockToolBar();
+    void wireOwnItems();
+
+    IniFiles &m_ini;
+    MainSettings m_settings;
+    MainSettings::Window m_window;
+    std::unique_ptr<InstanceLog> m_instanceLog;
+    MenuActions m_items;
+    std::array<QMenu *, 5> m_menus = {};
+    ClickMenH *m_clickMenH;
+    QWidget *m_client = nullptr;
+    EditControl *m_mainText = nullptr;
+    LineNumberGutter *m_gutter = nullptr;
+    std::unique_ptr<MainTextProc> m_proc;
+    QToolBar *m_toolBar = nullptr;
+    QAction *m_lastSeparator = nullptr;
+    QAction *m_textFrameAction = nullptr;
+    QLabel *m_textFrame = nullptr;
+    QPointer<Toolbar1> m_toolbar1;
+    std::array<QLabel *, 5> m_panels = {};
+    QWidget *m_dirFrame = nullptr;
+    QWidget *m_frameReSise = nullptr;
+    QLabel *m_labelText = nullptr;
+    QTimer *m_timeP = nullptr;
+    int m_dirWidth = 200;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "EditControlHandler.h"
+
+class ClickMenH;
+class LineNumberGutter;
+class QLabel;
+
+// The program's own handling in front of the editing box while subclassing
+// is on: it keeps the gutter, ruler and marks in step, shows the program's
+// context menu, pastes with tabs expanded as one undo step, selects words on
+// a double click between the separator characters and switches text
+// dragging around mouse clicks. Switches are read from sQorv at every event.
+class MainTextProc : public EditControlHandler
+{
+public:
+    MainTextProc(LineNumberGutter *gutter, ClickMenH *menus, QLabel *hintLabel);
+
+    // Whether a press on the selection may start dragging it (the box's
+    // drag mode, automatic or manual).
+    bool dragAutomatic() const { return m_dragAutomatic; }
+
+    bool boxMouseEvent(EditControl *box, QMouseEvent *event) override;
+    bool boxContextMenu(EditControl *box, QContextMenuEvent *event) override;
+    bool boxPaste(EditControl *box, const QString &text) override;
+    void boxCharDone(EditControl *box, char32_t code) override;
+    void boxKeyDone(EditControl *box, QKeyEvent *event) override;
+    void boxPaint(EditControl *box, QPainter &painter, const QRect &rect) override;
+    void boxGutterRefresh(EditControl *box) override;
+
+private:
+    void repaint(bool full, bool reset);
+    bool doubleClick(EditControl *box);
+    void drawMark(EditControl *box, QPainter &painter, int line, bool endOfFile);
+
+    LineNumberGutter *m_gutter;
+    ClickMenH *m_menus;
+    QLabel *m_hintLabel;
+    bool m_dragAutomatic = false;
+};

@@ -1,0 +1,46 @@
+#include "Toolbar1.h"
+
+#include "AppVersion.h"
+#include "MainSettings.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+Toolbar1::Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget *owner)
+    : QWidget(owner, Qt::Tool), m_settings(settings)
+{
+    setWindowTitle(QStringLiteral("ToolBar for ") + AppVersion::title() + QStringLiteral(" (") +
+                   instanceMark + QLatin1Char(')'));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString bar = QStringLiteral("Bar");
+    move(Twips::toPixels(settings.int32(bar, QStringLiteral("Dkg_Left"), 1000)),
+         Twips::toPixels(settings.int32(bar, QStringLiteral("Dkg_Top"), 1000)));
+    resize(Twips::toPixels(4650), Twips::toPixels(435));
+}
+
+void Toolbar1::hold(QToolBar *bar)
+{
+    bar->setParent(this);
+    layout()->addWidget(bar);
+    bar->show();
+    // The original added 340 twips for the caption bar, which lies outside
+    // the client area here.
+    setFixedHeight(bar->sizeHint().height());
+}
+
+void Toolbar1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // A second close request while closing has no further effect.
+    if (m_closed)
+        return;
+    m_closed = true;
+    const QString bar = QStringLiteral("Bar");
+    m_settings.write(bar, QStringLiteral("Dkg_Top"), QString::number(Twips::fromPixels(y())));
+    m_settings.write(bar, QStringLiteral("Dkg_Left"), QString::number(Twips::fromPixels(x())));
+    if (!m_ownerClosing)
+        emit dockRequested();
+}

@@ -1,0 +1,494 @@
+#include "AppVersion.h"
+#include "CommandLine.h"
+#include "GutterLayout.h"
+#include "InstanceLog.h"
+#include "MainSettings.h"
+#include "MemoryIniFiles.h"
+#include "MenuHints.h"
+#include "ProgramIniFiles.h"
+#include "QorvState.h"
+#include "StartupChecks.h"
+#include "WordSelection.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestEditorMainCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void standAloneSwitch_data();
+    void standAloneSwitch();
+    void startMode_data();
+    void startMode();
+    void usageText();
+    void folderReasons_data();
+    void folderReasons();
+    void refusalTexts();
+
+    void wordAt_data();
+    void wordAt();
+    void wordAtLongLine();
+
+    void gutterLabels();
+    void expandTabs_data();
+    void expandTabs();
+
+    void menuHints();
+
+    void settingsDefaults();
+    void settingsFallBackWhenNotNumbers();
+    void startCounter_data();
+    void startCounter();
+    void storeWritesKeysInOrder();
+    void placementAtExit_data();
+    void placementAtExit();
+
+    void instanceLogClaimsFirstFreeNumber();
+    void instanceLogReleaseKeepsOthers();
+    void instanceLogLastDeletesFile();
+};
+
+using SA = CommandLine::StandAlone;
+
+void TestEditorMainCore::standAloneSwitch_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<SA>("expected");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("viewer") << "/SL /home/u/pics" << SA::SL << "/home/u/pics";
+    QTest::newRow("quoted with blanks") << "/SL  \"/home/u/my pics\" " << SA::SL << "/home/u/my pics";
+    QTest::newRow("conversion") << "/CI /a.bmp" << SA::CI << "/a.bmp";
+    QTest::newRow("batch") << "/CL x" << SA::CL << "x";
+    QTest::newRow("extract keeps inner quotes") << "/DA \"a\" \"b\"" << SA::DA << "a\" \"b";
+    QTest::newRow("create") << "/AC /f" << SA::AC << "/f";
+    QTest::newRow("blank before") << " /SL /x" << SA::None << "";
+    QTest::newRow("lower case") << "/sl /x" << SA::None << "";
+    QTest::newRow("no trailing blank") << "/SL" << SA::None << "";
+    QTest::newRow("document") << "/home/u/a.htm" << SA::None << "";
+}
+
+void TestEditorMainCore::standAloneSwitch()
+{
+    QFETCH(QString, line);
+    QFETCH(SA, expected);
+    QFETCH(QString, argument);
+    QCOMPARE(CommandLine::standAloneSwitch(line), expected);
+    if (expected != SA::None)
+        QCOMPARE(CommandLine::switchArgument(line), argument);
+}
+
+void TestEditorMainCore::startMode_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("usage");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("empty") << QStringList() << 0 << false << "";
+    QTest::newRow("blanks only") << QStringList{"  "} << 0 << false << "";
+    QTest::newRow("new page") << QStringList{"/SN"} << 200 << false << "/SN";
+    QTest::newRow("new page, mixed case, blanks") << QStringList{"/sN", ""} << 200 << false << "/sN";
+    QTest::newRow("recent page") << QStringList{"/sf"} << 300 << false << "/sf";
+    QTest::newRow("new page with more text") << QStringList{"/SN", "x"} << -1 << false << "/SN x";
+    QTest::newRow("usage") << QStringList{"/?"} << -1 << true << "/?";
+    QTest::newRow("usage quoted") << QStringList{"\"/?\""} << -1 << true << "/?";
+    QTest::newRow("usage with more text") << QStringList{"/?", "x"} << -1 << false << "/? x";
+    QTest::newRow("slash alone") << QStringList{"/"} << -1 << false << "/";
+    QTest::newRow("switch with path") << QStringList{"/XY", "/home/a"} << -1 << false << "/XY /home/a";
+    QTest::newRow("absolute path") << QStringList{"/home/u/a.htm"} << 100 << false << "/home/u/a.htm";
+    QTest::newRow("absolute path with blanks")
+        << QStringList{"/home/u/My Documents/a b.htm"} << 100 << false << "/home/u/My Documents/a b.htm";
+    QTest::newRow("existing root entry") << QStringList{"/tmp"} << 100 << false << "/tmp";
+    QTest::newRow("relative path") << QStringList{"a.htm"} << 100 << false << "a.htm";
+    QTest::newRow("two quoted paths keep inner quotes")
+        << QStringList{"\"/home/a b\"", "\"/home/c\""} << 100 << false << "/home/a b\" \"/home/c";
+}
+
+void TestEditorMainCore::startMode()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    QFETCH(bool, usage);
+    QFETCH(QString, argument);
+    const QString line = CommandLine::fromArguments(arguments);
+    QCOMPARE(CommandLine::standAloneSwitch(line), SA::None);
+    const QString parsed = CommandLine::unquote(line);
+    QCOMPARE(parsed, argument);
+    QCOMPARE(CommandLine::isUsageRequest(parsed), usage);
+    if (!usage)
+        QCOMPARE(int(CommandLine::startMode(parsed)), mode);
+}
+
+void TestEditorMainCore::usageText()
+{
+    const QStringList lines = CommandLine::usageText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.at(0), QStringLiteral("Quorvel Ver.%1e07").arg(AppVersion::paddedVersion().chopped(3)));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d\\de07$"))
+                .match(AppVersion::paddedVersion())
+                .hasMatch());
+    QCOMPARE(lines.at(1), QString());
+    QCOMPARE(lines.at(8), QStringLiteral(" ・/?  ...  ﾊﾞｰｼﾞｮﾝを表示"));
+    QCOMPARE(lines.at(10), AppVersion::legalNotice());
+    QVERIFY(!CommandLine::usageText().contains(QStringLiteral("/CI")));
+    QCOMPARE(CommandLine::invalidSwitchText("/"), QStringLiteral("\"/\" は無効なｽｲｯﾁです"));
+    QCOMPARE(CommandLine::invalidSwitchTitle(), QStringLiteral("ｽｲｯﾁｴﾗｰ Quorvel"));
+}
+
+void TestEditorMainCore::folderReasons_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("windows");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("all fine") << "/opt/q"
+                              << "/run/user/1/quorvel"
+                              << "/usr/lib/quorvel"
+                              << "";
+    QTest::newRow("program at root") << "/"
+                                     << "/w"
+                                     << "/s"
+                                     << "\r\n・ﾙｰﾄでは起動できません";
+    QTest::newRow("every test fails")
+        << "/"
+        << ""
+        << "/"
+        << "\r\n・ﾙｰﾄでは起動できません\r\n・ｼｽﾃﾑﾃﾞｨﾚｸﾄﾘが取得できません(不明なｴﾗｰです)"
+           "\r\n・SYSTEMﾌｫﾙﾀﾞがﾙｰﾄに設定されている時は起動できません";
+    QTest::newRow("windows at root") << "/p"
+                                     << "/"
+                                     << "/s"
+                                     << "\r\n・WINDOWSﾌｫﾙﾀﾞがﾙｰﾄに設定されている時は起動できません";
+    QTest::newRow("three letters are no root") << "/ab"
+                                               << "/w"
+                                               << "/s"
+                                               << "";
+}
+
+void TestEditorMainCore::folderReasons()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, windows);
+    QFETCH(QString, system);
+    QFETCH(QString, expected);
+    QCOMPARE(StartupChecks::folderReasons(program, windows, system), expected);
+}
+
+void TestEditorMainCore::refusalTexts()
+{
+    QCOMPARE(StartupChecks::instanceLimitText(5),
+             QStringLiteral("\"Quorvel\"は 5個以上起動できないように設定されています"));
+    QVERIFY(StartupChecks::overInstanceLimit(6, 5));
+    QVERIFY(!StartupChecks::overInstanceLimit(5, 5));
+    QVERIFY(StartupChecks::overInstanceLimit(1, 0));
+    QCOMPARE(StartupChecks::missingFolderText("/x y"), QStringLiteral("ﾌｫﾙﾀﾞ \"/x y\" は 存在しません"));
+    QCOMPARE(StartupChecks::missingItemText("/a"), QStringLiteral("\"/a\" は 存在しません"));
+}
+
+void TestEditorMainCore::wordAt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    const QString two = QStringLiteral("alpha beta");
+    QTest::newRow("inside second word") << two << 8 << 6 << 4;
+    QTest::newRow("right before the blank") << two << 5 << 0 << 5;
+    QTest::newRow("start of line") << two << 0 << 0 << 5;
+    QTest::newRow("end of line") << two << 10 << 6 << 4;
+    QTest::newRow("between two blanks") << QStringLiteral("a  b") << 2 << -1 << 0;
+    QTest::newRow("empty line") << QStringLiteral("a\r\n\r\nb") << 3 << -1 << 0;
+    QTest::newRow("second line stays in its line") << QStringLiteral("xx yy\r\nzz ww") << 9 << 7 << 2;
+    QTest::newRow("caret at a line start") << QStringLiteral("xx\r\nabc d") << 4 << 4 << 3;
+    QTest::newRow("tag name without brackets") << QStringLiteral("<table border=1>") << 3 << 1 << 5;
+    QTest::newRow("ideographic blank") << QStringLiteral("日本\u3000語") << 1 << 0 << 2;
+    QTest::newRow("tab") << QStringLiteral("ab\tcd") << 4 << 3 << 2;
+}
+
+void TestEditorMainCore::wordAt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    const auto range = WordSelection::wordAt(text, caret, MainSettings::defaultTrpString());
+    if (start < 0) {
+        QVERIFY(!range);
+        return;
+    }
+    QVERIFY(range);
+    QCOMPARE(range->start, start);
+    QCOMPARE(range->length, length);
+}
+
+void TestEditorMainCore::wordAtLongLine()
+{
+    // A word far beyond the first 1024 bytes of its line.
+    const QString text = QString(3000, QLatin1Char('x')) + QStringLiteral(" target rest");
+    const auto range = WordSelection::wordAt(text, 3003, QString());
+    QVERIFY(range);
+    QCOMPARE(text.mid(range->start, range->length), QStringLiteral("target"));
+}
+
+void TestEditorMainCore::gutterLabels()
+{
+    QCOMPARE(GutterLayout::lineLabel(1), QStringLiteral("00001"));
+    QCOMPARE(GutterLayout::lineLabel(123456), QStringLiteral("12345"));
+    QCOMPARE(GutterLayout::lineBoxText(12, 340), QStringLiteral(" 12 / 340"));
+    QVERIFY(!GutterLayout::marksEnabled(QStringLiteral("ＭＳ Ｐゴシック"), 1));
+    QVERIFY(GutterLayout::marksEnabled(QStringLiteral("IPAPGothic"), 1));
+    QVERIFY(!GutterLayout::marksEnabled(QStringLiteral("ＭＳ ゴシック"), 0));
+    QCOMPARE(GutterLayout::visibleNumbers(0, 5, 1), QList<int>{1});
+    QCOMPARE(GutterLayout::visibleNumbers(10, 3, 100), (QList<int>{11, 12, 13}));
+    QCOMPARE(GutterLayout::visibleNumbers(10, 3, 11), QList<int>{11});
+    QCOMPARE(GutterLayout::rulerTick(20), GutterLayout::Tick::Long);
+    QCOMPARE(GutterLayout::rulerTick(15), GutterLayout::Tick::Middle);
+    QCOMPARE(GutterLayout::rulerTick(3), GutterLayout::Tick::Short);
+}
+
+void TestEditorMainCore::expandTabs_data()
+{
+    QTest::addColumn<bool>("subclassed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one") << true << 1 << "a    b";
+    QTest::newRow("two") << true << 2 << "a        b";
+    QTest::newRow("zero keeps tabs") << true << 0 << "a\tb";
+    QTest::newRow("not subclassed keeps tabs") << false << 1 << "a\tb";
+    QTest::newRow("negative keeps tabs") << true << -3 << "a\tb";
+}
+
+void TestEditorMainCore::expandTabs()
+{
+    QFETCH(bool, subclassed);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(GutterLayout::expandTabs(QStringLiteral("a\tb"), subclassed, count), expected);
+}
+
+void TestEditorMainCore::menuHints()
+{
+    MenuHints::registerResources();
+    const auto tables = MenuHints::build({19, 30, 18, 5, 3}, AppVersion::instanceMark(2));
+    QCOMPARE(tables[0].size(), 19);
+    QCOMPARE(tables[0].at(0), QStringLiteral("新規ﾃｷｽﾄを作成します"));
+    QCOMPARE(tables[0].at(4), QStringLiteral("-"));
+    QCOMPARE(tables[0].at(18), QStringLiteral("Quorvelを終了します"));
+    QCOMPARE(tables[1].at(29), QStringLiteral("作業中のﾃｷｽﾄを一時的に保存します または読み込みます"));
+    QCOMPARE(tables[2].at(0), QStringLiteral("作業中のﾃｷｽﾄを上書き保存し関連付けて実行します"));
+    QCOMPARE(tables[3].at(3), QStringLiteral("Quorvel#02 を常に手前に表示します"));
+    QCOMPARE(tables[4].at(2), QStringLiteral("Quorvelについてのﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(MenuHints::hint(tables, 4, 3), QString());
+    QCOMPARE(MenuHints::hint(tables, 5, 0), QString());
+    QCOMPARE(MenuHints::resource(1075), QString());
+    QCOMPARE(MenuHints::captionHint(QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(&E)\tAlt+Ctrl+E")),
+             QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
+}
+
+void TestEditorMainCore::settingsDefaults()
+{
+    MemoryIniFiles ini;
+    MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
+    QorvState state;
+    const MainSettings::Window w = settings.load(state, QStringLiteral("/docs"));
+    settings.loadSubclassSwitches(state);
+    QCOMPARE(state.NawPath, QStringLiteral("/docs"));
+    QCOMPARE(w.FontName, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(w.FontSize, 14.0);
+    QCOMPARE(w.StartUpWindow, QStringLiteral("DEFAULT"));
+    QCOMPARE(w.SubClass, 1);
+    QCOMPARE(w.ToolBarShow0, 1);
+    QCOMPARE(state.IMGPath, QStringLiteral("/p/DataFiles/Brenquil_B.bmp"));
+    QCOMPARE(state.TrpString, MainSettings::defaultTrpString());
+    QCOMPARE(state.TextTrp, 1);
+    QCOMPARE(state.PopUpMen, 1);
+    QCOMPARE(state.GLine, 0);
+    QCOMPARE(state.TabSpaceCount, 1);
+    QVERIFY(!state.DkgToolBar);
+    QVERIFY(ini.m_writes.isEmpty());
+}
+
+void TestEditorMainCore::settingsFallBackWhenNotNumbers()
+{
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    ini.write(path, "Setting", "TabSpaceCount", QStringLiteral("abc"));
+    ini.write(path, "Setting", "MenIcon", QStringLiteral("x"));
+    ini.write(path, "Setting", "SubClass", QStringLiteral("2"));
+    ini.write(path, "Setting", "FontSize", QStringLiteral("10.5"));
+    ini.write(path, "IMGTint", "LEFT", QStringLiteral("40000"));
+    ini.write(path, "Bar", "Dkg", QStringLiteral("TRUE"));
+    ini.write(path, "Bar", "FileInfo", QString());
+    ini.write(path, "Setting", "TextTrp", QStringLiteral(" 2.5 "));
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    QorvState state;
+    const MainSettings::Window w = settings.load(state, QStringLiteral("/docs"));
+    settings.loadSubclassSwitches(state);
+    QCOMPARE(state.TabSpaceCount, 1);
+    QCOMPARE(w.MenIcon, 1.0);
+    QCOMPARE(w.SubClass, 2);
+    QCOMPARE(w.FontSize, 10.5);
+    QCOMPARE(state.IMGLeft, 150);
+    QVERIFY(state.DkgToolBar);
+    QVERIFY(!state.FileInfoOn);
+    QCOMPARE(state.TextTrp, 2);
+}
+
+void TestEditorMainCore::startCounter_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("first start") << QString() << "1";
+    QTest::newRow("counts on") << "41"
+                               << "42";
+    QTest::newRow("not a number") << "many"
+                                  << "1";
+    QTest::newRow("at the limit") << "32767"
+                                  << "32767";
+}
+
+void TestEditorMainCore::startCounter()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    if (!stored.isNull())
+        ini.write(path, "Setting", "Act", stored);
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    QCOMPARE(QString::number(settings.countStart()), written);
+    QCOMPARE(ini.read(path, "Setting", "Act", QString()), written);
+}
+
+void TestEditorMainCore::storeWritesKeysInOrder()
+{
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    QorvState state;
+    state.DkgToolBar = true;
+    state.TrpString = QStringLiteral("<>");
+    state.TabSpaceCount = 3;
+    MainSettings::ExitState exit;
+    exit.FontName = QStringLiteral("IPAGothic");
+    exit.FontSize = 10.5;
+    settings.store(state, exit);
+    QCOMPARE(ini.m_writes.first(), QStringLiteral("Bar/Dkg"));
+    QCOMPARE(ini.m_writes.at(1), QStringLiteral("Bar/FileInfo"));
+    QCOMPARE(ini.m_writes.at(2), QStringLiteral("Setting/NawPath"));
+    QCOMPARE(ini.m_writes.last(), QStringLiteral("Setting/TabASeT"));
+    QCOMPARE(ini.m_writes.size(), 24);
+    QCOMPARE(ini.read(path, "Bar", "Dkg", QString()), QStringLiteral("True"));
+    QCOMPARE(ini.read(path, "Setting", "FontSize", QString()), QStringLiteral("10.5"));
+    QCOMPARE(ini.read(path, "Setting", "TabSpaceCount", QString()), QStringLiteral("3"));
+    QCOMPARE(ini.read(path, "Setting", "TrpString", QString()), QStringLiteral("<>"));
+    QVERIFY(!ini.has(path, "Bar", "DirectoryTreeWidth"));
+    QVERIFY(!ini.has(path, "Setting", "StartUpWindow"));
+}
+
+void TestEditorMainCore::placementAtExit_data()
+{
+    using WS = MainSettings::WindowState;
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<WS>("state");
+    QTest::addColumn<QString>("writtenMode");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("default writes nothing") << "DEFAULT" << WS::Normal << "DEFAULT"
+                                            << "";
+    QTest::newRow("every writes nothing") << "EVERY" << WS::Maximised << "EVERY"
+                                          << "";
+    QTest::newRow("rand becomes default") << "RAND" << WS::Normal << "DEFAULT"
+                                          << "";
+    QTest::newRow("lower case becomes default") << "naw" << WS::Normal << "DEFAULT"
+                                                << "";
+    QTest::newRow("naw normal") << "NAW" << WS::Normal << "NAW"
+                                << "1500";
+    QTest::newRow("naw minimised") << "NAW_MAX" << WS::Minimised << "NAW"
+                                   << "1000";
+    QTest::newRow("naw maximised") << "NAW" << WS::Maximised << "NAW_MAX"
+                                   << "";
+}
+
+void TestEditorMainCore::placementAtExit()
+{
+    QFETCH(QString, mode);
+    QFETCH(MainSettings::WindowState, state);
+    QFETCH(QString, writtenMode);
+    QFETCH(QString, left);
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    ini.write(path, "Setting", "StartUpWindow", mode);
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    MainSettings::ExitState exit;
+    exit.State = state;
+    exit.RectTwips = QRectF(1500, 900, 9000, 7000);
+    settings.store(QorvState(), exit);
+    QCOMPARE(ini.read(path, "Setting", "StartUpWindow", QString()), writtenMode);
+    QCOMPARE(ini.read(path, "Setting", "HTMLfrmLeft", QString()), left);
+    QCOMPARE(MainSettings::startPlacement(QStringLiteral("default")), MainSettings::Placement::StoredRect);
+    QCOMPARE(MainSettings::startPlacement(QStringLiteral("RAND")), MainSettings::Placement::DefaultSize);
+    QCOMPARE(MainSettings::startPlacement(QStringLiteral("NAW_MAX")), MainSettings::Placement::Maximised);
+}
+
+void TestEditorMainCore::instanceLogClaimsFirstFreeNumber()
+{
+    QTemporaryDir dir;
+    ProgramIniFiles ini;
+    InstanceLog first(ini, dir.path());
+    InstanceLog second(ini, dir.path());
+    QCOMPARE(first.claim(), 1);
+    QCOMPARE(second.claim(), 2);
+    QVERIFY(second.isLive(1));
+    QVERIFY(!second.isLive(3));
+    {
+        // A crashed editor leaves its entries, but its slot is free again.
+        InstanceLog crashed(ini, dir.path());
+        QCOMPARE(crashed.claim(), 3);
+        QVERIFY(crashed.writeEntries(QStringLiteral("/d/a.htm"), 77));
+    }
+    QCOMPARE(first.handleOf(3), QStringLiteral("77"));
+    QVERIFY(!first.isLive(3));
+    InstanceLog third(ini, dir.path());
+    QCOMPARE(third.claim(), 3);
+    QVERIFY(third.writeEntries(QStringLiteral("/d/無題.htm"), 99));
+    QCOMPARE(first.documentOf(3, QString()), QStringLiteral("/d/無題.htm"));
+    QCOMPARE(InstanceLog::keyNumber(7), QStringLiteral("007"));
+}
+
+void TestEditorMainCore::instanceLogReleaseKeepsOthers()
+{
+    QTemporaryDir dir;
+    ProgramIniFiles ini;
+    InstanceLog first(ini, dir.path());
+    InstanceLog second(ini, dir.path());
+    first.claim();
+    second.claim();
+    first.writeEntries(QStringLiteral("/d/one.htm"), 11);
+    second.writeEntries(QStringLiteral("/d/two.htm"), 22);
+    first.release();
+    QVERIFY(QFile::exists(second.path()));
+    QCOMPARE(second.handleOf(1), QStringLiteral("0"));
+    QCOMPARE(second.documentOf(1, QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(second.handleOf(2), QStringLiteral("22"));
+    // The freed number is taken again before a higher one.
+    InstanceLog next(ini, dir.path());
+    QCOMPARE(next.claim(), 1);
+}
+
+void TestEditorMainCore::instanceLogLastDeletesFile()
+{
+    QTemporaryDir dir;
+    ProgramIniFiles ini;
+    InstanceLog only(ini, dir.path());
+    QCOMPARE(only.claim(), 1);
+    only.writeEntries(QStringLiteral("/d/a.htm"), 5);
+    QVERIFY(QFile::exists(only.path()));
+    only.release();
+    QVERIFY(!QFile::exists(only.path()));
+    QCOMPARE(only.number(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEditorMainCore)
+#include "tst_editormain_core.moc"

@@ -1,0 +1,123 @@
+#include "ProcessList.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real program, copied into a private program folder so that its
+// settings file and instance log belong to this test alone.
+class TestEditorMainProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void usageBoxEndsTheProcess();
+    void invalidSwitchIsReported();
+    void instancesNumberedAndLimited();
+
+private:
+    QProcess *start(const QStringList &arguments);
+    QString setting(const QString &file, const QString &key);
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QList<QProcess *> m_running;
+};
+
+void TestEditorMainProcess::initTestCase()
+{
+    const QString built = qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + "/Quorvo";
+    QVERIFY2(QFile::exists(built), qPrintable(built));
+    m_program = m_dir.path() + "/bin/Quorvo";
+    QVERIFY(QDir().mkpath(m_dir.path() + "/bin"));
+    QVERIFY(QFile::copy(built, m_program));
+    QFile::setPermissions(m_program, QFile::permissions(built));
+}
+
+void TestEditorMainProcess::cleanup()
+{
+    for (QProcess *p : m_running) {
+        p->kill();
+        p->waitForFinished();
+        delete p;
+    }
+    m_running.clear();
+}
+
+QProcess *TestEditorMainProcess::start(const QStringList &arguments)
+{
+    auto *p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QUORVEL_NOTICE_TO_STDERR", "1");
+    env.insert("QUORVEL_WINDOWS_DIR", m_dir.path() + "/windows");
+    p->setProcessEnvironment(env);
+    p->start(m_program, arguments);
+    m_running.append(p);
+    return p;
+}
+
+QString TestEditorMainProcess::setting(const QString &file, const QString &key)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1() + '='))
+            return QString::fromLatin1(line.mid(key.size() + 1).trimmed());
+    }
+    return QString();
+}
+
+void TestEditorMainProcess::usageBoxEndsTheProcess()
+{
+    QProcess *p = start({"/?"});
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitCode(), 0);
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    QVERIFY2(err.contains("Quorvel: Quorvel Ver.") && err.contains(" ・/SL ...  ﾌｫﾙﾀﾞのｲﾒｰｼﾞｽﾗｲﾄﾞ表示"),
+             qPrintable(err));
+}
+
+void TestEditorMainProcess::invalidSwitchIsReported()
+{
+    QProcess *p = start({"/NOPE"});
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += p->readAllStandardError(), QString::fromUtf8(err).contains("\"/NOPE\" は無効なｽｲｯﾁです")),
+        20000);
+    // The main window stays up with its empty document.
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
+void TestEditorMainProcess::instancesNumberedAndLimited()
+{
+    const QString ini = m_dir.path() + "/bin/Quorvo.ini";
+    const QString log = m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI";
+    // Editors of this name that run elsewhere count against the limit too.
+    const int elsewhere = ProcessList::countByFileName("Quorvo");
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Setting]\r\nAppECount=%1\r\n").arg(elsewhere + 2).toLatin1());
+    f.close();
+
+    start({});
+    QTRY_VERIFY_WITH_TIMEOUT(!setting(log, "HWND001").isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(setting(ini, "Act"), QStringLiteral("1"), 20000);
+    start({});
+    QTRY_VERIFY_WITH_TIMEOUT(!setting(log, "HWND002").isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(setting(ini, "Act"), QStringLiteral("2"), 20000);
+
+    QProcess *third = start({});
+    QVERIFY(third->waitForFinished(20000));
+    QCOMPARE(third->exitCode(), 1);
+    const QString err = QString::fromUtf8(third->readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("個以上起動できないように設定されています")), qPrintable(err));
+    QVERIFY(setting(log, "HWND003").isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestEditorMainProcess)
+#include "tst_editormain_process.moc"

@@ -1,0 +1,451 @@
+#include "ClassMain.h"
+#include "ClickMenH.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "InstanceLog.h"
+#include "LineNumberGutter.h"
+#include "NoticeBox.h"
+#include "ProgramIniFiles.h"
+#include "QorvState.h"
+#include "RunArtFrm.h"
+#include "Toolbar1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+// A main window started from a private program folder with a given
+// settings file.
+class Editor
+{
+public:
+    explicit Editor(const QByteArray &ini = QByteArray())
+    {
+        Folders::setProgramFolderForTesting(m_dir.path());
+        if (!ini.isEmpty()) {
+            QFile f(m_dir.path() + "/Quorvo.ini");
+            f.open(QIODevice::WriteOnly);
+            f.write(ini);
+        }
+        sQorv.resetForStartUp();
+        clearAllWork();
+        m_window = std::make_unique<HTMLfrm>(m_ini, &m_menus);
+        m_loaded = m_window->Form_Load();
+        m_window->show();
+    }
+    ~Editor()
+    {
+        m_window.reset();
+        Folders::setProgramFolderForTesting(QString());
+    }
+    HTMLfrm *operator->() { return m_window.get(); }
+    HTMLfrm &window() { return *m_window; }
+    QString iniPath() const { return m_dir.path() + "/Quorvo.ini"; }
+    QString setting(const QString &section, const QString &key)
+    {
+        return m_ini.read(iniPath(), section, key, QStringLiteral("<none>"));
+    }
+
+    QTemporaryDir m_dir;
+    ProgramIniFiles m_ini;
+    ClickMenH m_menus;
+    std::unique_ptr<HTMLfrm> m_window;
+    bool m_loaded = false;
+};
+
+class TestEditorMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firstStartWritesDefaults();
+    void settingsRestoredAndWrittenAtExit();
+    void secondWindowTakesNextNumber();
+    void gutterFollowsEditsAndScrolling();
+    void subclassSwitchTwiceIsHarmless();
+    void paste_data();
+    void paste();
+    void pasteIntoReadOnlyChangesNothing();
+    void doubleClick_data();
+    void doubleClick();
+    void escapeLeavesCaretAtSelectionStart();
+    void menuHints();
+    void floatingToolBarDocksWhenClosed();
+    void viewSwitchRefusedWhileOthersRun();
+    void notice_data();
+    void notice();
+
+    void startModes_data();
+    void startModes();
+    void instanceLimitRefuses();
+};
+
+void TestEditorMainWindow::initTestCase()
+{
+    qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+    QVERIFY(NoticeBox::printsInstead());
+}
+
+void TestEditorMainWindow::cleanup()
+{
+    ClassMain::openDocument = nullptr;
+    ClassMain::showChooser = nullptr;
+}
+
+void TestEditorMainWindow::firstStartWritesDefaults()
+{
+    Editor e;
+    QVERIFY(e.m_loaded);
+    QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("1"));
+    QVERIFY(e->windowTitle().startsWith(QStringLiteral("無題.htm - Quorvel (Version ")));
+    QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
+    QCOMPARE(sQorv.InstanceNumber, 1);
+    QVERIFY(sQorv.isSubclassed());
+    QVERIFY(e->gutter()->isVisible());
+    QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
+    QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
+    QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
+    QCOMPARE(e->timeP()->interval(), 101);
+    QVERIFY(e->timeP()->isActive());
+    // Items whose commands are not built yet stay disabled.
+    QVERIFY(!e->items().get("Edit", 2)->isEnabled());
+    QVERIFY(e->items().get("MenV", 1)->isEnabled());
+    QCOMPARE(e->items().get("MenFileM", 1)->text(), QStringLiteral("開く(&O)..."));
+    QCOMPARE(e->topMenus()[1]->actions().size(), 30);
+}
+
+void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
+{
+    QByteArray ini = "[Setting]\r\nFontSize=10.5\r\nTabSpaceCount=x\r\nAct=7\r\nStartUpWindow=RAND\r\n"
+                     "TrpString=<>\r\n[Bar]\r\nStatusBar0=0\r\nFileInfo=True\r\n";
+    Editor e(ini);
+    QVERIFY(e.m_loaded);
+    QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
+    QCOMPARE(sQorv.TabSpaceCount, 1);
+    QVERIFY(!e->statusBar()->isVisible());
+    QVERIFY(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked());
+    QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
+    const QString log = e->instanceLog().path();
+    QVERIFY(QFile::exists(log));
+    e->close();
+    QCOMPARE(e.setting("Setting", "FontSize"), QStringLiteral("10.5"));
+    QCOMPARE(e.setting("Setting", "TabSpaceCount"), QStringLiteral("1"));
+    QCOMPARE(e.setting("Setting", "TrpString"), QStringLiteral("<>"));
+    QCOMPARE(e.setting("Setting", "StartUpWindow"), QStringLiteral("DEFAULT"));
+    QCOMPARE(e.setting("Bar", "Dkg"), QStringLiteral("False"));
+    QCOMPARE(e.setting("Bar", "FileInfo"), QStringLiteral("True"));
+    // The last editor deletes the log.
+    QVERIFY(!QFile::exists(log));
+    QVERIFY(!sQorv.isSubclassed());
+}
+
+void TestEditorMainWindow::secondWindowTakesNextNumber()
+{
+    ProgramIniFiles ini;
+    InstanceLog other(ini, Folders::windowsFolder());
+    QCOMPARE(other.claim(), 1);
+    {
+        Editor e;
+        QVERIFY(e->windowTitle().endsWith(QStringLiteral("#02")));
+        e->close();
+        // Another editor still runs: only this editor's keys go.
+        QVERIFY(e->instanceLog().handleOf(2) == QStringLiteral("0"));
+    }
+    other.release();
+}
+
+void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00001"));
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    box->setText(lines.join("\r\n"));
+    box->refreshGutter();
+    QTRY_COMPARE(e->gutter()->drawnLabels().value(1), QStringLiteral("00002"));
+    box->setFirstVisibleLine(100);
+    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00101"));
+    box->setFocus();
+    box->setSelStart(box->lineIndex(120));
+    QTest::keyClick(box, Qt::Key_End);
+    const QLabel *lineBox = e->toolBar()->findChild<QLabel *>("TextFrame");
+    QTRY_COMPARE(lineBox->text(), QStringLiteral(" 121 / 300"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
+    QCOMPARE(e->gutter()->caretLine(), 122);
+}
+
+void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
+{
+    Editor e;
+    e->SubClassSwitch(1);
+    e->SubClassSwitch(1);
+    QVERIFY(sQorv.isSubclassed());
+    e->SubClassSwitch(0);
+    e->SubClassSwitch(0);
+    QVERIFY(!sQorv.isSubclassed());
+    QVERIFY(!e->gutter()->isVisible());
+    e->SubClassSwitch(1);
+    QVERIFY(e->MainText()->isSubclassed());
+    QVERIFY(e->gutter()->isVisible());
+}
+
+void TestEditorMainWindow::paste_data()
+{
+    QTest::addColumn<bool>("subclassed");
+    QTest::addColumn<int>("tabSpaceCount");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("tab becomes four blanks") << true << 1 << "xa    by";
+    QTest::newRow("zero keeps the tab") << true << 0 << "xa\tby";
+    QTest::newRow("without subclassing the tab stays") << false << 1 << "xa\tby";
+}
+
+void TestEditorMainWindow::paste()
+{
+    QFETCH(bool, subclassed);
+    QFETCH(int, tabSpaceCount);
+    QFETCH(QString, expected);
+    Editor e;
+    e->SubClassSwitch(subclassed ? 1 : 0);
+    sQorv.TabSpaceCount = qint16(tabSpaceCount);
+    EditControl *box = e->MainText();
+    box->setText("xy");
+    box->setSelStart(1);
+    QApplication::clipboard()->setText("a\tb");
+    box->paste();
+    QCOMPARE(box->text(), expected);
+    box->undo();
+    QCOMPARE(box->text(), QStringLiteral("xy"));
+    // A clipboard without text changes nothing.
+    auto *picture = new QMimeData;
+    picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(picture);
+    box->paste();
+    QCOMPARE(box->text(), QStringLiteral("xy"));
+}
+
+void TestEditorMainWindow::pasteIntoReadOnlyChangesNothing()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    box->setText("abc");
+    box->setReadOnly(true);
+    QApplication::clipboard()->setText("zzz");
+    box->paste();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+}
+
+void TestEditorMainWindow::doubleClick_data()
+{
+    QTest::addColumn<int>("textTrp");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("own selection stops at the bracket") << 1 << "table";
+    QTest::newRow("the platform's word") << 0 << "table";
+}
+
+void TestEditorMainWindow::doubleClick()
+{
+    QFETCH(int, textTrp);
+    QFETCH(QString, expected);
+    Editor e;
+    sQorv.TextTrp = qint16(textTrp);
+    EditControl *box = e->MainText();
+    box->setText("<table border=1>\r\nnext");
+    const QPoint at = box->offsetRect(3).center();
+    // As on screen, the first click of the double click places the caret.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(box->selText(), expected);
+    // With a selection, a double click elsewhere does nothing.
+    if (textTrp == 1) {
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, box->offsetRect(10).center());
+        QCOMPARE(box->selText(), expected);
+    }
+}
+
+void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    box->setText("hello world");
+    box->setFocus();
+    box->select(6, 5);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->selLength(), 0);
+    QCOMPARE(box->selStart(), 6);
+}
+
+void TestEditorMainWindow::menuHints()
+{
+    Editor e;
+    QMenu *file = e->topMenus()[0];
+    emit file->hovered(file->actions().at(1));
+    QCOMPARE(e->panelText(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
+    QMenu *other = e->items().menu("MenFileM", 8);
+    emit other->hovered(e->items().get("MenFileOpenEx"));
+    QCOMPARE(e->panelText(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
+    emit file->aboutToHide();
+    QCOMPARE(e->panelText(1), QString());
+    sQorv.MenuHints = 0;
+    e->setPanelText(1, "kept");
+    emit file->hovered(file->actions().at(1));
+    QCOMPARE(e->panelText(1), QStringLiteral("kept"));
+}
+
+void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
+{
+    Editor e;
+    sQorv.DkgToolBar = true;
+    e->BarSet(1, 1, true, 1);
+    QVERIFY(e->toolbar1());
+    QTRY_VERIFY(e->toolbar1()->isVisible());
+    QVERIFY(e->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
+    QVERIFY(!e->items().get("MenV", 0)->isEnabled());
+    e->toolbar1()->move(300, 200);
+    e->toolbar1()->close();
+    QTRY_VERIFY(!e->toolbar1());
+    QVERIFY(!sQorv.DkgToolBar);
+    QCOMPARE(e->toolBar()->parentWidget(), &e.window());
+    QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
+    QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
+}
+
+void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()
+{
+    Editor e;
+    const int before = NoticeBox::history().size();
+    e->countRunningInstances = [] { return 2; };
+    e->MenV_Click(1);
+    QCOMPARE(NoticeBox::history().size(), before + 1);
+    QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
+    QVERIFY(e->statusBar()->isVisible());
+    e->countRunningInstances = [] { return 1; };
+    e->MenV_Click(1);
+    QVERIFY(!e->statusBar()->isVisible());
+    QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
+}
+
+void TestEditorMainWindow::notice_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("ok as offered") << true << "1";
+    QTest::newRow("cleared") << false << "0";
+}
+
+void TestEditorMainWindow::notice()
+{
+    QFETCH(bool, ticked);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    ProgramIniFiles ini;
+    MainSettings settings(ini, dir.path() + "/Quorvo.ini", dir.path());
+    RunArtFrm frm(settings);
+    frm.Check1->setChecked(ticked);
+    frm.Command1_Click();
+    QCOMPARE(settings.text("RunArt", "RunArt", QString()), stored);
+}
+
+void TestEditorMainWindow::startModes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("empty") << "" << 1 << ""
+                           << "";
+    QTest::newRow("new page") << "/sn " << 1 << "chooser new grey"
+                              << "";
+    QTest::newRow("recent page") << "\"/SF\"" << 1 << "chooser recent grey"
+                                 << "";
+    QTest::newRow("document") << "/home/u/a b.htm" << 1 << "open /home/u/a b.htm"
+                              << "";
+    QTest::newRow("invalid switch") << "/SN x" << 1 << ""
+                                    << "ｽｲｯﾁｴﾗｰ Quorvel\n\"/SN x\" は無効なｽｲｯﾁです";
+    QTest::newRow("usage") << " /? " << 0 << ""
+                           << "Quorvel\nQuorvel Ver.";
+    QTest::newRow("viewer on a missing folder") << "/SL /no/such" << 0 << ""
+                                                << "Quorvel\nﾌｫﾙﾀﾞ \"/no/such\" は 存在しません";
+    QTest::newRow("extraction of a missing file") << "/DA \"/no/a.lzh\"" << -1 << ""
+                                                  << "Quorvel\n\"/no/a.lzh\" は 存在しません";
+}
+
+void TestEditorMainWindow::startModes()
+{
+    QFETCH(QString, line);
+    QFETCH(int, result);
+    QFETCH(QString, action);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    QFile f(dir.path() + "/Quorvo.ini");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Setting]\r\nTopWinShow=0\r\n");
+    f.close();
+    QString done;
+    ClassMain::openDocument = [&](const QString &path) { done = "open " + path; };
+    ClassMain::showChooser = [&](bool recent, bool grey) {
+        done = QStringLiteral("chooser ") + (recent ? "recent" : "new") + (grey ? " grey" : "");
+    };
+    const int before = NoticeBox::history().size();
+    ProgramIniFiles ini;
+    {
+        ClassMain start(ini);
+        QCOMPARE(int(start.Main(line)), result);
+        QCOMPARE(start.mainWindow() != nullptr, result == 1);
+        if (start.mainWindow())
+            start.mainWindow()->close();
+    }
+    Folders::setProgramFolderForTesting(QString());
+    QCOMPARE(done, action);
+    if (notice.isEmpty()) {
+        QCOMPARE(NoticeBox::history().size(), before);
+    } else {
+        QCOMPARE(NoticeBox::history().size(), before + 1);
+        QVERIFY2(NoticeBox::history().last().startsWith(notice), qPrintable(NoticeBox::history().last()));
+    }
+}
+
+void TestEditorMainWindow::instanceLimitRefuses()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    QFile f(dir.path() + "/Quorvo.ini");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Setting]\r\nAppECount=0\r\n");
+    f.close();
+    ProgramIniFiles ini;
+    ClassMain start(ini);
+    QCOMPARE(start.Main(QString()), ClassMain::Refused);
+    QVERIFY(!start.mainWindow());
+    QCOMPARE(NoticeBox::history().last(),
+             QStringLiteral("Quorvel\n\"Quorvel\"は 0個以上起動できないように設定されています"));
+    Folders::setProgramFolderForTesting(QString());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quorvo);
+    TestEditorMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editormain_window.moc"
