@@ -1,0 +1,80 @@
+#include "DocumentDialogs.h"
+
+#include "CommonPaths.h"
+#include "Documents.h"
+#include "DocumentSettings.h"
+#include "FileFilters.h"
+#include "Folders.h"
+#include "VbRuntime.h"
+
+#include <QFileInfo>
+
+QString DocumentDialogs::shownFolder(const QString &folder) const
+{
+    const CommonPaths paths;
+    const QString start = folder.isEmpty() ? m_documents.host().workingFolder() : folder;
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        return paths.GetSystemDirectory(Folders::MyDocuments);
+    return paths.AppPath2(start);
+}
+
+int DocumentDialogs::storedOpenFilterIndex()
+{
+    if (!DocumentSettings::isOn(QStringLiteral("Setting"), QStringLiteral("ExtIndex")))
+        return 1;
+    return VbRuntime::toInt32(
+        DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"), QStringLiteral("1")),
+        1);
+}
+
+FileDialogRequest DocumentDialogs::openRequest(const QString &folder) const
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("ﾌｧｲﾙを開く");
+    request.filter = FileFilters::OpenFilterString(
+        DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("UserExt"),
+                                QStringLiteral("*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp")),
+        DocumentSettings::fileArcOpen());
+    request.flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    request.folder = shownFolder(folder);
+    request.filterIndex = storedOpenFilterIndex();
+    return request;
+}
+
+FileDialogRequest DocumentDialogs::saveRequest(const QString &folder) const
+{
+    const CommonPaths paths;
+    FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("名前を付けて保存");
+    request.filter = FileFilters::SaveFilterString();
+    // The file need not exist: Save As is for new names above all.
+    request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOREADONLYRETURN;
+    request.folder = shownFolder(folder);
+    const QString document = m_documents.host().documentPath();
+    const QString prefix = paths.AppPath(request.folder) + QLatin1Char('/');
+    request.filterIndex = FileFilters::saveFilterIndex(paths.CFile(document, 2));
+    // A filter of its own supplies the extension; under all files the name
+    // keeps the one it has.
+    request.fileName =
+        prefix + paths.CFile(document, request.filterIndex < FileFilters::saveFilterCount() ? 1 : 0);
+    return request;
+}
+
+bool DocumentDialogs::showOpen(const QString &folder)
+{
+    const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(openRequest(folder));
+    if (!answer)
+        return false;
+    DocumentSettings::setValue(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"),
+                               QString::number(answer->filterIndex));
+    return m_documents.TextFileOpen(answer->fileName, answer->readOnly ? 1 : 0);
+}
+
+bool DocumentDialogs::showSaveAs(const QString &folder)
+{
+    const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(saveRequest(folder));
+    if (!answer)
+        return false;
+    return m_documents.TextFileSave(answer->fileName);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DocumentHost.h"
+
+#include <QString>
+
+class Documents;
+
+// The Open and Save As dialogs of the document module: how each is set up,
+// and what is done with the user's choice.
+class DocumentDialogs
+{
+public:
+    // File dialog bits, as ClassCommonDialogFile takes them.
+    static constexpr int OFN_OVERWRITEPROMPT = 0x2;
+    static constexpr int OFN_HIDEREADONLY = 0x4;
+    static constexpr int OFN_PATHMUSTEXIST = 0x800;
+    static constexpr int OFN_FILEMUSTEXIST = 0x1000;
+    static constexpr int OFN_NOREADONLYRETURN = 0x8000;
+
+    explicit DocumentDialogs(Documents &documents) : m_documents(documents) {}
+
+    // The Open dialog for a start folder ("" for the working folder).
+    FileDialogRequest openRequest(const QString &folder) const;
+    // The Save As dialog for a start folder, proposing the document's name.
+    FileDialogRequest saveRequest(const QString &folder) const;
+
+    // The open filter's start index from [Setting] ExtIndex / ExtIndexNo.
+    static int storedOpenFilterIndex();
+
+    bool showOpen(const QString &folder);
+    bool showSaveAs(const QString &folder);
+
+private:
+    QString shownFolder(const QString &folder) const;
+
+    Documents &m_documents;
+};

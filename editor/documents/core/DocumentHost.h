@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a message box of the document module offers and what the user chose.
+enum class MessageButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel
+};
+enum class MessageIcon
+{
+    None,
+    Information,
+    Question,
+    Warning,
+    Critical
+};
+enum class MessageAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
+
+// One message box: text, title, buttons, icon and the button that Enter
+// chooses at once.
+struct MessageRequest
+{
+    QString text;
+    QString title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::Warning;
+    MessageAnswer defaultAnswer = MessageAnswer::Ok;
+};
+
+// One Open or Save As dialog as the document module sets it up. The flags are
+// the file dialog bits of ClassCommonDialogFile.
+struct FileDialogRequest
+{
+    bool save = false;
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+    QString folder;
+    QString fileName;
+    int flags = 0;
+};
+
+// What the user chose in a file dialog that was confirmed.
+struct FileDialogAnswer
+{
+    QString fileName;
+    int filterIndex = 1;
+    bool readOnly = false;
+};
+
+// Everything the document module needs from the main window: its editing
+// box, the document fields of its state record, caption, status bar, menus,
+// instance log, message boxes, dialogs and the programs that files are handed
+// to. The main window implements it; tests implement it with a small host.
+//
+// Offsets of the editing box count CR LF as two characters.
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+
+    // --- The editing box.
+    // The whole text, lines joined by CR LF.
+    virtual QString editorText() const = 0;
+    // Replaces the whole text (caret at the start, no undo history); false,
+    // with the old text kept, when the box refuses the text.
+    virtual bool replaceEditorText(const QString &text) = 0;
+    // Caret (selection start) and selection length.
+    virtual int selStart() const = 0;
+    virtual int selLength() const = 0;
+    virtual void setSelection(int start, int length) = 0;
+    // The box's read-only state.
+    virtual bool isEditorLocked() const = 0;
+    virtual void setEditorLocked(bool locked) = 0;
+    // The document's modified flag (the state record's TextChanged).
+    virtual bool isTextModified() const = 0;
+    virtual void setTextModified(bool modified) = 0;
+    // Scroll positions: horizontal in pixels, vertical in lines.
+    virtual int horizontalScroll() const = 0;
+    virtual void setHorizontalScroll(int position) = 0;
+    virtual int verticalScroll() const = 0;
+    virtual void setVerticalScroll(int position) = 0;
+    // Input-method mode of the box (0 no control, 1 on, 2 off, 3 disabled).
+    virtual int imeMode() const = 0;
+    virtual void setImeMode(int mode) = 0;
+    // Gives the box the focus and repaints its line-number gutter.
+    virtual void focusMainText() = 0;
+    // Repaints the line-number gutter only.
+    virtual void refreshGutter() = 0;
+
+    // --- The state record.
+    // True while the box runs with the program's own event handling; tabs
+    // are expanded only then.
+    virtual bool isSubclassed() const = 0;
+    // 0 to 4: a tab becomes 4 × this many blanks (0: tabs stay).
+    virtual int tabSpaceCount() const = 0;
+    virtual QString documentPath() const = 0;
+    virtual void setDocumentPath(const QString &path) = 0;
+    virtual QString workingFolder() const = 0;
+    virtual void setWorkingFolder(const QString &folder) = 0;
+    // The document kind of the shared type list (FileTypeReturn).
+    virtual void setDocumentKind(qint32 kind) = 0;
+    // The input-method mode kept while the box is writable.
+    virtual int savedImeMode() const = 0;
+    virtual void setSavedImeMode(int mode) = 0;
+
+    // --- The main window.
+    // The program title that boxes and messages carry ("Quorvo").
+    virtual QString programTitle() const = 0;
+    // Text shown after the document name in the caption.
+    virtual QString captionSuffix() const = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    // The window icon: the file's icon when it exists, else the icon of a
+    // document that is not on disk yet.
+    virtual void setDocumentIcon(const QString &path, bool exists) = 0;
+    // Status bar panels 1 to 4.
+    virtual QString panelText(int panel) const = 0;
+    virtual void setPanelText(int panel, const QString &text) = 0;
+    // A notice with a time stamp in panel 1; "" empties it.
+    virtual void messageToStatusBar(const QString &text) = 0;
+    // Enables the File menu's "revert to the saved state" item.
+    virtual void setRevertEnabled(bool enabled) = 0;
+    // Enables the HTML assistance items for the document.
+    virtual void htmlNavigationRefresh(const QString &path) = 0;
+    virtual void hideTagHint() = 0;
+    // Writes this editor's two instance-log entries for the document.
+    virtual void writeInstanceLog(const QString &path) = 0;
+    // Refreshes the file list of the folder pane after a save.
+    virtual void refreshFolderPane() = 0;
+    // Adds the document to the desktop's recently used documents.
+    virtual void addToRecentDocuments(const QString &path) = 0;
+    // The hourglass pointer while work runs.
+    virtual void setBusy(bool busy) = 0;
+
+    // --- Questions and dialogs.
+    virtual MessageAnswer messageBox(const MessageRequest &request) = 0;
+    // A one-line question; nothing when it was cancelled.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                            const QString &proposal) = 0;
+    // Runs the dialog; nothing when it was cancelled.
+    virtual std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest &request) = 0;
+
+    // --- Handing files elsewhere.
+    // Starts a program with an argument list (never through a shell).
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Opens a document with the desktop's associated program.
+    virtual bool openWithAssociatedProgram(const QString &path) = 0;
+    // True when a picture loader (the platform's or a plug-in) takes files of
+    // the extension (any letter case, no dot).
+    virtual bool isPictureExtension(const QString &extension) = 0;
+    // The archive kind of the file (1 LZH, 2 ZIP, 3 CAB, 4 RAR), 0 for none.
+    virtual int archiveKind(const QString &path) = 0;
+    // Lists the archive in the archive window, shown modally.
+    virtual void showArchiveWindow(const QString &path) = 0;
+    // Packs the backup copy into an LZH archive beside it, named after it;
+    // false with the archiver's error text when it cannot.
+    virtual bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) = 0;
+};

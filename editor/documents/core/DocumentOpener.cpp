@@ -1,0 +1,206 @@
+#include "DocumentOpener.h"
+
+#include "CommonPaths.h"
+#include "CommonSettings.h"
+#include "CommonText.h"
+#include "Documents.h"
+#include "DocumentSettings.h"
+#include "DocumentText.h"
+#include "Folders.h"
+#include "RecentFiles.h"
+#include "VbRuntime.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The hourglass for as long as the object lives.
+class BusyPointer
+{
+public:
+    explicit BusyPointer(DocumentHost &host) : m_host(host) { m_host.setBusy(true); }
+    ~BusyPointer() { m_host.setBusy(false); }
+
+private:
+    DocumentHost &m_host;
+};
+
+} // namespace
+
+bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
+{
+    DocumentHost &host = m_documents.host();
+    const CommonPaths paths;
+    Outcome outcome = Outcome::NothingToOpen;
+    QString longPath;
+    if (!path.isEmpty() && path != RecentFiles::emptyMark()) {
+        BusyPointer busy(host);
+        if (!paths.PathExists(path)) {
+            outcome = Outcome::Missing;
+        } else {
+            longPath = paths.GetLongPath(path);
+            outcome = paths.IsFileAttribute(longPath, CommonPaths::FileAttributeDirectory)
+                          ? Outcome::Folder
+                          : readIntoBox(longPath, readOnlyMode);
+        }
+    }
+    m_lastOutcome = outcome;
+    if (outcome == Outcome::Opened)
+        return true;
+    const QString logText = actOn(outcome, path, longPath);
+    if (!logText.isEmpty())
+        Documents::WriteErrorLog(logText, longPath);
+    return false;
+}
+
+DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qint16 readOnlyMode)
+{
+    DocumentHost &host = m_documents.host();
+    const CommonText text;
+    QString read;
+    bool validCp932 = true;
+    // A NUL never stands in a text the box could show; pictures and other
+    // binary files nearly always hold one, which the Ctrl-Z test alone
+    // would miss.
+    if (!text.ReadTextFile(longPath, read, -1, &validCp932) || read.contains(QChar(u'\0')))
+        return routeOtherFile(longPath);
+
+    const DocumentText::WithLineEnds converted =
+        DocumentText::toEditorLineEnds(m_documents.TabToSpace(read), DocumentSettings::crLfCheck());
+    read.clear();
+
+    const QString title = host.programTitle();
+    // Every character takes at least one byte, so only a short text needs
+    // its bytes counted.
+    const bool large =
+        converted.text.size() > SizeQuestionLimit || text.GetTextByte(converted.text) > SizeQuestionLimit;
+    if (large) {
+        MessageRequest question;
+        question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
+                        QStringLiteral(" は 32KB以上のﾃｷｽﾄを編集する事を推奨していません") + kCrLf + kCrLf +
+                        QStringLiteral("そのまま作業を進めますか？");
+        question.title = title;
+        question.buttons = MessageButtons::YesNo;
+        question.icon = MessageIcon::Warning;
+        question.defaultAnswer = MessageAnswer::No;
+        if (host.messageBox(question) != MessageAnswer::Yes)
+            return Outcome::Declined;
+    }
+    if (!m_documents.SetEditorText(converted.text, false))
+        return Outcome::TooLarge;
+
+    if (DocumentSettings::textScrollPos())
+        restorePositions(longPath);
+    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.kind);
+    Documents::RegisterRecentFile(longPath);
+
+    if (!validCp932) {
+        // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so
+        // saving refuses until the user has mended them: the original bytes
+        // are never replaced behind the user's back.
+        MessageRequest notice;
+        notice.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath +
+                      QStringLiteral("\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります") + kCrLf +
+                      QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
+                      QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません");
+        notice.title = QStringLiteral("開く ") + title;
+        notice.icon = MessageIcon::Warning;
+        host.messageBox(notice);
+    }
+    return Outcome::Opened;
+}
+
+DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
+{
+    DocumentHost &host = m_documents.host();
+    if (host.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
+        return Outcome::Picture;
+    if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
+        return Outcome::Archive;
+    return Outcome::NotText;
+}
+
+void DocumentOpener::restorePositions(const QString &longPath)
+{
+    DocumentHost &host = m_documents.host();
+    const auto stored = [&longPath](const QString &section) {
+        return VbRuntime::toInt32(DocumentSettings::value(section, longPath, QStringLiteral("0")), 0);
+    };
+    host.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
+    host.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
+    host.setSelection(stored(QStringLiteral("SelStartPos")), 0);
+}
+
+bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
+{
+    MessageRequest question;
+    question.text = text;
+    question.title = title;
+    question.buttons = MessageButtons::OkCancel;
+    question.icon = MessageIcon::Warning;
+    return m_documents.host().messageBox(question) == MessageAnswer::Ok;
+}
+
+QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QString &longPath)
+{
+    DocumentHost &host = m_documents.host();
+    const QString title = host.programTitle();
+    const QString openTitle = QStringLiteral("開く ") + title;
+    switch (outcome) {
+    case Outcome::Opened:
+    case Outcome::Declined:
+        return QString();
+    case Outcome::NothingToOpen: {
+        MessageRequest box;
+        box.title = QStringLiteral("FileName = NULL  ") + title;
+        box.text = QStringLiteral("開くﾃﾞｰﾀがありません") + kCrLf +
+                   QStringLiteral("開きたいﾌｧｲﾙ名を指定してください");
+        host.messageBox(box);
+        return QStringLiteral("開くﾃﾞｰﾀがありません");
+    }
+    case Outcome::Missing: {
+        MessageRequest box;
+        box.title = openTitle;
+        box.text = QStringLiteral("ﾌｧｲﾙ \"") + path + QStringLiteral("\" が見付かりません");
+        host.messageBox(box);
+        return box.text;
+    }
+    case Outcome::Folder:
+        m_documents.ShowOpenDialog(longPath);
+        return QString();
+    case Outcome::TooLarge: {
+        const CommonPaths paths;
+        const QString wordPath = DocumentSettings::value(QStringLiteral("Path"), QStringLiteral("WordPath"),
+                                                         CommonSettings().GetWindowsAppPathForWinINI(2));
+        const QString text =
+            QLatin1Char('"') + paths.GetShortPath(longPath) + QLatin1Char('"') + kCrLf + kCrLf +
+            QStringLiteral("ｻｲｽﾞが大きすぎます(") + QString::number(QFileInfo(longPath).size()) +
+            QStringLiteral("ﾊﾞｲﾄ)") + kCrLf + QStringLiteral("『") + title +
+            QStringLiteral("』は安全のため 30～60KB以上のﾌｧｲﾙは開けません") + kCrLf + kCrLf +
+            QLatin1Char('"') + paths.CFile(wordPath, 1) + QLatin1Char('"') + QStringLiteral("で開きますか?");
+        // The path is one argument of its own, so no character in a file
+        // name can change what the program is asked to do.
+        if (askOkCancel(text, openTitle))
+            host.startProgram(wordPath, {longPath});
+        return QStringLiteral("ｻｲｽﾞが大きすぎます");
+    }
+    case Outcome::Picture:
+        host.startProgram(Folders::programFolder() + QStringLiteral("/Kestrow"), {longPath});
+        return QStringLiteral("ｲﾒｰｼﾞを開きます");
+    case Outcome::Archive:
+        host.showArchiveWindow(longPath);
+        return QString();
+    case Outcome::NotText: {
+        const QString text = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
+                             QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります") + kCrLf + kCrLf +
+                             QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
+        if (!askOkCancel(text, openTitle))
+            return QStringLiteral("『") + title + QStringLiteral("』では開けません");
+        host.openWithAssociatedProgram(path);
+        return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+    }
+    }
+    return QString();
+}

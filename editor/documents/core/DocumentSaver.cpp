@@ -1,0 +1,187 @@
+#include "DocumentSaver.h"
+
+#include "BackupCopy.h"
+#include "CommonPaths.h"
+#include "Documents.h"
+#include "DocumentSettings.h"
+#include "DocumentWriter.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+bool DocumentSaver::save(const QString &path)
+{
+    DocumentHost &host = m_documents.host();
+    const QString title = host.programTitle();
+    if (CommonPaths().MakeDirectory(path) == 0) {
+        MessageRequest box;
+        box.text = QStringLiteral("指定した場所にﾌｧｲﾙを作成できませんでした");
+        box.icon = MessageIcon::Critical;
+        host.messageBox(box);
+        return false;
+    }
+
+    m_textRefused = false;
+    host.setBusy(true);
+    const QString kind = host.panelText(3);
+    const DocumentWriter::Outcome outcome = DocumentWriter::write(path, host.editorText(), kind);
+    host.setBusy(false);
+
+    if (outcome.result == DocumentWriter::Result::NotEncodable) {
+        // Writing a substitute would change the document behind the user's
+        // back, so nothing is written and the text stays modified.
+        MessageRequest box;
+        box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + title;
+        box.text = QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf +
+                   QStringLiteral("Shift_JIS (CP932) で保存できない文字 \"") + outcome.character +
+                   QStringLiteral("\" があります (%1 行 %2 文字目)").arg(outcome.line).arg(outcome.column) +
+                   kCrLf + QStringLiteral("この文字を書き直してから保存して下さい");
+        box.icon = MessageIcon::Warning;
+        host.messageBox(box);
+        Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
+        m_textRefused = true;
+        return false;
+    }
+    if (outcome.result == DocumentWriter::Result::Failed) {
+        Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
+        MessageRequest box;
+        box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + title;
+        box.text = QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf +
+                   QStringLiteral("・ReadOnlyﾌｧｲﾙである") + kCrLf + QStringLiteral("・他で開いている") +
+                   kCrLf + QStringLiteral("・ﾗｲﾄﾌﾟﾛﾃｸﾄ") + kCrLf + QStringLiteral("・容量に余裕が無い");
+        box.icon = MessageIcon::Warning;
+        host.messageBox(box);
+        return false;
+    }
+
+    if (DocumentSettings::textScrollPos())
+        storePositions(path);
+    m_documents.SetOpenedFileState(path, -1, kind);
+    Documents::RegisterRecentFile(path);
+    host.messageToStatusBar(QStringLiteral("保存完了"));
+    host.refreshFolderPane();
+    return true;
+}
+
+void DocumentSaver::storePositions(const QString &path)
+{
+    DocumentHost &host = m_documents.host();
+    DocumentSettings::setValue(QStringLiteral("HScrollPos"), path, QString::number(host.horizontalScroll()));
+    DocumentSettings::setValue(QStringLiteral("VScrollPos"), path, QString::number(host.verticalScroll()));
+    DocumentSettings::setValue(QStringLiteral("SelStartPos"), path, QString::number(host.selStart()));
+}
+
+bool DocumentSaver::overwriteSave()
+{
+    DocumentHost &host = m_documents.host();
+    const CommonPaths paths;
+    const QString path = host.documentPath();
+    if (paths.PathExists(path)) {
+        MessageRequest refusal;
+        refusal.title = QStringLiteral("上書き保存ｴﾗｰ ") + host.programTitle();
+        refusal.icon = MessageIcon::Warning;
+        if (paths.IsFileAttribute(path, CommonPaths::FileAttributeReadOnly)) {
+            refusal.text = QStringLiteral("ReadOnlyﾌｧｲﾙを上書きすることはできません") + kCrLf +
+                           QStringLiteral("別のﾌｧｲﾙ名を指定して下さい");
+            host.messageBox(refusal);
+            return false;
+        }
+        if (host.isEditorLocked()) {
+            refusal.text = QStringLiteral("読み取り専用で開かれたﾌｧｲﾙを 上書保存することはできません") +
+                           kCrLf + QStringLiteral("別のﾌｧｲﾙ名を指定して下さい");
+            host.messageBox(refusal);
+            return false;
+        }
+        if (!m_documents.IsTextModified())
+            return true;
+        if (!makeBackup(path))
+            return false;
+        if (save(path))
+            return true;
+        // Another name cannot hold the text either.
+        if (m_textRefused)
+            return false;
+    }
+    return m_documents.ShowSaveAsDialog(QString());
+}
+
+bool DocumentSaver::makeBackup(const QString &documentPath)
+{
+    DocumentHost &host = m_documents.host();
+    const QString folder = DocumentSettings::value(QStringLiteral("Path"), QStringLiteral("UserBackUp"),
+                                                   QStringLiteral("(なし)"));
+    if (BackupCopy::isSwitchedOff(folder))
+        return true;
+    const CommonPaths paths;
+    const QString copyPath = BackupCopy::freeCopyName(folder, documentPath, QDateTime::currentDateTime());
+    if (paths.MakeDirectory(copyPath) == 0) {
+        backupFailed(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの作成先が不明です"), documentPath,
+                     QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの作成先が不明です") + kCrLf +
+                         QStringLiteral("ﾊﾟｽを設定し直して下さい"));
+        return false;
+    }
+    if (!BackupCopy::copy(documentPath, copyPath)) {
+        backupFailed(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙが作成できません"), documentPath,
+                     QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙが作成できません") + kCrLf +
+                         QStringLiteral("ﾃﾞｨｽｸ用理量 ﾌﾟﾛﾃｸﾄ を確認して下さい"));
+        return false;
+    }
+    if (DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("ArcUnLha"),
+                                QStringLiteral("False")) == QStringLiteral("True")) {
+        QString error;
+        if (host.packBackupAsLzh(copyPath, &error)) {
+            paths.KillFile(copyPath);
+        } else {
+            // The plain copy stays, so the save goes on with its backup.
+            Documents::WriteErrorLog(error, documentPath);
+            MessageRequest box;
+            box.text = error;
+            box.title = host.programTitle();
+            box.icon = MessageIcon::Critical;
+            host.messageBox(box);
+        }
+    }
+    return true;
+}
+
+void DocumentSaver::backupFailed(const QString &logText, const QString &documentPath, const QString &boxText)
+{
+    DocumentHost &host = m_documents.host();
+    Documents::WriteErrorLog(logText, documentPath);
+    MessageRequest box;
+    box.title = QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ作成ｴﾗｰ ") + host.programTitle();
+    box.text = boxText + kCrLf + kCrLf + QStringLiteral("上書き保存は中断されました");
+    box.icon = MessageIcon::Critical;
+    host.messageBox(box);
+}
+
+bool DocumentSaver::askToSave(const QString &caption)
+{
+    DocumentHost &host = m_documents.host();
+    if (!m_documents.IsTextModified())
+        return true;
+    const QString path = host.documentPath();
+    const CommonPaths paths;
+    MessageRequest question;
+    question.title = (caption.isEmpty() ? QStringLiteral("ﾃﾞｰﾀが変更されています") : caption) +
+                     QStringLiteral("  ") + host.programTitle();
+    question.text = QLatin1Char('"') + (paths.PathExists(path) ? path : paths.CFile(path, 0)) +
+                    QLatin1Char('"') + kCrLf + kCrLf +
+                    QStringLiteral("ﾃﾞｰﾀが変更されています  上書き保存をしますか?");
+    question.buttons = MessageButtons::YesNoCancel;
+    question.icon = MessageIcon::Warning;
+    question.defaultAnswer = MessageAnswer::Yes;
+    switch (host.messageBox(question)) {
+    case MessageAnswer::Yes:
+        return overwriteSave();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}

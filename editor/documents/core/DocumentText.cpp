@@ -1,0 +1,106 @@
+#include "DocumentText.h"
+
+#include "CommonPaths.h"
+#include "CommonText.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+QString DocumentText::TabToSpace(const QString &text, bool subclassed, int tabSpaceCount)
+{
+    if (!subclassed || tabSpaceCount == 0 || !text.contains(QLatin1Char('\t')))
+        return text;
+    QString expanded = text;
+    expanded.replace(QLatin1Char('\t'), expandedTab(subclassed, tabSpaceCount));
+    return expanded;
+}
+
+QString DocumentText::expandedTab(bool subclassed, int tabSpaceCount)
+{
+    if (!subclassed || tabSpaceCount <= 0)
+        return QStringLiteral("\t");
+    return QString(4 * tabSpaceCount, QLatin1Char(' '));
+}
+
+DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, bool convert)
+{
+    const QString crLf = QStringLiteral("CR+LF");
+    if (!convert)
+        return {text, crLf};
+    const QString kind = CommonText().CrLfWinOrMac(text);
+    if (kind == QStringLiteral("CR") || kind == QStringLiteral("LF")) {
+        QString converted = text;
+        converted.replace(kind == QStringLiteral("CR") ? QStringLiteral("\r") : QStringLiteral("\n"), kCrLf);
+        return {converted, kind};
+    }
+    return {text, crLf};
+}
+
+QString DocumentText::toFileLineEnds(const QString &text, const QString &kind)
+{
+    if (kind == QStringLiteral("CR"))
+        return QString(text).replace(kCrLf, QStringLiteral("\r"));
+    if (kind == QStringLiteral("LF"))
+        return QString(text).replace(kCrLf, QStringLiteral("\n"));
+    return text;
+}
+
+DocumentText::Range DocumentText::currentLines(QStringView text, int start, int length)
+{
+    const qsizetype size = text.size();
+    const qsizetype from = qBound(qsizetype(0), qsizetype(start), size);
+    const qsizetype to = qBound(from, qsizetype(start) + qMax(length, 0), size);
+    const qsizetype endBreak = text.indexOf(kCrLf, to);
+    const qsizetype end = endBreak < 0 ? size : endBreak;
+    // Only a line end that lies wholly before the start opens the line: a
+    // caret standing on a CR still belongs to the line that CR ends, so the
+    // answer can never be a negative length.
+    qsizetype lineStart = 0;
+    if (from >= 2) {
+        const qsizetype previous = text.lastIndexOf(kCrLf, from - 2);
+        if (previous >= 0)
+            lineStart = previous + 2;
+    }
+    return {int(lineStart), int(end - lineStart)};
+}
+
+int DocumentText::offsetAfterLast(QStringView text, QStringView mark)
+{
+    if (mark.isEmpty())
+        return 0;
+    const qsizetype at = text.lastIndexOf(mark);
+    return at < 0 ? 0 : int(at + mark.size());
+}
+
+QString DocumentText::PathToFileUrl(const QString &baseFolder, const QString &path)
+{
+    const CommonPaths paths;
+    if (!baseFolder.isEmpty() && QFileInfo(baseFolder).isDir()) {
+        // RelaPath measures from the folder of a file, so a name inside the
+        // base folder stands for it.
+        const QString relative =
+            paths.RelaPath(paths.AppPath(baseFolder) + QStringLiteral("/-"), path, QStringLiteral("/"));
+        if (!relative.isEmpty())
+            return relative;
+    }
+    QString slashed = path;
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // An absolute path brings its own first slash, which the URL's third
+    // slash stands for.
+    if (slashed.startsWith(QLatin1Char('/')))
+        slashed.remove(0, 1);
+    return QStringLiteral("file:///") + slashed;
+}
+
+void DocumentText::lineAndColumn(QStringView text, qsizetype offset, int *line, int *column)
+{
+    const QStringView before = text.left(offset);
+    const qsizetype lineStart = before.lastIndexOf(kCrLf);
+    *line = int(before.count(kCrLf)) + 1;
+    *column = int(offset - (lineStart < 0 ? 0 : lineStart + 2)) + 1;
+}

@@ -1,0 +1,119 @@
+#include "Documents.h"
+
+#include "CommonPaths.h"
+#include "DocumentDialogs.h"
+#include "DocumentOpener.h"
+#include "DocumentSaver.h"
+#include "DocumentText.h"
+#include "ErrorLog.h"
+#include "Folders.h"
+#include "NewDocuments.h"
+#include "OpenedFileState.h"
+#include "RecentFiles.h"
+
+#include <QFileInfo>
+
+Documents::Documents(DocumentHost &host)
+    : m_host(host), m_state(std::make_unique<OpenedFileState>(host)),
+      m_opener(std::make_unique<DocumentOpener>(*this)), m_saver(std::make_unique<DocumentSaver>(*this)),
+      m_dialogs(std::make_unique<DocumentDialogs>(*this))
+{}
+
+Documents::~Documents() = default;
+
+bool Documents::TextFileOpen(const QString &path, qint16 readOnlyMode)
+{
+    return m_opener->open(path, readOnlyMode);
+}
+
+bool Documents::TextFileSave(const QString &path)
+{
+    return m_saver->save(path);
+}
+
+bool Documents::OverwriteSave()
+{
+    return m_saver->overwriteSave();
+}
+
+bool Documents::FileReEditReturn(const QString &caption)
+{
+    return m_saver->askToSave(caption);
+}
+
+void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind)
+{
+    m_state->apply(path, readOnlyMode, lineEndKind);
+}
+
+bool Documents::IsTextModified() const
+{
+    return m_host.isTextModified();
+}
+
+bool Documents::SetEditorText(const QString &text, bool modified)
+{
+    const bool kept = m_host.isTextModified();
+    m_host.setTextModified(true);
+    if (!m_host.replaceEditorText(TabToSpace(text))) {
+        m_host.setTextModified(kept);
+        return false;
+    }
+    m_host.focusMainText();
+    m_host.setTextModified(modified);
+    return true;
+}
+
+void Documents::NewTextCaretToLastTab()
+{
+    const QString tab = DocumentText::expandedTab(m_host.isSubclassed(), m_host.tabSpaceCount());
+    m_host.setSelection(DocumentText::offsetAfterLast(m_host.editorText(), tab), 0);
+}
+
+QString Documents::TabToSpace(const QString &text) const
+{
+    return DocumentText::TabToSpace(text, m_host.isSubclassed(), m_host.tabSpaceCount());
+}
+
+bool Documents::ShowOpenDialog(const QString &folder)
+{
+    return m_dialogs->showOpen(folder);
+}
+
+bool Documents::ShowSaveAsDialog(const QString &folder)
+{
+    return m_dialogs->showSaveAs(folder);
+}
+
+bool Documents::NewText(int format, bool tempOpenFlag)
+{
+    std::optional<QString> extension = NewDocuments::extensionOf(format);
+    if (!extension) {
+        const std::optional<QString> answer =
+            m_host.inputBox(QStringLiteral("拡張子を指定して下さい"),
+                            QStringLiteral("新規作成 (拡張子のﾕｰｻﾞｰ指定)"), QStringLiteral(".txt"));
+        extension = NewDocuments::userExtension(answer.value_or(QString()));
+        if (!extension)
+            return false;
+    }
+    const QString text = NewDocuments::templateText(format, tempOpenFlag);
+    if (text != m_host.editorText() && SetEditorText(text, false))
+        NewTextCaretToLastTab();
+    if (!QFileInfo(m_host.workingFolder()).isDir())
+        m_host.setWorkingFolder(CommonPaths().GetSystemDirectory(Folders::MyDocuments));
+    SetOpenedFileState(NewDocuments::untitledName(m_host.workingFolder(), *extension), -1,
+                       QStringLiteral("CR+LF"));
+    m_host.messageToStatusBar(NewDocuments::statusMessage(*extension));
+    m_host.focusMainText();
+    return true;
+}
+
+bool Documents::WriteErrorLog(const QString &message, const QString &path)
+{
+    return ErrorLog::WriteErrorLog(message, path);
+}
+
+void Documents::RegisterRecentFile(const QString &path)
+{
+    RecentFiles::RegisterRecentFile(path);
+}

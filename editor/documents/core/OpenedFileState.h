@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class DocumentHost;
+
+// Makes everything around the editing box agree with the document that was
+// just put into it: state record, caption, icon, read-only state, status bar
+// panels, menus and the instance log.
+class OpenedFileState
+{
+public:
+    // How a document opens with respect to writing.
+    struct ReadOnlyDecision
+    {
+        // Shown in the status bar (also when empty).
+        QString statusText;
+        // Status bar panel 2: "(読取)" or "".
+        QString mark;
+        bool readOnly = false;
+    };
+
+    explicit OpenedFileState(DocumentHost &host) : m_host(host) {}
+
+    // Sets path, working folder, kind, icon, caption, read-only state, panels,
+    // revert item, navigation, instance log and gutter for the document.
+    void apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind);
+
+    // readOnlyMode -1: writable; 1: read-only; any other value: the file's
+    // read-only attribute decides, unless [Setting] ReadOnlyCheck lifts it.
+    static ReadOnlyDecision decide(qint16 readOnlyMode, bool fileIsReadOnly, bool readOnlyCheck);
+
+    // The folder part of the path in normal form ("/" for an item of the
+    // root; the path itself when it has no "/").
+    static QString folderOf(const QString &path);
+
+    // Status bar panel 4 for a document kind.
+    static QString kindLabel(qint32 kind);
+
+private:
+    DocumentHost &m_host;
+};

@@ -1,0 +1,63 @@
+#include "RecentFiles.h"
+
+#include "CommonPaths.h"
+#include "DocumentSettings.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("FileReg");
+
+} // namespace
+
+QString RecentFiles::emptyMark()
+{
+    return QStringLiteral("Empty!!");
+}
+
+QString RecentFiles::keyName(int place)
+{
+    return QStringLiteral("FileReg%1").arg(place, 2, 10, QLatin1Char('0'));
+}
+
+void RecentFiles::RegisterRecentFile(const QString &path)
+{
+    QStringList places{path};
+    const bool dropMissing = DocumentSettings::isOn(kSection, QStringLiteral("OutDel"));
+    const CommonPaths paths;
+    for (const QString &old : storedEntries()) {
+        // Linux file names differ by letter case, so only the same path
+        // counts as the same document.
+        if (old == path)
+            continue;
+        // The placeholder names no file, so it goes as well.
+        if (dropMissing && (old == emptyMark() || !paths.PathExists(old)))
+            continue;
+        places << old;
+    }
+    for (int place = 0; place < Count; ++place)
+        DocumentSettings::setValue(kSection, keyName(place), places.value(place));
+}
+
+QStringList RecentFiles::storedEntries()
+{
+    QStringList entries;
+    for (int place = 0; place < Count; ++place)
+        entries << DocumentSettings::value(kSection, keyName(place), QString());
+    return entries;
+}
+
+QStringList RecentFiles::paths(int count)
+{
+    QStringList found;
+    const QStringList entries = storedEntries();
+    for (int place = 0; place < qMin(count, Count); ++place) {
+        if (!entries[place].isEmpty() && entries[place] != emptyMark())
+            found << entries[place];
+    }
+    return found;
+}
+
+void RecentFiles::clear()
+{
+    DocumentSettings::setValue(kSection, std::nullopt, std::nullopt);
+}

@@ -1,0 +1,191 @@
+#include "EditControlDocumentHost.h"
+
+#include "ClassCommonDialogFile.h"
+#include "DocumentMessageBox.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "ShellVerbs.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QScrollBar>
+
+#include <limits>
+
+EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner)
+    : m_box(box), m_dialogOwner(dialogOwner)
+{}
+
+void EditControlDocumentHost::setMessageBoxFunction(
+    std::function<MessageAnswer(const MessageRequest &)> function)
+{
+    m_messageBox = std::move(function);
+}
+
+QString EditControlDocumentHost::editorText() const
+{
+    return m_box->text();
+}
+
+bool EditControlDocumentHost::replaceEditorText(const QString &text)
+{
+    // Offsets of the box are int; a text beyond them cannot be edited.
+    if (text.size() >= std::numeric_limits<int>::max() / 2)
+        return false;
+    m_box->setText(text);
+    return true;
+}
+
+int EditControlDocumentHost::selStart() const
+{
+    return m_box->selStart();
+}
+
+int EditControlDocumentHost::selLength() const
+{
+    return m_box->selLength();
+}
+
+void EditControlDocumentHost::setSelection(int start, int length)
+{
+    m_box->select(start, length);
+}
+
+bool EditControlDocumentHost::isEditorLocked() const
+{
+    return m_box->isReadOnly();
+}
+
+void EditControlDocumentHost::setEditorLocked(bool locked)
+{
+    m_box->setReadOnly(locked);
+}
+
+bool EditControlDocumentHost::isTextModified() const
+{
+    return m_box->isModified();
+}
+
+void EditControlDocumentHost::setTextModified(bool modified)
+{
+    m_box->setModified(modified);
+}
+
+int EditControlDocumentHost::horizontalScroll() const
+{
+    return m_box->horizontalScrollBar()->value();
+}
+
+void EditControlDocumentHost::setHorizontalScroll(int position)
+{
+    m_box->horizontalScrollBar()->setValue(position);
+}
+
+int EditControlDocumentHost::verticalScroll() const
+{
+    return m_box->firstVisibleLine();
+}
+
+void EditControlDocumentHost::setVerticalScroll(int position)
+{
+    m_box->setFirstVisibleLine(position);
+}
+
+int EditControlDocumentHost::imeMode() const
+{
+    return EditBoxUtilities::imeMode(m_box);
+}
+
+void EditControlDocumentHost::setImeMode(int mode)
+{
+    EditBoxUtilities::SetImeMode(m_box, mode);
+}
+
+void EditControlDocumentHost::focusMainText()
+{
+    m_box->setFocus();
+    m_box->refreshGutter();
+}
+
+void EditControlDocumentHost::refreshGutter()
+{
+    m_box->refreshGutter();
+}
+
+void EditControlDocumentHost::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+MessageAnswer EditControlDocumentHost::messageBox(const MessageRequest &request)
+{
+    if (m_messageBox)
+        return m_messageBox(request);
+    return DocumentMessageBox::show(m_dialogOwner, request);
+}
+
+std::optional<QString> EditControlDocumentHost::inputBox(const QString &prompt, const QString &title,
+                                                         const QString &proposal)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(m_dialogOwner, title, prompt, QLineEdit::Normal, proposal, &ok);
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<FileDialogAnswer> EditControlDocumentHost::runFileDialog(const FileDialogRequest &request)
+{
+    ClassCommonDialogFile dialog;
+    dialog.setOwnerhWnd(m_dialogOwner);
+    dialog.setFilter(request.filter);
+    dialog.setDialogTitle(request.title);
+    dialog.setFlags(request.flags);
+    dialog.setDirectoryName(request.folder);
+    dialog.setFileName(request.fileName);
+    dialog.setFilterIndex(request.filterIndex);
+    if (!(request.save ? dialog.ShowSave() : dialog.ShowOpen()))
+        return std::nullopt;
+    return FileDialogAnswer{dialog.FileName(), dialog.FilterIndex(), dialog.ReadOnly() == 1};
+}
+
+bool EditControlDocumentHost::startProgram(const QString &program, const QStringList &arguments)
+{
+    return ShellVerbs::startProgram(program, arguments);
+}
+
+bool EditControlDocumentHost::openWithAssociatedProgram(const QString &path)
+{
+    // ShellVerbs refuses a file that could run as a program: a file that is
+    // not text is opened, never executed.
+    return ShellVerbs::open(path);
+}
+
+bool EditControlDocumentHost::isPictureExtension(const QString &extension)
+{
+    return QImageReader::supportedImageFormats().contains(extension.toLower().toLatin1());
+}
+
+int EditControlDocumentHost::archiveKind(const QString &path)
+{
+    Q_UNUSED(path);
+    return 0;
+}
+
+void EditControlDocumentHost::showArchiveWindow(const QString &path)
+{
+    Q_UNUSED(path);
+}
+
+bool EditControlDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
+{
+    Q_UNUSED(copyPath);
+    if (errorMessage)
+        *errorMessage = QStringLiteral("LZH形式の書庫を作成できません (LZH の書庫作成機能がありません)");
+    return false;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DocumentHost.h"
+
+#include <functional>
+
+class EditControl;
+class QWidget;
+
+// The part of the document host that does not depend on the main window's
+// own records: the editing box over an EditControl, the message and input
+// boxes, the file dialogs, and handing files to other programs. The main
+// window derives from it and adds its state record, caption, status bar,
+// menus and instance log.
+//
+// The archive and LZH services answer "not available" until the archive
+// subsystem supplies them; a derived host overrides them then.
+class EditControlDocumentHost : public DocumentHost
+{
+public:
+    // The box and the window that owns the dialogs; neither is owned.
+    EditControlDocumentHost(EditControl *box, QWidget *dialogOwner);
+
+    EditControl *editBox() const { return m_box; }
+
+    // Replaces the message box (tests answer without showing one); an empty
+    // function restores the desktop's box.
+    void setMessageBoxFunction(std::function<MessageAnswer(const MessageRequest &)> function);
+
+    QString editorText() const override;
+    bool replaceEditorText(const QString &text) override;
+    int selStart() const override;
+    int selLength() const override;
+    void setSelection(int start, int length) override;
+    bool isEditorLocked() const override;
+    void setEditorLocked(bool locked) override;
+    bool isTextModified() const override;
+    void setTextModified(bool modified) override;
+    int horizontalScroll() const override;
+    void setHorizontalScroll(int position) override;
+    int verticalScroll() const override;
+    void setVerticalScroll(int position) override;
+    int imeMode() const override;
+    void setImeMode(int mode) override;
+    void focusMainText() override;
+    void refreshGutter() override;
+    void setBusy(bool busy) override;
+
+    MessageAnswer messageBox(const MessageRequest &request) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                    const QString &proposal) override;
+    std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest &request) override;
+
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openWithAssociatedProgram(const QString &path) override;
+    bool isPictureExtension(const QString &extension) override;
+    int archiveKind(const QString &path) override;
+    void showArchiveWindow(const QString &path) override;
+    bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
+
+private:
+    EditControl *m_box;
+    QWidget *m_dialogOwner;
+    std::function<MessageAnswer(const MessageRequest &)> m_messageBox;
+};

@@ -1,0 +1,646 @@
+#include "Documents.h"
+#include "FileMenuCommands.h"
+#include "RecentFiles.h"
+#include "TestDocumentHost.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <unistd.h>
+
+// Opening, saving, backups and new documents against a real editing box.
+class TestDocumentsOpenSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+
+    void nothingToOpen_data();
+    void nothingToOpen();
+    void missingFile();
+    void folderShowsOpenDialog();
+    void pictureGoesToViewer();
+    void notTextAsksForAssociatedProgram_data();
+    void notTextAsksForAssociatedProgram();
+    void sizeQuestion_data();
+    void sizeQuestion();
+    void invalidCp932IsToldAndNeverSavedSilently();
+    void openedStateAndRecentList();
+    void readOnlyModeLocksBox();
+
+    void saveRefusesTextCp932CannotHold();
+    void saveIntoMissingFolderCreatesIt();
+    void overwriteSaveUnchangedWritesNothing();
+    void overwriteSaveRefusesLockedDocument();
+    void overwriteSaveRefusesReadOnlyFile();
+    void overwriteSaveMakesBackup();
+    void lzhBackupFailureKeepsPlainCopy();
+    void backupFolderThatCannotBeMade();
+    void newDocumentGoesToSaveAs();
+    void saveAsRequestForExistingName();
+    void saveQuestion_data();
+    void saveQuestion();
+    void positionsAreKeptPerDocument();
+
+    void openDialogStoresFilterIndex();
+    void newText_data();
+    void newText();
+    void newTextUserExtensionCancelled();
+    void newTextIdenticalTemplateKeepsCaret();
+    void clipboardTextBecomesNewDocument();
+    void revertAsksFirst();
+
+private:
+    std::unique_ptr<ProgramFolderFixture> m_folder;
+    std::unique_ptr<TestDocumentHost> m_host;
+    std::unique_ptr<Documents> m_documents;
+    QString openDocument(const QString &name, const QByteArray &bytes);
+};
+
+void TestDocumentsOpenSave::init()
+{
+    m_folder = std::make_unique<ProgramFolderFixture>();
+    m_host = std::make_unique<TestDocumentHost>();
+    m_host->folder = m_folder->path("work");
+    QDir().mkpath(m_host->folder);
+    m_documents = std::make_unique<Documents>(*m_host);
+}
+
+void TestDocumentsOpenSave::cleanup()
+{
+    m_documents.reset();
+    m_host.reset();
+    m_folder.reset();
+}
+
+QString TestDocumentsOpenSave::openDocument(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_folder->write(name, bytes);
+    if (!m_documents->TextFileOpen(path, 0))
+        return QString();
+    return path;
+}
+
+void TestDocumentsOpenSave::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("crLfCheck");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << "1"
+                          << "a\r\nb"
+                          << "CR+LF" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("crlf without final line end gets one") << QByteArray("a\r\nb") << "1"
+                                                          << "a\r\nb"
+                                                          << "CR+LF" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lf") << QByteArray("a\nb\n") << "1"
+                        << "a\r\nb\r\n"
+                        << "LF" << QByteArray("a\nb\n");
+    QTest::newRow("lf without final line end") << QByteArray("a\nb") << "1"
+                                               << "a\r\nb"
+                                               << "LF" << QByteArray("a\nb");
+    QTest::newRow("cr") << QByteArray("a\rb\r") << "1"
+                        << "a\r\nb\r\n"
+                        << "CR" << QByteArray("a\rb\r");
+    QTest::newRow("shift-jis") << Cp932Codec::encode(u"<p>日本語 ｶﾅ ①</p>\r\n") << "1"
+                               << QStringLiteral("<p>日本語 ｶﾅ ①</p>") << "CR+LF"
+                               << Cp932Codec::encode(u"<p>日本語 ｶﾅ ①</p>\r\n");
+    QTest::newRow("tabs become blanks") << QByteArray("\tx\r\n") << "1"
+                                        << "    x"
+                                        << "CR+LF" << QByteArray("    x\r\n");
+    QTest::newRow("lone cr and lf mixed: kind crlf") << QByteArray("a\rb\nc") << "1"
+                                                     << "a\r\nb\r\nc"
+                                                     << "CR+LF" << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("lf with check off") << QByteArray("a\nb") << "0"
+                                       << "a\r\nb"
+                                       << "CR+LF" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty file") << QByteArray() << "1"
+                                << ""
+                                << "CR+LF" << QByteArray("\r\n");
+}
+
+void TestDocumentsOpenSave::roundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, crLfCheck);
+    QFETCH(QString, boxText);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, saved);
+    DocumentSettings::setValue("Setting", "CRLFCheck", crLfCheck);
+    const QString path = openDocument("doc.htm", bytes);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(m_host->editorText(), boxText);
+    QCOMPARE(m_host->panels[3], kind);
+    QVERIFY(!m_documents->IsTextModified());
+
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(ProgramFolderFixture::read(path), saved);
+    QCOMPARE(m_host->panels[3], kind);
+    QCOMPARE(m_host->panels[1], QStringLiteral("保存完了"));
+    QVERIFY(m_host->messages.isEmpty());
+    // A second cycle changes nothing more.
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(ProgramFolderFixture::read(path), saved);
+}
+
+void TestDocumentsOpenSave::nothingToOpen_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("empty") << "";
+    QTest::newRow("placeholder") << "Empty!!";
+}
+
+void TestDocumentsOpenSave::nothingToOpen()
+{
+    QFETCH(QString, path);
+    QVERIFY(!m_documents->TextFileOpen(path, 0));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("FileName = NULL  Quorvo"));
+    QCOMPARE(m_host->lastMessage(),
+             QStringLiteral("開くﾃﾞｰﾀがありません\r\n開きたいﾌｧｲﾙ名を指定してください"));
+    QCOMPARE(m_folder->logMessages(), QStringList{QStringLiteral("開くﾃﾞｰﾀがありません")});
+}
+
+void TestDocumentsOpenSave::missingFile()
+{
+    m_host->replaceEditorText("old");
+    QVERIFY(!m_documents->TextFileOpen("/no/such dir/empty!!", 0));
+    const QString text = QStringLiteral("ﾌｧｲﾙ \"/no/such dir/empty!!\" が見付かりません");
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("開く Quorvo"));
+    QCOMPARE(m_host->lastMessage(), text);
+    // The line carries no path part: the long path is still unknown.
+    QCOMPARE(m_folder->logMessages(), QStringList{text});
+    QCOMPARE(m_host->editorText(), QStringLiteral("old"));
+}
+
+void TestDocumentsOpenSave::folderShowsOpenDialog()
+{
+    const QString folder = m_folder->path("pages");
+    QDir().mkpath(folder);
+    m_folder->write("pages/a.txt", "chosen\r\n");
+    m_host->dialogAnswer = FileDialogAnswer{folder + "/a.txt", 3, false};
+    QVERIFY(!m_documents->TextFileOpen(folder, 0));
+    QCOMPARE(m_host->dialogs.size(), 1);
+    QCOMPARE(m_host->dialogs[0].folder, folder);
+    QCOMPARE(m_host->dialogs[0].title, QStringLiteral("ﾌｧｲﾙを開く"));
+    QCOMPARE(m_host->editorText(), QStringLiteral("chosen"));
+    QVERIFY(m_folder->logMessages().isEmpty());
+}
+
+void TestDocumentsOpenSave::pictureGoesToViewer()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picture = m_folder->path("photo.png");
+    QVERIFY(image.save(picture));
+    QVERIFY(!m_documents->TextFileOpen(picture, 0));
+    QCOMPARE(m_host->started.size(), 1);
+    QCOMPARE(m_host->started[0], (QStringList{m_folder->path("Kestrow"), picture}));
+    QCOMPARE(m_folder->logMessages(), QStringList{QStringLiteral("ｲﾒｰｼﾞを開きます \"") + picture + "\""});
+}
+
+void TestDocumentsOpenSave::notTextAsksForAssociatedProgram_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("ctrl-z, ok") << QByteArray("ab\x1a") << MessageAnswer::Ok
+                                << QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+    QTest::newRow("nul, cancel") << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel
+                                 << QStringLiteral("『Quorvo』では開けません");
+}
+
+void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, log);
+    const QString path = m_folder->write("data.xyz", bytes);
+    m_host->answers = {answer};
+    QVERIFY(!m_documents->TextFileOpen(path, 0));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
+    QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("不明な理由でﾌｧｲﾙが開けません")));
+    QCOMPARE(m_host->associated, answer == MessageAnswer::Ok ? QStringList{path} : QStringList());
+    QCOMPARE(m_folder->logMessages(), QStringList{log + " \"" + path + "\""});
+}
+
+void TestDocumentsOpenSave::sizeQuestion_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("exactly 32000") << QByteArray(32000, 'a') << false << MessageAnswer::No << true;
+    QTest::newRow("32001, no") << QByteArray(32001, 'a') << true << MessageAnswer::No << false;
+    QTest::newRow("32001, yes") << QByteArray(32001, 'a') << true << MessageAnswer::Yes << true;
+    QTest::newRow("double-byte counts two")
+        << Cp932Codec::encode(QString(16001, QChar(u'あ'))) << true << MessageAnswer::No << false;
+    QTest::newRow("tabs expanded first")
+        << QByteArray(31997, 'a') + "\t" << true << MessageAnswer::No << false;
+}
+
+void TestDocumentsOpenSave::sizeQuestion()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asked);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, opened);
+    m_host->replaceEditorText("old");
+    const QString path = m_folder->write("big.txt", bytes);
+    m_host->answers = {answer};
+    QCOMPARE(m_documents->TextFileOpen(path, 0), opened);
+    QCOMPARE(m_host->messages.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(m_host->messages[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(m_host->messages[0].defaultAnswer, MessageAnswer::No);
+    }
+    QCOMPARE(m_host->editorText() == QStringLiteral("old"), !opened);
+    QVERIFY(m_folder->logMessages().isEmpty());
+}
+
+void TestDocumentsOpenSave::invalidCp932IsToldAndNeverSavedSilently()
+{
+    const QByteArray bytes("ok\r\nbad \xff here\r\n");
+    const QString path = openDocument("broken.txt", bytes);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(m_host->messages.size(), 1);
+    QVERIFY(m_host->lastMessage().contains(QStringLiteral("読めないﾊﾞｲﾄ")));
+    QVERIFY(m_host->editorText().contains(QChar(0xFFFD)));
+
+    m_host->editBox()->setSelStart(0);
+    m_host->editBox()->setSelText("x");
+    QVERIFY(m_documents->IsTextModified());
+    QVERIFY(!m_documents->OverwriteSave());
+    QVERIFY(m_host->lastMessage().contains(QStringLiteral("(2 行 5 文字目)")));
+    QVERIFY(m_host->dialogs.isEmpty());
+    QCOMPARE(ProgramFolderFixture::read(path), bytes);
+    QVERIFY(m_documents->IsTextModified());
+}
+
+void TestDocumentsOpenSave::openedStateAndRecentList()
+{
+    const QString path = openDocument("page.htm", "<p>\r\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(m_host->path, path);
+    QCOMPARE(m_host->folder, m_folder->path(""));
+    QCOMPARE(m_host->kind, 1002);
+    QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
+    QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
+    QVERIFY(m_host->revertEnabled);
+    QVERIFY(m_host->iconOfExistingFile);
+    QCOMPARE(m_host->instanceLogPath, path);
+    QCOMPARE(RecentFiles::paths().value(0), path);
+
+    DocumentSettings::setValue("Setting", "CaptionFilePath", "1");
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QCOMPARE(m_host->caption, path + " - Quorvo #01");
+    m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1, "CR+LF");
+    QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
+    QVERIFY(!m_host->revertEnabled);
+}
+
+void TestDocumentsOpenSave::readOnlyModeLocksBox()
+{
+    const QString path = m_folder->write("ro.txt", "x\r\n");
+    QVERIFY(m_documents->TextFileOpen(path, 1));
+    QVERIFY(m_host->isEditorLocked());
+    QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
+    QCOMPARE(m_host->panels[1], QStringLiteral("読み取り専用で開きました"));
+    m_host->replaceEditorText("changed");
+    m_host->setTextModified(true);
+    QVERIFY(m_documents->TextFileSave(m_folder->path("copy.txt")));
+    QVERIFY(!m_host->isEditorLocked());
+    QCOMPARE(m_host->panels[2], QString());
+}
+
+void TestDocumentsOpenSave::saveRefusesTextCp932CannotHold()
+{
+    const QString path = openDocument("a.txt", "old\r\n");
+    m_host->editBox()->setSelText(QStringLiteral("😀"));
+    QVERIFY(!m_documents->TextFileSave(path));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ Quorvo"));
+    QVERIFY(m_host->lastMessage().contains(QStringLiteral("😀")));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("old\r\n"));
+    QVERIFY(m_documents->IsTextModified());
+    QCOMPARE(m_folder->logMessages(),
+             QStringList{QStringLiteral("ﾌｧｲﾙが 保存できません!! \"") + path + "\""});
+}
+
+void TestDocumentsOpenSave::saveIntoMissingFolderCreatesIt()
+{
+    m_host->replaceEditorText("t");
+    const QString path = m_folder->path("deep/er/new.txt");
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("t\r\n"));
+    QCOMPARE(m_host->folderPaneRefreshes, 1);
+
+    const QString blocker = m_folder->write("file", "x");
+    QVERIFY(!m_documents->TextFileSave(blocker + "/sub/x.txt"));
+    QCOMPARE(m_host->lastMessage(), QStringLiteral("指定した場所にﾌｧｲﾙを作成できませんでした"));
+    QCOMPARE(m_host->messages.constLast().icon, MessageIcon::Critical);
+}
+
+void TestDocumentsOpenSave::overwriteSaveUnchangedWritesNothing()
+{
+    DocumentSettings::setValue("Path", "UserBackUp", m_folder->path("bak"));
+    const QString path = openDocument("a.txt", "a\r\n");
+    m_folder->write("a.txt", "changed on disk");
+    QVERIFY(m_documents->OverwriteSave());
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("changed on disk"));
+    QVERIFY(!QFileInfo::exists(m_folder->path("bak")));
+}
+
+void TestDocumentsOpenSave::overwriteSaveRefusesLockedDocument()
+{
+    const QString path = m_folder->write("a.txt", "a\r\n");
+    QVERIFY(m_documents->TextFileOpen(path, 1));
+    m_host->editBox()->setSelText("x");
+    QVERIFY(!m_documents->OverwriteSave());
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("上書き保存ｴﾗｰ Quorvo"));
+    QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("読み取り専用で開かれたﾌｧｲﾙを")));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("a\r\n"));
+    QVERIFY(m_folder->logMessages().isEmpty());
+}
+
+void TestDocumentsOpenSave::overwriteSaveRefusesReadOnlyFile()
+{
+    if (::geteuid() == 0)
+        QSKIP("every file is writable for root");
+    const QString path = openDocument("a.txt", "a\r\n");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    m_host->editBox()->setSelText("x");
+    QVERIFY(!m_documents->OverwriteSave());
+    QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("ReadOnlyﾌｧｲﾙを上書きすることはできません")));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("a\r\n"));
+}
+
+void TestDocumentsOpenSave::overwriteSaveMakesBackup()
+{
+    const QString backups = m_folder->path("bak/nested");
+    DocumentSettings::setValue("Path", "UserBackUp", backups + "/");
+    const QString path = openDocument("index.htm", "first\r\n");
+    m_host->editBox()->setSelText("new ");
+    QVERIFY(m_documents->OverwriteSave());
+    QVERIFY(m_documents->TextFileSave(path));
+    m_host->setSelection(0, 0);
+    m_host->editBox()->setSelText("more ");
+    QVERIFY(m_documents->OverwriteSave());
+
+    const QStringList copies = QDir(backups).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(copies.size(), 2);
+    for (const QString &copy : copies)
+        QVERIFY2(QRegularExpression(R"(^index\[\d{8}_\d{6}_\d+\]\.htm$)").match(copy).hasMatch(),
+                 qPrintable(copy));
+    QSet<QByteArray> contents;
+    for (const QString &copy : copies)
+        contents.insert(ProgramFolderFixture::read(backups + "/" + copy));
+    QCOMPARE(contents, (QSet<QByteArray>{"first\r\n", "new first\r\n"}));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("more new first\r\n"));
+    QVERIFY(!m_documents->IsTextModified());
+}
+
+void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
+{
+    DocumentSettings::setValue("Path", "UserBackUp", m_folder->path("bak"));
+    DocumentSettings::setValue("Setting", "ArcUnLha", "True");
+    const QString path = openDocument("a.txt", "a\r\n");
+    m_host->editBox()->setSelText("b");
+    QVERIFY(m_documents->OverwriteSave());
+    QCOMPARE(QDir(m_folder->path("bak")).entryList(QDir::Files).size(), 1);
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("ba\r\n"));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].icon, MessageIcon::Critical);
+    QVERIFY(m_host->lastMessage().contains("LZH"));
+    QCOMPARE(m_folder->logMessages().size(), 1);
+    QVERIFY(m_folder->logMessages()[0].endsWith("\"" + path + "\""));
+}
+
+void TestDocumentsOpenSave::backupFolderThatCannotBeMade()
+{
+    const QString blocker = m_folder->write("plainfile", "x");
+    DocumentSettings::setValue("Path", "UserBackUp", blocker + "/bak");
+    const QString path = openDocument("a.txt", "a\r\n");
+    m_host->editBox()->setSelText("b");
+    QVERIFY(!m_documents->OverwriteSave());
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ作成ｴﾗｰ Quorvo"));
+    QVERIFY(m_host->lastMessage().endsWith(QStringLiteral("上書き保存は中断されました")));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("a\r\n"));
+    QVERIFY(m_documents->IsTextModified());
+    QCOMPARE(m_folder->logMessages(),
+             QStringList{QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙの作成先が不明です \"") + path + "\""});
+    QVERIFY(m_host->dialogs.isEmpty());
+}
+
+void TestDocumentsOpenSave::newDocumentGoesToSaveAs()
+{
+    QVERIFY(m_documents->NewText(2, false));
+    m_host->editBox()->setSelText("<p>");
+    const QString target = m_folder->path("work/saved.htm");
+    m_host->dialogAnswer = FileDialogAnswer{target, 2, false};
+    QVERIFY(m_documents->OverwriteSave());
+    QCOMPARE(m_host->dialogs.size(), 1);
+    const FileDialogRequest &request = m_host->dialogs[0];
+    QVERIFY(request.save);
+    QCOMPARE(request.title, QStringLiteral("名前を付けて保存"));
+    QCOMPARE(request.filterIndex, 2);
+    QCOMPARE(request.fileName, m_host->folder + QStringLiteral("/無題"));
+    // A new name must be allowed: the dialog may not demand an existing file.
+    QCOMPARE(request.flags & 0x1000, 0);
+    QVERIFY(request.flags & 0x2);
+    QCOMPARE(ProgramFolderFixture::read(target), QByteArray("<p>\r\n"));
+    QCOMPARE(m_host->path, target);
+}
+
+void TestDocumentsOpenSave::saveAsRequestForExistingName()
+{
+    openDocument("work/data.XML", "x\r\n");
+    m_host->dialogAnswer.reset();
+    QVERIFY(!m_documents->ShowSaveAsDialog(""));
+    QCOMPARE(m_host->dialogs[0].filterIndex, 15);
+    QCOMPARE(m_host->dialogs[0].fileName, m_folder->path("work/data.XML"));
+    m_host->dialogs.clear();
+    m_documents->SetOpenedFileState(m_folder->path("work/index.HTM"), -1, "CR+LF");
+    QVERIFY(!m_documents->ShowSaveAsDialog(m_folder->path("no such folder")));
+    QCOMPARE(m_host->dialogs[0].filterIndex, 2);
+    QVERIFY(m_host->dialogs[0].fileName.endsWith("/index"));
+    QVERIFY(!m_host->dialogs[0].fileName.startsWith(m_folder->path("no such folder")));
+}
+
+void TestDocumentsOpenSave::saveQuestion_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::newRow("unchanged") << false << MessageAnswer::Cancel << true << QByteArray("a\r\n");
+    QTest::newRow("yes saves") << true << MessageAnswer::Yes << true << QByteArray("xa\r\n");
+    QTest::newRow("no drops") << true << MessageAnswer::No << true << QByteArray("a\r\n");
+    QTest::newRow("cancel stops") << true << MessageAnswer::Cancel << false << QByteArray("a\r\n");
+}
+
+void TestDocumentsOpenSave::saveQuestion()
+{
+    QFETCH(bool, modified);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, goOn);
+    QFETCH(QByteArray, onDisk);
+    const QString path = openDocument("a.txt", "a\r\n");
+    if (modified)
+        m_host->editBox()->setSelText("x");
+    m_host->answers = {answer};
+    QCOMPARE(m_documents->FileReEditReturn(QStringLiteral("開く")), goOn);
+    QCOMPARE(m_host->messages.size(), modified ? 1 : 0);
+    if (modified) {
+        QCOMPARE(m_host->messages[0].title, QStringLiteral("開く  Quorvo"));
+        QCOMPARE(m_host->messages[0].buttons, MessageButtons::YesNoCancel);
+        QCOMPARE(m_host->lastMessage(),
+                 "\"" + path + QStringLiteral("\"\r\n\r\nﾃﾞｰﾀが変更されています  上書き保存をしますか?"));
+    }
+    QCOMPARE(ProgramFolderFixture::read(path), onDisk);
+}
+
+void TestDocumentsOpenSave::positionsAreKeptPerDocument()
+{
+    DocumentSettings::setValue("Setting", "TextScrollPos", "1");
+    QByteArray lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "line\r\n";
+    const QString path = openDocument("long.txt", lines);
+    QCOMPARE(m_host->selStart(), 0);
+    m_host->setSelection(60, 0);
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(DocumentSettings::value("SelStartPos", path, ""), QStringLiteral("60"));
+    m_host->setSelection(0, 0);
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QCOMPARE(m_host->selStart(), 60);
+}
+
+void TestDocumentsOpenSave::openDialogStoresFilterIndex()
+{
+    const QString path = m_folder->write("work/x.txt", "x\r\n");
+    DocumentSettings::setValue("Setting", "ExtIndexNo", "5");
+    m_host->dialogAnswer = FileDialogAnswer{path, 7, true};
+    QVERIFY(m_documents->ShowOpenDialog(""));
+    QCOMPARE(m_host->dialogs[0].filterIndex, 1);
+    QCOMPARE(m_host->dialogs[0].folder, m_host->folder);
+    QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
+    QCOMPARE(DocumentSettings::value("Setting", "ExtIndexNo", ""), QStringLiteral("7"));
+    QVERIFY(m_host->isEditorLocked());
+
+    DocumentSettings::setValue("Setting", "ExtIndex", "1");
+    m_host->dialogAnswer.reset();
+    QVERIFY(!m_documents->ShowOpenDialog(""));
+    QCOMPARE(m_host->dialogs[1].filterIndex, 7);
+}
+
+void TestDocumentsOpenSave::newText_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("html, tab expanded") << 2 << 1 << "<body>\r\n    \r\n</body>" << 12
+                                        << QStringLiteral("無題.htm") << QStringLiteral("新規作成 (.htm)");
+    QTest::newRow("html, tab kept") << 2 << 0 << "<body>\r\n\t\r\n</body>" << 9 << QStringLiteral("無題.htm")
+                                    << QStringLiteral("新規作成 (.htm)");
+    QTest::newRow("blank page") << 0 << 1 << "" << 0 << QStringLiteral("無題")
+                                << QStringLiteral("新規作成 (白紙)");
+    QTest::newRow("clip never takes template")
+        << 10 << 1 << "" << 0 << QStringLiteral("無題.clped") << QStringLiteral("新規作成 (.clped)");
+}
+
+void TestDocumentsOpenSave::newText()
+{
+    QFETCH(int, format);
+    QFETCH(int, tabCount);
+    m_folder->write("DataFiles/NewData2.fmtdat", "<body>\r\n\t\r\n</body>\r\n");
+    m_folder->write("DataFiles/NewData10.fmtdat", "clip\r\n");
+    m_folder->write("DataFiles/NewData0.fmtdat", "");
+    m_host->tabCount = tabCount;
+    m_host->replaceEditorText("old");
+    QVERIFY(m_documents->NewText(format, true));
+    QTEST(m_host->editorText(), "text");
+    QTEST(m_host->selStart(), "caret");
+    QFETCH(QString, name);
+    QCOMPARE(m_host->path, m_host->folder + "/" + name);
+    QTEST(m_host->panels[1], "status");
+    QCOMPARE(m_host->panels[3], QStringLiteral("CR+LF"));
+    QVERIFY(!m_documents->IsTextModified());
+    QVERIFY(!QFileInfo::exists(m_host->path));
+
+    m_folder->write("work/" + name, "");
+    QVERIFY(m_documents->NewText(format, true));
+    QVERIFY(m_host->path.endsWith(QStringLiteral("無題1") + name.mid(2)));
+}
+
+void TestDocumentsOpenSave::newTextUserExtensionCancelled()
+{
+    m_host->replaceEditorText("keep");
+    m_host->path = "/x/keep.txt";
+    m_host->inputAnswer.reset();
+    QVERIFY(!m_documents->NewText(11, true));
+    m_host->inputAnswer = QString();
+    QVERIFY(!m_documents->NewText(11, true));
+    QCOMPARE(m_host->editorText(), QStringLiteral("keep"));
+    QCOMPARE(m_host->path, QStringLiteral("/x/keep.txt"));
+    m_host->inputAnswer = QStringLiteral("md");
+    QVERIFY(m_documents->NewText(11, true));
+    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.md"));
+}
+
+void TestDocumentsOpenSave::newTextIdenticalTemplateKeepsCaret()
+{
+    m_folder->write("DataFiles/NewData1.fmtdat", "same\t\r\n");
+    m_host->tabCount = 0;
+    m_host->replaceEditorText("same\t");
+    m_host->setSelection(2, 0);
+    QVERIFY(m_documents->NewText(1, true));
+    QCOMPARE(m_host->selStart(), 2);
+    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.txt"));
+}
+
+void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
+{
+    FileMenuCommands commands(*m_documents);
+    QVERIFY(!commands.OpenClipboardText(""));
+    QCOMPARE(m_host->messages[0].title, QStringLiteral("Error"));
+    m_host->setEditorLocked(true);
+    QVERIFY(commands.OpenClipboardText("a\tb"));
+    QCOMPARE(m_host->editorText(), QStringLiteral("a    b"));
+    QVERIFY(!m_host->isEditorLocked());
+    QVERIFY(!m_documents->IsTextModified());
+    QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->path).hasMatch());
+    QVERIFY(m_host->path.startsWith(m_host->folder + "/"));
+    QVERIFY(!QFileInfo::exists(m_host->path));
+}
+
+void TestDocumentsOpenSave::revertAsksFirst()
+{
+    FileMenuCommands commands(*m_documents);
+    const QString path = openDocument("a.txt", "disk\r\n");
+    m_host->editBox()->setSelText("edit ");
+    m_host->answers = {MessageAnswer::Cancel};
+    QVERIFY(!commands.RevertToSaved());
+    QCOMPARE(m_host->editorText(), QStringLiteral("edit disk"));
+    QCOMPARE(m_host->messages[0].defaultAnswer, MessageAnswer::Cancel);
+    m_host->answers = {MessageAnswer::Ok};
+    QVERIFY(commands.RevertToSaved());
+    QCOMPARE(m_host->editorText(), QStringLiteral("disk"));
+    QVERIFY(!m_documents->IsTextModified());
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("disk\r\n"));
+}
+
+QTEST_MAIN(TestDocumentsOpenSave)
+#include "tst_documents_open_save.moc"
