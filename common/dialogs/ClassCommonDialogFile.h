@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "FileDialogFlags.h"
+
 #include <functional>
 
 class QFileDialog;
@@ -15,16 +17,9 @@ class QWidget;
 // OFN_HIDEREADONLY (4), OFN_PATHMUSTEXIST (0x800), OFN_FILEMUSTEXIST
 // (0x1000, open only) and OFN_NOREADONLYRETURN (0x8000); other bits pass
 // through unchanged.
-class ClassCommonDialogFile
+class ClassCommonDialogFile : public FileDialogFlags
 {
 public:
-    static constexpr int OFN_READONLY = 0x1;
-    static constexpr int OFN_OVERWRITEPROMPT = 0x2;
-    static constexpr int OFN_HIDEREADONLY = 0x4;
-    static constexpr int OFN_PATHMUSTEXIST = 0x800;
-    static constexpr int OFN_FILEMUSTEXIST = 0x1000;
-    static constexpr int OFN_NOREADONLYRETURN = 0x8000;
-
     // Called with the dialog after it is set up and before it is shown.
     using Hook = std::function<void(QFileDialog &)>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentHost.h"
+#include "FileDialogFlags.h"
 
 #include <QString>
 
@@ -8,16 +9,9 @@ class Documents;
 
 // The Open and Save As dialogs of the document module: how each is set up,
 // and what is done with the user's choice.
-class DocumentDialogs
+class DocumentDialogs : public FileDialogFlags
 {
 public:
-    // File dialog bits, as ClassCommonDialogFile takes them.
-    static constexpr int OFN_OVERWRITEPROMPT = 0x2;
-    static constexpr int OFN_HIDEREADONLY = 0x4;
-    static constexpr int OFN_PATHMUSTEXIST = 0x800;
-    static constexpr int OFN_FILEMUSTEXIST = 0x1000;
-    static constexpr int OFN_NOREADONLYRETURN = 0x8000;
-
     explicit DocumentDialogs(Documents &documents) : m_documents(documents) {}
 
     // The Open dialog for a start folder ("" for the working folder).
