@@ -1,9 +1,11 @@
 #include "AppVersion.h"
 #include "CommandLine.h"
+#include "FolderFilters.h"
 #include "GutterLayout.h"
 #include "InstanceLog.h"
 #include "MainSettings.h"
 #include "MemoryIniFiles.h"
+#include "MenuBitmapTable.h"
 #include "MenuHints.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
@@ -33,10 +35,15 @@ private slots:
     void wordAtLongLine();
 
     void gutterLabels();
-    void expandTabs_data();
-    void expandTabs();
 
     void menuHints();
+
+    void folderFilterEntries();
+    void folderFilterPatterns_data();
+    void folderFilterPatterns();
+    void folderFilterStartIndex_data();
+    void folderFilterStartIndex();
+    void menuBitmapResources();
 
     void settingsDefaults();
     void settingsFallBackWhenNotNumbers();
@@ -246,26 +253,6 @@ void TestEditorMainCore::gutterLabels()
     QCOMPARE(GutterLayout::rulerTick(20), GutterLayout::Tick::Long);
     QCOMPARE(GutterLayout::rulerTick(15), GutterLayout::Tick::Middle);
     QCOMPARE(GutterLayout::rulerTick(3), GutterLayout::Tick::Short);
-}
-
-void TestEditorMainCore::expandTabs_data()
-{
-    QTest::addColumn<bool>("subclassed");
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << true << 1 << "a    b";
-    QTest::newRow("two") << true << 2 << "a        b";
-    QTest::newRow("zero keeps tabs") << true << 0 << "a\tb";
-    QTest::newRow("not subclassed keeps tabs") << false << 1 << "a\tb";
-    QTest::newRow("negative keeps tabs") << true << -3 << "a\tb";
-}
-
-void TestEditorMainCore::expandTabs()
-{
-    QFETCH(bool, subclassed);
-    QFETCH(int, count);
-    QFETCH(QString, expected);
-    QCOMPARE(GutterLayout::expandTabs(QStringLiteral("a\tb"), subclassed, count), expected);
 }
 
 void TestEditorMainCore::menuHints()
@@ -488,6 +475,75 @@ void TestEditorMainCore::instanceLogLastDeletesFile()
     only.release();
     QVERIFY(!QFile::exists(only.path()));
     QCOMPARE(only.number(), 0);
+}
+
+void TestEditorMainCore::folderFilterEntries()
+{
+    const QStringList plain = FolderFilters::entries(QStringLiteral("*.a;*.b"), false);
+    QCOMPARE(plain.size(), 13);
+    QCOMPARE(plain.first(), QStringLiteral("ﾕｰｻﾞｰ定義 (*.a;*.b)"));
+    QCOMPARE(plain.last(), QStringLiteral("すべてのﾌｧｲﾙ (*.*)"));
+    const QStringList withArchives = FolderFilters::entries(FolderFilters::defaultUserExt(), true);
+    QCOMPARE(withArchives.size(), 14);
+    QCOMPARE(withArchives.at(12), QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)"));
+}
+
+void TestEditorMainCore::folderFilterPatterns_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("two patterns") << "HTML 文書 (*.htm;*.html)" << QStringList{"*.htm", "*.html"};
+    QTest::newRow("blanks and empty parts dropped")
+        << "ﾕｰｻﾞｰ定義 ( *.txt ;; *.c )" << QStringList{"*.txt", "*.c"};
+    QTest::newRow("all files without a dot too") << "すべてのﾌｧｲﾙ (*.*)" << QStringList{"*"};
+    QTest::newRow("last parentheses count") << "a (b) (*.ini)" << QStringList{"*.ini"};
+    QTest::newRow("no parentheses") << "none" << QStringList{"*"};
+    QTest::newRow("empty user entry") << "ﾕｰｻﾞｰ定義 ()" << QStringList{"*"};
+}
+
+void TestEditorMainCore::folderFilterPatterns()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, patterns);
+    QCOMPARE(FolderFilters::patterns(entry), patterns);
+}
+
+void TestEditorMainCore::folderFilterStartIndex_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("index");
+    QTest::newRow("off keeps the user entry") << false << 3 << 0;
+    QTest::newRow("on takes the stored entry") << true << 3 << 2;
+    QTest::newRow("last entry") << true << 13 << 12;
+    QTest::newRow("beyond a shorter list") << true << 14 << 0;
+    QTest::newRow("zero") << true << 0 << 0;
+}
+
+void TestEditorMainCore::folderFilterStartIndex()
+{
+    QFETCH(bool, on);
+    QFETCH(int, number);
+    QFETCH(int, index);
+    QCOMPARE(FolderFilters::startIndex(on, number, 13), index);
+}
+
+void TestEditorMainCore::menuBitmapResources()
+{
+    using List = MenuBitmapTable::List;
+    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 1), 161);
+    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 29), 189);
+    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 30), 0);
+    QCOMPARE(MenuBitmapTable::resourceId(List::FileImg, 1), 190);
+    QCOMPARE(MenuBitmapTable::resourceId(List::MenCheckImg, 3), 193);
+    QCOMPARE(MenuBitmapTable::resourceId(List::SubMenImg, 11), 204);
+    QCOMPARE(MenuBitmapTable::resourceId(List::SubMenImg, 0), 0);
+    // Every entry names an image that its list holds.
+    for (const MenuBitmapTable::Entry &e : MenuBitmapTable::entries()) {
+        QVERIFY(e.unchecked.resourceId() != 0);
+        QVERIFY(e.checked.isNull() || e.checked.resourceId() != 0);
+        QVERIFY(!e.path.isEmpty() && e.path.size() <= 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEditorMainCore)

@@ -1,3 +1,4 @@
+#include "Cp932Codec.h"
 #include "ProcessList.h"
 
 #include <QFile>
@@ -17,6 +18,8 @@ private slots:
     void usageBoxEndsTheProcess();
     void invalidSwitchIsReported();
     void instancesNumberedAndLimited();
+    void documentOnTheCommandLine();
+    void missingDocumentIsReportedAndLogged();
 
 private:
     QProcess *start(const QStringList &arguments);
@@ -117,6 +120,43 @@ void TestEditorMainProcess::instancesNumberedAndLimited()
     const QString err = QString::fromUtf8(third->readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("個以上起動できないように設定されています")), qPrintable(err));
     QVERIFY(setting(log, "HWND003").isEmpty());
+}
+
+void TestEditorMainProcess::documentOnTheCommandLine()
+{
+    const QString ini = m_dir.path() + "/bin/Quorvo.ini";
+    const QString log = m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI";
+    QFile::remove(ini);
+    const QString doc = m_dir.path() + "/page.htm";
+    QFile f(doc);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<p>kept</p>\r\n");
+    f.close();
+    start({doc});
+    // The opened document is this editor's entry in the log and the newest
+    // recent file.
+    QTRY_COMPARE_WITH_TIMEOUT(setting(log, "FILE001"), doc, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(setting(ini, "FileReg00"), doc, 20000);
+}
+
+void TestEditorMainProcess::missingDocumentIsReportedAndLogged()
+{
+    const QString missing = m_dir.path() + "/gone.htm";
+    QProcess *p = start({missing});
+    QByteArray err;
+    const QString box =
+        QStringLiteral("開く Quorvel: ﾌｧｲﾙ \"") + missing + QStringLiteral("\" が見付かりません");
+    QTRY_VERIFY_WITH_TIMEOUT((err += p->readAllStandardError(), QString::fromUtf8(err).contains(box)), 20000);
+    QFile log(m_dir.path() + "/bin/Quorvo.log");
+    QTRY_VERIFY_WITH_TIMEOUT(log.exists(), 20000);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    // One line: date, time and the message, which names the path itself.
+    const QString line = Cp932Codec::decode(log.readAll());
+    QVERIFY2(line.endsWith(QLatin1Char(' ') + box.mid(box.indexOf(QStringLiteral("ﾌｧｲﾙ"))) +
+                           QStringLiteral("\r\n")),
+             qPrintable(line));
+    // The window stays up with its new document.
+    QCOMPARE(p->state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestEditorMainProcess)

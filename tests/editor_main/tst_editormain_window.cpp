@@ -1,6 +1,7 @@
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "EditControl.h"
+#include "EditorFixture.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
@@ -24,45 +25,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-
-// A main window started from a private program folder with a given
-// settings file.
-class Editor
-{
-public:
-    explicit Editor(const QByteArray &ini = QByteArray())
-    {
-        Folders::setProgramFolderForTesting(m_dir.path());
-        if (!ini.isEmpty()) {
-            QFile f(m_dir.path() + "/Quorvo.ini");
-            f.open(QIODevice::WriteOnly);
-            f.write(ini);
-        }
-        sQorv.resetForStartUp();
-        clearAllWork();
-        m_window = std::make_unique<HTMLfrm>(m_ini, &m_menus);
-        m_loaded = m_window->Form_Load();
-        m_window->show();
-    }
-    ~Editor()
-    {
-        m_window.reset();
-        Folders::setProgramFolderForTesting(QString());
-    }
-    HTMLfrm *operator->() { return m_window.get(); }
-    HTMLfrm &window() { return *m_window; }
-    QString iniPath() const { return m_dir.path() + "/Quorvo.ini"; }
-    QString setting(const QString &section, const QString &key)
-    {
-        return m_ini.read(iniPath(), section, key, QStringLiteral("<none>"));
-    }
-
-    QTemporaryDir m_dir;
-    ProgramIniFiles m_ini;
-    ClickMenH m_menus;
-    std::unique_ptr<HTMLfrm> m_window;
-    bool m_loaded = false;
-};
 
 class TestEditorMainWindow : public QObject
 {

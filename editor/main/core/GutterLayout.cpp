@@ -37,12 +37,3 @@ GutterLayout::Tick GutterLayout::rulerTick(int column)
         return Tick::Middle;
     return Tick::Short;
 }
-
-QString GutterLayout::expandTabs(const QString &text, bool subclassed, int tabSpaceCount)
-{
-    if (!subclassed || tabSpaceCount <= 0 || text.isEmpty())
-        return text;
-    QString result = text;
-    result.replace(QLatin1Char('\t'), QString(4 * tabSpaceCount, QLatin1Char(' ')));
-    return result;
-}

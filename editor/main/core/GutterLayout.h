@@ -31,8 +31,4 @@ public:
         Short
     };
     static Tick rulerTick(int column);
-
-    // A tab becomes 4 × tabSpaceCount blanks while the box runs with the
-    // program's own handling and the count is not 0; otherwise it stays.
-    static QString expandTabs(const QString &text, bool subclassed, int tabSpaceCount);
 };

@@ -178,6 +178,14 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
     return WindowsUp;
 }
 
+void ClassMain::chooser(bool recentPage, bool grey)
+{
+    if (showChooser)
+        showChooser(recentPage, grey);
+    else
+        m_main->showChooser(recentPage, grey);
+}
+
 void ClassMain::setMainPartsEnabled(bool enabled)
 {
     for (QMenu *menu : m_main->topMenus())
@@ -223,13 +231,12 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     QApplication::restoreOverrideCursor();
     switch (mode) {
     case CommandLine::Empty:
-        if (m_settings->int16(QStringLiteral("Setting"), QStringLiteral("WinF"), 0) != 0 && showChooser)
-            showChooser(true, false);
+        if (m_settings->int16(QStringLiteral("Setting"), QStringLiteral("WinF"), 0) != 0)
+            chooser(true, false);
         break;
     case CommandLine::NewPage:
     case CommandLine::RecentPage:
-        if (showChooser)
-            showChooser(mode == CommandLine::RecentPage, true);
+        chooser(mode == CommandLine::RecentPage, true);
         break;
     case CommandLine::Invalid:
         NoticeBox::show(m_main.get(), NoticeBox::Warning, CommandLine::invalidSwitchTitle(),
@@ -238,6 +245,8 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     case CommandLine::Document:
         if (openDocument)
             openDocument(argument);
+        else
+            m_main->openDocument(argument);
         break;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

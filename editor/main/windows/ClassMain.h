@@ -45,9 +45,10 @@ public:
     using StandAloneWindow = std::function<QWidget *(const QString &argument)>;
     static void registerStandAlone(CommandLine::StandAlone mode, StandAloneWindow create);
 
-    // Actions of the start modes that the document layer provides: opening
-    // a document (mode 100) and the start-up file chooser (modes 0, 200,
-    // 300; recentPage selects its page, grey leaves [Setting] WinF alone).
+    // Replacements for the actions of the start modes, for tests: opening a
+    // document (mode 100) and the start-up file chooser (modes 0, 200, 300;
+    // recentPage selects its page, grey leaves [Setting] WinF alone). Unset,
+    // the main window opens the document or shows its chooser.
     static std::function<void(const QString &path)> openDocument;
     static std::function<void(bool recentPage, bool grey)> showChooser;
 
@@ -56,6 +57,7 @@ private:
     Result runStandAlone(CommandLine::StandAlone mode, const QString &argument);
     Result ParseCommandLine(const QString &argument);
     void setMainPartsEnabled(bool enabled);
+    void chooser(bool recentPage, bool grey);
 
     IniFiles &m_ini;
     std::unique_ptr<MainSettings> m_settings;

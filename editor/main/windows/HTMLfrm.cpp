@@ -2,10 +2,16 @@
 
 #include "AppVersion.h"
 #include "ClickMenH.h"
+#include "CommonPaths.h"
+#include "Documents.h"
+#include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "FileMenuCommands.h"
+#include "FolderPane.h"
 #include "Folders.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
@@ -78,15 +84,6 @@ private:
     bool m_dragging = false;
 };
 
-// The first name of "無題" + ext, "無題1" + ext, ... not present in the folder.
-QString firstFreeName(const QString &folder, const QString &base, const QString &ext)
-{
-    QString name = folder + QLatin1Char('/') + base + ext;
-    for (int i = 1; QFileInfo::exists(name); ++i)
-        name = folder + QLatin1Char('/') + base + QString::number(i) + ext;
-    return name;
-}
-
 } // namespace
 
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
@@ -95,7 +92,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
       m_clickMenH(menus)
 {
     s_current = this;
-    FileReEditReturn = [](const QString &) { return true; };
     countRunningInstances = [] {
         return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     };
@@ -103,8 +99,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_dirFrame = new QWidget(m_client);
-    m_dirFrame->setObjectName(QStringLiteral("DirFrame"));
+    m_dirFrame = new FolderPane(Twips::toPixels(60), m_client);
     m_frameReSise = new FrameReSise(m_client, [this](int width) {
         if (width > 0 && width != m_dirWidth) {
             m_dirWidth = width;
@@ -121,7 +116,14 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter->ruler()->hide();
     m_labelText = new QLabel(m_client);
     m_labelText->hide();
+    m_host = std::make_unique<MainDocumentHost>(*this);
+    m_documents = std::make_unique<Documents>(*m_host);
+    m_fileCommands = std::make_unique<FileMenuCommands>(*m_documents);
+    FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
+    m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
+    connect(m_mainText, &QPlainTextEdit::modificationChanged, this,
+            [](bool modified) { sQorv.TextChanged = modified; });
     connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
@@ -139,6 +141,11 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     buildStatusBar();
     connectMenuHints();
     wireOwnItems();
+    wireFileCommands();
+    wireFileButtons();
+    setAcceptDrops(true);
+    m_mainText->viewport()->installEventFilter(this);
+    m_toolBar->installEventFilter(this);
     m_timeP = new QTimer(this);
     connect(m_timeP, &QTimer::timeout, this, &HTMLfrm::timePTick);
 }
@@ -147,7 +154,19 @@ HTMLfrm::~HTMLfrm()
 {
     if (s_current == this)
         s_current = nullptr;
+    m_mainText->viewport()->removeEventFilter(this);
+    m_toolBar->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
+}
+
+QWidget *HTMLfrm::dirFrame() const
+{
+    return m_dirFrame;
+}
+
+qint64 HTMLfrm::instanceHandle() const
+{
+    return qint64(quint32(winId()));
 }
 
 HTMLfrm *HTMLfrm::current()
@@ -212,19 +231,24 @@ bool HTMLfrm::Form_Load()
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
     font.setStyleHint(QFont::TypeWriter);
     m_mainText->setFont(font);
-    m_mainText->setText(QString());
+    // The colour scheme ([Setting] ColorLabel) is not applied: the box keeps
+    // the desktop's colours.
+    m_documents->SetEditorText(QString(), true);
     for (int panel = 1; panel <= 5; ++panel)
         setPanelText(panel, QString());
     m_labelText->hide();
 
+    decorateMenus();
+
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
-    // Menu animation is a system-wide desktop setting: never touched here.
-    m_items.get(QStringLiteral("MenV3"), 0)->setEnabled(false);
     MenuHints::registerResources();
     std::array<int, 5> counts;
     for (int k = 0; k < 5; ++k)
         counts[k] = int(m_menus[k]->actions().size());
     sQorv.MenuHint = MenuHints::build(counts, AppVersion::instanceMark(sQorv.InstanceNumber));
+
+    EditBoxUtilities::SetImeMode(m_mainText, 0);
+    sQorv.SavedImeMode = 0;
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
@@ -240,7 +264,10 @@ bool HTMLfrm::Form_Load()
     SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
-    startEmptyDocument();
+    if (!NewText(2, false))
+        m_documents->SetOpenedFileState(
+            CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1,
+            QStringLiteral("CR+LF"));
     m_settings.countStart();
     m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
     m_timeP->start();
@@ -267,16 +294,35 @@ void HTMLfrm::placeWindow(const MainSettings::Window &w)
     }
 }
 
-void HTMLfrm::startEmptyDocument()
+void HTMLfrm::decorateMenus()
 {
-    // Until the document layer takes this over: an empty document named
-    // after the first free "無題.htm" in the working folder, written to the
-    // instance log at once.
-    sQorv.NawFileName = firstFreeName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm"));
-    sQorv.TextChanged = false;
-    setWindowTitle(QFileInfo(sQorv.NawFileName).fileName() + sQorv.CaptionSuffix);
-    setPanelText(3, QStringLiteral("CR+LF"));
-    m_instanceLog->writeEntries(sQorv.NawFileName, qint64(quint32(winId())));
+    progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
+    m_menuBitmaps.fill();
+    if (m_window.MenIcon == 1) {
+        progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
+        m_menuBitmaps.attach(m_menus, m_clickMenH);
+    }
+    // Menu animation is a system-wide desktop setting: never touched here.
+    m_items.get(QStringLiteral("MenV3"), 0)->setEnabled(false);
+    MenuBitmaps::applyLayout(m_clickMenH);
+}
+
+bool HTMLfrm::NewText(int index, bool tempOpenFlag)
+{
+    return m_documents->NewText(index, tempOpenFlag);
+}
+
+void HTMLfrm::FormsTopMostRefresh()
+{
+    QAction *top = nullptr;
+    for (QAction *a : m_toolBar->actions())
+        if (a->objectName() == QLatin1String("Top"))
+            top = a;
+    EditBoxUtilities::FormsTopMostRefresh(
+        sQorv.WindowTopMost, TopFrm::exists() ? TopFrm::instance() : nullptr, this, [top](bool pressed) {
+            if (top)
+                top->setChecked(pressed);
+        });
 }
 
 void HTMLfrm::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "MainSettings.h"
 #include "MenuActions.h"
+#include "MenuBitmaps.h"
 #include "Toolbar1.h"
 
 #include <QMainWindow>
@@ -12,11 +13,16 @@
 #include <memory>
 
 class ClickMenH;
+class Documents;
 class EditControl;
+class FileMenuCommands;
+class FolderPane;
 class InstanceLog;
 class LineNumberGutter;
+class MainDocumentHost;
 class MainTextProc;
 class QLabel;
+class QMimeData;
 class QTimer;
 class QToolBar;
 
@@ -52,8 +58,9 @@ public:
     QToolBar *toolBar() const { return m_toolBar; }
     // The floating tool window while it exists.
     Toolbar1 *toolbar1() const { return m_toolbar1; }
-    // The folder pane (DirFrame).
-    QWidget *dirFrame() const { return m_dirFrame; }
+    // The folder pane (DirFrame) with its tree, filter and file list.
+    QWidget *dirFrame() const;
+    FolderPane *folderPane() const { return m_dirFrame; }
     // The hint label (LabelText), also the closing banner.
     QLabel *labelText() const { return m_labelText; }
     // The hint timer TimeP; its ticks belong to the tag hints.
@@ -62,6 +69,14 @@ public:
     InstanceLog &instanceLog() const { return *m_instanceLog; }
     // The main window's settings file.
     MainSettings &settings() { return m_settings; }
+    // The document module working on the editing box.
+    Documents &documents() const { return *m_documents; }
+    // The document layer's view of this window.
+    MainDocumentHost &documentHost() const { return *m_host; }
+    // The four menu image lists.
+    const MenuBitmaps &menuBitmaps() const { return m_menuBitmaps; }
+    // What other editors reach this one by, as the instance log keeps it.
+    qint64 instanceHandle() const;
 
     // Text of status-bar panel 1 to 5.
     QString panelText(int panel) const;
@@ -86,8 +101,43 @@ public:
     void MenV_Click(int index);
     void MenV3_Click(int index);
 
-    // The save question before the window closes ("終了"); true lets it
-    // close. Until the document layer provides it, every close is allowed.
+    // Replaces the document by a new, unsaved one of a format (0 to 14),
+    // with its template when asked. False only when the user cancels the
+    // extension question of the user-defined format.
+    bool NewText(int index, bool tempOpenFlag);
+
+    // The File menu: MenFileM(0) to (18), the "other file operations"
+    // submenu MenFileMs(0) to (3), the recent-file submenu OpenFileReg(0) to
+    // (9), (21), (23), and the explorer item. Indexes without a command here
+    // do nothing.
+    void MenFileM_Click(int index);
+    void MenFileMs_Click(int index);
+    void OpenFileReg_Click(int index);
+    void MenFileOpenEx_Click();
+    // Brings the File menu up to date as it opens: the recent-file items
+    // from [FileReg] and the enabled state of the properties item.
+    void prepareFileMenu();
+
+    // The new-document and recent-file chooser, modal over this window, on
+    // the recent-files page or the new-document page; grey leaves its
+    // start-up box greyed so that closing keeps [Setting] WinF.
+    void showChooser(bool recentPage, bool grey);
+    // Opens a document named on the command line, as the File menu would
+    // after the save question.
+    void openDocument(const QString &path);
+    // A drop of files on the window, its tool bar or its editing box: the
+    // first file opens in a new editor process or, with [Setting]
+    // DragAndDropFileData off, here after the save question. Anything
+    // without files only beeps and says so in the status bar.
+    void DADFileOpen(const QMimeData *data);
+
+    // Applies the top-most choice of the state record to every visible
+    // window of the program but the splash.
+    void FormsTopMostRefresh();
+
+    // The save question before the document is replaced or the window
+    // closes; true lets the caller go on. The document layer answers it;
+    // replaceable so a test can answer without a box.
     std::function<bool(const QString &caption)> FileReEditReturn;
     // Counts the running editors; replaceable so a test can pretend others run.
     std::function<int()> countRunningInstances;
@@ -95,11 +145,17 @@ public:
 signals:
     // The hint timer ticked.
     void timePTick();
+    // Files were dropped on the window: the completion pop-up and the
+    // favourites palette are to be unloaded, so their lists are read anew.
+    void unloadAssistantWindows();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void progress(const QString &text);
@@ -108,10 +164,15 @@ private:
     void connectMenuHints();
     void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
-    void startEmptyDocument();
+    void decorateMenus();
     void Form_Unload();
     void dockToolBar();
     void wireOwnItems();
+    void wireFileCommands();
+    void wireFileButtons();
+    void rebuildButtonMenu(const QString &key, QMenu *menu);
+    void ButtonMenuClick(const QString &key);
+    void prepareFolderPane();
 
     IniFiles &m_ini;
     MainSettings m_settings;
@@ -130,10 +191,14 @@ private:
     QLabel *m_textFrame = nullptr;
     QPointer<Toolbar1> m_toolbar1;
     std::array<QLabel *, 5> m_panels = {};
-    QWidget *m_dirFrame = nullptr;
+    FolderPane *m_dirFrame = nullptr;
     QWidget *m_frameReSise = nullptr;
     QLabel *m_labelText = nullptr;
     QTimer *m_timeP = nullptr;
+    MenuBitmaps m_menuBitmaps;
+    std::unique_ptr<MainDocumentHost> m_host;
+    std::unique_ptr<Documents> m_documents;
+    std::unique_ptr<FileMenuCommands> m_fileCommands;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

@@ -3,6 +3,8 @@
 #include "AppVersion.h"
 #include "ClickMenH.h"
 #include "EditControl.h"
+#include "FolderFilters.h"
+#include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
 #include "MainTextProc.h"
@@ -152,6 +154,7 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
             m_toolbar1 = new Toolbar1(m_settings, AppVersion::instanceMark(sQorv.InstanceNumber), this);
             m_toolbar1->setAttribute(Qt::WA_DeleteOnClose);
             connect(m_toolbar1, &Toolbar1::dockRequested, this, [this] { dockToolBar(); });
+            connect(m_toolbar1, &Toolbar1::activated, this, &HTMLfrm::FormsTopMostRefresh);
         }
         removeToolBar(m_toolBar);
         m_toolbar1->hold(m_toolBar);
@@ -164,6 +167,8 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
             m_toolbar1->close();
     }
     statusBar()->setVisible(status != 0);
+    if (dirTree != 0)
+        prepareFolderPane();
     m_dirFrame->setVisible(dirTree != 0);
     m_frameReSise->setVisible(dirTree != 0);
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
@@ -172,6 +177,20 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     m_items.get(QStringLiteral("MenV"), 0)->setEnabled(!floating);
     m_items.get(QStringLiteral("MenV"), 1)->setChecked(status != 0);
     m_items.get(QStringLiteral("MenV"), 2)->setChecked(dirTree != 0);
+}
+
+void HTMLfrm::prepareFolderPane()
+{
+    const QString setting = QStringLiteral("Setting");
+    const QStringList filters = FolderFilters::entries(
+        m_settings.text(setting, QStringLiteral("UserExt"), FolderFilters::defaultUserExt()),
+        m_settings.number(setting, QStringLiteral("FileArcOpen"), 0) != 0);
+    const int start = FolderFilters::startIndex(
+        m_settings.number(setting, QStringLiteral("ExtIndex"), 0) != 0,
+        m_settings.int16(setting, QStringLiteral("ExtIndexNo"), 1), int(filters.size()));
+    m_dirFrame->prepare(filters, start, sQorv.NawPath);
+    m_dirWidth = Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"),
+                                                  Twips::fromPixels(m_dirWidth)));
 }
 
 void HTMLfrm::wireOwnItems()

@@ -31,6 +31,9 @@ void buildFileMenu(QMenu *m, Items &items)
              {"", "Ctrl+O", "Ctrl+S"});
     QMenu *recent = items.addMenu(m, "MenFileM", 5, "最近使用したﾌｧｲﾙを開く(&L)");
     items.add(recent, "OpenFileReg", 0, QString(), "F12");
+    // Elements 1 to 9 show only while their place of the list holds a file.
+    for (int i = 1; i <= 9; ++i)
+        items.add(recent, "OpenFileReg", i, QString())->setVisible(false);
     items.add(recent, "OpenFileReg", 20, "-");
     items.add(recent, "OpenFileReg", 21, "その他の最近使用したﾌｧｲﾙを開く(&L)...");
     items.add(recent, "OpenFileReg", 22, "-");

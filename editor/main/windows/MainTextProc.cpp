@@ -2,7 +2,6 @@
 
 #include "ClickMenH.h"
 #include "EditControl.h"
-#include "GutterLayout.h"
 #include "LineNumberGutter.h"
 #include "QorvState.h"
 #include "WordSelection.h"
@@ -93,7 +92,7 @@ bool MainTextProc::boxContextMenu(EditControl *, QContextMenuEvent *)
 bool MainTextProc::boxPaste(EditControl *box, const QString &text)
 {
     if (!text.isEmpty())
-        box->setSelText(GutterLayout::expandTabs(text, sQorv.isSubclassed(), sQorv.TabSpaceCount));
+        box->setSelText(tabToSpace ? tabToSpace(text) : text);
     repaint(true, false);
     return true;
 }

@@ -2,6 +2,10 @@
 
 #include "EditControlHandler.h"
 
+#include <QString>
+
+#include <functional>
+
 class ClickMenH;
 class LineNumberGutter;
 class QLabel;
@@ -19,6 +23,10 @@ public:
     // Whether a press on the selection may start dragging it (the box's
     // drag mode, automatic or manual).
     bool dragAutomatic() const { return m_dragAutomatic; }
+
+    // Turns the tabs of pasted text into blanks as the document module does
+    // for every text put into the box; unset, pasted text goes in unchanged.
+    std::function<QString(const QString &)> tabToSpace;
 
     bool boxMouseEvent(EditControl *box, QMouseEvent *event) override;
     bool boxContextMenu(EditControl *box, QContextMenuEvent *event) override;

@@ -44,3 +44,10 @@ void Toolbar1::closeEvent(QCloseEvent *event)
     if (!m_ownerClosing)
         emit dockRequested();
 }
+
+void Toolbar1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated();
+}

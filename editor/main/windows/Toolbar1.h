@@ -22,9 +22,12 @@ public:
 signals:
     // The user closed the window: the tool bar is to dock again.
     void dockRequested();
+    // The window became the active one.
+    void activated();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     MainSettings &m_settings;

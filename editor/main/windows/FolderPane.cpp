@@ -1,0 +1,87 @@
+#include "FolderPane.h"
+
+#include "CommonPaths.h"
+#include "DirectoryTree.h"
+#include "FolderFilters.h"
+#include "Folders.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+FolderPane::FolderPane(int splitterWidth, QWidget *parent) : QWidget(parent), m_splitterWidth(splitterWidth)
+{
+    setObjectName(QStringLiteral("DirFrame"));
+    m_tree = new DirectoryTree(this);
+    m_tree->setObjectName(QStringLiteral("DirectoryTree1"));
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("FileExtCombo"));
+    m_files = new QListWidget(this);
+    m_files->setObjectName(QStringLiteral("DirTreeFile"));
+    m_files->setUniformItemSizes(true);
+    connect(m_tree, &DirectoryTree::ChangeDirectory, this, [this] { refreshFiles(); });
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { refreshFiles(); });
+}
+
+QString FolderPane::folder() const
+{
+    return m_tree->Path();
+}
+
+void FolderPane::prepare(const QStringList &filters, int startIndex, const QString &folder)
+{
+    {
+        const QSignalBlocker quiet(m_combo);
+        m_combo->clear();
+        m_combo->addItems(filters);
+        m_combo->setCurrentIndex(qBound(0, startIndex, int(filters.size()) - 1));
+    }
+    const QString shown = !folder.isEmpty() && QFileInfo(folder).isDir()
+                              ? folder
+                              : CommonPaths().GetSystemDirectory(Folders::MyDocuments);
+    if (m_tree->Path() == Folders::normalForm(shown))
+        refreshFiles();
+    else
+        m_tree->setPath(shown);
+}
+
+void FolderPane::refreshFiles()
+{
+    const QString kept = m_files->currentItem() ? m_files->currentItem()->text() : QString();
+    m_files->clear();
+    if (m_tree->Path().isEmpty())
+        return;
+    QDir dir(m_tree->Path());
+    dir.setNameFilters(FolderFilters::patterns(m_combo->currentText()));
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    m_files->addItems(dir.entryList());
+    const QList<QListWidgetItem *> again = m_files->findItems(kept, Qt::MatchExactly);
+    if (!kept.isEmpty() && !again.isEmpty())
+        m_files->setCurrentItem(again.first());
+}
+
+void FolderPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void FolderPane::layoutChildren()
+{
+    // The file list takes 45 % of the height in whole rows, the filter sits
+    // right on it and the tree ends a little above the filter.
+    const int w = width();
+    const int h = height();
+    const int inner = qMax(0, w - m_splitterWidth);
+    const int row = qMax(1, m_files->fontMetrics().height() + 2);
+    const int frame = 2 * m_files->frameWidth();
+    const int listHeight = qMax(row + frame, ((h * 45 / 100 - frame) / row) * row + frame);
+    m_files->setGeometry(0, h - listHeight, inner, listHeight);
+    const int comboHeight = m_combo->sizeHint().height();
+    const int comboTop = h - listHeight - comboHeight;
+    m_combo->setGeometry(0, comboTop, inner, comboHeight);
+    m_tree->setGeometry(0, 0, inner, qMax(0, comboTop - Twips::toPixels(10)));
+}

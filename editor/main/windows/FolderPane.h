@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+class DirectoryTree;
+class QComboBox;
+class QListWidget;
+
+// The folder pane's contents: the folder tree on top, the file-type filter
+// and the list of the files of the tree's folder below it. The list follows
+// the tree's folder and the chosen filter; both stay as they are while the
+// pane is hidden.
+class FolderPane : public QWidget
+{
+    Q_OBJECT
+public:
+    // splitterWidth is the part of the pane's right edge that the splitter covers.
+    FolderPane(int splitterWidth, QWidget *parent);
+
+    // The folder tree (DirectoryTree1), the filter (FileExtCombo) and the
+    // file list (DirTreeFile).
+    DirectoryTree *DirectoryTree1() const { return m_tree; }
+    QComboBox *FileExtCombo() const { return m_combo; }
+    QListWidget *DirTreeFile() const { return m_files; }
+
+    // Fills the filter list anew, selects the entry at startIndex and puts
+    // the tree at the folder (the My Documents folder when it does not exist).
+    void prepare(const QStringList &filters, int startIndex, const QString &folder);
+
+    // Lists the files of the tree's folder that match the chosen filter
+    // anew, keeping the selected file when it is still there.
+    void refreshFiles();
+
+    // The folder whose files are listed; "" before the tree has one.
+    QString folder() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutChildren();
+
+    int m_splitterWidth;
+    DirectoryTree *m_tree = nullptr;
+    QComboBox *m_combo = nullptr;
+    QListWidget *m_files = nullptr;
+};

@@ -1,0 +1,340 @@
+// The main window's File menu, the File group of its tool bar, the start-up
+// chooser and dropped files: each hands its work to the document module.
+
+#include "AppVersion.h"
+#include "ClickMenH.h"
+#include "CommonPaths.h"
+#include "Documents.h"
+#include "EditControl.h"
+#include "FileListFrm.h"
+#include "FileMenuCommands.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "MainDocumentHost.h"
+#include "QorvState.h"
+#include "RecentFiles.h"
+#include "ShellVerbs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The editor's own program file, which further editor processes run.
+QString editorProgram()
+{
+    return Folders::programFolder() + QStringLiteral("/Quorvo");
+}
+
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+struct ButtonItem
+{
+    const char *key;
+    const char16_t *caption;
+};
+
+// The drop-down lists of the File group, rebuilt at every opening.
+const ButtonItem NewItems[] = {
+    {"New1", u"白紙"},
+    {"New2", u"TEXT型新規作成"},
+    {"New3", u"HTML型新規作成"},
+    {"New4", u"AsciiArt下書き"},
+    {"New5", u"新規作成の選択..."},
+    {"New6", u"-"},
+    {"New7", u"白紙の新しいｳｨﾝﾄﾞｳを開く"},
+};
+const ButtonItem OpenItems[] = {
+    {"Open1", u"開く..."}, {"Open2", u"最近使用したﾌｧｲﾙを開く..."}, {"Open3", u"新しいｳｨﾝﾄﾞｳで開く..."},
+    {"Open4", u"-"},       {"Open5", u"ｶﾚﾝﾄﾌｫﾙﾀﾞを開く"},
+};
+const ButtonItem SaveItems[] = {
+    {"Save1", u"上書き保存"},
+    {"Save2", u"名前をつけて保存..."},
+};
+
+} // namespace
+
+void HTMLfrm::wireFileCommands()
+{
+    const auto wire = [this](const QString &name, int index, const std::function<void()> &command) {
+        QAction *item = m_items.get(name, index);
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, command);
+    };
+    for (int i : {0, 1, 2, 3, 6, 10, 13})
+        wire(QStringLiteral("MenFileM"), i, [this, i] { MenFileM_Click(i); });
+    wire(QStringLiteral("MenFileMs"), 2, [this] { MenFileMs_Click(2); });
+    wire(QStringLiteral("MenFileOpenEx"), -1, [this] { MenFileOpenEx_Click(); });
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 23})
+        wire(QStringLiteral("OpenFileReg"), i, [this, i] { OpenFileReg_Click(i); });
+    // Revert and the desktop's properties follow the document's file.
+    m_items.get(QStringLiteral("MenFileM"), 10)->setEnabled(false);
+    m_items.get(QStringLiteral("MenFileM"), 13)->setEnabled(false);
+    connect(m_menus[0], &QMenu::aboutToShow, this, &HTMLfrm::prepareFileMenu);
+}
+
+void HTMLfrm::prepareFileMenu()
+{
+    m_mainText->setFocus();
+    const QStringList stored = RecentFiles::storedEntries();
+    const CommonPaths paths;
+    bool any = false;
+    for (int i = 0; i <= 9; ++i) {
+        QAction *item = m_items.get(QStringLiteral("OpenFileReg"), i);
+        const QString path = stored.value(i);
+        if (path.isEmpty() || path == RecentFiles::emptyMark()) {
+            if (i > 0)
+                item->setVisible(false);
+            continue;
+        }
+        // An "&" of the path is shown as itself, not taken as a mnemonic.
+        QString shown = paths.CFile2(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QLatin1Char('&') + QString::number(i) + QStringLiteral(" ： ") + shown);
+        item->setVisible(true);
+        item->setEnabled(true);
+        any = true;
+    }
+    if (!any) {
+        m_items.get(QStringLiteral("OpenFileReg"), 0)->setText(QStringLiteral("(なし)"));
+        m_items.get(QStringLiteral("OpenFileReg"), 0)->setEnabled(false);
+    }
+    m_items.get(QStringLiteral("OpenFileReg"), 21)->setEnabled(any);
+    m_items.get(QStringLiteral("OpenFileReg"), 23)->setEnabled(any);
+    m_items.get(QStringLiteral("MenFileM"), 13)
+        ->setEnabled(m_items.get(QStringLiteral("MenFileM"), 10)->isEnabled());
+}
+
+void HTMLfrm::MenFileM_Click(int index)
+{
+    switch (index) {
+    case 0:
+        if (FileReEditReturn(QStringLiteral("新規")))
+            showChooser(false, false);
+        break;
+    case 1:
+        if (FileReEditReturn(QStringLiteral("開く")))
+            m_documents->ShowOpenDialog(QString());
+        break;
+    case 2:
+        m_documents->OverwriteSave();
+        break;
+    case 3:
+        m_documents->ShowSaveAsDialog(QString());
+        break;
+    case 6:
+        m_fileCommands->OpenInNewWindow(editorProgram());
+        break;
+    case 10:
+        m_fileCommands->RevertToSaved();
+        break;
+    case 13:
+        ShellVerbs::properties(sQorv.NawFileName);
+        break;
+    case 18:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void HTMLfrm::MenFileMs_Click(int index)
+{
+    if (index != 2)
+        return;
+    QString caption = m_items.get(QStringLiteral("MenFileMs"), index)->text();
+    caption.truncate(caption.indexOf(QLatin1Char('(')));
+    if (!FileReEditReturn(caption))
+        return;
+    m_fileCommands->OpenClipboardText(QApplication::clipboard()->text());
+}
+
+void HTMLfrm::OpenFileReg_Click(int index)
+{
+    if (index >= 0 && index <= 9) {
+        if (FileReEditReturn(QStringLiteral("開く")))
+            m_fileCommands->OpenRecent(index);
+    } else if (index == 21) {
+        if (FileReEditReturn(QStringLiteral("最近使用したﾌｧｲﾙを開く")))
+            showChooser(true, false);
+    } else if (index == 23) {
+        RecentFiles::clear();
+    }
+}
+
+void HTMLfrm::MenFileOpenEx_Click()
+{
+    ShellVerbs::explore(sQorv.NawPath);
+}
+
+void HTMLfrm::showChooser(bool recentPage, bool grey)
+{
+    FileListFrm chooser(*m_documents, MainDocumentHost::newDocumentIcon(), this);
+    if (grey)
+        chooser.greyStartUpBox();
+    chooser.Option1(recentPage ? 0 : 1)->setChecked(true);
+    chooser.exec();
+    raise();
+    activateWindow();
+}
+
+void HTMLfrm::openDocument(const QString &path)
+{
+    if (FileReEditReturn(QStringLiteral("開く")))
+        m_documents->TextFileOpen(path, 0);
+}
+
+void HTMLfrm::DADFileOpen(const QMimeData *data)
+{
+    // A window still waiting under the splash takes nothing.
+    if (!isEnabled())
+        return;
+    emit unloadAssistantWindows();
+    raise();
+    activateWindow();
+    const QStringList files = localFiles(data);
+    if (files.isEmpty()) {
+        QApplication::beep();
+        MessageToStatusBar(QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
+    } else if (m_settings.number(QStringLiteral("Setting"), QStringLiteral("DragAndDropFileData"), 1) == 1) {
+        m_host->startProgram(editorProgram(), {files.first()});
+    } else if (FileReEditReturn(QStringLiteral("開く"))) {
+        m_documents->TextFileOpen(files.first(), 0);
+    }
+    FocusMainText();
+}
+
+void HTMLfrm::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void HTMLfrm::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    DADFileOpen(event->mimeData());
+}
+
+bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool box = watched == m_mainText->viewport();
+    if (!box && watched != m_toolBar)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        // Text dragged onto the box is the box's own business; files are ours.
+        if (box && localFiles(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (box && localFiles(drop->mimeData()).isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        DADFileOpen(drop->mimeData());
+        return true;
+    }
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void HTMLfrm::wireFileButtons()
+{
+    m_toolBar->setAcceptDrops(true);
+    for (QAction *button : m_toolBar->actions()) {
+        const QString key = button->objectName();
+        if (key != QLatin1String("New") && key != QLatin1String("Open") && key != QLatin1String("ReSave"))
+            continue;
+        button->setEnabled(true);
+        auto *menu = new QMenu(this);
+        menu->setObjectName(key + QStringLiteral("Menu"));
+        button->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, key, menu] { rebuildButtonMenu(key, menu); });
+        connect(button, &QAction::triggered, this, [this, key] {
+            if (key == QLatin1String("New")) {
+                if (FileReEditReturn(QStringLiteral("新規")))
+                    NewText(2, true);
+            } else {
+                MenFileM_Click(key == QLatin1String("Open") ? 1 : 2);
+            }
+        });
+        if (auto *tool = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(button)))
+            tool->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void HTMLfrm::rebuildButtonMenu(const QString &key, QMenu *menu)
+{
+    menu->clear();
+    const auto fill = [this, menu](const auto &items) {
+        for (const ButtonItem &item : items) {
+            const QString caption = QString::fromUtf16(item.caption);
+            if (caption == QLatin1String("-")) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *a = menu->addAction(caption);
+            const QString itemKey = QString::fromLatin1(item.key);
+            a->setObjectName(itemKey);
+            connect(a, &QAction::triggered, this, [this, itemKey] { ButtonMenuClick(itemKey); });
+        }
+    };
+    if (key == QLatin1String("New"))
+        fill(NewItems);
+    else if (key == QLatin1String("Open"))
+        fill(OpenItems);
+    else
+        fill(SaveItems);
+}
+
+void HTMLfrm::ButtonMenuClick(const QString &key)
+{
+    static const QHash<QString, int> newFormats = {{QStringLiteral("New1"), 0},
+                                                   {QStringLiteral("New2"), 1},
+                                                   {QStringLiteral("New3"), 2},
+                                                   {QStringLiteral("New4"), 14}};
+    if (newFormats.contains(key)) {
+        if (FileReEditReturn(QStringLiteral("新規")))
+            NewText(newFormats.value(key), true);
+    } else if (key == QLatin1String("New5")) {
+        MenFileM_Click(0);
+    } else if (key == QLatin1String("New7")) {
+        m_host->startProgram(editorProgram(), {});
+    } else if (key == QLatin1String("Open1")) {
+        MenFileM_Click(1);
+    } else if (key == QLatin1String("Open2")) {
+        OpenFileReg_Click(21);
+    } else if (key == QLatin1String("Open3")) {
+        MenFileM_Click(6);
+    } else if (key == QLatin1String("Open5")) {
+        ShellVerbs::open(QFileInfo(sQorv.NawFileName).absolutePath());
+    } else if (key == QLatin1String("Save1") || key == QLatin1String("Save2")) {
+        MenFileM_Click(key == QLatin1String("Save1") ? 2 : 3);
+    }
+}

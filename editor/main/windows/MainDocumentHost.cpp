@@ -1,0 +1,160 @@
+#include "MainDocumentHost.h"
+
+#include "AppVersion.h"
+#include "CommonPaths.h"
+#include "EditControl.h"
+#include "FolderPane.h"
+#include "HTMLfrm.h"
+#include "InstanceLog.h"
+#include "MenuBitmaps.h"
+#include "NoticeBox.h"
+#include "QorvState.h"
+
+#include <QAction>
+#include <QLabel>
+
+MainDocumentHost::MainDocumentHost(HTMLfrm &window)
+    : EditControlDocumentHost(window.MainText(), &window), m_window(window)
+{}
+
+bool MainDocumentHost::isTextModified() const
+{
+    return EditControlDocumentHost::isTextModified();
+}
+
+void MainDocumentHost::setTextModified(bool modified)
+{
+    EditControlDocumentHost::setTextModified(modified);
+    sQorv.TextChanged = modified;
+}
+
+bool MainDocumentHost::isSubclassed() const
+{
+    return sQorv.isSubclassed();
+}
+
+int MainDocumentHost::tabSpaceCount() const
+{
+    return sQorv.TabSpaceCount;
+}
+
+QString MainDocumentHost::documentPath() const
+{
+    return sQorv.NawFileName;
+}
+
+void MainDocumentHost::setDocumentPath(const QString &path)
+{
+    sQorv.NawFileName = path;
+}
+
+QString MainDocumentHost::workingFolder() const
+{
+    return sQorv.NawPath;
+}
+
+void MainDocumentHost::setWorkingFolder(const QString &folder)
+{
+    sQorv.NawPath = folder;
+}
+
+void MainDocumentHost::setDocumentKind(qint32 kind)
+{
+    sQorv.NawFileType = kind;
+}
+
+int MainDocumentHost::savedImeMode() const
+{
+    return sQorv.SavedImeMode;
+}
+
+void MainDocumentHost::setSavedImeMode(int mode)
+{
+    sQorv.SavedImeMode = mode;
+}
+
+QString MainDocumentHost::programTitle() const
+{
+    return AppVersion::title();
+}
+
+QString MainDocumentHost::captionSuffix() const
+{
+    return sQorv.CaptionSuffix;
+}
+
+void MainDocumentHost::setCaption(const QString &caption)
+{
+    m_window.setWindowTitle(caption);
+}
+
+QIcon MainDocumentHost::newDocumentIcon()
+{
+    return QIcon(MenuBitmaps::picture(165));
+}
+
+void MainDocumentHost::setDocumentIcon(const QString &path, bool exists)
+{
+    const QPixmap icon = exists ? CommonPaths().GetFileIcon(path, 0) : QPixmap();
+    m_window.setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
+}
+
+QString MainDocumentHost::panelText(int panel) const
+{
+    return m_window.panelText(panel);
+}
+
+void MainDocumentHost::setPanelText(int panel, const QString &text)
+{
+    m_window.setPanelText(panel, text);
+}
+
+void MainDocumentHost::messageToStatusBar(const QString &text)
+{
+    m_window.MessageToStatusBar(text);
+}
+
+void MainDocumentHost::setRevertEnabled(bool enabled)
+{
+    m_window.items().get(QStringLiteral("MenFileM"), 10)->setEnabled(enabled);
+}
+
+void MainDocumentHost::htmlNavigationRefresh(const QString &path)
+{
+    // The HTML assistance items belong to the colour-scheme and navigation
+    // switches, which are not part of this window yet.
+    Q_UNUSED(path);
+}
+
+void MainDocumentHost::hideTagHint()
+{
+    m_window.labelText()->hide();
+}
+
+void MainDocumentHost::writeInstanceLog(const QString &path)
+{
+    m_window.instanceLog().writeEntries(path, m_window.instanceHandle());
+}
+
+void MainDocumentHost::refreshFolderPane()
+{
+    if (FolderPane *pane = m_window.folderPane())
+        pane->refreshFiles();
+}
+
+void MainDocumentHost::addToRecentDocuments(const QString &path)
+{
+    // The desktop's recently-used list is left alone: the program keeps its
+    // own list of recent files.
+    Q_UNUSED(path);
+}
+
+MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
+{
+    if (!NoticeBox::printsInstead())
+        return EditControlDocumentHost::messageBox(request);
+    static const NoticeBox::Icon icons[] = {NoticeBox::NoIcon, NoticeBox::Information, NoticeBox::Information,
+                                            NoticeBox::Warning, NoticeBox::Critical};
+    NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
+    return request.defaultAnswer;
+}

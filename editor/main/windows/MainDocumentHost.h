@@ -1,0 +1,56 @@
+#pragma once
+
+#include "EditControlDocumentHost.h"
+
+#include <QIcon>
+
+class HTMLfrm;
+
+// The document layer's view of the main window: the editing box through the
+// base class, and the state record, caption, status bar, File menu, instance
+// log and folder pane of HTMLfrm.
+class MainDocumentHost : public EditControlDocumentHost
+{
+public:
+    // The window is not owned and outlives the host.
+    explicit MainDocumentHost(HTMLfrm &window);
+
+    bool isTextModified() const override;
+    // Keeps the box's flag and the state record's TextChanged alike.
+    void setTextModified(bool modified) override;
+
+    bool isSubclassed() const override;
+    int tabSpaceCount() const override;
+    QString documentPath() const override;
+    void setDocumentPath(const QString &path) override;
+    QString workingFolder() const override;
+    void setWorkingFolder(const QString &folder) override;
+    void setDocumentKind(qint32 kind) override;
+    int savedImeMode() const override;
+    void setSavedImeMode(int mode) override;
+
+    QString programTitle() const override;
+    QString captionSuffix() const override;
+    void setCaption(const QString &caption) override;
+    void setDocumentIcon(const QString &path, bool exists) override;
+    QString panelText(int panel) const override;
+    void setPanelText(int panel, const QString &text) override;
+    void messageToStatusBar(const QString &text) override;
+    void setRevertEnabled(bool enabled) override;
+    void htmlNavigationRefresh(const QString &path) override;
+    void hideTagHint() override;
+    void writeInstanceLog(const QString &path) override;
+    void refreshFolderPane() override;
+    void addToRecentDocuments(const QString &path) override;
+
+    // While notices go to the error stream (offscreen runs of the program
+    // under test), a box is printed there and answered with its default.
+    MessageAnswer messageBox(const MessageRequest &request) override;
+
+    // The picture of a document that is not on disk yet: the page of the
+    // File menu's "new" item.
+    static QIcon newDocumentIcon();
+
+private:
+    HTMLfrm &m_window;
+};

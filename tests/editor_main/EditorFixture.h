@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ClickMenH.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "ProgramIniFiles.h"
+#include "QorvState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window started from a private program folder with a given
+// settings file; "%WORK%" in it stands for the folder work() of the test.
+class Editor
+{
+public:
+    explicit Editor(const QByteArray &ini = QByteArray())
+    {
+        Folders::setProgramFolderForTesting(m_dir.path());
+        QDir(m_dir.path()).mkdir(QStringLiteral("work"));
+        if (!ini.isEmpty()) {
+            QFile f(m_dir.path() + "/Quorvo.ini");
+            f.open(QIODevice::WriteOnly);
+            f.write(QByteArray(ini).replace("%WORK%", work().toUtf8()));
+        }
+        sQorv.resetForStartUp();
+        clearAllWork();
+        m_window = std::make_unique<HTMLfrm>(m_ini, &m_menus);
+        m_loaded = m_window->Form_Load();
+        m_window->show();
+    }
+    ~Editor()
+    {
+        m_window.reset();
+        Folders::setProgramFolderForTesting(QString());
+    }
+    HTMLfrm *operator->() { return m_window.get(); }
+    HTMLfrm &window() { return *m_window; }
+    QString iniPath() const { return m_dir.path() + "/Quorvo.ini"; }
+    // A scratch folder inside the program folder.
+    QString work() const { return m_dir.path() + "/work"; }
+    QString setting(const QString &section, const QString &key)
+    {
+        return m_ini.read(iniPath(), section, key, QStringLiteral("<none>"));
+    }
+
+    QTemporaryDir m_dir;
+    ProgramIniFiles m_ini;
+    ClickMenH m_menus;
+    std::unique_ptr<HTMLfrm> m_window;
+    bool m_loaded = false;
+};

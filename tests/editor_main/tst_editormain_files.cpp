@@ -1,0 +1,512 @@
+#include "../dialogs/ModalDriver.h"
+#include "ClassMain.h"
+#include "CommonPaths.h"
+#include "DirectoryTree.h"
+#include "Documents.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "FileListFrm.h"
+#include "FolderPane.h"
+#include "InstanceLog.h"
+#include "MenuBitmaps.h"
+#include "NoticeBox.h"
+#include "Toolbar1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+// The main window with the document module wired in: the first document,
+// the File menu, its tool-bar buttons, drops, the chooser, the folder pane
+// and the menu pictures.
+class TestEditorMainFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firstDocumentIsANewHtmlPage();
+    void firstDocumentSkipsTakenNames();
+    void saveAsThenOverwriteKeepsABackup();
+    void saveQuestionGuardsReplacingCommands();
+    void recentItemsFollowTheList();
+    void clipboardBecomesADocument();
+    void newButtonUsesTheTemplate();
+    void droppedFile_data();
+    void droppedFile();
+    void dropWithoutFilesOnlyBeeps();
+    void chooserFromTheCommandLine_data();
+    void chooserFromTheCommandLine();
+    void commandLineOpensTheDocument();
+    void folderPaneListsTheWorkingFolder();
+    void menuPictures_data();
+    void menuPictures();
+    void timeMenuHangsUnderTheContextMenu();
+    void floatingToolBarAppliesTopMost();
+    void roadOfADocument();
+
+private:
+    static QString read(const QString &path);
+    static void write(const QString &path, const QByteArray &bytes);
+};
+
+void TestEditorMainFiles::initTestCase()
+{
+    qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+    QVERIFY(NoticeBox::printsInstead());
+}
+
+void TestEditorMainFiles::cleanup()
+{
+    sQorv.WindowTopMost = -2;
+}
+
+QString TestEditorMainFiles::read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<missing>");
+}
+
+void TestEditorMainFiles::write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    QVERIFY(e.m_loaded);
+    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.htm");
+    QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
+    QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
+    QVERIFY(e->panelText(1).startsWith("新規作成 (.htm)"));
+    QVERIFY(!e->MainText()->isReadOnly());
+    QVERIFY(!sQorv.TextChanged);
+    // Nothing is written for the new document, but the log names it.
+    QVERIFY(!QFile::exists(sQorv.NawFileName));
+    QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
+    QVERIFY(!e->items().get("MenFileM", 10)->isEnabled());
+}
+
+void TestEditorMainFiles::firstDocumentSkipsTakenNames()
+{
+    QTemporaryDir dir;
+    write(dir.path() + "/無題.htm", "x");
+    Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+    QCOMPARE(sQorv.NawFileName, dir.path() + "/無題1.htm");
+}
+
+void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n[Path]\r\nUserBackUp=%WORK%/backup\r\n");
+    EditControl *box = e->MainText();
+    box->setFocus();
+    QTest::keyClicks(box, "<p>one</p>");
+    QVERIFY(sQorv.TextChanged);
+    const QString target = e.work() + "/page.htm";
+    whenModalShows([&](QWidget *modal) {
+        auto *files = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(files);
+        files->findChild<QLineEdit *>("fileNameEdit")->setText(target);
+        acceptDialog(files);
+    });
+    e->MenFileM_Click(3);
+    QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
+    QCOMPARE(sQorv.NawFileName, target);
+    QVERIFY(e->windowTitle().startsWith("page.htm - "));
+    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(e->items().get("MenFileM", 10)->isEnabled());
+    QCOMPARE(e.setting("FileReg", "FileReg00"), target);
+
+    // Unchanged text is not saved again, so no backup appears.
+    e->MenFileM_Click(2);
+    QVERIFY(!QDir(e.work() + "/backup").exists());
+    QTest::keyClicks(box, "!");
+    e->MenFileM_Click(2);
+    QCOMPARE(read(target), QStringLiteral("<p>one</p>!\r\n"));
+    const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(backups.first().startsWith("page[") && backups.first().endsWith("].htm"),
+             qPrintable(backups.first()));
+    QCOMPARE(read(e.work() + "/backup/" + backups.first()), QStringLiteral("<p>one</p>\r\n"));
+}
+
+void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    const QString other = e.work() + "/other.txt";
+    write(other, "other");
+    write(e.iniPath(), "[Setting]\r\nNawPath=" + e.work().toUtf8() +
+                           "\r\n[FileReg]\r\nFileReg00=" + other.toUtf8() + "\r\n");
+    e->MainText()->setText("mine");
+    QStringList asked;
+    bool answer = false;
+    e->FileReEditReturn = [&](const QString &caption) {
+        asked << caption;
+        return answer;
+    };
+    e->OpenFileReg_Click(0);
+    e->MenFileMs_Click(2);
+    e->MenFileM_Click(0);
+    QCOMPARE(asked, QStringList({"開く", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く", "新規"}));
+    QCOMPARE(e->MainText()->text(), QStringLiteral("mine"));
+    answer = true;
+    e->OpenFileReg_Click(0);
+    QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
+    QCOMPARE(sQorv.NawFileName, other);
+}
+
+void TestEditorMainFiles::recentItemsFollowTheList()
+{
+    Editor e;
+    write(e.iniPath(), "[FileReg]\r\nFileReg00=/a/b/c/d&e.htm\r\nFileReg01=Empty!!\r\nFileReg02=/x.txt\r\n");
+    e->prepareFileMenu();
+    const auto item = [&](int i) { return e->items().get("OpenFileReg", i); };
+    QCOMPARE(item(0)->text(), QStringLiteral("&0 ： /.../c/d&&e.htm"));
+    QVERIFY(!item(1)->isVisible());
+    QVERIFY(item(2)->isVisible());
+    QCOMPARE(item(2)->text(), QStringLiteral("&2 ： /x.txt"));
+    QVERIFY(item(21)->isEnabled() && item(23)->isEnabled());
+
+    e->OpenFileReg_Click(23);
+    QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
+    e->prepareFileMenu();
+    QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
+    QVERIFY(!item(0)->isEnabled() && !item(21)->isEnabled() && !item(23)->isEnabled());
+    QVERIFY(!item(2)->isVisible());
+}
+
+void TestEditorMainFiles::clipboardBecomesADocument()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    e->MainText()->setReadOnly(true);
+    QApplication::clipboard()->setText("a\tb");
+    e->MenFileMs_Click(2);
+    QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
+    QVERIFY(!e->MainText()->isReadOnly());
+    QVERIFY(!sQorv.TextChanged);
+    QVERIFY2(QFileInfo(sQorv.NawFileName).fileName().startsWith("(Text_") &&
+                 sQorv.NawFileName.endsWith(").clped") && sQorv.NawFileName.startsWith(e.work() + "/"),
+             qPrintable(sQorv.NawFileName));
+    QVERIFY(!QFile::exists(sQorv.NawFileName));
+}
+
+void TestEditorMainFiles::newButtonUsesTheTemplate()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    QDir(e.m_dir.path()).mkdir("DataFiles");
+    write(e.m_dir.path() + "/DataFiles/NewData2.fmtdat", "<html>\r\n\t\r\n</html>\r\n");
+    write(e.m_dir.path() + "/DataFiles/NewData14.fmtdat", "aa");
+    QAction *button = nullptr;
+    for (QAction *a : e->toolBar()->actions())
+        if (a->objectName() == "New")
+            button = a;
+    QVERIFY(button && button->isEnabled());
+    button->trigger();
+    QCOMPARE(e->MainText()->text(), QStringLiteral("<html>\r\n    \r\n</html>"));
+    QCOMPARE(e->MainText()->selStart(), 12);
+    // The drop-down list is built as it opens; New4 is the ASCII-art sketch.
+    emit button->menu()->aboutToShow();
+    const QList<QAction *> items = button->menu()->actions();
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.at(3)->text(), QStringLiteral("AsciiArt下書き"));
+    items.at(3)->trigger();
+    QCOMPARE(e->MainText()->text(), QStringLiteral("aa"));
+    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.aat");
+}
+
+void TestEditorMainFiles::droppedFile_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<bool>("openedHere");
+    QTest::newRow("here when switched off") << QByteArray("0") << true;
+    QTest::newRow("a new editor by default") << QByteArray() << false;
+}
+
+void TestEditorMainFiles::droppedFile()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(bool, openedHere);
+    QByteArray ini = "[Setting]\r\nNawPath=%WORK%\r\n";
+    if (!setting.isEmpty())
+        ini += "DragAndDropFileData=" + setting + "\r\n";
+    Editor e(ini);
+    const QString dropped = e.work() + "/dropped.txt";
+    write(dropped, "dropped text");
+    QStringList asked;
+    e->FileReEditReturn = [&](const QString &caption) {
+        asked << caption;
+        return true;
+    };
+    int unloads = 0;
+    connect(&e.window(), &HTMLfrm::unloadAssistantWindows, this, [&] { ++unloads; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(e.work() + "/second.txt")});
+    data.setText(dropped);
+    // Files dropped on the editing box reach the window's handler, not the
+    // text; the window watches the box for them.
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QObject *watcher = &e.window();
+    QVERIFY(watcher->eventFilter(e->MainText()->viewport(), &drop));
+    QCOMPARE(unloads, 1);
+    QCOMPARE(e->MainText()->text(), openedHere ? QStringLiteral("dropped text") : QString());
+    QCOMPARE(asked, openedHere ? QStringList{"開く"} : QStringList());
+}
+
+void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
+{
+    Editor e;
+    QMimeData data;
+    data.setText("words");
+    // Text alone is the editing box's own business.
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QObject *watcher = &e.window();
+    QVERIFY(!watcher->eventFilter(e->MainText()->viewport(), &drop));
+    e->DADFileOpen(&data);
+    QVERIFY(e->panelText(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
+    // A disabled window, as under the splash, takes nothing at all.
+    e->setPanelText(1, QString());
+    e->setEnabled(false);
+    e->DADFileOpen(&data);
+    QCOMPARE(e->panelText(1), QString());
+}
+
+void TestEditorMainFiles::chooserFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("startUpBox");
+    QTest::newRow("/SN") << "/SN" << 1 << int(Qt::PartiallyChecked);
+    QTest::newRow("/SF") << "/sf" << 0 << int(Qt::PartiallyChecked);
+    QTest::newRow("empty with WinF") << "" << 0 << int(Qt::Checked);
+}
+
+void TestEditorMainFiles::chooserFromTheCommandLine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, page);
+    QFETCH(int, startUpBox);
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    write(dir.path() + "/Quorvo.ini",
+          "[Setting]\r\nTopWinShow=0\r\nWinF=1\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+    int shownPage = -1;
+    int box = -1;
+    whenModalShows([&](QWidget *modal) {
+        auto *chooser = qobject_cast<FileListFrm *>(modal);
+        QVERIFY(chooser);
+        shownPage = chooser->Option1(1)->isChecked() ? 1 : 0;
+        box = int(chooser->Check1()->checkState());
+        chooser->reject();
+    });
+    ProgramIniFiles ini;
+    {
+        ClassMain start(ini);
+        QCOMPARE(start.Main(line), ClassMain::WindowsUp);
+        start.mainWindow()->close();
+    }
+    Folders::setProgramFolderForTesting(QString());
+    QCOMPARE(shownPage, page);
+    QCOMPARE(box, startUpBox);
+}
+
+void TestEditorMainFiles::commandLineOpensTheDocument()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    write(dir.path() + "/Quorvo.ini", "[Setting]\r\nTopWinShow=0\r\n");
+    const QString doc = dir.path() + "/a b.htm";
+    write(doc, "<b>x</b>\r\n");
+    ProgramIniFiles ini;
+    {
+        ClassMain start(ini);
+        QCOMPARE(start.Main("\"" + doc + "\""), ClassMain::WindowsUp);
+        QCOMPARE(start.mainWindow()->MainText()->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(sQorv.NawFileName, doc);
+        QCOMPARE(sQorv.NawPath, dir.path());
+        start.mainWindow()->close();
+    }
+    Folders::setProgramFolderForTesting(QString());
+}
+
+void TestEditorMainFiles::folderPaneListsTheWorkingFolder()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"b.htm", "a.HTML", "c.txt", "noext"})
+        write(dir.path() + "/" + name, "x");
+    QDir(dir.path()).mkdir("sub");
+    write(dir.path() + "/sub/in.txt", "x");
+    Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\nExtIndex=1\r\nExtIndexNo=3\r\n");
+    FolderPane *pane = e->folderPane();
+    QVERIFY(pane->isVisible());
+    QCOMPARE(pane->DirectoryTree1()->Path(), dir.path());
+    QCOMPARE(pane->FileExtCombo()->count(), 13);
+    QCOMPARE(pane->FileExtCombo()->currentIndex(), 2);
+    const auto listed = [pane] {
+        QStringList names;
+        for (int i = 0; i < pane->DirTreeFile()->count(); ++i)
+            names << pane->DirTreeFile()->item(i)->text();
+        return names;
+    };
+    QCOMPARE(listed(), QStringList({"a.HTML", "b.htm"}));
+    pane->FileExtCombo()->setCurrentIndex(12);
+    QCOMPARE(listed(), QStringList({"a.HTML", "b.htm", "c.txt", "noext"}));
+    // The tree's own choice moves the list; hiding the pane keeps it.
+    pane->DirectoryTree1()->setPath(dir.path() + "/sub");
+    QCOMPARE(listed(), QStringList({"in.txt"}));
+    e->MenV_Click(2);
+    QVERIFY(!pane->isVisible());
+    QCOMPARE(listed(), QStringList({"in.txt"}));
+    // The list takes the lower part of the pane, under the filter.
+    e->MenV_Click(2);
+    QVERIFY(pane->DirTreeFile()->geometry().top() >= pane->FileExtCombo()->geometry().bottom());
+    QVERIFY(pane->DirectoryTree1()->geometry().bottom() < pane->FileExtCombo()->geometry().top());
+}
+
+void TestEditorMainFiles::menuPictures_data()
+{
+    QTest::addColumn<QByteArray>("menIcon");
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("on") << QByteArray("1.0") << true;
+    QTest::newRow("off") << QByteArray("0") << false;
+}
+
+void TestEditorMainFiles::menuPictures()
+{
+    QFETCH(QByteArray, menIcon);
+    QFETCH(bool, pictures);
+    Editor e("[Setting]\r\nMenIcon=" + menIcon + "\r\n");
+    // The image lists are filled either way.
+    QCOMPARE(e->menuBitmaps().images(MenuBitmapTable::List::MenImg).size(), 29);
+    QCOMPARE(e->menuBitmaps().images(MenuBitmapTable::List::SubMenImg).size(), 11);
+    QVERIFY(!e->menuBitmaps().image({MenuBitmapTable::List::MenCheckImg, 3}).isNull());
+    const auto pictureOf = [&](const QString &name, int index) {
+        return e->items().get(name, index)->icon().pixmap(16).toImage();
+    };
+    const auto image = [&](MenuBitmapTable::List list, int n) {
+        return e->menuBitmaps().image({list, n}).toImage();
+    };
+    using L = MenuBitmapTable::List;
+    QCOMPARE(!e->items().get("MenFileM", 0)->icon().isNull(), pictures);
+    if (!pictures)
+        return;
+    // Positions reach the items they are meant for, separators counted.
+    QCOMPARE(pictureOf("MenFileM", 0), image(L::MenImg, 5));
+    QCOMPARE(pictureOf("MenFileM", 18), image(L::MenImg, 7));
+    QCOMPARE(pictureOf("MenFileOpenEx", -1), image(L::MenImg, 4));
+    QCOMPARE(pictureOf("Edit", 0), image(L::MenImg, 8));
+    QCOMPARE(pictureOf("HighEdit", 7), image(L::SubMenImg, 10));
+    QCOMPARE(pictureOf("mnuCallDovrel", -1), image(L::SubMenImg, 11));
+    QCOMPARE(pictureOf("HTMLEditHINTS", 0), image(L::MenImg, 26));
+    QCOMPARE(pictureOf("MenH2", 1), image(L::SubMenImg, 6));
+    QCOMPARE(e.m_menus.items().get("PopUpMenuOen", 1)->icon().pixmap(16).toImage(), image(L::MenImg, 4));
+    QCOMPARE(e.m_menus.items().get("Day", 6)->icon().pixmap(16).toImage(), image(L::MenImg, 23));
+    // Switches show one picture unticked and another ticked.
+    const QIcon tick = e->items().get("MenTool", 0)->icon();
+    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage(), image(L::MenCheckImg, 1));
+    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage(), image(L::MenCheckImg, 2));
+    // Every entry of the table reaches a real item; a separator, as under
+    // the view submenu's switches, takes no picture.
+    int decorated = 0;
+    for (const MenuBitmapTable::Entry &entry : MenuBitmapTable::entries()) {
+        QMenu *menu = entry.owner == MenuBitmapTable::Owner::MainMenu ? e->topMenus()[entry.menu]
+                                                                      : e.m_menus.popup(entry.menu);
+        QAction *item = MenuBitmaps::itemAt(menu, entry.path);
+        QVERIFY2(item && (item->isSeparator() || !item->icon().isNull()),
+                 qPrintable(QStringLiteral("menu %1 at %2").arg(entry.menu).arg(entry.path.last())));
+        decorated += item->isSeparator() ? 0 : 1;
+    }
+    QCOMPARE(decorated, int(MenuBitmapTable::entries().size()) - 1);
+}
+
+void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()
+{
+    Editor e("[Setting]\r\nMenIcon=0\r\n");
+    QCOMPARE(e.m_menus.items().get("PsubMTIME")->menu(), e.m_menus.popup(1));
+    QCOMPARE(e.m_menus.popup(0)->actions().indexOf(e.m_menus.items().get("PsubMTIME")), 21);
+}
+
+void TestEditorMainFiles::floatingToolBarAppliesTopMost()
+{
+    Editor e;
+    sQorv.DkgToolBar = true;
+    e->BarSet(1, 1, true, 1);
+    QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
+    sQorv.WindowTopMost = -1;
+    QApplication::setActiveWindow(e->toolbar1());
+    QTRY_VERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    sQorv.WindowTopMost = -2;
+    QApplication::setActiveWindow(&e.window());
+    QApplication::setActiveWindow(e->toolbar1());
+    QTRY_VERIFY(!e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The user's road through the start-up object, as the program runs it:
+// type, save as, close, start again with the file, change it and save.
+void TestEditorMainFiles::roadOfADocument()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    write(dir.path() + "/Quorvo.ini", "[Setting]\r\nTopWinShow=0\r\nNawPath=" + dir.path().toUtf8() +
+                                          "\r\n[Path]\r\nUserBackUp=" + dir.path().toUtf8() + "/bak\r\n");
+    const QString doc = dir.path() + "/road.htm";
+    ProgramIniFiles ini;
+    {
+        ClassMain start(ini);
+        QCOMPARE(start.Main(QString()), ClassMain::WindowsUp);
+        HTMLfrm *main = start.mainWindow();
+        QTest::keyClicks(main->MainText(), "first");
+        whenModalShows([&](QWidget *modal) {
+            modal->findChild<QLineEdit *>("fileNameEdit")->setText(doc);
+            acceptDialog(modal);
+        });
+        main->items().get("MenFileM", 3)->trigger();
+        QCOMPARE(read(doc), QStringLiteral("first\r\n"));
+        main->close();
+        QVERIFY(!main->isVisible());
+    }
+    {
+        ClassMain start(ini);
+        QCOMPARE(start.Main(doc), ClassMain::WindowsUp);
+        HTMLfrm *main = start.mainWindow();
+        QCOMPARE(main->MainText()->text(), QStringLiteral("first"));
+        main->MainText()->setSelStart(5);
+        QTest::keyClicks(main->MainText(), " second");
+        main->items().get("MenFileM", 2)->trigger();
+        main->prepareFileMenu();
+        QCOMPARE(main->items().get("OpenFileReg", 0)->text(), "&0 ： " + CommonPaths().CFile2(doc));
+        main->close();
+    }
+    Folders::setProgramFolderForTesting(QString());
+    QCOMPARE(read(doc), QStringLiteral("first second\r\n"));
+    const QStringList backups = QDir(dir.path() + "/bak").entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(read(dir.path() + "/bak/" + backups.first()), QStringLiteral("first\r\n"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quorvo);
+    TestEditorMainFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editormain_files.moc"
