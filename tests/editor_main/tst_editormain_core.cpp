@@ -1,5 +1,6 @@
 #include "AppVersion.h"
 #include "CommandLine.h"
+#include "EditingAids.h"
 #include "FolderFilters.h"
 #include "GutterLayout.h"
 #include "InstanceLog.h"
@@ -35,6 +36,11 @@ private slots:
     void wordAtLongLine();
 
     void gutterLabels();
+
+    void shiftLines_data();
+    void shiftLines();
+    void leadingBlanks_data();
+    void leadingBlanks();
 
     void menuHints();
 
@@ -544,6 +550,54 @@ void TestEditorMainCore::menuBitmapResources()
         QVERIFY(e.checked.isNull() || e.checked.resourceId() != 0);
         QVERIFY(!e.path.isEmpty() && e.path.size() <= 2);
     }
+}
+
+void TestEditorMainCore::shiftLines_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("indent");
+    QTest::addColumn<QString>("shifted");
+    QTest::newRow("indent every line") << "a\r\n\r\nb"
+                                       << "    " << true << "    a\r\n    \r\n    b";
+    QTest::newRow("indent with a tab") << "a\r\nb"
+                                       << "\t" << true << "\ta\r\n\tb";
+    QTest::newRow("unindent whole units only") << "      a\r\n   b\r\n    c"
+                                               << "    " << false << "  a\r\n   b\r\nc";
+    QTest::newRow("unindent leaves other lines") << "a\r\n\tb"
+                                                 << "    " << false << "a\r\n\tb";
+    QTest::newRow("a trailing break shifts the line after it") << "a\r\n"
+                                                               << "  " << true << "  a\r\n  ";
+}
+
+void TestEditorMainCore::shiftLines()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, unit);
+    QFETCH(bool, indent);
+    QTEST(EditingAids::shiftLines(selected, unit, indent), "shifted");
+}
+
+void TestEditorMainCore::leadingBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("blanks");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no blanks") << "ab "
+                               << "";
+    QTest::newRow("mixed blanks") << " \t\u3000x y"
+                                  << " \t\u3000";
+    QTest::newRow("only blanks") << "  "
+                                 << "  ";
+    QTest::newRow("no-break space is no blank") << "\u00a0a"
+                                                << "";
+}
+
+void TestEditorMainCore::leadingBlanks()
+{
+    QFETCH(QString, text);
+    QTEST(EditingAids::leadingBlanks(text), "blanks");
 }
 
 QTEST_GUILESS_MAIN(TestEditorMainCore)

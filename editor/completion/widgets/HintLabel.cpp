@@ -126,6 +126,13 @@ void HintLabel::drawTextForm(const QString &Comments, QPoint caretTwips)
     const int top = ClassCommon().ConvPixelY(40);
     for (qsizetype i = 0; i < lines.size(); ++i)
         painter.drawText(0, top + int(i) * metrics.height() + metrics.ascent(), lines[i]);
+    drawFrame(painter);
+    painter.end();
+    update();
+}
+
+void HintLabel::drawFrame(QPainter &painter) const
+{
     const int w = width();
     const int h = height();
     const int inset = pixelsX(20);
@@ -135,7 +142,27 @@ void HintLabel::drawTextForm(const QString &Comments, QPoint caretTwips)
     painter.setPen(QColor(150, 150, 150));
     painter.drawLine(0, 0, w, 0);
     painter.drawLine(0, 0, 0, h);
+}
+
+void HintLabel::drawBanner(const QString &text, QRect twips)
+{
+    ClassCommon().MoveEx(parentWidget(), this, twips.left(), twips.top(), twips.width(), twips.height());
+    m_drawing = QImage(size(), QImage::Format_RGB32);
+    m_drawing.fill(QToolTip::palette().color(QPalette::ToolTipBase));
+    QPainter painter(&m_drawing);
+    drawFrame(painter);
+    const QFont f = hintFont();
+    painter.setFont(f);
+    painter.setPen(QToolTip::palette().color(QPalette::ToolTipText));
+    const QFontMetrics metrics(f);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const int left = pixelsX(30);
+    const int top = ClassCommon().ConvPixelY(30);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText(left, top + int(i) * metrics.height() + metrics.ascent(), lines[i]);
     painter.end();
+    raise();
+    show();
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 // The hint label of the main window: short hints drawn next to the caret,
@@ -8,6 +9,8 @@
 // whose black pixels are cut away through the region library (the picture
 // form). Placement coordinates are twips in the parent's client area; the
 // label always stays inside it.
+class QPainter;
+
 class HintLabel : public QWidget
 {
     Q_OBJECT
@@ -45,6 +48,10 @@ public:
     void followCaret(QPoint caretTwips);
     // Puts the label just above and left of the client area, still shown.
     void moveOutOfSight();
+    // Draws a framed notice (lines joined by CR LF) into the label at a
+    // fixed place (twips, kept inside the parent) and shows it: the main
+    // window's closing banner.
+    void drawBanner(const QString &text, QRect twips);
 
     // True when the last hint was drawn on the picture.
     bool pictureForm() const { return m_pictureForm; }
@@ -59,6 +66,7 @@ private:
     bool drawPictureForm(const QString &Comments, QPoint caretTwips);
     void drawTextForm(const QString &Comments, QPoint caretTwips);
     void place(QPoint caretTwips, int widthTwips, int heightTwips);
+    void drawFrame(QPainter &painter) const;
 
     ImageSettings m_settings;
     QString m_tag;

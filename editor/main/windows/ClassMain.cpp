@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "ClickMenH.h"
 #include "CommonShell.h"
+#include "CompletionController.h"
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -223,6 +224,10 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     m_main->show();
     if (splashShown()) {
         splashStatus(QStringLiteral("HTMLﾂｰﾙ 復元中..."));
+        QCoreApplication::processEvents();
+        // Reading every candidate list now, under the splash, spares the
+        // wait at the first "<".
+        m_main->completion().popup();
         TopFrm::unload();
         QCoreApplication::processEvents();
         setMainPartsEnabled(true);

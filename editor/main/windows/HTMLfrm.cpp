@@ -3,21 +3,27 @@
 #include "AppVersion.h"
 #include "ClickMenH.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "FileMenuCommands.h"
 #include "FolderPane.h"
 #include "Folders.h"
+#include "HintLabel.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainCompletionHost.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainTagHintHost.h"
+#include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
 #include "ProcessList.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
+#include "TagHintController.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
 #include "Twips.h"
@@ -114,16 +120,19 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter = new LineNumberGutter(m_mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
-    m_labelText = new QLabel(m_client);
-    m_labelText->hide();
+    m_labelText = new HintLabel(m_client);
     m_host = std::make_unique<MainDocumentHost>(*this);
     m_documents = std::make_unique<Documents>(*m_host);
     m_fileCommands = std::make_unique<FileMenuCommands>(*m_documents);
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
-    connect(m_mainText, &QPlainTextEdit::modificationChanged, this,
-            [](bool modified) { sQorv.TextChanged = modified; });
+    // Only the way back to unmodified is taken from the box (saving, or
+    // undoing every change); the change handler marks the first change.
+    connect(m_mainText, &QPlainTextEdit::modificationChanged, this, [](bool modified) {
+        if (!modified)
+            sQorv.TextChanged = false;
+    });
     connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
@@ -147,7 +156,11 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->installEventFilter(this);
     m_timeP = new QTimer(this);
-    connect(m_timeP, &QTimer::timeout, this, &HTMLfrm::timePTick);
+    connect(m_timeP, &QTimer::timeout, this, [this] {
+        TimeP_Timer();
+        emit timePTick();
+    });
+    buildCompletion();
 }
 
 HTMLfrm::~HTMLfrm()
@@ -156,7 +169,10 @@ HTMLfrm::~HTMLfrm()
         s_current = nullptr;
     m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->removeEventFilter(this);
+    m_labelText->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
+    // The box outlives the members its signals reach.
+    disconnect(m_mainText, nullptr, this, nullptr);
 }
 
 QWidget *HTMLfrm::dirFrame() const
@@ -219,6 +235,8 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The image-hint numbers are reset first and then read with the rest.
+    TipCommentsReset(true);
     m_window = m_settings.load(sQorv, Folders::normalForm(documents));
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     sQorv.InstanceNumber = m_instanceLog->claim();
@@ -236,7 +254,6 @@ bool HTMLfrm::Form_Load()
     m_documents->SetEditorText(QString(), true);
     for (int panel = 1; panel <= 5; ++panel)
         setPanelText(panel, QString());
-    m_labelText->hide();
 
     decorateMenus();
 
@@ -378,6 +395,7 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    unloadCompletionWindows();
     if (!FileReEditReturn(QStringLiteral("終了"))) {
         event->ignore();
         return;
@@ -391,13 +409,9 @@ void HTMLfrm::Form_Unload()
     m_unloaded = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_timeP->stop();
-    m_labelText->setText(QLatin1Char(' ') + AppVersion::title() +
-                         QStringLiteral("閉じています...\n しばらく待ちください..."));
-    m_labelText->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_labelText->setGeometry(Twips::toPixels(3000), Twips::toPixels(1000), Twips::toPixels(2400),
-                             Twips::toPixels(450));
-    m_labelText->raise();
-    m_labelText->show();
+    m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
+                                QStringLiteral("閉じています...\r\n しばらく待ちください..."),
+                            QRect(3000, 1000, 2400, 450));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     MainSettings::ExitState exit;

@@ -13,18 +13,24 @@
 #include <memory>
 
 class ClickMenH;
+class CompletionController;
 class Documents;
 class EditControl;
 class FileMenuCommands;
 class FolderPane;
+class HintLabel;
 class InstanceLog;
 class LineNumberGutter;
+class MainCompletionHost;
 class MainDocumentHost;
+class MainTagHintHost;
+class MainTextEvents;
 class MainTextProc;
 class QLabel;
 class QMimeData;
 class QTimer;
 class QToolBar;
+class TagHintController;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -62,9 +68,27 @@ public:
     QWidget *dirFrame() const;
     FolderPane *folderPane() const { return m_dirFrame; }
     // The hint label (LabelText), also the closing banner.
-    QLabel *labelText() const { return m_labelText; }
+    HintLabel *labelText() const { return m_labelText; }
     // The hint timer TimeP; its ticks belong to the tag hints.
     QTimer *timeP() const { return m_timeP; }
+    // The completion pop-up and favourites palette, with their triggers.
+    CompletionController &completion() const { return *m_completion; }
+
+    // The tag hint: hides it; follows, starts or hides it for the caret
+    // (key release); shows the hint of the tag at the caret now, true when
+    // one is shown; dismisses it until the caret leaves the tag.
+    void seTagHide();
+    void seTagHint();
+    bool seTagHintPriSet();
+    void dismissTagHint();
+    // Draws a hint (lines joined by CR LF) below the caret and shows it.
+    void TipComments(const QString &Comments);
+    // Hides and empties the hint label; with ParamReset the image-hint
+    // numbers of the state record start afresh.
+    void TipCommentsReset(bool ParamReset);
+    // The hint timer's tick: the clock in panel 5 and the tag hint kept
+    // with the caret.
+    void TimeP_Timer();
     // The instance log entry of this editor.
     InstanceLog &instanceLog() const { return *m_instanceLog; }
     // The main window's settings file.
@@ -146,7 +170,7 @@ signals:
     // The hint timer ticked.
     void timePTick();
     // Files were dropped on the window: the completion pop-up and the
-    // favourites palette are to be unloaded, so their lists are read anew.
+    // favourites palette are unloaded, so their lists are read anew.
     void unloadAssistantWindows();
 
 protected:
@@ -173,6 +197,8 @@ private:
     void rebuildButtonMenu(const QString &key, QMenu *menu);
     void ButtonMenuClick(const QString &key);
     void prepareFolderPane();
+    void buildCompletion();
+    void unloadCompletionWindows();
 
     IniFiles &m_ini;
     MainSettings m_settings;
@@ -193,12 +219,17 @@ private:
     std::array<QLabel *, 5> m_panels = {};
     FolderPane *m_dirFrame = nullptr;
     QWidget *m_frameReSise = nullptr;
-    QLabel *m_labelText = nullptr;
+    HintLabel *m_labelText = nullptr;
     QTimer *m_timeP = nullptr;
     MenuBitmaps m_menuBitmaps;
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
     std::unique_ptr<FileMenuCommands> m_fileCommands;
+    std::unique_ptr<MainCompletionHost> m_completionHost;
+    std::unique_ptr<CompletionController> m_completion;
+    std::unique_ptr<MainTagHintHost> m_tagHintHost;
+    std::unique_ptr<TagHintController> m_tagHint;
+    std::unique_ptr<MainTextEvents> m_events;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

@@ -9,6 +9,7 @@
 #include "FileListFrm.h"
 #include "FileMenuCommands.h"
 #include "Folders.h"
+#include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "QorvState.h"
@@ -238,6 +239,10 @@ void HTMLfrm::dropEvent(QDropEvent *event)
 
 bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_labelText && event->type() == QEvent::MouseButtonPress) {
+        dismissTagHint();
+        return false;
+    }
     const bool box = watched == m_mainText->viewport();
     if (!box && watched != m_toolBar)
         return QMainWindow::eventFilter(watched, event);

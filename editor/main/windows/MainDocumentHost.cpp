@@ -11,7 +11,6 @@
 #include "QorvState.h"
 
 #include <QAction>
-#include <QLabel>
 
 MainDocumentHost::MainDocumentHost(HTMLfrm &window)
     : EditControlDocumentHost(window.MainText(), &window), m_window(window)
@@ -128,7 +127,7 @@ void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 
 void MainDocumentHost::hideTagHint()
 {
-    m_window.labelText()->hide();
+    m_window.seTagHide();
 }
 
 void MainDocumentHost::writeInstanceLog(const QString &path)

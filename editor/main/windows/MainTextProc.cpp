@@ -3,14 +3,15 @@
 #include "ClickMenH.h"
 #include "EditControl.h"
 #include "LineNumberGutter.h"
+#include "MainTextEvents.h"
 #include "QorvState.h"
 #include "WordSelection.h"
 
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -18,9 +19,32 @@ const QColor MarkColour(120, 120, 255);
 
 } // namespace
 
-MainTextProc::MainTextProc(LineNumberGutter *gutter, ClickMenH *menus, QLabel *hintLabel)
+MainTextProc::MainTextProc(LineNumberGutter *gutter, ClickMenH *menus, QWidget *hintLabel)
     : m_gutter(gutter), m_menus(menus), m_hintLabel(hintLabel)
 {}
+
+bool MainTextProc::boxKeyDown(EditControl *, QKeyEvent *event)
+{
+    return m_events && m_events->keyDown(event);
+}
+
+void MainTextProc::boxKeyPress(EditControl *, char32_t &code)
+{
+    if (m_events)
+        m_events->keyPress(code);
+}
+
+void MainTextProc::boxKeyUp(EditControl *, QKeyEvent *event)
+{
+    if (m_events)
+        m_events->keyUp(event);
+}
+
+void MainTextProc::boxMouseDown(EditControl *, QMouseEvent *)
+{
+    if (m_events)
+        m_events->mouseDown();
+}
 
 void MainTextProc::repaint(bool full, bool reset)
 {

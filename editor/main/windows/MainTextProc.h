@@ -8,26 +8,38 @@
 
 class ClickMenH;
 class LineNumberGutter;
-class QLabel;
+class MainTextEvents;
+class QWidget;
 
 // The program's own handling in front of the editing box while subclassing
 // is on: it keeps the gutter, ruler and marks in step, shows the program's
 // context menu, pastes with tabs expanded as one undo step, selects words on
 // a double click between the separator characters and switches text
 // dragging around mouse clicks. Switches are read from sQorv at every event.
+// The box's key, change and mouse-down events, which run whether or not
+// subclassing is on, go on to the main window's handlers.
 class MainTextProc : public EditControlHandler
 {
 public:
-    MainTextProc(LineNumberGutter *gutter, ClickMenH *menus, QLabel *hintLabel);
+    MainTextProc(LineNumberGutter *gutter, ClickMenH *menus, QWidget *hintLabel);
+
+    // The main window's key and mouse-down handlers; not owned, nullptr for none.
+    void setEvents(MainTextEvents *events) { m_events = events; }
 
     // Whether a press on the selection may start dragging it (the box's
     // drag mode, automatic or manual).
     bool dragAutomatic() const { return m_dragAutomatic; }
+    // Back to placing the caret on a press on the selection.
+    void endTextDrag() { m_dragAutomatic = false; }
 
     // Turns the tabs of pasted text into blanks as the document module does
     // for every text put into the box; unset, pasted text goes in unchanged.
     std::function<QString(const QString &)> tabToSpace;
 
+    bool boxKeyDown(EditControl *box, QKeyEvent *event) override;
+    void boxKeyPress(EditControl *box, char32_t &code) override;
+    void boxKeyUp(EditControl *box, QKeyEvent *event) override;
+    void boxMouseDown(EditControl *box, QMouseEvent *event) override;
     bool boxMouseEvent(EditControl *box, QMouseEvent *event) override;
     bool boxContextMenu(EditControl *box, QContextMenuEvent *event) override;
     bool boxPaste(EditControl *box, const QString &text) override;
@@ -43,6 +55,7 @@ private:
 
     LineNumberGutter *m_gutter;
     ClickMenH *m_menus;
-    QLabel *m_hintLabel;
+    QWidget *m_hintLabel;
+    MainTextEvents *m_events = nullptr;
     bool m_dragAutomatic = false;
 };

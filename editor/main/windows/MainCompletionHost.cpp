@@ -1,0 +1,91 @@
+#include "MainCompletionHost.h"
+
+#include "Documents.h"
+#include "EditBoxUtilities.h"
+#include "HintLabel.h"
+#include "HTMLfrm.h"
+#include "QorvState.h"
+#include "Twips.h"
+
+EditControl *MainCompletionHost::completionBox() const
+{
+    return m_window.MainText();
+}
+
+QString MainCompletionHost::completionSetting(const QString &section, const QString &key,
+                                              const QString &def) const
+{
+    return m_window.settings().text(section, key, def);
+}
+
+CompletionSwitches MainCompletionHost::completionSwitches() const
+{
+    CompletionSwitches switches;
+    switches.htmlNAV = sQorv.htmlNAV;
+    switches.htmlNAVkeyB = sQorv.htmlNAVkeyB;
+    switches.htmlNAVkeyB_AUTO = sQorv.htmlNAVkeyB_AUTO;
+    switches.nawFileType = sQorv.NawFileType;
+    switches.trpString = sQorv.TrpString;
+    return switches;
+}
+
+int MainCompletionHost::keyDownMark() const
+{
+    return sQorv.KeyDownMark;
+}
+
+void MainCompletionHost::setKeyDownMark(int mark)
+{
+    sQorv.KeyDownMark = qint16(mark);
+}
+
+QString MainCompletionHost::tabToSpace(const QString &text) const
+{
+    return m_window.documents().TabToSpace(text);
+}
+
+void MainCompletionHost::insertEditText(const QString &text)
+{
+    EditBoxUtilities::InsertEditText(m_window.documents(), m_window.MainText(), text, true, true);
+}
+
+void MainCompletionHost::messageToStatusBar(const QString &text)
+{
+    m_window.MessageToStatusBar(text);
+}
+
+void MainCompletionHost::setStatusText(const QString &text)
+{
+    m_window.setPanelText(1, text);
+}
+
+void MainCompletionHost::seTagHide()
+{
+    m_window.seTagHide();
+}
+
+bool MainCompletionHost::seTagHintPriSet()
+{
+    return m_window.seTagHintPriSet();
+}
+
+void MainCompletionHost::tipComments(const QString &text)
+{
+    m_window.TipComments(text);
+}
+
+void MainCompletionHost::setHintLabelTag(const QString &tag)
+{
+    m_window.labelText()->setTag(tag);
+}
+
+int MainCompletionHost::hintLabelHeight() const
+{
+    const HintLabel *label = m_window.labelText();
+    return label->isVisible() ? Twips::fromPixels(label->height()) : 0;
+}
+
+QWidget *MainCompletionHost::mainWindow() const
+{
+    return &m_window;
+}

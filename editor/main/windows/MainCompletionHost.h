@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CompletionHost.h"
+
+class HTMLfrm;
+
+// Completion's view of the main window: its editing box, settings file,
+// state record switches and key-down mark, status bar and tag hint.
+class MainCompletionHost : public CompletionHost
+{
+public:
+    // The window is not owned and outlives the host.
+    explicit MainCompletionHost(HTMLfrm &window) : m_window(window) {}
+
+    EditControl *completionBox() const override;
+    QString completionSetting(const QString &section, const QString &key, const QString &def) const override;
+    CompletionSwitches completionSwitches() const override;
+
+    // The state record's mark, shared with the box's key-up handler.
+    int keyDownMark() const override;
+    void setKeyDownMark(int mark) override;
+
+    QString tabToSpace(const QString &text) const override;
+    void insertEditText(const QString &text) override;
+    void messageToStatusBar(const QString &text) override;
+    void setStatusText(const QString &text) override;
+    void seTagHide() override;
+    bool seTagHintPriSet() override;
+    void tipComments(const QString &text) override;
+    void setHintLabelTag(const QString &tag) override;
+    int hintLabelHeight() const override;
+    QWidget *mainWindow() const override;
+
+private:
+    HTMLfrm &m_window;
+};

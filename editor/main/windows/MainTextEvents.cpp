@@ -1,0 +1,173 @@
+#include "MainTextEvents.h"
+
+#include "CompletionController.h"
+#include "Documents.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "EditControlBox.h"
+#include "EditingAids.h"
+#include "HintLabel.h"
+#include "HTMLfrm.h"
+#include "MainTextProc.h"
+#include "QorvState.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr qint16 kKeyMarkTaken = -1;
+constexpr qint32 kHtmlDocument = 1002;
+constexpr qint32 kAsciiArtDocument = 1007;
+constexpr char32_t kTab = 9;
+constexpr char32_t kEnter = 13;
+constexpr char32_t kEscape = 27;
+constexpr char32_t kBlank = 32;
+constexpr char32_t kCtrlBackspace = 127;
+
+} // namespace
+
+MainTextEvents::MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc)
+    : m_window(window), m_completion(completion), m_proc(proc), m_box(window.MainText())
+{}
+
+bool MainTextEvents::keyDown(QKeyEvent *event)
+{
+    m_completion.keyDown();
+    // Ctrl+Tab belongs to the window switching of the desktop, not the text.
+    return event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+}
+
+void MainTextEvents::keyPress(char32_t &code)
+{
+    const CompletionTrigger::Decision decision = m_completion.keyPress(code);
+    if (decision.action != CompletionTrigger::Action::OtherAid)
+        return;
+    switch (code) {
+    case kEscape:
+        escape();
+        break;
+    case kEnter:
+        enter(code);
+        break;
+    case kTab:
+    case kCtrlBackspace:
+        if (m_box->selLength() != 0)
+            shiftLines(code);
+        else
+            tabWithoutSelection(code);
+        break;
+    case kBlank:
+        asciiArtBlank(code);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainTextEvents::escape()
+{
+    m_proc.endTextDrag();
+    if (!m_window.panelText(1).isEmpty())
+        m_window.setPanelText(1, QString());
+    if (m_window.labelText()->isVisible())
+        m_window.dismissTagHint();
+}
+
+void MainTextEvents::enter(char32_t &code)
+{
+    if (sQorv.TabASeT != 1)
+        return;
+    const int caret = m_box->selStart();
+    if (caret == 0)
+        return;
+    const int lineStart = m_box->lineIndex(m_box->lineFromChar(caret));
+    const QString head = m_box->lineText(m_box->lineFromChar(caret)).left(caret - lineStart);
+    if (head.isEmpty())
+        return;
+    EditBoxUtilities::ReplaceSelText(m_window.documents(), m_box,
+                                     QStringLiteral("\r\n") + EditingAids::leadingBlanks(head), true, true);
+    code = 0;
+}
+
+void MainTextEvents::shiftLines(char32_t &code)
+{
+    Documents &documents = m_window.documents();
+    const QString unit = documents.TabToSpace(QStringLiteral("\t"));
+    // Painting waits until every line has moved, so the shift shows at once.
+    m_box->setUpdatesEnabled(false);
+    EditBoxUtilities::SelectCurrentLine(m_box);
+    const QString selected = m_box->selText();
+    const QString shifted = EditingAids::shiftLines(selected, unit, code == kTab);
+    if (shifted != selected)
+        EditBoxUtilities::InsertEditText(documents, m_box, shifted, true, true);
+    m_box->setUpdatesEnabled(true);
+    m_box->scrollCaret();
+    code = 0;
+}
+
+void MainTextEvents::tabWithoutSelection(char32_t &code)
+{
+    if (code == kCtrlBackspace) {
+        code = 0;
+        return;
+    }
+    if (sQorv.NawFileType == kAsciiArtDocument) {
+        m_window.MessageToStatusBar(QStringLiteral("AAﾓｰﾄﾞでTabは挿入せきません"));
+        code = 0;
+        return;
+    }
+    if (!sQorv.isSubclassed() || sQorv.TabSpaceCount == 0)
+        return;
+    // Sent as the program's own characters, the blanks pass the handler
+    // untouched.
+    for (int i = 0; i < 4 * sQorv.TabSpaceCount; ++i)
+        m_box->sendChar(U' ');
+    code = 0;
+}
+
+void MainTextEvents::asciiArtBlank(char32_t &code)
+{
+    const EditControlBox text(m_box);
+    const EditingAids::BlankCheck check =
+        EditingAids::checkAsciiArtBlank(text.length(), m_box->selStart(), m_box->selLength(),
+                                        [&text](int offset) { return text.at(offset); });
+    if (check.accepted)
+        return;
+    m_window.MessageToStatusBar(check.message);
+    if (check.selectStart >= 0)
+        m_box->select(check.selectStart, 1);
+    code = 0;
+}
+
+void MainTextEvents::keyUp(QKeyEvent *event)
+{
+    if (sQorv.NawFileType == kHtmlDocument && sQorv.htmlNAVkeyB_AUTO == 1)
+        m_window.seTagHint();
+    if (m_box->isReadOnly())
+        return;
+    sQorv.KeyDownMark = kKeyMarkTaken;
+    if (event->key() == Qt::Key_Home && sQorv.TabASeT == 1)
+        skipIndentation();
+}
+
+void MainTextEvents::skipIndentation()
+{
+    const int caret = m_box->selStart();
+    const int line = m_box->lineFromChar(caret);
+    const QString rest = m_box->lineText(line).mid(caret - m_box->lineIndex(line));
+    m_box->setSelStart(caret + int(EditingAids::leadingBlanks(rest).size()));
+    m_box->refreshGutter();
+}
+
+void MainTextEvents::change()
+{
+    if (sQorv.TextChanged)
+        return;
+    sQorv.TextChanged = true;
+    m_window.setPanelText(2, QStringLiteral("変更あり"));
+}
+
+void MainTextEvents::mouseDown()
+{
+    m_window.seTagHide();
+}

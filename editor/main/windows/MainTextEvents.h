@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+class CompletionController;
+class EditControl;
+class HTMLfrm;
+class MainTextProc;
+class QKeyEvent;
+
+// The editing box's key, change and mouse-down handlers of the main window:
+// the key-down mark and the completion trigger (through the completion
+// controller), and the window's own typing aids: Esc ends text dragging
+// and dismisses the tag hint, Enter copies the indentation, Tab and
+// Ctrl+Backspace shift the selected lines or type a tab as blanks, ASCII-art
+// documents refuse misplaced half-width blanks, Home skips the indentation,
+// and key releases keep the tag hint with the caret.
+class MainTextEvents
+{
+public:
+    // None is owned; all outlive this object.
+    MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc);
+
+    // A real key went down; true cancels it (Ctrl+Tab).
+    bool keyDown(QKeyEvent *event);
+    // A character is about to be typed (a key's or the program's own); 0
+    // drops it.
+    void keyPress(char32_t &code);
+    void keyUp(QKeyEvent *event);
+    // The text changed.
+    void change();
+    // A mouse button went down on the text.
+    void mouseDown();
+
+private:
+    void escape();
+    void enter(char32_t &code);
+    void shiftLines(char32_t &code);
+    void tabWithoutSelection(char32_t &code);
+    void asciiArtBlank(char32_t &code);
+    void skipIndentation();
+
+    HTMLfrm &m_window;
+    CompletionController &m_completion;
+    MainTextProc &m_proc;
+    EditControl *m_box;
+};
