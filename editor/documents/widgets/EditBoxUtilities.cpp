@@ -1,5 +1,7 @@
 #include "EditBoxUtilities.h"
 
+#include "ColorScheme.h"
+
 #include "CrLfText.h"
 #include "DocumentHost.h"
 #include "Documents.h"
@@ -118,4 +120,17 @@ void EditBoxUtilities::FormsTopMostRefresh(int windowTopMost, const QWidget *spl
 int EditBoxUtilities::CountRunningInstances(const QString &programPath)
 {
     return ProcessList::countByFileName(QFileInfo(programPath).fileName());
+}
+
+QColor EditBoxUtilities::ApplyColorScheme(QWidget *box, const QString &label)
+{
+    const ColorScheme scheme = ColorScheme::fromLabel(label);
+    const auto colour = [](const ColorScheme::Rgb &rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    QPalette palette = box->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, colour(scheme.text));
+        palette.setColor(group, QPalette::Base, colour(scheme.background));
+    }
+    box->setPalette(palette);
+    return colour(scheme.marker);
 }

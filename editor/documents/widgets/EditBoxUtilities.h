@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,11 @@ public:
     // Widens the selection to the whole lines it touches; a caret at a line's
     // end selects that line.
     static void SelectCurrentLine(EditControl *box);
+
+    // Gives the box the text and background colours of the colour scheme
+    // named by label (an unknown label gives the default scheme) and answers
+    // the colour of the caret-line marker that goes with them.
+    static QColor ApplyColorScheme(QWidget *box, const QString &label);
 
     // Input-method mode: 3 switches input methods off for the box, any other
     // mode on; modes above 3 pass through mode 1 first, as the desktop has no

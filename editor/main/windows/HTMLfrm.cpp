@@ -249,8 +249,7 @@ bool HTMLfrm::Form_Load()
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
     font.setStyleHint(QFont::TypeWriter);
     m_mainText->setFont(font);
-    // The colour scheme ([Setting] ColorLabel) is not applied: the box keeps
-    // the desktop's colours.
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, m_window.ColorLabel));
     m_documents->SetEditorText(QString(), true);
     for (int panel = 1; panel <= 5; ++panel)
         setPanelText(panel, QString());

@@ -158,6 +158,9 @@ public:
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
     void FormsTopMostRefresh();
+    // Enables the HTML assistance items that the document's kind and the
+    // box's read-only state allow (items without a command stay disabled).
+    void HtmlNavigationRefresh();
 
     // The save question before the document is replaced or the window
     // closes; true lets the caller go on. The document layer answers it;

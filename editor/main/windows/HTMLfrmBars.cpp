@@ -198,19 +198,14 @@ void HTMLfrm::wireOwnItems()
     for (int i = 0; i < 3; ++i) {
         QAction *item = m_items.get(QStringLiteral("MenV"), i);
         item->setCheckable(true);
-        item->setEnabled(true);
         // The handler inverts the tick itself, as the menu command does.
-        connect(item, &QAction::triggered, this, [this, item, i] {
+        m_items.wire(QStringLiteral("MenV"), i, this, [this, item, i] {
             item->setChecked(!item->isChecked());
             MenV_Click(i);
         });
     }
-    QAction *repaint = m_items.get(QStringLiteral("MenV3"), 1);
-    repaint->setEnabled(true);
-    connect(repaint, &QAction::triggered, this, [this] { MenV3_Click(1); });
-    QAction *quit = m_items.get(QStringLiteral("MenFileM"), 18);
-    quit->setEnabled(true);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    m_items.wire(QStringLiteral("MenV3"), 1, this, [this] { MenV3_Click(1); });
+    m_items.wire(QStringLiteral("MenFileM"), 18, this, [this] { close(); });
 }
 
 void HTMLfrm::dockToolBar()

@@ -78,9 +78,7 @@ const ButtonItem SaveItems[] = {
 void HTMLfrm::wireFileCommands()
 {
     const auto wire = [this](const QString &name, int index, const std::function<void()> &command) {
-        QAction *item = m_items.get(name, index);
-        item->setEnabled(true);
-        connect(item, &QAction::triggered, this, command);
+        m_items.wire(name, index, this, command);
     };
     for (int i : {0, 1, 2, 3, 6, 10, 13})
         wire(QStringLiteral("MenFileM"), i, [this, i] { MenFileM_Click(i); });

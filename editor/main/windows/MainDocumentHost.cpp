@@ -120,9 +120,8 @@ void MainDocumentHost::setRevertEnabled(bool enabled)
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 {
-    // The HTML assistance items belong to the colour-scheme and navigation
-    // switches, which are not part of this window yet.
     Q_UNUSED(path);
+    m_window.HtmlNavigationRefresh();
 }
 
 void MainDocumentHost::hideTagHint()

@@ -174,7 +174,8 @@ void MainTextProc::boxPaint(EditControl *box, QPainter &painter, const QRect &re
     if (sQorv.GLine != 0 && box->selLength() == 0) {
         const QRect line = box->lineRect(caretLine);
         if (!line.isEmpty()) {
-            painter.fillRect(QRect(rect.left(), line.bottom(), box->viewport()->width(), 1), MarkColour);
+            painter.fillRect(QRect(rect.left(), line.bottom(), box->viewport()->width(), 1),
+                             m_caretLineColour);
         }
     }
     if (!m_gutter->marksEnabled())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "EditControlHandler.h"
 
 #include <QString>
@@ -32,6 +34,9 @@ public:
     // Back to placing the caret on a press on the selection.
     void endTextDrag() { m_dragAutomatic = false; }
 
+    // The colour of the caret-line underline, which follows the colour scheme.
+    void setCaretLineColour(const QColor &colour) { m_caretLineColour = colour; }
+
     // Turns the tabs of pasted text into blanks as the document module does
     // for every text put into the box; unset, pasted text goes in unchanged.
     std::function<QString(const QString &)> tabToSpace;
@@ -49,6 +54,7 @@ public:
     void boxGutterRefresh(EditControl *box) override;
 
 private:
+    QColor m_caretLineColour{100, 100, 100};
     void repaint(bool full, bool reset);
     bool doubleClick(EditControl *box);
     void drawMark(EditControl *box, QPainter &painter, int line, bool endOfFile);

@@ -3,6 +3,12 @@
 #include <QAction>
 #include <QMenu>
 
+namespace {
+
+const char *const WiredProperty = "qvWired";
+
+} // namespace
+
 QString MenuActions::key(const QString &name, int index)
 {
     return index < 0 ? name : name + QStringLiteral("(%1)").arg(index);
@@ -37,4 +43,27 @@ QMenu *MenuActions::addMenu(QMenu *menu, const QString &name, int index, const Q
     sub->menuAction()->setObjectName(key(name, index));
     m_actions.insert(key(name, index), sub->menuAction());
     return sub;
+}
+
+QAction *MenuActions::wire(const QString &name, int index, QObject *context,
+                           const std::function<void()> &command)
+{
+    QAction *action = get(name, index);
+    if (!action)
+        return nullptr;
+    action->setProperty(WiredProperty, true);
+    action->setEnabled(true);
+    QObject::connect(action, &QAction::triggered, context, command);
+    return action;
+}
+
+bool MenuActions::isWired(const QAction *action)
+{
+    return action && action->property(WiredProperty).toBool();
+}
+
+void MenuActions::setAllowed(QAction *action, bool allowed)
+{
+    if (action)
+        action->setEnabled(allowed && isWired(action));
 }

@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 // The menu items of a window by the names of their control arrays:
@@ -26,6 +29,17 @@ public:
                  const QString &shortcut = QString(), bool enabled = false);
     // Adds an item that opens a new submenu, and answers the submenu.
     QMenu *addMenu(QMenu *menu, const QString &name, int index, const QString &caption);
+
+    // Gives an item its command: enables it, runs command (in context's
+    // thread, disconnected with context) when it is chosen, and marks it as
+    // wired. Answers the item, nullptr when there is none.
+    QAction *wire(const QString &name, int index, QObject *context, const std::function<void()> &command);
+    // Whether the item has been given a command; items that are not wired
+    // stay disabled whatever the menu preparation would allow.
+    static bool isWired(const QAction *action);
+    // Enables a wired item when allowed; an item without a command stays
+    // disabled.
+    static void setAllowed(QAction *action, bool allowed);
 
     // Number of registered items.
     int count() const { return int(m_actions.size()); }

@@ -1,0 +1,107 @@
+#include <QtTest>
+
+#include "ClickMenH.h"
+#include "Cp932Codec.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "HTMLfrm.h"
+#include "MenuActions.h"
+#include "NavigationSwitches.h"
+#include "QorvState.h"
+
+#include <QAction>
+
+// The HTML assistance items follow the document's kind and the box's
+// read-only state; the box takes its colours from the stored scheme.
+class TstEditorMainNavigation : public QObject
+{
+    Q_OBJECT
+
+    // Gives the items a command, as the commands' own code will.
+    static void wireForTest(Editor &editor)
+    {
+        editor->items().wire(QStringLiteral("CEdit"), 0, editor.m_window.get(), [] {});
+        editor->items().wire(QStringLiteral("HTMLEditHINTS"), 0, editor.m_window.get(), [] {});
+        editor.m_menus.items().wire(QStringLiteral("Day"), 3, editor.m_window.get(), [] {});
+    }
+
+private slots:
+    void switches_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("htmlNAV");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("completion");
+        QTest::addColumn<bool>("hints");
+        QTest::addColumn<bool>("dateItem");
+        QTest::newRow("html document") << 1002 << "1" << false << true << true << true;
+        QTest::newRow("text document, HTML items only for HTML")
+            << 1001 << "1" << false << false << false << true;
+        QTest::newRow("text document, HTML items for every kind")
+            << 1001 << "0" << false << true << true << true;
+        QTest::newRow("read-only html document") << 1002 << "1" << true << false << true << false;
+        QTest::newRow("read-only text document") << 1001 << "0" << true << false << true << false;
+    }
+    void switches()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, htmlNAV);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, completion);
+        QFETCH(bool, hints);
+        QFETCH(bool, dateItem);
+
+        const bool html = NavigationSwitches::htmlAllowed(kind, htmlNAV);
+        using Need = NavigationSwitches::Need;
+        QCOMPARE(NavigationSwitches::allowed(Need::WritableHtml, readOnly, html), completion);
+        QCOMPARE(NavigationSwitches::allowed(Need::Html, readOnly, html), hints);
+        QCOMPARE(NavigationSwitches::allowed(Need::Writable, readOnly, html), dateItem);
+
+        Editor editor("[Setting]\r\nhtmlNAV=" + htmlNAV.toLatin1() + "\r\n");
+        QVERIFY(editor.m_loaded);
+        wireForTest(editor);
+        sQorv.NawFileType = kind;
+        editor->MainText()->setReadOnly(readOnly);
+        editor->HtmlNavigationRefresh();
+        QCOMPARE(editor->items().get(QStringLiteral("CEdit"), 0)->isEnabled(), completion);
+        QCOMPARE(editor->items().get(QStringLiteral("HTMLEditHINTS"), 0)->isEnabled(), hints);
+        QCOMPARE(editor.m_menus.items().get(QStringLiteral("Day"), 3)->isEnabled(), dateItem);
+    }
+
+    void itemsWithoutCommandStayDisabled()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        sQorv.NawFileType = 1002;
+        editor->MainText()->setReadOnly(false);
+        editor->HtmlNavigationRefresh();
+        // Allowed by the switches, but nothing would run.
+        QVERIFY(!editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
+        QVERIFY(!editor.m_menus.items().get(QStringLiteral("Day"), 0)->isEnabled());
+    }
+
+    void colourSchemeAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("default") << QByteArray() << QColor(150, 150, 150) << QColor(0, 0, 0);
+        QTest::newRow("black on white") << QString("[Setting]\r\nColorLabel=05. 黒．白\r\n").toUtf8()
+                                        << QColor(0, 0, 0) << QColor(255, 255, 255);
+    }
+    void colourSchemeAtStart()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QColor, text);
+        QFETCH(QColor, base);
+        // The settings file is CP932, as the label's characters are stored.
+        Editor editor(Cp932Codec::encode(QString::fromUtf8(ini)));
+        QVERIFY(editor.m_loaded);
+        const QPalette palette = editor->MainText()->palette();
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Text), text);
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Base), base);
+    }
+};
+
+QTEST_MAIN(TstEditorMainNavigation)
+#include "tst_editormain_navigation.moc"
