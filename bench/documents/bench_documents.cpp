@@ -1,8 +1,9 @@
 // Opens and saves a 50 MiB HTML document (about 600,000 lines) through the
-// document module into a real editing box, and compares the time with `cat`
-// reading the same file. Prints open-to-first-paint time, save time and the
-// peak memory of the process. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_documents
+// document module into a real editing box, against `cat` of the same file as
+// the floor. Each run is a process of its own, so that its peak memory
+// (VmHWM) is that of one open alone; the figures printed are the medians of
+// the runs. Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_documents [runs]
 
 #include "CommonText.h"
 #include "Documents.h"
@@ -11,10 +12,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QProcess>
 #include <QTextStream>
 
-#include <sys/resource.h>
+#include <algorithm>
 
 namespace {
 
@@ -48,11 +50,121 @@ QByteArray makeDocument(qsizetype targetBytes)
     return bytes;
 }
 
-long peakMiB()
+// The process's peak resident memory so far, in MiB.
+qint64 peakMiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// One figure for the parent to collect: "name value".
+void report(const char *name, qint64 value)
+{
+    QTextStream(stdout) << name << ' ' << value << Qt::endl;
+}
+
+// Where an open spends its time, step by step, without the window.
+int runSteps(const QString &path)
+{
+    const CommonText text;
+    QString read;
+    QElapsedTimer timer;
+    timer.start();
+    text.ReadTextFile(path, read);
+    report("read+decode_ms", timer.restart());
+    {
+        // The decoding alone, its tables already built.
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        timer.restart();
+        Cp932Codec::decode(bytes);
+        report("decode-only_ms", timer.restart());
+    }
+    const DocumentText::WithLineEnds ready = DocumentText::toEditorLineEnds(read, true);
+    read.clear();
+    report("line-ends_ms", timer.restart());
+    text.GetTextByte(ready.text);
+    report("byte-count_ms", timer.restart());
+    EditControl box;
+    timer.restart();
+    box.setText(ready.text);
+    report("setText_ms", timer.elapsed());
+    report("steps-peak_MiB", peakMiB());
+    return 0;
+}
+
+// The open as the editor does it, into a shown box, then a save.
+int runOpen(const QString &path)
+{
+    ProgramFolderFixture folder;
+    TestDocumentHost host;
+    host.answers = {MessageAnswer::Yes};
+    Documents documents(host);
+    host.editBox()->resize(800, 600);
+    host.editBox()->show();
+    QCoreApplication::processEvents();
+    PaintWatch watch;
+    host.editBox()->viewport()->installEventFilter(&watch);
+    report("baseline-peak_MiB", peakMiB());
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!documents.TextFileOpen(path, 0))
+        return 1;
+    report("open_ms", timer.elapsed());
+    watch.painted = false;
+    host.editBox()->viewport()->update();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    report("first-paint_ms", timer.elapsed());
+    report("open-peak_MiB", peakMiB());
+
+    host.editBox()->setSelText(QStringLiteral("x"));
+    timer.restart();
+    if (!documents.TextFileSave(path))
+        return 1;
+    report("save_ms", timer.elapsed());
+    report("save-peak_MiB", peakMiB());
+    return 0;
+}
+
+qint64 catMs(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess cat;
+    cat.setStandardOutputFile(QProcess::nullDevice());
+    cat.start(QStringLiteral("cat"), {path});
+    cat.waitForFinished(-1);
+    return timer.elapsed();
+}
+
+// Runs this program on the file in the given mode and adds its figures.
+bool runChild(const QString &mode, const QString &path, QMap<QString, QList<qint64>> &figures)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {mode, path});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return false;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures[QString::fromLatin1(parts[0])].append(parts[1].toLongLong());
+    }
+    return true;
+}
+
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values[values.size() / 2];
 }
 
 } // namespace
@@ -60,65 +172,51 @@ long peakMiB()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--steps"))
+        return runSteps(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("--open"))
+        return runOpen(args[2]);
+
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
     QTextStream out(stdout);
-    ProgramFolderFixture folder;
-    const QByteArray bytes = makeDocument(50 * 1024 * 1024);
-    const QString path = folder.write(QStringLiteral("big.htm"), bytes);
-    out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines\n";
-    out << "peak before open: " << peakMiB() << " MiB\n";
-
-    QElapsedTimer timer;
-    timer.start();
-    QProcess cat;
-    cat.setStandardOutputFile(QProcess::nullDevice());
-    cat.start(QStringLiteral("cat"), {path});
-    cat.waitForFinished(-1);
-    out << "cat: " << timer.elapsed() << " ms\n";
-
-    // Where an open spends its time, step by step.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.htm"));
     {
-        const CommonText text;
-        QString read;
-        timer.restart();
-        text.ReadTextFile(path, read);
-        out << "  read and decode: " << timer.elapsed() << " ms\n";
-        timer.restart();
-        const DocumentText::WithLineEnds ready = DocumentText::toEditorLineEnds(read, true);
-        out << "  line ends: " << timer.elapsed() << " ms\n";
-        timer.restart();
-        const qint32 size = text.GetTextByte(ready.text);
-        out << "  byte count (" << size << "): " << timer.elapsed() << " ms\n";
-        EditControl box;
-        timer.restart();
-        box.setText(ready.text);
-        out << "  into the box: " << timer.elapsed() << " ms\n";
+        const QByteArray bytes = makeDocument(50 * 1024 * 1024);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+        out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines; " << runs
+            << " runs, medians (all runs)" << Qt::endl;
     }
 
-    TestDocumentHost host;
-    host.answers = {MessageAnswer::Yes};
-    Documents documents(host);
-    host.editBox()->resize(800, 600);
-    host.editBox()->show();
-    PaintWatch watch;
-    host.editBox()->viewport()->installEventFilter(&watch);
-    watch.painted = false;
-
-    timer.restart();
-    if (!documents.TextFileOpen(path, 0)) {
-        out << "open failed\n";
-        return 1;
+    QMap<QString, QList<qint64>> figures;
+    for (int run = 0; run < runs; ++run) {
+        figures[QStringLiteral("cat_ms")].append(catMs(path));
+        // Each save rewrites the file with one more character; the next run
+        // opens that, which changes nothing measurable.
+        if (!runChild(QStringLiteral("--steps"), path, figures) ||
+            !runChild(QStringLiteral("--open"), path, figures)) {
+            out << "run " << run << " failed" << Qt::endl;
+            return 1;
+        }
     }
-    const qint64 opened = timer.elapsed();
-    host.editBox()->viewport()->update();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    out << "open: " << opened << " ms, to first paint: " << timer.elapsed() << " ms\n";
-    out << "peak after open: " << peakMiB() << " MiB\n";
-
-    host.editBox()->setSelText(QStringLiteral("x"));
-    timer.restart();
-    const bool saved = documents.TextFileSave(path);
-    out << "save: " << timer.elapsed() << " ms" << (saved ? "" : " (failed)") << "\n";
-    out << "peak after save: " << peakMiB() << " MiB\n";
-    return saved ? 0 : 1;
+    const QStringList order = {
+        QStringLiteral("cat_ms"),         QStringLiteral("read+decode_ms"),
+        QStringLiteral("decode-only_ms"), QStringLiteral("line-ends_ms"),
+        QStringLiteral("byte-count_ms"),  QStringLiteral("setText_ms"),
+        QStringLiteral("steps-peak_MiB"), QStringLiteral("baseline-peak_MiB"),
+        QStringLiteral("open_ms"),        QStringLiteral("first-paint_ms"),
+        QStringLiteral("open-peak_MiB"),  QStringLiteral("save_ms"),
+        QStringLiteral("save-peak_MiB"),
+    };
+    for (const QString &name : order) {
+        QStringList all;
+        for (qint64 value : figures.value(name))
+            all.append(QString::number(value));
+        out << QString::asprintf("%-18s %8lld   (", qPrintable(name), median(figures.value(name)))
+            << all.join(QLatin1Char(' ')) << ")" << Qt::endl;
+    }
+    return 0;
 }

@@ -1,16 +1,21 @@
 // Times the editing box on a 50 MiB, 600,000-line HTML text: putting the text
-// in, the line and offset look-ups at its far end, and edits there. Run by
-// hand: bench_editbox [lines]
+// in until the first paint, the line and offset look-ups at its far end, and
+// edits there; prints the peak memory after the text went in. Steps that run
+// once are run `runs` times on a fresh box, and their median is printed. Run
+// by hand: bench_editbox [lines] [runs]
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
 
 #include "CrLfText.h"
 #include "EditControl.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -18,6 +23,51 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
+}
+
+// The process's peak resident memory so far, in MiB.
+qint64 peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+// Notes the first paint of a widget.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs a step that must start afresh `runs` times and prints the median.
+void measureMedian(const char *what, int runs, const std::function<void()> &prepare,
+                   const std::function<void()> &step)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    out() << QString::asprintf("%-44s %12.4f ms (median of %d)", what, times[times.size() / 2], runs)
+          << Qt::endl;
 }
 
 // Runs the step `repeat` times and prints the mean time of one run.
@@ -54,18 +104,45 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 600000;
+    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
 
     const QString text = htmlText(lines);
     out() << "text: " << lines << " lines, " << text.size() << " characters ("
           << QString::number(text.size() / 1048576.0, 'f', 1) << " MiB as single-byte text)" << Qt::endl;
 
-    EditControl box;
-    box.resize(800, 600);
-    box.show();
-
     measure("CrLfText::normalize (whole text)", 1, [&] { CrLfText::normalize(text); });
     measure("CrLfText::toDocument (whole text)", 1, [&] { CrLfText::toDocument(text); });
-    measure("setText", 1, [&] { box.setText(text); });
+
+    // A shown box each time, so that the first paint includes whatever the
+    // text area does when scroll bars appear.
+    std::unique_ptr<EditControl> fresh;
+    PaintWatch watch;
+    const auto newBox = [&] {
+        fresh.reset();
+        fresh = std::make_unique<EditControl>();
+        fresh->resize(800, 600);
+        fresh->show();
+        QCoreApplication::processEvents();
+        fresh->viewport()->installEventFilter(&watch);
+    };
+    measureMedian("setText", runs, newBox, [&] { fresh->setText(text); });
+    measureMedian("setText until first paint", runs, newBox, [&] {
+        fresh->setText(text);
+        watch.painted = false;
+        fresh->viewport()->update();
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    });
+    out() << "peak memory after setText: " << peakMiB()
+          << " MiB (the text itself: " << text.size() * 2 / 1048576 << " MiB)" << Qt::endl;
+    EditControl &box = *fresh;
+    measureMedian(
+        "resize (100 px narrower or wider)", runs, [] {},
+        [&] {
+            box.resize(box.width() == 800 ? 700 : 800, 600);
+            QCoreApplication::processEvents();
+        });
+    measure("setText over the same text", 1, [&] { box.setText(text); });
     const int end = box.textLength();
     const int lastLine = box.lineCount() - 1;
     measure("text() (whole text)", 1, [&] { box.text(); });

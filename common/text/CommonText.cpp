@@ -76,9 +76,12 @@ bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qi
     if (bytes.contains('\x1a'))
         return false;
     QString text = Cp932Codec::decode(bytes, validCp932);
+    // The bytes go before the caller makes anything of the text: a large
+    // file should never be held three times over.
+    bytes = QByteArray();
     if (text.endsWith(kCrLf))
         text.chop(2);
-    ReturnString = text;
+    ReturnString = std::move(text);
     return true;
 }
 

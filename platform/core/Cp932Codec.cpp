@@ -1,79 +1,199 @@
 #include "Cp932Codec.h"
 
-#include <cerrno>
+#include <array>
+#include <cstring>
 #include <iconv.h>
+#include <sys/mman.h>
+#include <vector>
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t kNoChar = 0xFFFF; // decode table: the bytes are not CP932
+constexpr quint16 kNoBytes = 0xFFFF; // encode table: CP932 cannot hold the character
+constexpr char kSubstitute = '?';
 
-// iconv descriptors are not thread-safe, so each thread keeps its own pair.
-class Converter
+bool isAsciiWord(quint64 word)
 {
-public:
-    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    iconv_t handle()
-    {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        return m_cd;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-iconv_t decoder()
-{
-    thread_local Converter c("UTF-16LE", "CP932");
-    return c.handle();
+    return (word & 0x8080808080808080ULL) == 0;
 }
 
-iconv_t encoder()
+// Both directions as tables, filled once from the C library's own CP932
+// converter so that every mapping (the NEC and IBM rows, the characters with
+// two codes) stays exactly the system's. Asking iconv per character on every
+// call cost a second for a 50 MiB document; a look-up costs nanoseconds.
+class Cp932Tables
 {
-    thread_local Converter c("CP932", "UTF-16LE");
-    return c.handle();
+public:
+    static const Cp932Tables &instance()
+    {
+        static const Cp932Tables tables;
+        return tables;
+    }
+
+    // The character of a single byte, kNoChar when the byte is no character
+    // by itself (a lead byte or an unused code).
+    char16_t single(unsigned char b) const { return m_single[b]; }
+    bool isLead(unsigned char b) const { return m_isLead[b]; }
+    // The character of a lead and a trail byte, kNoChar when the pair is not CP932.
+    char16_t pair(unsigned char lead, unsigned char trail) const { return m_pair[lead * 256 + trail]; }
+    // The CP932 code of a UTF-16 unit: below 0x100 one byte, else lead * 256 +
+    // trail; kNoBytes when CP932 cannot hold it.
+    quint16 code(char16_t unit) const { return m_code[unit]; }
+
+private:
+    Cp932Tables() : m_pair(256 * 256, kNoChar), m_code(65536, kNoBytes)
+    {
+        m_single.fill(kNoChar);
+        m_isLead.fill(false);
+        iconv_t toText = iconv_open("UTF-16LE", "CP932");
+        iconv_t toBytes = iconv_open("CP932", "UTF-16LE");
+        if (toText != reinterpret_cast<iconv_t>(-1)) {
+            fillDecoding(toText);
+            iconv_close(toText);
+        }
+        if (toBytes != reinterpret_cast<iconv_t>(-1)) {
+            fillEncoding(toBytes);
+            iconv_close(toBytes);
+        }
+    }
+
+    // Converts `in` completely; the output's size, or -1 when iconv stops
+    // early (invalid or incomplete input).
+    static int convert(iconv_t cd, const char *in, size_t inSize, char *out, size_t outSize)
+    {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char *src = const_cast<char *>(in);
+        char *dst = out;
+        size_t srcLeft = inSize;
+        size_t dstLeft = outSize;
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1) || srcLeft != 0)
+            return -1;
+        return int(dst - out);
+    }
+
+    void fillDecoding(iconv_t cd)
+    {
+        char16_t unit[2];
+        for (int b = 0; b < 256; ++b) {
+            const char one = char(b);
+            if (convert(cd, &one, 1, reinterpret_cast<char *>(unit), sizeof unit) == 2) {
+                m_single[b] = unit[0];
+                continue;
+            }
+            for (int t = 0; t < 256; ++t) {
+                const char two[2] = {char(b), char(t)};
+                if (convert(cd, two, 2, reinterpret_cast<char *>(unit), sizeof unit) == 2) {
+                    m_pair[b * 256 + t] = unit[0];
+                    m_isLead[b] = true;
+                }
+            }
+        }
+    }
+
+    void fillEncoding(iconv_t cd)
+    {
+        unsigned char bytes[4];
+        for (int u = 0; u < 65536; ++u) {
+            if (QChar::isSurrogate(char32_t(u)))
+                continue;
+            const char16_t unit = char16_t(u);
+            const int size = convert(cd, reinterpret_cast<const char *>(&unit), 2,
+                                     reinterpret_cast<char *>(bytes), sizeof bytes);
+            if (size == 1)
+                m_code[u] = bytes[0];
+            else if (size == 2)
+                m_code[u] = quint16(bytes[0] << 8 | bytes[1]);
+        }
+    }
+
+    std::array<char16_t, 256> m_single;
+    std::array<bool, 256> m_isLead;
+    std::vector<char16_t> m_pair;
+    std::vector<quint16> m_code;
+};
+
+// True when the unit at `at` and the next one form a surrogate pair.
+bool pairAt(QStringView text, qsizetype at)
+{
+    return QChar::isHighSurrogate(text[at].unicode()) && at + 1 < text.size() &&
+           QChar::isLowSurrogate(text[at + 1].unicode());
+}
+
+// Shrinks a buffer that was sized for the worst case, once a good part of it
+// went unused (a text full of double-byte characters); the C library gives
+// the tail back without copying.
+template <typename Buffer> void trimTo(Buffer &buffer, qsizetype used)
+{
+    buffer.resize(used);
+    if (buffer.capacity() - used > used / 8)
+        buffer.squeeze();
+}
+
+// Asks the kernel to back a large, freshly allocated buffer with huge pages
+// before it is filled: a page fault is dear on a virtual machine, and a
+// 100 MB text otherwise takes 25,000 of them.
+void preferHugePages(void *data, qsizetype size)
+{
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    if (size < qsizetype(4 * kHuge))
+        return;
+    const quintptr begin = (quintptr(data) + kHuge - 1) & ~(kHuge - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(kHuge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 } // namespace
 
 QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 {
+    const Cp932Tables &tables = Cp932Tables::instance();
     bool allValid = true;
     QString out;
     // CP932 never yields more UTF-16 units than bytes.
     out.resize(bytes.size());
-    char *in = const_cast<char *>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    char *dst = reinterpret_cast<char *>(out.data());
-    size_t dstLeft = size_t(out.size()) * 2;
-    iconv_t cd = decoder();
-    while (inLeft > 0) {
-        size_t r = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-        if (r != size_t(-1))
-            break;
-        if (errno == EILSEQ || errno == EINVAL) {
-            allValid = false;
-            // Replace one byte and go on, so a stray byte costs one character.
-            *reinterpret_cast<char16_t *>(dst) = kReplacement;
-            dst += 2;
-            dstLeft -= 2;
-            ++in;
-            --inLeft;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        } else {
-            allValid = false;
-            break;
+    preferHugePages(out.data(), out.size() * 2);
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    qsizetype i = 0;
+    while (i < size) {
+        // HTML is mostly ASCII: widen eight such bytes at a time.
+        quint64 word;
+        while (i + 8 <= size && (std::memcpy(&word, in + i, 8), isAsciiWord(word))) {
+            for (int k = 0; k < 8; ++k)
+                dst[k] = in[i + k];
+            dst += 8;
+            i += 8;
         }
+        if (i == size)
+            break;
+        const unsigned char b = in[i];
+        if (b < 0x80) {
+            *dst++ = b;
+            ++i;
+            continue;
+        }
+        if (const char16_t c = tables.single(b); c != kNoChar) {
+            *dst++ = c;
+            ++i;
+            continue;
+        }
+        if (tables.isLead(b) && i + 1 < size) {
+            if (const char16_t c = tables.pair(b, in[i + 1]); c != kNoChar) {
+                *dst++ = c;
+                i += 2;
+                continue;
+            }
+        }
+        // A stray byte costs one character; the byte after it starts afresh,
+        // so a lone lead byte does not swallow the character behind it.
+        allValid = false;
+        *dst++ = kReplacement;
+        ++i;
     }
-    out.resize((dst - reinterpret_cast<char *>(out.data())) / 2);
+    trimTo(out, dst - reinterpret_cast<char16_t *>(out.data()));
     if (valid)
         *valid = allValid;
     return out;
@@ -81,34 +201,35 @@ QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 
 QByteArray Cp932Codec::encode(QStringView text, bool *ok)
 {
+    const Cp932Tables &tables = Cp932Tables::instance();
     bool allOk = true;
     QByteArray out;
     out.resize(text.size() * 2);
-    char *in = reinterpret_cast<char *>(const_cast<QChar *>(text.data()));
-    size_t inLeft = size_t(text.size()) * 2;
     char *dst = out.data();
-    size_t dstLeft = size_t(out.size());
-    iconv_t cd = encoder();
-    while (inLeft > 0) {
-        size_t r = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-        if (r != size_t(-1))
-            break;
-        if (errno == EILSEQ || errno == EINVAL) {
-            allOk = false;
-            *dst++ = '?';
-            --dstLeft;
-            // Skip a whole surrogate pair at once.
-            char16_t unit = *reinterpret_cast<char16_t *>(in);
-            size_t skip = (QChar::isHighSurrogate(unit) && inLeft >= 4) ? 4 : 2;
-            in += skip;
-            inLeft -= skip;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        } else {
-            allOk = false;
-            break;
+    const qsizetype size = text.size();
+    const char16_t *src = text.utf16();
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t unit = src[i];
+        if (unit < 0x80) {
+            *dst++ = char(unit);
+            ++i;
+            continue;
         }
+        const quint16 code = tables.code(unit);
+        if (code == kNoBytes) {
+            allOk = false;
+            *dst++ = kSubstitute;
+            // A surrogate pair is one character and one substitute.
+            i += pairAt(text, i) ? 2 : 1;
+            continue;
+        }
+        if (code > 0xFF)
+            *dst++ = char(code >> 8);
+        *dst++ = char(code & 0xFF);
+        ++i;
     }
-    out.resize(dst - out.data());
+    trimTo(out, dst - out.data());
     if (ok)
         *ok = allOk;
     return out;
@@ -116,14 +237,31 @@ QByteArray Cp932Codec::encode(QStringView text, bool *ok)
 
 bool Cp932Codec::canEncode(QStringView text)
 {
-    bool ok = false;
-    encode(text, &ok);
-    return ok;
+    const Cp932Tables &tables = Cp932Tables::instance();
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80 && tables.code(c.unicode()) == kNoBytes)
+            return false;
+    }
+    return true;
 }
 
 qsizetype Cp932Codec::byteLength(QStringView text)
 {
-    return encode(text).size();
+    const Cp932Tables &tables = Cp932Tables::instance();
+    qsizetype length = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t unit = text[i].unicode();
+        const quint16 code = unit < 0x80 ? unit : tables.code(unit);
+        if (code == kNoBytes) {
+            ++length;
+            i += pairAt(text, i) ? 2 : 1;
+            continue;
+        }
+        length += code > 0xFF ? 2 : 1;
+        ++i;
+    }
+    return length;
 }
 
 bool Cp932Codec::isLeadByte(unsigned char b)

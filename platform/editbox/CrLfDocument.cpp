@@ -1,7 +1,5 @@
 #include "CrLfDocument.h"
 
-#include "CrLfText.h"
-
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -38,7 +36,30 @@ QTextBlock blockOfOffset(const QTextDocument *doc, int offset)
 
 QString CrLfDocument::text(const QTextDocument *doc)
 {
-    return CrLfText::fromDocument(doc->toRawText());
+    // The engine's raw text, widened in place from its end so that each
+    // block boundary becomes CR LF: a text that may run to a hundred
+    // megabytes is never held twice (the buffer grows without a copy).
+    QString text = doc->toRawText();
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == QChar::ParagraphSeparator; };
+    const qsizetype rawSize = text.size();
+    const qsizetype breaks = std::count_if(text.cbegin(), text.cend(), isBreak);
+    if (breaks == 0)
+        return text;
+    text.resize(rawSize + breaks);
+    QChar *const begin = text.data();
+    const QChar *from = begin + rawSize;
+    QChar *to = begin + rawSize + breaks;
+    // Once both ends meet, everything before them is already in place.
+    while (to != from) {
+        const QChar c = *--from;
+        if (isBreak(c)) {
+            *--to = u'\n';
+            *--to = u'\r';
+        } else {
+            *--to = c;
+        }
+    }
+    return text;
 }
 
 int CrLfDocument::textLength(const QTextDocument *doc)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -79,8 +80,9 @@ QList<char32_t> charsOfKey(const QKeyEvent *event)
 // of megabytes.
 QString engineForm(const QString &text)
 {
-    const bool rewrite =
-        text.contains(QChar::LineSeparator) || text.contains(QChar(0xfdd0)) || text.contains(QChar(0xfdd1));
+    const bool rewrite = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+    });
     return rewrite ? CrLfText::toDocument(text) : text;
 }
 
@@ -99,6 +101,11 @@ EditControl::EditControl(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
+    // Every line starts at the left edge, right-to-left text too, as in an
+    // edit control; this also frees the layout from the text area's width.
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    document()->setDefaultTextOption(option);
     applyTabStops();
 }
 
@@ -111,8 +118,14 @@ QString EditControl::text() const
 
 void EditControl::setText(const QString &text)
 {
-    setPlainText(engineForm(text));
-    document()->setModified(false);
+    // The document's own fill (undo off, which also empties the history),
+    // not the base class's: that one goes over the whole text a second time
+    // to give it the character format it already has, a second or more on
+    // a long text.
+    QTextDocument *doc = document();
+    doc->setPlainText(engineForm(text));
+    setTextCursor(QTextCursor(doc));
+    doc->setModified(false);
 }
 
 int EditControl::textLength() const
@@ -493,6 +506,18 @@ void EditControl::dropEvent(QDropEvent *event)
     // Dropped text is inserted like pasted text, but it is not a paste.
     QScopedValueRollback dropping(m_dropping, true);
     QPlainTextEdit::dropEvent(event);
+}
+
+void EditControl::resizeEvent(QResizeEvent *event)
+{
+    // Lines never wrap and start at the left edge, so the width of the text
+    // area changes no line. The base class would still lay every line out
+    // anew on each change of width, keeping a layout object for every line:
+    // seconds and hundreds of megabytes on a long text, paid again whenever
+    // a scroll bar comes or goes or the window is resized.
+    const QSize unchangedWidth(event->size().width(), event->oldSize().height());
+    QResizeEvent heightOnly(event->size(), unchangedWidth);
+    QPlainTextEdit::resizeEvent(&heightOnly);
 }
 
 void EditControl::changeEvent(QEvent *event)

@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("lone cr and lf") << u"a\rb\nc"_qs << u"a\r\nb\r\nc"_qs;
         QTest::newRow("line separator") << u"a\u2028b"_qs << u"a\r\nb"_qs;
         QTest::newRow("blanks kept") << u"\u00a0\t\u3000x"_qs << u"\u00a0\t\u3000x"_qs;
+        QTest::newRow("empty lines first and last") << u"\n\r\n\rx\r\n\r\n"_qs << u"\r\n\r\n\r\nx\r\n\r\n"_qs;
+        QTest::newRow("only line breaks") << u"\r\n\r\n"_qs << u"\r\n\r\n"_qs;
         QTest::newRow("japanese and pair") << u"日本\r\n\U0001F600"_qs << u"日本\r\n\U0001F600"_qs;
     }
     void textIsStoredWithCrLf()
@@ -566,6 +568,67 @@ private slots:
         QTRY_VERIFY(box.firstVisibleLine() > 150);
         QVERIFY(box.caretRect().top() >= 0);
         QVERIFY(box.caretRect().bottom() <= box.viewport()->height());
+    }
+
+    void setTextStartsAfresh()
+    {
+        EditControl box;
+        box.resize(300, 150);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines.append(QString(80, QChar(u'a' + i % 26)));
+        box.setText(lines.join(u"\r\n"_qs));
+        box.setSelStart(box.textLength());
+        box.setSelText(u"tail"_qs);
+        QTRY_VERIFY(box.firstVisibleLine() > 150);
+        QTRY_VERIFY(box.horizontalScrollOffset() > 0);
+
+        box.setText(u"one\r\ntwo"_qs);
+        QCOMPARE(box.text(), u"one\r\ntwo"_qs);
+        QCOMPARE(box.caretOffset(), 0);
+        QCOMPARE(box.selLength(), 0);
+        QTRY_COMPARE(box.firstVisibleLine(), 0);
+        QTRY_COMPARE(box.horizontalScrollOffset(), 0);
+        QVERIFY(!box.isModified());
+        QVERIFY(!box.canUndo());
+        box.undo();
+        QCOMPARE(box.text(), u"one\r\ntwo"_qs);
+        // Edits after it are undone one by one as before.
+        box.setSelText(u"x"_qs);
+        QVERIFY(box.canUndo());
+        box.undo();
+        QCOMPARE(box.text(), u"one\r\ntwo"_qs);
+    }
+
+    // The lines are not laid out again when the text area's width changes;
+    // they must still start at its left edge and scroll to their ends.
+    void linesKeepTheirPlaceWhenTheWidthChanges()
+    {
+        EditControl box;
+        box.resize(300, 150);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QString longLine(300, u'w');
+        const QString hebrew = u"\u05e9\u05dc\u05d5\u05dd"_qs;
+        box.setText(u"short\r\n"_qs + longLine + u"\r\n"_qs + hebrew);
+        const int longStart = box.lineIndex(1);
+        const int hebrewStart = box.lineIndex(2);
+        for (int width : {600, 200, 450}) {
+            box.resize(width, 150);
+            QTRY_COMPARE(box.width(), width);
+            QScrollBar *bar = box.horizontalScrollBar();
+            bar->setValue(0);
+            const int left = box.offsetRect(0).left();
+            QCOMPARE(box.offsetRect(longStart).left(), left);
+            // Right-to-left text ends at the left edge, as in an edit control.
+            QCOMPARE(box.offsetRect(hebrewStart + int(hebrew.size())).left(), left);
+            bar->setValue(bar->maximum());
+            const int end = box.offsetRect(longStart + int(longLine.size())).left();
+            QVERIFY2(end <= box.viewport()->width() && end > box.viewport()->width() / 2,
+                     qPrintable(QString::number(end)));
+        }
     }
 };
 

@@ -2,6 +2,52 @@
 
 #include "Cp932Codec.h"
 
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// The C library's converter driven directly, one stray byte at a time: the
+// codec's tables must answer exactly as it does.
+QString iconvDecode(const QByteArray &bytes, bool *valid)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    QString out(bytes.size(), Qt::Uninitialized);
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(out.data());
+    size_t dstLeft = size_t(out.size()) * 2;
+    *valid = true;
+    while (inLeft > 0 && iconv(cd, &in, &inLeft, &dst, &dstLeft) == size_t(-1)) {
+        *valid = false;
+        *reinterpret_cast<char16_t *>(dst) = 0xFFFD;
+        dst += 2;
+        dstLeft -= 2;
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    out.resize((dst - reinterpret_cast<char *>(out.data())) / 2);
+    return out;
+}
+
+// The CP932 bytes of one character by the C library; empty when it has none.
+QByteArray iconvEncodeOne(char16_t unit)
+{
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    char buffer[4];
+    char *in = reinterpret_cast<char *>(&unit);
+    size_t inLeft = 2;
+    char *dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    const bool ok = iconv(cd, &in, &inLeft, &dst, &dstLeft) != size_t(-1);
+    iconv_close(cd);
+    return ok ? QByteArray(buffer, dst - buffer) : QByteArray();
+}
+
+} // namespace
+
 class TstCp932Codec : public QObject
 {
     Q_OBJECT
@@ -12,8 +58,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << QStringLiteral("abc") << QByteArray("abc");
         QTest::newRow("backslash and tilde stay ASCII") << QStringLiteral("a\\b~") << QByteArray("a\\b~");
-        QTest::newRow("kana and kanji")
-            << QStringLiteral("無題ｱ") << QByteArray("\x96\xb3\x91\xe8\xb1");
+        QTest::newRow("kana and kanji") << QStringLiteral("無題ｱ") << QByteArray("\x96\xb3\x91\xe8\xb1");
         QTest::newRow("windows-31j wave dash") << QStringLiteral("～") << QByteArray("\x81\x60");
         QTest::newRow("NEC special") << QStringLiteral("①") << QByteArray("\x87\x40");
         QTest::newRow("empty") << QString() << QByteArray();
@@ -43,7 +88,10 @@ private slots:
     void invalidBytesAreReported()
     {
         bool valid = true;
-        QString text = Cp932Codec::decode(QByteArray("a\x80" "b\x82", 4), &valid);
+        QString text = Cp932Codec::decode(QByteArray("a\x80"
+                                                     "b\x82",
+                                                     4),
+                                          &valid);
         QVERIFY(!valid);
         QCOMPARE(text, QStringLiteral("a\uFFFDb\uFFFD"));
     }
@@ -53,6 +101,96 @@ private slots:
         QByteArray bytes("a\0b", 3);
         QCOMPARE(Cp932Codec::decode(bytes).size(), 3);
         QCOMPARE(Cp932Codec::encode(Cp932Codec::decode(bytes)), bytes);
+    }
+
+    void everyByteAndPairDecodesAsTheCLibrary()
+    {
+        // Each byte alone, then each pair behind an ASCII letter and before
+        // one, so that a stray lead or trail byte shows how it was resumed.
+        for (int lead = 0; lead < 256; ++lead) {
+            QByteArray bytes;
+            bytes.append(char(lead));
+            for (int trail = 0; trail < 256; ++trail) {
+                bytes.append('a');
+                bytes.append(char(lead));
+                bytes.append(char(trail));
+            }
+            bytes.append('z');
+            bool expectedValid = false;
+            bool valid = false;
+            const QString expected = iconvDecode(bytes, &expectedValid);
+            QCOMPARE(Cp932Codec::decode(bytes, &valid), expected);
+            QCOMPARE(valid, expectedValid);
+        }
+    }
+
+    void everyCharacterEncodesAsTheCLibrary()
+    {
+        for (int unit = 0x80; unit < 0x10000; ++unit) {
+            if (QChar::isSurrogate(char32_t(unit)))
+                continue;
+            const QString text = QChar(char16_t(unit));
+            const QByteArray expected = iconvEncodeOne(char16_t(unit));
+            bool ok = false;
+            const QByteArray bytes = Cp932Codec::encode(text, &ok);
+            QCOMPARE(ok, !expected.isEmpty());
+            QCOMPARE(bytes, expected.isEmpty() ? QByteArray("?") : expected);
+            QCOMPARE(Cp932Codec::byteLength(text), qsizetype(bytes.size()));
+            QCOMPARE(Cp932Codec::canEncode(text), ok);
+        }
+    }
+
+    // ASCII runs are widened eight bytes at a time; a double-byte character,
+    // a stray byte or the end may fall on any place of such a block.
+    void asciiRunsMeetOtherBytes_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("double-byte") << QByteArray("\x82\xa0x");
+        QTest::newRow("half-width kana") << QByteArray("\xb1");
+        QTest::newRow("lead byte at the end") << QByteArray("\x82");
+        QTest::newRow("lead byte before ASCII") << QByteArray("\x82"
+                                                              "abcdefghij");
+        QTest::newRow("stray byte") << QByteArray("\x80"
+                                                  "abcdefgh");
+        QTest::newRow("trail byte in the ASCII range") << QByteArray("\x81\x5c"
+                                                                     "abcdefgh\x81");
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void asciiRunsMeetOtherBytes()
+    {
+        QFETCH(QByteArray, tail);
+        for (int run = 0; run <= 17; ++run) {
+            const QByteArray bytes = QByteArray(run, 'k') + tail + QByteArray(run % 9, 'm');
+            bool expectedValid = false;
+            bool valid = false;
+            const QString expected = iconvDecode(bytes, &expectedValid);
+            QCOMPARE(Cp932Codec::decode(bytes, &valid), expected);
+            QCOMPARE(valid, expectedValid);
+            if (valid)
+                QCOMPARE(Cp932Codec::encode(expected), bytes);
+        }
+    }
+
+    void surrogatesAreOneSubstituteEach_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("pair") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+        const QChar high(char16_t(0xD83D));
+        const QChar low(char16_t(0xDE00));
+        QTest::newRow("lone high before ASCII") << u'a' + QString(high) + u'b' << QByteArray("a?b");
+        QTest::newRow("lone low") << QString(low) + u'b' << QByteArray("?b");
+        QTest::newRow("high at the end") << QStringLiteral("ab") + high << QByteArray("ab?");
+    }
+    void surrogatesAreOneSubstituteEach()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        bool ok = true;
+        QCOMPARE(Cp932Codec::encode(text, &ok), bytes);
+        QVERIFY(!ok);
+        QCOMPARE(Cp932Codec::byteLength(text), qsizetype(bytes.size()));
+        QVERIFY(!Cp932Codec::canEncode(text));
     }
 
     void truncateNeverSplitsDoubleByte_data()

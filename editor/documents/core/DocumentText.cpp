@@ -5,19 +5,42 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Every occurrence of `from` replaced by `to`, in one pass into a text of the
+// final size. QString::replace moves the rest of the text once for every
+// thousand hits it makes, which costs seconds on a text of 600,000 lines.
+QString replaceAll(const QString &text, QStringView from, QStringView to)
+{
+    // Counted the way they are replaced, never overlapping.
+    qsizetype hits = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + from.size()))
+        ++hits;
+    if (hits == 0)
+        return text;
+    QString result(text.size() + hits * (to.size() - from.size()), Qt::Uninitialized);
+    QChar *out = result.data();
+    qsizetype start = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, start)) {
+        out = std::copy(text.cbegin() + start, text.cbegin() + at, out);
+        out = std::copy(to.cbegin(), to.cend(), out);
+        start = at + from.size();
+    }
+    std::copy(text.cbegin() + start, text.cend(), out);
+    return result;
+}
 
 } // namespace
 
 QString DocumentText::TabToSpace(const QString &text, bool subclassed, int tabSpaceCount)
 {
-    if (!subclassed || tabSpaceCount == 0 || !text.contains(QLatin1Char('\t')))
+    if (!subclassed || tabSpaceCount == 0)
         return text;
-    QString expanded = text;
-    expanded.replace(QLatin1Char('\t'), expandedTab(subclassed, tabSpaceCount));
-    return expanded;
+    return replaceAll(text, u"\t", expandedTab(subclassed, tabSpaceCount));
 }
 
 QString DocumentText::expandedTab(bool subclassed, int tabSpaceCount)
@@ -34,9 +57,7 @@ DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, b
         return {text, crLf};
     const QString kind = CommonText().CrLfWinOrMac(text);
     if (kind == QStringLiteral("CR") || kind == QStringLiteral("LF")) {
-        QString converted = text;
-        converted.replace(kind == QStringLiteral("CR") ? QStringLiteral("\r") : QStringLiteral("\n"), kCrLf);
-        return {converted, kind};
+        return {replaceAll(text, kind == QStringLiteral("CR") ? u"\r" : u"\n", kCrLf), kind};
     }
     return {text, crLf};
 }
@@ -44,9 +65,9 @@ DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, b
 QString DocumentText::toFileLineEnds(const QString &text, const QString &kind)
 {
     if (kind == QStringLiteral("CR"))
-        return QString(text).replace(kCrLf, QStringLiteral("\r"));
+        return replaceAll(text, kCrLf, u"\r");
     if (kind == QStringLiteral("LF"))
-        return QString(text).replace(kCrLf, QStringLiteral("\n"));
+        return replaceAll(text, kCrLf, u"\n");
     return text;
 }
 
