@@ -2,6 +2,7 @@
 #include "ClickMenH.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "FolderPane.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
@@ -11,11 +12,13 @@
 #include "QorvState.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
+#include "Twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +42,8 @@ private slots:
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
     void subclassSwitchTwiceIsHarmless();
+    void panesDoNotOverlap_data();
+    void panesDoNotOverlap();
     void paste_data();
     void paste();
     void pasteIntoReadOnlyChangesNothing();
@@ -166,6 +171,51 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     e->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
     QVERIFY(e->gutter()->isVisible());
+}
+
+void TestEditorMainWindow::panesDoNotOverlap_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("paneShown");
+    QTest::addColumn<int>("paneTwips");
+    QTest::newRow("pane at default width") << QByteArray() << true << 3000;
+    QTest::newRow("pane at stored width")
+        << QByteArray("[Bar]\r\nDirectoryTreeWidth=2400\r\n") << true << 2400;
+    QTest::newRow("pane hidden") << QByteArray("[Bar]\r\nDirTree=0\r\n") << false << 3000;
+    QTest::newRow("tool bar and status bar hidden")
+        << QByteArray("[Bar]\r\nToolBarShow0=0\r\nStatusBar0=0\r\n") << true << 3000;
+}
+
+void TestEditorMainWindow::panesDoNotOverlap()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, paneShown);
+    QFETCH(int, paneTwips);
+    Editor e(ini);
+    const auto place = [&e](const QWidget *w) {
+        return QRect(w->mapTo(&e.window(), QPoint(0, 0)), w->size());
+    };
+    const auto check = [&](bool shown) {
+        const QWidget *pane = e->dirFrame();
+        const QList<QRect> aids = {place(e->gutter()), place(e->gutter()->ruler()), place(e->MainText())};
+        for (int i = 0; i < aids.size(); ++i) {
+            QVERIFY(!aids[i].isEmpty());
+            for (int j = i + 1; j < aids.size(); ++j)
+                QVERIFY2(!aids[i].intersects(aids[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+            if (shown)
+                QVERIFY(!place(pane).intersects(aids[i]));
+        }
+        QCOMPARE(pane->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(pane->width(), Twips::toPixels(paneTwips));
+            QVERIFY(place(pane).contains(place(e->folderPane()->FileExtCombo())));
+        }
+    };
+    QTRY_VERIFY(e->MainText()->isVisible());
+    check(paneShown);
+    // The view menu's switch lays the window out again.
+    e->MenV_Click(2);
+    check(!paneShown);
 }
 
 void TestEditorMainWindow::paste_data()

@@ -155,6 +155,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->installEventFilter(this);
+    // The client area also changes size when a bar appears or goes, after
+    // the window's own resize has been handled.
+    m_client->installEventFilter(this);
     m_timeP = new QTimer(this);
     connect(m_timeP, &QTimer::timeout, this, [this] {
         TimeP_Timer();
@@ -169,6 +172,7 @@ HTMLfrm::~HTMLfrm()
         s_current = nullptr;
     m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->removeEventFilter(this);
+    m_client->removeEventFilter(this);
     m_labelText->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
@@ -203,8 +207,10 @@ QString HTMLfrm::panelText(int panel) const
 
 void HTMLfrm::setPanelText(int panel, const QString &text)
 {
-    if (panel >= 1 && panel <= 5)
-        m_panels[panel - 1]->setText(text);
+    if (panel < 1 || panel > 5)
+        return;
+    m_panels[panel - 1]->setText(text);
+    fitPanel(panel);
 }
 
 void HTMLfrm::MessageToStatusBar(const QString &text)
@@ -365,7 +371,9 @@ void HTMLfrm::Form_Resize()
     const int w = m_client->width();
     const int h = m_client->height();
     int left = 0;
-    if (m_dirFrame->isVisible()) {
+    // The pane's own switch decides, not whether the window is on screen yet:
+    // the first layout runs before the window is shown.
+    if (!m_dirFrame->isHidden()) {
         left = qBound(0, m_dirWidth, qMax(0, w));
         m_dirFrame->setGeometry(0, 0, left, h);
         const int grip = Twips::toPixels(60);
@@ -382,10 +390,13 @@ void HTMLfrm::Form_Resize()
         m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
     }
     if (sQorv.DkgToolBar && m_toolbar1) {
-        const int limit = Twips::toPixels(7890) + (m_textFrame->isVisible() ? m_textFrame->width() : 0);
+        const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
         m_toolbar1->resize(qMin(width(), limit), m_toolbar1->height());
     }
-    m_panels[0]->setMinimumWidth(qMax(0, m_client->width() - Twips::toPixels(3600)));
+    // Panel 1 gets what the other four leave of the client width, at most
+    // 3600 twips less than it; a long notice is cut rather than pushing the
+    // other panels out of the window.
+    m_panels[0]->setMaximumWidth(qMax(1, m_client->width() - Twips::toPixels(3600)));
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -416,7 +427,7 @@ void HTMLfrm::Form_Unload()
     MainSettings::ExitState exit;
     exit.FontName = m_mainText->font().family();
     exit.FontSize = m_mainText->font().pointSizeF();
-    exit.DirPaneVisible = m_dirFrame->isVisible();
+    exit.DirPaneVisible = !m_dirFrame->isHidden();
     exit.DirectoryTreeWidth = Twips::fromPixels(m_dirWidth);
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised

@@ -188,6 +188,7 @@ private:
     void progress(const QString &text);
     void buildToolBar();
     void buildStatusBar();
+    void fitPanel(int panel);
     void connectMenuHints();
     void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);

@@ -8,6 +8,7 @@
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
 #include "MainTextProc.h"
+#include "MenuBitmaps.h"
 #include "MenuHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -27,52 +27,38 @@ namespace {
 struct ButtonEntry
 {
     const char *key;
+    int picture;
     const char16_t *tip;
     bool dropDown;
 };
 
-// The twenty buttons of the tool bar; a null key is a separator.
+// The twenty buttons of the tool bar with their pictures in the tool bar's
+// image list; a null key is a separator.
 const ButtonEntry Buttons[] = {
-    {"Top", u"常に手前に表示する", false},
-    {nullptr, nullptr, false},
-    {"New", u"新規作成", true},
-    {nullptr, nullptr, false},
-    {"Open", u"開く", true},
-    {"ReSave", u"上書き保存", true},
-    {nullptr, nullptr, false},
-    {"Cut", u"切り取り", false},
-    {"Copy", u"ｺﾋﾟｰ", false},
-    {"Past", u"貼り付け", false},
-    {"Search", u"次を検索 >> 下へ", true},
-    {nullptr, nullptr, false},
-    {"Run", u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]", true},
-    {"TestRun", u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]", false},
-    {nullptr, nullptr, false},
-    {"Tool", u"Tool", true},
-    {"Tokusyu", u"特殊文字", true},
-    {"Color", u"HTMLｶﾗｰ", true},
-    {"Font", u"ﾌｫﾝﾄ", true},
-    {nullptr, nullptr, false},
+    {"Top", 11, u"常に手前に表示する", false},
+    {nullptr, 0, nullptr, false},
+    {"New", 1, u"新規作成", true},
+    {nullptr, 0, nullptr, false},
+    {"Open", 2, u"開く", true},
+    {"ReSave", 3, u"上書き保存", true},
+    {nullptr, 0, nullptr, false},
+    {"Cut", 4, u"切り取り", false},
+    {"Copy", 5, u"ｺﾋﾟｰ", false},
+    {"Past", 6, u"貼り付け", false},
+    {"Search", 10, u"次を検索 >> 下へ", true},
+    {nullptr, 0, nullptr, false},
+    {"Run", 7, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]", true},
+    {"TestRun", 8, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]", false},
+    {nullptr, 0, nullptr, false},
+    {"Tool", 9, u"Tool", true},
+    {"Tokusyu", 12, u"特殊文字", true},
+    {"Color", 13, u"HTMLｶﾗｰ", true},
+    {"Font", 14, u"ﾌｫﾝﾄ", true},
+    {nullptr, 0, nullptr, false},
 };
 
-// A small picture for a button, drawn from the first letter of its key.
-QIcon buttonIcon(const char *key)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(70, 110, 170));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-    p.setPen(Qt::white);
-    QFont f;
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromLatin1(key, 2));
-    return QIcon(pixmap);
-}
+// The widths of the status bar's panels in twips; panel 1 takes the rest.
+const int PanelWidths[5] = {3000, 900, 600, 600, 1200};
 
 } // namespace
 
@@ -81,12 +67,16 @@ void HTMLfrm::buildToolBar()
     m_toolBar = new QToolBar(QStringLiteral("ToolBar"), this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_toolBar->setMovable(false);
+    // The pictures are drawn at 16 x 16; larger buttons would push the line
+    // box out of a window of the default width.
+    m_toolBar->setIconSize(QSize(16, 16));
     for (const ButtonEntry &b : Buttons) {
         if (!b.key) {
             m_lastSeparator = m_toolBar->addSeparator();
             continue;
         }
-        QAction *a = m_toolBar->addAction(buttonIcon(b.key), QString::fromUtf16(b.tip));
+        QAction *a =
+            m_toolBar->addAction(QIcon(MenuBitmaps::toolPicture(b.picture)), QString::fromUtf16(b.tip));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setCheckable(qstrcmp(b.key, "Top") == 0);
         // The commands behind the buttons are wired by their own owners.
@@ -105,15 +95,23 @@ void HTMLfrm::buildToolBar()
 
 void HTMLfrm::buildStatusBar()
 {
-    const int widths[5] = {3000, 900, 600, 600, 1200};
     for (int i = 0; i < 5; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        m_panels[i]->setMinimumWidth(Twips::toPixels(widths[i]));
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addPermanentWidget(m_panels[i], i == 0 ? 1 : 0);
+        fitPanel(i + 1);
     }
     statusBar()->setSizeGripEnabled(false);
+}
+
+void HTMLfrm::fitPanel(int panel)
+{
+    QLabel *label = m_panels[panel - 1];
+    const int width = Twips::toPixels(PanelWidths[panel - 1]);
+    // Panels 2 to 5 widen for a text the desktop font draws wider than the
+    // fixed width allows, so line ends and the clock are never cut off.
+    label->setMinimumWidth(panel == 1 ? 1 : qMax(width, label->sizeHint().width()));
 }
 
 void HTMLfrm::connectMenuHints()

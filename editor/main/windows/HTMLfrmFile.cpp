@@ -237,6 +237,10 @@ void HTMLfrm::dropEvent(QDropEvent *event)
 
 bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        Form_Resize();
+        return false;
+    }
     if (watched == m_labelText && event->type() == QEvent::MouseButtonPress) {
         dismissTagHint();
         return false;

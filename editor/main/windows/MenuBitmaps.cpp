@@ -50,6 +50,8 @@ enum class Glyph
     Book,
     Person,
     Ime,
+    Pin,
+    Play,
 };
 
 struct Picture
@@ -85,6 +87,18 @@ const Picture Pictures[] = {
     {199, Glyph::Book, 0x2a6a9a, nullptr},       {200, Glyph::Letters, 0x305090, u"A"},
     {201, Glyph::Letters, 0x305090, u"a"},       {202, Glyph::Letters, 0x9a3a3a, u"全"},
     {203, Glyph::Letters, 0x9a3a3a, u"半"},      {204, Glyph::Person, 0x3a7a5a, nullptr},
+};
+
+// The tool bar's image list, pictures 1-14, drawn with the same glyphs so
+// that a button and its menu item look alike.
+const Picture ToolPictures[] = {
+    {1, Glyph::Page, 0x606060, nullptr},     {2, Glyph::Folder, 0xd8a830, nullptr},
+    {3, Glyph::Disk, 0x3060a8, nullptr},     {4, Glyph::Scissors, 0x404040, nullptr},
+    {5, Glyph::Copy, 0x506080, nullptr},     {6, Glyph::Paste, 0x8a6030, nullptr},
+    {7, Glyph::Play, 0x2a8a40, nullptr},     {8, Glyph::Globe, 0x3c9a50, nullptr},
+    {9, Glyph::Tool, 0x707070, nullptr},     {10, Glyph::FindDown, 0x305090, nullptr},
+    {11, Glyph::Pin, 0xc03030, nullptr},     {12, Glyph::Letters, 0x8a3a8a, u"&"},
+    {13, Glyph::Palette, 0x000000, nullptr}, {14, Glyph::Letters, 0x305090, u"Aa"},
 };
 
 void drawPage(QPainter &p, const QRectF &r, const QColor &line)
@@ -374,7 +388,39 @@ void drawGlyph(QPainter &p, const Picture &pic)
     case Glyph::Letters:
         drawText(p, c, QString::fromUtf16(pic.letters));
         break;
+    case Glyph::Pin:
+        p.setPen(QPen(QColor(90, 90, 90), 1.4));
+        p.drawLine(QPointF(8, 9), QPointF(8, 15));
+        p.setPen(QPen(dark, 1));
+        p.setBrush(c);
+        p.drawRect(QRectF(5.5, 1.5, 5, 6));
+        p.drawRect(QRectF(3.5, 7.5, 9, 2));
+        break;
+    case Glyph::Play:
+        drawPage(p, QRectF(1.5, 1.5, 9, 13), QColor(90, 90, 90));
+        p.setPen(QPen(dark, 1));
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({QPointF(7.5, 5.5), QPointF(14.5, 10), QPointF(7.5, 14.5)}));
+        break;
     }
+}
+
+QPixmap render(const Picture &pic)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawGlyph(painter, pic);
+    return pixmap;
+}
+
+template <std::size_t N> QPixmap renderFrom(const Picture (&table)[N], int id)
+{
+    for (const Picture &pic : table)
+        if (pic.id == id)
+            return render(pic);
+    return QPixmap();
 }
 
 QIcon iconOf(const QPixmap &unchecked, const QPixmap &checked)
@@ -390,17 +436,12 @@ QIcon iconOf(const QPixmap &unchecked, const QPixmap &checked)
 
 QPixmap MenuBitmaps::picture(int resourceId)
 {
-    for (const Picture &pic : Pictures) {
-        if (pic.id != resourceId)
-            continue;
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawGlyph(painter, pic);
-        return pixmap;
-    }
-    return QPixmap();
+    return renderFrom(Pictures, resourceId);
+}
+
+QPixmap MenuBitmaps::toolPicture(int number)
+{
+    return renderFrom(ToolPictures, number);
 }
 
 void MenuBitmaps::fill()

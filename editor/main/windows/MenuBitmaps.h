@@ -10,7 +10,7 @@ class ClickMenH;
 class QAction;
 class QMenu;
 
-// The menu pictures of the main window: four image lists drawn by the
+// The menu and tool bar pictures of the main window: four image lists drawn by the
 // program itself (16 × 16), attached to the items of the menu bar and of the
 // pop-up holder by their positions.
 class MenuBitmaps
@@ -36,6 +36,8 @@ public:
 
     // The picture of a resource number 161 to 204, drawn on demand.
     static QPixmap picture(int resourceId);
+    // Picture 1 to 14 of the tool bar's image list; a null picture otherwise.
+    static QPixmap toolPicture(int number);
 
 private:
     std::array<QList<QPixmap>, 4> m_lists;
