@@ -5,6 +5,7 @@
 // the runs. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_documents [runs]
 
+#include "BenchSupport.h"
 #include "CommonText.h"
 #include "Documents.h"
 #include "DocumentText.h"
@@ -50,19 +51,6 @@ QByteArray makeDocument(qsizetype targetBytes)
     return bytes;
 }
 
-// The process's peak resident memory so far, in MiB.
-qint64 peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
-    }
-    return -1;
-}
-
 // One figure for the parent to collect: "name value".
 void report(const char *name, qint64 value)
 {
@@ -95,7 +83,7 @@ int runSteps(const QString &path)
     timer.restart();
     box.setText(ready.text);
     report("setText_ms", timer.elapsed());
-    report("steps-peak_MiB", peakMiB());
+    report("steps-peak_MiB", BenchSupport::peakMiB());
     return 0;
 }
 
@@ -111,7 +99,7 @@ int runOpen(const QString &path)
     QCoreApplication::processEvents();
     PaintWatch watch;
     host.editBox()->viewport()->installEventFilter(&watch);
-    report("baseline-peak_MiB", peakMiB());
+    report("baseline-peak_MiB", BenchSupport::peakMiB());
 
     QElapsedTimer timer;
     timer.start();
@@ -123,14 +111,14 @@ int runOpen(const QString &path)
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     report("first-paint_ms", timer.elapsed());
-    report("open-peak_MiB", peakMiB());
+    report("open-peak_MiB", BenchSupport::peakMiB());
 
     host.editBox()->setSelText(QStringLiteral("x"));
     timer.restart();
     if (!documents.TextFileSave(path))
         return 1;
     report("save_ms", timer.elapsed());
-    report("save-peak_MiB", peakMiB());
+    report("save-peak_MiB", BenchSupport::peakMiB());
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // once are run `runs` times on a fresh box, and their median is printed. Run
 // by hand: bench_editbox [lines] [runs]
 
+#include "BenchSupport.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,19 +24,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-// The process's peak resident memory so far, in MiB.
-qint64 peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
-    }
-    return -1;
 }
 
 // Notes the first paint of a widget.
@@ -133,7 +121,7 @@ int main(int argc, char **argv)
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     });
-    out() << "peak memory after setText: " << peakMiB()
+    out() << "peak memory after setText: " << BenchSupport::peakMiB()
           << " MiB (the text itself: " << text.size() * 2 / 1048576 << " MiB)" << Qt::endl;
     EditControl &box = *fresh;
     measureMedian(
