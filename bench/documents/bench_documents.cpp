@@ -21,21 +21,6 @@
 
 namespace {
 
-// Notes the first paint of the box's text area.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QByteArray makeDocument(qsizetype targetBytes)
 {
     const QByteArray line =
@@ -97,7 +82,7 @@ int runOpen(const QString &path)
     host.editBox()->resize(800, 600);
     host.editBox()->show();
     QCoreApplication::processEvents();
-    PaintWatch watch;
+    BenchSupport::PaintWatch watch;
     host.editBox()->viewport()->installEventFilter(&watch);
     report("baseline-peak_MiB", BenchSupport::peakMiB());
 

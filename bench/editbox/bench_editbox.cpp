@@ -26,21 +26,6 @@ QTextStream &out()
     return stream;
 }
 
-// Notes the first paint of a widget.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Runs a step that must start afresh `runs` times and prints the median.
 void measureMedian(const char *what, int runs, const std::function<void()> &prepare,
                    const std::function<void()> &step)
@@ -104,7 +89,7 @@ int main(int argc, char **argv)
     // A shown box each time, so that the first paint includes whatever the
     // text area does when scroll bars appear.
     std::unique_ptr<EditControl> fresh;
-    PaintWatch watch;
+    BenchSupport::PaintWatch watch;
     const auto newBox = [&] {
         fresh.reset();
         fresh = std::make_unique<EditControl>();

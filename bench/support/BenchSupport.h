@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEvent>
 #include <QFile>
 #include <QList>
+#include <QObject>
 
 namespace BenchSupport {
 
@@ -18,5 +20,20 @@ inline qint64 peakMiB()
     }
     return -1;
 }
+
+// Notes the first paint of the widget it filters.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace BenchSupport
