@@ -3,6 +3,7 @@
 #include "CommonPaths.h"
 #include "CommonSettings.h"
 #include "CommonText.h"
+#include "Cp932Codec.h"
 #include "Documents.h"
 #include "DocumentSettings.h"
 #include "DocumentText.h"
@@ -55,8 +56,17 @@ bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
     return false;
 }
 
+QString DocumentOpener::noConverterReason()
+{
+    return QStringLiteral("Shift_JIS (CP932) の変換表を作れません") + kCrLf +
+           QStringLiteral("ｼｽﾃﾑの C ﾗｲﾌﾞﾗﾘに CP932 の文字変換 (iconv) がありません");
+}
+
 DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qint16 readOnlyMode)
 {
+    // Without the converter every byte above ASCII would read as U+FFFD.
+    if (!Cp932Codec::isAvailable())
+        return Outcome::NoConverter;
     DocumentHost &host = m_documents.host();
     const CommonText text;
     QString read;
@@ -198,8 +208,27 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
                              QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
         if (!askOkCancel(text, openTitle))
             return QStringLiteral("『") + title + QStringLiteral("』では開けません");
-        host.openWithAssociatedProgram(path);
-        return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+        if (host.openWithAssociatedProgram(path))
+            return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+        // A program file is never run from here, and the desktop may have
+        // no program for the file: the user and the log hear so.
+        MessageRequest box;
+        box.title = openTitle;
+        box.text = QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした") + kCrLf + kCrLf +
+                   QStringLiteral("・実行できるﾌｧｲﾙは開きません") + kCrLf +
+                   QStringLiteral("・関連付けられたﾌﾟﾛｸﾞﾗﾑがありません");
+        box.icon = MessageIcon::Warning;
+        host.messageBox(box);
+        return QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
+    }
+    case Outcome::NoConverter: {
+        MessageRequest box;
+        box.title = openTitle;
+        box.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath + QStringLiteral("\" を開けません") + kCrLf + kCrLf +
+                   noConverterReason();
+        box.icon = MessageIcon::Critical;
+        host.messageBox(box);
+        return QStringLiteral("CP932 の変換表がないため開けません");
     }
     }
     return QString();
