@@ -25,6 +25,14 @@ void MainDocumentHost::setTextModified(bool modified)
 {
     EditControlDocumentHost::setTextModified(modified);
     sQorv.TextChanged = modified;
+    document().setModified(modified);
+}
+
+void MainDocumentHost::setEditorLocked(bool locked)
+{
+    EditControlDocumentHost::setEditorLocked(locked);
+    document().setReadOnly(locked);
+    m_window.commands().schedulePrepare();
 }
 
 bool MainDocumentHost::isSubclassed() const
@@ -115,7 +123,7 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
 
 void MainDocumentHost::setRevertEnabled(bool enabled)
 {
-    m_window.items().get(QStringLiteral("MenFileM"), 10)->setEnabled(enabled);
+    m_window.setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)

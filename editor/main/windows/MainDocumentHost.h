@@ -18,6 +18,8 @@ public:
     bool isTextModified() const override;
     // Keeps the box's flag and the state record's TextChanged alike.
     void setTextModified(bool modified) override;
+    // Keeps the document's read-only state with the box's.
+    void setEditorLocked(bool locked) override;
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
