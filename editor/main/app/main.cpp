@@ -2,7 +2,9 @@
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
+#include "IMGCFrm.h"
 #include "ProgramIniFiles.h"
+#include "QorvState.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -15,6 +17,11 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+
+    // "/CI ": the picture converter alone; its closing ends the program.
+    ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
+        return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
+    });
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;
