@@ -2,6 +2,7 @@
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
+#include "IconTheme.h"
 #include "ProgramIniFiles.h"
 #include "QvVersionMarker.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+    IconTheme::install();
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;
