@@ -3,6 +3,7 @@
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
 #include "IMGCFrm.h"
+#include "IconTheme.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
 #include "QvVersionMarker.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+    IconTheme::install();
 
     // "/CI ": the picture converter alone; its closing ends the program.
     ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
