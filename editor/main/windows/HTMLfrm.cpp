@@ -20,7 +20,6 @@
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
-#include "ProcessList.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
@@ -99,7 +98,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 {
     s_current = this;
     countRunningInstances = [] {
-        return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
     setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
 
