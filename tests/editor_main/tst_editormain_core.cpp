@@ -35,6 +35,8 @@ private slots:
     void wordAt();
     void wordAtLongLine();
 
+    void gutterLabelsShowEveryDigit_data();
+    void gutterLabelsShowEveryDigit();
     void gutterLabels();
 
     void shiftLines_data();
@@ -245,10 +247,31 @@ void TestEditorMainCore::wordAtLongLine()
     QCOMPARE(text.mid(range->start, range->length), QStringLiteral("target"));
 }
 
+void TestEditorMainCore::gutterLabelsShowEveryDigit_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("digits"); // of a text whose last line is this one
+    QTest::newRow("first") << 1 << "00001" << 5;
+    QTest::newRow("five digits") << 99999 << "99999" << 5;
+    QTest::newRow("six digits") << 100000 << "100000" << 6;
+    QTest::newRow("large document") << 719848 << "719848" << 6;
+    QTest::newRow("seven digits") << 1234567 << "1234567" << 7;
+    QTest::newRow("empty text") << 0 << "00000" << 5;
+}
+
+void TestEditorMainCore::gutterLabelsShowEveryDigit()
+{
+    QFETCH(int, line);
+    QFETCH(QString, label);
+    QFETCH(int, digits);
+    QCOMPARE(GutterLayout::lineLabel(line), label);
+    QCOMPARE(GutterLayout::labelDigits(line), digits);
+}
+
 void TestEditorMainCore::gutterLabels()
 {
     QCOMPARE(GutterLayout::lineLabel(1), QStringLiteral("00001"));
-    QCOMPARE(GutterLayout::lineLabel(123456), QStringLiteral("12345"));
     QCOMPARE(GutterLayout::lineBoxText(12, 340), QStringLiteral(" 12 / 340"));
     QVERIFY(!GutterLayout::marksEnabled(QStringLiteral("ＭＳ Ｐゴシック"), 1));
     QVERIFY(GutterLayout::marksEnabled(QStringLiteral("IPAPGothic"), 1));

@@ -41,6 +41,7 @@ private slots:
     void settingsRestoredAndWrittenAtExit();
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
+    void gutterWidensForSixDigits();
     void subclassSwitchTwiceIsHarmless();
     void panesDoNotOverlap_data();
     void panesDoNotOverlap();
@@ -156,6 +157,28 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
     QCOMPARE(e->gutter()->caretLine(), 122);
+}
+
+void TestEditorMainWindow::gutterWidensForSixDigits()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    LineNumberGutter *gutter = e->gutter();
+    const int fiveDigits = gutter->width();
+    box->setText(QString(99998, QLatin1Char('\n')));
+    QCOMPARE(gutter->width(), fiveDigits);
+    box->setText(QString(100001, QLatin1Char('\n')));
+    QVERIFY(gutter->width() > fiveDigits);
+    // The box and the ruler move over to make room.
+    QCOMPARE(box->geometry().left(), gutter->geometry().right() + 1);
+    QCOMPARE(gutter->ruler()->geometry().left(), gutter->geometry().right() + 1);
+    box->setFirstVisibleLine(box->lineCount() - 1);
+    box->refreshGutter();
+    QTRY_VERIFY(gutter->drawnLabels().contains(QStringLiteral("100002")));
+    const int sixDigits = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("100002"));
+    QVERIFY(gutter->width() - 3 >= sixDigits);
+    box->setText(QStringLiteral("short"));
+    QCOMPARE(gutter->width(), fiveDigits);
 }
 
 void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()

@@ -139,6 +139,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
+    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
