@@ -1,5 +1,6 @@
 #include "AppVersion.h"
 #include "CommandLine.h"
+#include "DateTimeText.h"
 #include "EditingAids.h"
 #include "FolderFilters.h"
 #include "GutterLayout.h"
@@ -35,6 +36,8 @@ private slots:
     void wordAt();
     void wordAtLongLine();
 
+    void dateTimeTexts_data();
+    void dateTimeTexts();
     void gutterLabelsShowEveryDigit_data();
     void gutterLabelsShowEveryDigit();
     void gutterLabels();
@@ -245,6 +248,35 @@ void TestEditorMainCore::wordAtLongLine()
     const auto range = WordSelection::wordAt(text, 3003, QString());
     QVERIFY(range);
     QCOMPARE(text.mid(range->start, range->length), QStringLiteral("target"));
+}
+
+void TestEditorMainCore::dateTimeTexts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("text");
+    const QDateTime morning(QDate(2003, 4, 1), QTime(9, 5, 7));
+    const QDateTime evening(QDate(2003, 12, 31), QTime(23, 59, 58));
+    QTest::newRow("0 hours and minutes") << 0 << morning << "9時05分";
+    QTest::newRow("1 with seconds") << 1 << morning << "9時05分07秒";
+    QTest::newRow("2 hh:mm") << 2 << morning << "9:05";
+    QTest::newRow("2 two-digit hour") << 2 << evening << "23:59";
+    QTest::newRow("3 hh:mm:ss") << 3 << morning << "9:05:07";
+    QTest::newRow("4 Japanese date") << 4 << morning << "2003年04月01日";
+    QTest::newRow("5 date") << 5 << evening << "2003/12/31";
+    QTest::newRow("6 now") << 6 << morning << "2003/04/01 9:05:07";
+    QTest::newRow("6 now at midnight") << 6 << QDateTime(QDate(2003, 4, 1), QTime(0, 0)) << "2003/04/01";
+    QTest::newRow("7 time") << 7 << evening << "23:59:58";
+    QTest::newRow("8 date") << 8 << morning << "2003/04/01";
+    QTest::newRow("other index") << 9 << morning << "";
+}
+
+void TestEditorMainCore::dateTimeTexts()
+{
+    QFETCH(int, index);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, text);
+    QCOMPARE(DateTimeText::insertion(index, now), text);
 }
 
 void TestEditorMainCore::gutterLabelsShowEveryDigit_data()

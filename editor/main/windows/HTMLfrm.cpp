@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
+#include "DateTimeMenu.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -156,6 +157,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireOwnItems();
     wireFileCommands();
     wireFileButtons();
+    new DateTimeMenu(*this, m_panels[4]);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
