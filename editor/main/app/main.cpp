@@ -2,10 +2,11 @@
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
-#include "IMGCFrm.h"
 #include "IconTheme.h"
+#include "IMGCFrm.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
+#include "QtTranslations.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+    QtTranslations::install();
     IconTheme::install();
 
     // "/CI ": the picture converter alone; its closing ends the program.
