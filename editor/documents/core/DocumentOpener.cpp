@@ -71,10 +71,11 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     const CommonText text;
     QString read;
     bool validCp932 = true;
+    bool holdsNul = false;
     // A NUL never stands in a text the box could show; pictures and other
     // binary files nearly always hold one, which the Ctrl-Z test alone
     // would miss.
-    if (!text.ReadTextFile(longPath, read, -1, &validCp932) || read.contains(QChar(u'\0')))
+    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul) || holdsNul)
         return routeOtherFile(longPath);
 
     const DocumentText::WithLineEnds converted =
@@ -98,7 +99,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         if (host.messageBox(question) != MessageAnswer::Yes)
             return Outcome::Declined;
     }
-    if (!m_documents.SetEditorText(converted.text, false))
+    if (!m_documents.SetExpandedEditorText(converted.text, false))
         return Outcome::TooLarge;
 
     if (DocumentSettings::textScrollPos())
