@@ -1,9 +1,12 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
+#include "ClassSusie.h"
 #include "CommonPaths.h"
+#include "DocumentSettings.h"
 #include "EditControl.h"
 #include "FolderPane.h"
+#include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MenuBitmaps.h"
@@ -163,4 +166,13 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
                                             NoticeBox::Warning, NoticeBox::Critical};
     NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
+}
+
+bool MainDocumentHost::isPictureExtension(const QString &extension)
+{
+    ClassSusie susie;
+    susie.setLoadDirectory(DocumentSettings::value(QStringLiteral("Susie_Plugin"),
+                                                   QStringLiteral("LoadDirectory"),
+                                                   Folders::programFolder() + QStringLiteral("/Plug-in")));
+    return susie.IsSupportedExt(extension);
 }
