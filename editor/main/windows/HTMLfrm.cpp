@@ -24,6 +24,7 @@
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
+#include "TextCommands.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
 #include "Twips.h"
@@ -171,6 +172,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
+    m_textCommands = std::make_unique<TextCommands>(*this);
 }
 
 HTMLfrm::~HTMLfrm()

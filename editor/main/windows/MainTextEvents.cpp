@@ -1,5 +1,7 @@
 #include "MainTextEvents.h"
 
+#include "MainDocumentHost.h"
+
 #include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
@@ -164,6 +166,7 @@ void MainTextEvents::change()
     if (sQorv.TextChanged)
         return;
     sQorv.TextChanged = true;
+    m_window.documentHost().document().setModified(true);
     m_window.setPanelText(2, QStringLiteral("変更あり"));
 }
 
