@@ -17,6 +17,7 @@
 #include "MainCompletionHost.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPictureCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
@@ -159,6 +160,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     wireFileButtons();
     new DateTimeMenu(*this, m_panels[4]);
+    MainPictureCommands::wire(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
