@@ -2,6 +2,7 @@
 #include "ArchiveReader.h"
 #include "ClassArchiver.h"
 #include "EntryPathRules.h"
+#include "Folders.h"
 #include "LzhWriter.h"
 #include "ZipWriter.h"
 
@@ -63,6 +64,7 @@ class TestArchiverCore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void roundTrip_data();
     void roundTrip();
@@ -89,10 +91,17 @@ private slots:
     void errorTexts_data();
     void errorTexts();
     void tablesAndVersions();
+    void selfExtractingPrograms_data();
+    void selfExtractingPrograms();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void TestArchiverCore::initTestCase()
+{
+    Folders::setProgramFolderForTesting(qEnvironmentVariable("QUORVEL_PROGRAM_BIN"));
+}
 
 void TestArchiverCore::init()
 {
@@ -633,6 +642,42 @@ void TestArchiverCore::tablesAndVersions()
     QCOMPARE(arc.IsArchive(m_dir.path() + QStringLiteral("/none"), true, 1), 0);
     QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮ﾌｧｲﾙが見つかりません"));
     QCOMPARE(arc.IsArchive(m_dir.path(), false, 1), 0);
+}
+
+void TestArchiverCore::selfExtractingPrograms_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("LZH") << 1;
+    QTest::newRow("CAB") << 3;
+}
+
+void TestArchiverCore::selfExtractingPrograms()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    Tree tree = ArchiveFixture::sampleTree();
+    tree.remove(QStringLiteral("emptydir/"));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/pack"), tree));
+    ClassArchiver arc;
+    QVERIFY(
+        arc.Archive(nullptr, dir.path() + QStringLiteral("/pack"), dir.path(), QString(), kind, QString()));
+    const QString archive = dir.path() + QStringLiteral("/pack.") + arc.DefExt(kind);
+    QVERIFY2(arc.ChangeZArchive(nullptr, archive, dir.path() + QStringLiteral("/prog"),
+                                QStringLiteral("setup.run")),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(arc.lastCommand().left(kind == 1 ? 13 : 4),
+             kind == 1 ? QStringLiteral("s -d1 -gw -m ") : QStringLiteral("-f  "));
+    const QString program = dir.path() + QStringLiteral("/prog/setup.run");
+    QVERIFY(QFileInfo(program).isExecutable());
+    // The program is still an archive of its kind to us.
+    QCOMPARE(arc.IsArchive(program, true, 1), kind);
+
+    QDir().mkpath(dir.path() + QStringLiteral("/unpack"));
+    QProcess run;
+    run.start(program, {dir.path() + QStringLiteral("/unpack")});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/unpack/setup")), tree);
 }
 
 QTEST_GUILESS_MAIN(TestArchiverCore)
