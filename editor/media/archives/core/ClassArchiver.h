@@ -73,6 +73,10 @@ public:
     QString ArchiveFileName() const { return m_archiveFileName; }
     QString ErrorMessage() const { return m_errorMessage; }
 
+    // How far a listing has read the open archive, and its length in bytes.
+    qint64 walkPosition() const { return m_open ? m_open->position() : 0; }
+    qint64 walkLength() const { return m_open ? m_open->length() : 0; }
+
     // Long work reports its progress here and stops when it answers false.
     void setProgress(ArchiveTypes::Progress progress) { m_progress = std::move(progress); }
     // The command text of the last extraction, packing or conversion.
