@@ -1,3 +1,4 @@
+#include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+
+    ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);
+    ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;

@@ -1,6 +1,8 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
+#include "ArchiveWindows.h"
+#include "ClassArchiver.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
 #include "FolderPane.h"
@@ -155,4 +157,25 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
                                             NoticeBox::Warning, NoticeBox::Critical};
     NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
+}
+
+int MainDocumentHost::archiveKind(const QString &path)
+{
+    return ClassArchiver().IsArchive(path, false, 1);
+}
+
+void MainDocumentHost::showArchiveWindow(const QString &path)
+{
+    ArchiveWindows::showExtraction(&m_window, path);
+}
+
+bool MainDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
+{
+    ClassArchiver archiver;
+    // The archive takes the copy's own name, in the copy's folder.
+    const bool packed = archiver.Archive(&m_window, copyPath, CommonPaths().CPath(copyPath, -2), QString(), 1,
+                                         QStringLiteral("*.*"));
+    if (!packed && errorMessage)
+        *errorMessage = archiver.ErrorMessage();
+    return packed;
 }
