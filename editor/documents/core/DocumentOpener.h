@@ -21,6 +21,7 @@ public:
         TooLarge,
         Picture,
         Archive,
+        Sound,
         NotText,
     };
 

@@ -42,6 +42,8 @@ public:
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
+    bool isSoundFile(const QString &path) override;
+    void showSoundWindow(const QString &path) override;
 
     // While notices go to the error stream (offscreen runs of the program
     // under test), a box is printed there and answered with its default.

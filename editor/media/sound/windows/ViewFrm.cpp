@@ -169,7 +169,8 @@ void ViewFrm::buildControls()
 
 void ViewFrm::setItemInfo(const QString &text)
 {
-    m_itemInforLabel->setText(text);
+    // The label breaks lines at LF alone.
+    m_itemInforLabel->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void ViewFrm::ResetPlayer()
