@@ -2,13 +2,17 @@
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "FolderPane.h"
 #include "NoticeBox.h"
 #include "SoundFiles.h"
 #include "SoundFixtures.h"
+#include "VersionInfoText.h"
 #include "ViewFrm.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 using namespace SoundFixtures;
@@ -69,6 +73,34 @@ private slots:
         QCOMPARE(player->VBMP3Obj()->MP3TotalTime(), QStringLiteral("000:02"));
         QCOMPARE(e->MainText()->text(), before);
         QVERIFY(!QFile::exists(e.m_dir.path() + QStringLiteral("/Quorvo.log")));
+    }
+
+    void fileInformationOfTheSelectedFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(carried(QStringLiteral("vbr.mp3")), dir.filePath(QStringLiteral("tune.mp3"))));
+        Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+        FolderPane *pane = e->folderPane();
+        pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+        QCOMPARE(pane->DirTreeFile()->count(), 1);
+        pane->DirTreeFile()->setCurrentRow(-1);
+        QVERIFY(!e->commands().run(CommandId::ListFileInfo));
+        QVERIFY(!ViewFrm::loaded());
+
+        pane->DirTreeFile()->setCurrentRow(0);
+        QVERIFY(e->commands().run(CommandId::ListFileInfo));
+        ViewFrm *player = ViewFrm::loaded();
+        QVERIFY(player);
+        QCOMPARE(player->ItemInforTitleLabel()->text(), QStringLiteral("tune.mp3"));
+        QCOMPARE(player->VBMP3Obj()->OpenFileName(), dir.filePath(QStringLiteral("tune.mp3")));
+        QVERIFY(player->ItemInforLabel()->text().contains(QStringLiteral("・最終更新日")));
+    }
+
+    void versionWindowListsTheSoundLibrary()
+    {
+        Editor e;
+        QVERIFY(VersionInfoText::build(QStringLiteral("1"))
+                    .contains(QStringLiteral("MP3 Operating DLL ：VBMP3.dll\t1\t")));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "MainCompletionHost.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
@@ -156,6 +157,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireOwnItems();
     wireFileCommands();
     wireFileButtons();
+    MainSoundCommands::wire(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
