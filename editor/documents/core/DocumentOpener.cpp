@@ -130,6 +130,10 @@ DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
         return Outcome::Picture;
     if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
         return Outcome::Archive;
+    // Sound files play in the file information window rather than going
+    // to whatever program the desktop associates with them.
+    if (host.isSoundFile(longPath))
+        return Outcome::Sound;
     return Outcome::NotText;
 }
 
@@ -202,6 +206,9 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QStringLiteral("ｲﾒｰｼﾞを開きます");
     case Outcome::Archive:
         host.showArchiveWindow(longPath);
+        return QString();
+    case Outcome::Sound:
+        host.showSoundWindow(longPath);
         return QString();
     case Outcome::NotText: {
         const QString text = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +

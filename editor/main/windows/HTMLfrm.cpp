@@ -18,6 +18,7 @@
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
@@ -161,6 +162,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileButtons();
     new DateTimeMenu(*this, m_panels[4]);
     MainPictureCommands::wire(*this);
+    MainSoundCommands::wire(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);

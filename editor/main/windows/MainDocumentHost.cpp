@@ -14,6 +14,7 @@
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SoundFiles.h"
 
 #include <QAction>
 
@@ -158,6 +159,16 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
     // The desktop's recently-used list is left alone: the program keeps its
     // own list of recent files.
     Q_UNUSED(path);
+}
+
+bool MainDocumentHost::isSoundFile(const QString &path)
+{
+    return SoundFiles::isPlayable(path);
+}
+
+void MainDocumentHost::showSoundWindow(const QString &path)
+{
+    SoundFiles::showInPlayer(&m_window, path);
 }
 
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)

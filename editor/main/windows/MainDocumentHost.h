@@ -44,6 +44,8 @@ public:
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
+    bool isSoundFile(const QString &path) override;
+    void showSoundWindow(const QString &path) override;
 
     // Archives: the kind by the archive back-ends, the extraction window
     // modal over the main window, backups packed into LZH beside the copy.
