@@ -20,6 +20,8 @@ private slots:
     void noItemsStartsNothing_data();
     void noItemsStartsNothing();
     void missingEditorEndsQuietly();
+    void realEditorGetsSwitchAndItems_data();
+    void realEditorGetsSwitchAndItems();
 
 private:
     // Runs the launcher copied into the program folder; its exit code.
@@ -134,6 +136,42 @@ void TestLaunchers::missingEditorEndsQuietly()
                  QProcessEnvironment::systemEnvironment(), &error),
              0);
     QVERIFY(error.isEmpty());
+}
+
+void TestLaunchers::realEditorGetsSwitchAndItems_data()
+{
+    QTest::addColumn<QString>("launcher");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Delvox, blanks in the path")
+        << "Delvox" << QStringList{"/no such/archive.lzh"} << QStringLiteral("\"/no such/archive.lzh\"");
+    QTest::newRow("Envox, two items")
+        << "Envox" << QStringList{"/gone/a", "/gone/b"} << QStringLiteral("\"/gone/a /gone/b\"");
+}
+
+void TestLaunchers::realEditorGetsSwitchAndItems()
+{
+    QFETCH(QString, launcher);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    // The editor, started by the launcher in the program folder, reports
+    // the item that does not exist; on the offscreen platform its box goes
+    // to standard error, which it shares with the launcher.
+    const QString log = m_dir->filePath(QStringLiteral("editor.log"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVEL_NOTICE_TO_STDERR"), QStringLiteral("1"));
+    env.remove(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(log);
+    process.start(m_bin + QLatin1Char('/') + launcher, arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    const auto logText = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(named + QStringLiteral(" は 存在しません")), 20000);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchers)
