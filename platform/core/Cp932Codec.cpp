@@ -1,5 +1,6 @@
 #include "Cp932Codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iconv.h>
@@ -18,6 +19,12 @@ bool isAsciiWord(quint64 word)
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+// The characters that the C library writes as the JIS code of a look-alike,
+// which reads back as the Windows form (U+301C WAVE DASH becomes 0x8160 and
+// reads back as U+FF5E). They are kept: text pasted from elsewhere carries
+// these forms where a Japanese author means the Windows ones.
+constexpr std::array<char16_t, 7> kJisLookAlikes = {0x301C, 0x2016, 0x2212, 0x2014, 0x00A2, 0x00A3, 0x00AC};
+
 // Both directions as tables, filled once from the C library's own CP932
 // converter so that every mapping (the NEC and IBM rows, the characters with
 // two codes) stays exactly the system's. Asking iconv per character on every
@@ -30,6 +37,10 @@ public:
         static const Cp932Tables tables;
         return tables;
     }
+
+    // False when the C library has no CP932 converter: then no byte above
+    // ASCII decodes and no character above ASCII encodes.
+    bool available() const { return m_available; }
 
     // The character of a single byte, kNoChar when the byte is no character
     // by itself (a lead byte or an unused code).
@@ -48,13 +59,40 @@ private:
         m_isLead.fill(false);
         iconv_t toText = iconv_open("UTF-16LE", "CP932");
         iconv_t toBytes = iconv_open("CP932", "UTF-16LE");
-        if (toText != reinterpret_cast<iconv_t>(-1)) {
+        const bool canDecode = toText != reinterpret_cast<iconv_t>(-1);
+        const bool canEncode = toBytes != reinterpret_cast<iconv_t>(-1);
+        if (canDecode) {
             fillDecoding(toText);
             iconv_close(toText);
         }
-        if (toBytes != reinterpret_cast<iconv_t>(-1)) {
+        if (canEncode) {
             fillEncoding(toBytes);
             iconv_close(toBytes);
+        }
+        m_available = canDecode && canEncode;
+        if (m_available)
+            dropOneWayCodes();
+    }
+
+    char16_t decodeCode(quint16 code) const
+    {
+        if (code < 0x80)
+            return char16_t(code);
+        return code > 0xFF ? pair(code >> 8, code & 0xFF) : single(code);
+    }
+
+    // A character is written only when its bytes read back as itself, so
+    // that a save never changes text silently: U+00A5 would otherwise become
+    // 0x5C and read back as "\", U+203E 0x7E and "~". The JIS look-alikes
+    // are the one exception.
+    void dropOneWayCodes()
+    {
+        for (int u = 0x80; u < 0x10000; ++u) {
+            const quint16 code = m_code[u];
+            if (code == kNoBytes || decodeCode(code) == char16_t(u))
+                continue;
+            if (std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), char16_t(u)) == kJisLookAlikes.end())
+                m_code[u] = kNoBytes;
         }
     }
 
@@ -111,6 +149,7 @@ private:
     std::array<bool, 256> m_isLead;
     std::vector<char16_t> m_pair;
     std::vector<quint16> m_code;
+    bool m_available = false;
 };
 
 // True when the unit at `at` and the next one form a surrogate pair.
@@ -233,6 +272,11 @@ QByteArray Cp932Codec::encode(QStringView text, bool *ok)
     if (ok)
         *ok = allOk;
     return out;
+}
+
+bool Cp932Codec::isAvailable()
+{
+    return Cp932Tables::instance().available();
 }
 
 bool Cp932Codec::canEncode(QStringView text)

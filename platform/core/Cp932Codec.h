@@ -9,10 +9,17 @@
 // Decoding never fails: a byte sequence that is not CP932 becomes U+FFFD and
 // `valid` reports it, so that callers can refuse to write such a text back.
 // Encoding is strict: a character CP932 cannot hold makes `ok` false; the
-// bytes answered then carry '?' in its place and must not be written.
+// bytes answered then carry '?' in its place and must not be written. A
+// character is encodable only when its bytes decode back to it, except the
+// seven characters that the C library writes as their JIS look-alikes
+// (U+301C, U+2016, U+2212, U+2014, U+00A2, U+00A3, U+00AC).
 class Cp932Codec
 {
 public:
+    // False when the C library has no CP932 converter. Then nothing above
+    // ASCII decodes or encodes; documents must be neither opened nor saved.
+    static bool isAvailable();
+
     static QString decode(QByteArrayView bytes, bool *valid = nullptr);
     static QByteArray encode(QStringView text, bool *ok = nullptr);
     static bool canEncode(QStringView text);

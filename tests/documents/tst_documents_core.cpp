@@ -36,6 +36,7 @@ private slots:
 
     void writerBytes_data();
     void writerBytes();
+    void writerRefusesUnencodableAndKeepsFile_data();
     void writerRefusesUnencodableAndKeepsFile();
 
     void backupSwitchedOff_data();
@@ -229,13 +230,22 @@ void TestDocumentsCore::writerBytes()
     QCOMPARE(f.readAll(), expected);
 }
 
+void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("accented letter") << QStringLiteral("\u00E9");
+    QTest::newRow("yen sign, which would read back as a backslash") << QStringLiteral("\u00A5");
+    QTest::newRow("overline, which would read back as a tilde") << QStringLiteral("\u203E");
+}
+
 void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile()
 {
+    QFETCH(QString, character);
     const QString path = file("keep.txt", "old");
     const DocumentWriter::Outcome outcome =
-        DocumentWriter::write(path, QStringLiteral("ok\r\nab\u00E9c"), QStringLiteral("CR+LF"));
+        DocumentWriter::write(path, QStringLiteral("ok\r\nab") + character + u'c', QStringLiteral("CR+LF"));
     QCOMPARE(outcome.result, DocumentWriter::Result::NotEncodable);
-    QCOMPARE(outcome.character, QStringLiteral("\u00E9"));
+    QCOMPARE(outcome.character, character);
     QCOMPARE(outcome.line, 2);
     QCOMPARE(outcome.column, 3);
     QFile f(path);

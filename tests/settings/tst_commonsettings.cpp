@@ -138,6 +138,12 @@ void TstCommonSettings::refusedTextsAnswerZero_data()
     QTest::newRow("text CP932 cannot hold") << "Recent"
                                             << "1"
                                             << "caf\u00e9";
+    QTest::newRow("yen sign, which would read back as a backslash") << "Recent"
+                                                                    << "1"
+                                                                    << "C:\u00A5a.htm";
+    QTest::newRow("overline in a key") << "Recent"
+                                       << "\u203E"
+                                       << "v";
 }
 
 void TstCommonSettings::refusedTextsAnswerZero()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +73,11 @@ class DocumentHost
 {
 public:
     virtual ~DocumentHost() = default;
+
+    // The open document's own state: path, kind, line ends, read-only and
+    // modified state. The module keeps it; the window shows it.
+    DocumentState &document() { return m_document; }
+    const DocumentState &document() const { return m_document; }
 
     // --- The editing box.
     // The whole text, lines joined by CR LF.
@@ -168,4 +175,7 @@ public:
     // Packs the backup copy into an LZH archive beside it, named after it;
     // false with the archiver's error text when it cannot.
     virtual bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) = 0;
+
+private:
+    DocumentState m_document;
 };

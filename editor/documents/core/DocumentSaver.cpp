@@ -28,7 +28,7 @@ bool DocumentSaver::save(const QString &path)
 
     m_textRefused = false;
     host.setBusy(true);
-    const QString kind = host.panelText(3);
+    const QString kind = DocumentState::lineEndText(host.document().lineEnd());
     const DocumentWriter::Outcome outcome = DocumentWriter::write(path, host.editorText(), kind);
     host.setBusy(false);
 

@@ -2,7 +2,10 @@
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
+#include "IMGCFrm.h"
+#include "IconTheme.h"
 #include "ProgramIniFiles.h"
+#include "QorvState.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -15,6 +18,12 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+    IconTheme::install();
+
+    // "/CI ": the picture converter alone; its closing ends the program.
+    ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
+        return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
+    });
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;

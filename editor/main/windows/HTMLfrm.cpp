@@ -146,12 +146,17 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             qOverload<>(&QWidget::update));
 
     m_menus = MainMenus::build(menuBar(), m_items);
+    m_commands = new Commands(this);
+    m_commands->adopt(m_items, CommandTable::Place::Menu);
+    m_commands->adopt(m_clickMenH->items(), CommandTable::Place::Popup);
+    m_commands->setStateSource([this] { return commandState(); });
     buildToolBar();
     buildStatusBar();
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
     wireFileButtons();
+    connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->installEventFilter(this);

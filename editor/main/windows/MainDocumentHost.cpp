@@ -1,9 +1,12 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
+#include "ClassSusie.h"
 #include "CommonPaths.h"
+#include "DocumentSettings.h"
 #include "EditControl.h"
 #include "FolderPane.h"
+#include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MenuBitmaps.h"
@@ -25,6 +28,14 @@ void MainDocumentHost::setTextModified(bool modified)
 {
     EditControlDocumentHost::setTextModified(modified);
     sQorv.TextChanged = modified;
+    document().setModified(modified);
+}
+
+void MainDocumentHost::setEditorLocked(bool locked)
+{
+    EditControlDocumentHost::setEditorLocked(locked);
+    document().setReadOnly(locked);
+    m_window.commands().schedulePrepare();
 }
 
 bool MainDocumentHost::isSubclassed() const
@@ -115,7 +126,7 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
 
 void MainDocumentHost::setRevertEnabled(bool enabled)
 {
-    m_window.items().get(QStringLiteral("MenFileM"), 10)->setEnabled(enabled);
+    m_window.setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
@@ -155,4 +166,13 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
                                             NoticeBox::Warning, NoticeBox::Critical};
     NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
+}
+
+bool MainDocumentHost::isPictureExtension(const QString &extension)
+{
+    ClassSusie susie;
+    susie.setLoadDirectory(DocumentSettings::value(QStringLiteral("Susie_Plugin"),
+                                                   QStringLiteral("LoadDirectory"),
+                                                   Folders::programFolder() + QStringLiteral("/Plug-in")));
+    return susie.IsSupportedExt(extension);
 }

@@ -18,6 +18,8 @@ public:
     bool isTextModified() const override;
     // Keeps the box's flag and the state record's TextChanged alike.
     void setTextModified(bool modified) override;
+    // Keeps the document's read-only state with the box's.
+    void setEditorLocked(bool locked) override;
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
@@ -46,6 +48,9 @@ public:
     // While notices go to the error stream (offscreen runs of the program
     // under test), a box is printed there and answered with its default.
     MessageAnswer messageBox(const MessageRequest &request) override;
+    // Asks the image plug-ins of [Susie_Plugin] LoadDirectory and the
+    // platform's reader, loaded afresh for the one question.
+    bool isPictureExtension(const QString &extension) override;
 
     // The picture of a document that is not on disk yet: the page of the
     // File menu's "new" item.
