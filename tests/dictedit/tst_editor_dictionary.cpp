@@ -1,3 +1,4 @@
+#include "Commands.h"
 #include "CompletionController.h"
 #include "EditorFixture.h"
 #include "InToTAGFrm.h"
@@ -5,6 +6,7 @@
 #include "NoticeBox.h"
 #include "UserDictionary.h"
 
+#include <QAction>
 #include <QFile>
 #include <QTest>
 
@@ -20,13 +22,16 @@ private slots:
     void cleanup();
     void chosenDictionaryReachesCompletion();
     void windowComesBackAfterCrash();
+    void menuCommandStartsDictionaryEditor();
     void refusedWhileOtherEditorsRun();
     void missingProgramLeavesWindowEnabled();
 
 private:
     // A stand-in for SDovrel: waits until the test creates "<folder>/go",
     // then names the dictionary in the settings file and ends with status.
-    QString writeStandIn(const QString &dictionary, int status);
+    QString writeStandIn(const QString &dictionary, int status,
+                         const QString &name = QStringLiteral("SDovrel-standin"));
+    void letStandInEnd();
     QStringList dictionaryWords();
 
     std::unique_ptr<Editor> m_editor;
@@ -54,10 +59,16 @@ void TestEditorDictionary::cleanup()
     m_editor.reset();
 }
 
-QString TestEditorDictionary::writeStandIn(const QString &dictionary, int status)
+void TestEditorDictionary::letStandInEnd()
+{
+    QFile go(m_editor->m_dir.path() + QStringLiteral("/go"));
+    QVERIFY(go.open(QIODevice::WriteOnly));
+}
+
+QString TestEditorDictionary::writeStandIn(const QString &dictionary, int status, const QString &name)
 {
     const QString folder = m_editor->m_dir.path();
-    const QString script = folder + QStringLiteral("/SDovrel-standin");
+    const QString script = folder + QLatin1Char('/') + name;
     QFile f(script);
     if (!f.open(QIODevice::WriteOnly))
         return QString();
@@ -104,9 +115,7 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
     QVERIFY(!main.isEnabled());
     QVERIFY(commands.running());
 
-    QFile go(m_editor->m_dir.path() + QStringLiteral("/go"));
-    QVERIFY(go.open(QIODevice::WriteOnly));
-    go.close();
+    letStandInEnd();
     QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
     QVERIFY(!commands.running());
 
@@ -114,6 +123,27 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
     QCOMPARE(words.size(), 1200);
     QCOMPARE(words.first(), QStringLiteral("kw0001"));
     QCOMPARE(words.last(), QStringLiteral("kw1200"));
+}
+
+void TestEditorDictionary::menuCommandStartsDictionaryEditor()
+{
+    HTMLfrm &main = m_editor->window();
+    const QString dictionary = m_editor->work() + QStringLiteral("/menu.qdc");
+    QCOMPARE(UserDictionary::save(dictionary, QStringLiteral("m"), {{"fromMenu", "h"}}).written, 1);
+    QVERIFY(!writeStandIn(dictionary, 0, QStringLiteral("SDovrel")).isEmpty());
+    main.completion().popup();
+
+    QAction *item = main.items().get(QStringLiteral("SettingT"), 0);
+    QVERIFY(item);
+    QCOMPARE(item, main.commands().action(CommandId::DovrelSettings));
+    main.commands().prepare();
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QVERIFY(!main.isEnabled());
+    QVERIFY(!main.completion().popupLoaded());
+    letStandInEnd();
+    QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
+    QCOMPARE(dictionaryWords(), QStringList{QStringLiteral("fromMenu")});
 }
 
 void TestEditorDictionary::windowComesBackAfterCrash()

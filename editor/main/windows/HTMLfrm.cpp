@@ -14,6 +14,7 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainTagHintHost.h"
@@ -156,6 +157,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireOwnItems();
     wireFileCommands();
     wireFileButtons();
+    MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "MainDictionaryCommands.h"
 
 #include "AppVersion.h"
+#include "Commands.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
@@ -18,6 +19,14 @@ MainDictionaryCommands::~MainDictionaryCommands()
     // The dictionary editor outlives an editor that is closed under it.
     if (m_process)
         m_process->disconnect(this);
+}
+
+MainDictionaryCommands *MainDictionaryCommands::install(HTMLfrm &main)
+{
+    auto *commands = new MainDictionaryCommands(main, &main);
+    main.commands().bind(CommandId::DovrelSettings, commands,
+                         [commands] { commands->callDictionaryEditor(); });
+    return commands;
 }
 
 bool MainDictionaryCommands::running() const

@@ -18,6 +18,10 @@ public:
     explicit MainDictionaryCommands(HTMLfrm &main, QObject *parent = nullptr);
     ~MainDictionaryCommands() override;
 
+    // Gives the main window's dictionary-editor command its handler; the
+    // object lives as long as the window.
+    static MainDictionaryCommands *install(HTMLfrm &main);
+
     // The menu command: refused while other editors run (they share the
     // settings file); otherwise starts SDovrel. False when it was refused or
     // could not be started.
