@@ -1,8 +1,10 @@
+#include "PrivateXServer.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +24,7 @@ private slots:
     void missingEditorEndsQuietly();
     void realEditorGetsSwitchAndItems_data();
     void realEditorGetsSwitchAndItems();
+    void tintvoxOpensConverterWindow();
 
 private:
     // Runs the launcher copied into the program folder; its exit code.
@@ -172,6 +175,25 @@ void TestLaunchers::realEditorGetsSwitchAndItems()
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     };
     QTRY_VERIFY_WITH_TIMEOUT(logText().contains(named + QStringLiteral(" は 存在しません")), 20000);
+}
+
+void TestLaunchers::tintvoxOpensConverterWindow()
+{
+    if (!PrivateXServer::available())
+        QSKIP("Xvfb is not installed (tools/install-deps installs it)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(),
+             "xwininfo is missing: run tools/install-deps");
+    PrivateXServer x;
+    QVERIFY(x.start());
+    const QString pictures = m_dir->filePath(QStringLiteral("my pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    QProcess process;
+    process.setProcessEnvironment(x.environment(m_dir->path()));
+    process.start(m_bin + QStringLiteral("/Tintvox"), {pictures});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    // The editor shows the picture converter alone; it ends with the server.
+    QTRY_VERIFY_WITH_TIMEOUT(x.windowTitles().contains(QStringLiteral("ｲﾒｰｼﾞ変換")), 30000);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchers)

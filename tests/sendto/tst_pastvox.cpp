@@ -1,4 +1,5 @@
 #include "Cp932Codec.h"
+#include "PrivateXServer.h"
 #include "TestFiles.h"
 
 #include <QProcess>
@@ -22,16 +23,14 @@ private slots:
     void servesClipboardUntilTakenOver();
 
 private:
-    bool startX();
     QString pastvox() const { return m_bin + QStringLiteral("/Pastvox"); }
     QString readClipboard();
 
     QString m_bin;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
-    QProcess m_xserver;
+    std::unique_ptr<PrivateXServer> m_x;
     QProcess m_tool;
-    QString m_display;
 };
 
 void TestPastvox::initTestCase()
@@ -57,10 +56,7 @@ void TestPastvox::cleanup()
         m_tool.kill();
         m_tool.waitForFinished(5000);
     }
-    if (m_xserver.state() != QProcess::NotRunning) {
-        m_xserver.terminate();
-        m_xserver.waitForFinished(5000);
-    }
+    m_x.reset();
 }
 
 void TestPastvox::endsQuietly_data()
@@ -94,51 +90,21 @@ void TestPastvox::emptyCommandLineIsReported()
                 .contains(QStringLiteral("ｺﾏﾝﾄﾞﾗｲﾝにｱｲﾃﾑを指定してください")));
 }
 
-bool TestPastvox::startX()
-{
-    // Xvfb picks a free display and writes its number when it is ready.
-    m_xserver.start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("640x480x24")});
-    if (!m_xserver.waitForStarted(5000))
-        return false;
-    QByteArray out;
-    for (int i = 0; i < 100 && !out.contains('\n'); ++i) {
-        m_xserver.waitForReadyRead(100);
-        out += m_xserver.readAllStandardOutput();
-    }
-    if (!out.contains('\n'))
-        return false;
-    m_display = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
-    return true;
-}
-
 QString TestPastvox::readClipboard()
 {
-    QProcess xclip;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    xclip.setProcessEnvironment(env);
-    xclip.start(QStringLiteral("xclip"),
-                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    if (!xclip.waitForFinished(5000))
-        return QStringLiteral("<xclip hung>");
-    return QString::fromUtf8(xclip.readAllStandardOutput());
+    return m_x->run(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
 
 void TestPastvox::servesClipboardUntilTakenOver()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    if (!PrivateXServer::available())
         QSKIP("Xvfb is not installed (tools/install-deps installs it)");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty(),
              "xclip is missing: run tools/install-deps");
-    QVERIFY(startX());
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
+    m_x = std::make_unique<PrivateXServer>();
+    QVERIFY(m_x->start());
+    const QProcessEnvironment env = m_x->environment(m_dir->path());
     QProcess &tool = m_tool;
     tool.setProcessEnvironment(env);
     tool.start(pastvox(), {QLatin1Char('"') + m_file + QLatin1Char('"')});
