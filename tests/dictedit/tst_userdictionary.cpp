@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "UserDictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,26 +197,30 @@ void TestUserDictionary::unwritableTextLeavesFileAlone()
 
 void TestUserDictionary::failedWriteIsReported_data()
 {
-    QTest::addColumn<bool>("readOnlyFile");
-    QTest::newRow("missing folder") << false;
-    QTest::newRow("read-only file") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing folder") << "missing";
+    QTest::newRow("a folder in the way") << "folder";
+    QTest::newRow("read-only file") << "read-only";
 }
 
 void TestUserDictionary::failedWriteIsReported()
 {
-    QFETCH(bool, readOnlyFile);
-    if (readOnlyFile && ::geteuid() == 0)
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("read-only") && ::geteuid() == 0)
         QSKIP("root may write a read-only file");
-    QString path = m_dir->filePath(QStringLiteral("missing/list.qdc"));
     const QByteArray before = "[KEY]\r\n001=old\r\n";
-    if (readOnlyFile) {
+    QString path = m_dir->filePath(QStringLiteral("missing/list.qdc"));
+    if (kind == QLatin1String("folder")) {
+        path = m_dir->filePath(QStringLiteral("list.qdc"));
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("read-only")) {
         path = TestFiles::write(m_dir->path(), QStringLiteral("ro.qdc"), before);
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
     }
     const UserDictionary::SaveResult r = UserDictionary::save(path, QStringLiteral("t"), numbered(3));
     QCOMPARE(r.status, UserDictionary::SaveStatus::WriteFailed);
     QCOMPARE(r.written, 0);
-    QCOMPARE(fileBytes(path), readOnlyFile ? before : QByteArray());
+    QCOMPARE(fileBytes(path), kind == QLatin1String("read-only") ? before : QByteArray());
 }
 
 void TestUserDictionary::tooManyEntriesRefused()
