@@ -15,6 +15,7 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
@@ -163,6 +164,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_panels[4]);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
+    MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
