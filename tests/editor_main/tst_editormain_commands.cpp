@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -144,6 +145,45 @@ private slots:
         popupItem->trigger();
         toolButton->trigger();
         QCOMPARE(runs, 2);
+    }
+
+    void editMenuStates_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QString>("text");
+        // Expected: cut, copy, select all, upper case, line-end submenu, slot creation.
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("plain") << false << false << "abc"
+                               << QList<bool>{false, false, true, false, true, true};
+        QTest::newRow("selection") << false << true << "abc"
+                                   << QList<bool>{true, true, true, true, true, true};
+        QTest::newRow("read-only with selection")
+            << true << true << "abc" << QList<bool>{false, true, true, false, false, false};
+        QTest::newRow("empty") << false << false << ""
+                               << QList<bool>{false, false, false, false, true, false};
+    }
+    void editMenuStates()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selection);
+        QFETCH(QString, text);
+        QFETCH(QList<bool>, expected);
+        Editor e;
+        e->MainText()->setText(text);
+        if (selection)
+            e->MainText()->select(0, 2);
+        e->MainText()->setReadOnly(readOnly);
+        QMenu *edit = e->topMenus()[1];
+        QMetaObject::invokeMethod(
+            edit, [edit] { edit->close(); }, Qt::QueuedConnection);
+        edit->popup(QPoint(0, 0));
+        QTRY_VERIFY(!edit->isVisible());
+        const QList<QAction *> items = {e->items().get("Edit", 0),        e->items().get("Edit", 1),
+                                        e->items().get("Edit", 5),        e->items().get("HighEdit", 4),
+                                        e->items().get("LineDUMMY00201"), e->items().get("TmpLoadSave", 0)};
+        for (int i = 0; i < items.size(); ++i)
+            QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }
 
     void wireByNameBindsTheCommand()

@@ -71,10 +71,11 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     const CommonText text;
     QString read;
     bool validCp932 = true;
+    bool holdsNul = false;
     // A NUL never stands in a text the box could show; pictures and other
     // binary files nearly always hold one, which the Ctrl-Z test alone
     // would miss.
-    if (!text.ReadTextFile(longPath, read, -1, &validCp932) || read.contains(QChar(u'\0')))
+    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul) || holdsNul)
         return routeOtherFile(longPath);
 
     const DocumentText::WithLineEnds converted =
@@ -98,7 +99,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         if (host.messageBox(question) != MessageAnswer::Yes)
             return Outcome::Declined;
     }
-    if (!m_documents.SetEditorText(converted.text, false))
+    if (!m_documents.SetExpandedEditorText(converted.text, false))
         return Outcome::TooLarge;
 
     if (DocumentSettings::textScrollPos())
@@ -129,6 +130,10 @@ DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
         return Outcome::Picture;
     if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
         return Outcome::Archive;
+    // Sound files play in the file information window rather than going
+    // to whatever program the desktop associates with them.
+    if (host.isSoundFile(longPath))
+        return Outcome::Sound;
     return Outcome::NotText;
 }
 
@@ -201,6 +206,9 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QStringLiteral("ｲﾒｰｼﾞを開きます");
     case Outcome::Archive:
         host.showArchiveWindow(longPath);
+        return QString();
+    case Outcome::Sound:
+        host.showSoundWindow(longPath);
         return QString();
     case Outcome::NotText: {
         const QString text = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +

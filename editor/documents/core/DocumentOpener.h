@@ -21,6 +21,7 @@ public:
         TooLarge,
         Picture,
         Archive,
+        Sound,
         NotText,
         // The C library has no CP932 converter, so no file can be read.
         NoConverter,

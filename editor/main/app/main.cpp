@@ -1,3 +1,4 @@
+#include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
         return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
     });
+
+    ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);
+    ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;

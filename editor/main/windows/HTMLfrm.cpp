@@ -15,8 +15,11 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPictureCommands.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
@@ -24,6 +27,7 @@
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
+#include "TextCommands.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
 #include "Twips.h"
@@ -158,6 +162,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     wireFileButtons();
     new DateTimeMenu(*this, m_panels[4]);
+    MainPictureCommands::wire(*this);
+    MainSoundCommands::wire(*this);
+    MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -171,6 +178,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
+    m_textCommands = std::make_unique<TextCommands>(*this);
 }
 
 HTMLfrm::~HTMLfrm()

@@ -32,6 +32,7 @@ class QMimeData;
 class QTimer;
 class QToolBar;
 class TagHintController;
+class TextCommands;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -100,6 +101,8 @@ public:
     Documents &documents() const { return *m_documents; }
     // The document layer's view of this window.
     MainDocumentHost &documentHost() const { return *m_host; }
+    // The editing box's key and change handlers.
+    MainTextEvents &textEvents() const { return *m_events; }
     // The four menu image lists.
     const MenuBitmaps &menuBitmaps() const { return m_menuBitmaps; }
     // What other editors reach this one by, as the instance log keeps it.
@@ -214,6 +217,7 @@ private:
     void prepareFolderPane();
     void prepareEditMenu();
     void prepareSettingsMenu();
+    void prepareSubmenus();
     void connectCommandState();
     void buildCompletion();
     void unloadCompletionWindows();
@@ -255,6 +259,7 @@ private:
     std::unique_ptr<MainTagHintHost> m_tagHintHost;
     std::unique_ptr<TagHintController> m_tagHint;
     std::unique_ptr<MainTextEvents> m_events;
+    std::unique_ptr<TextCommands> m_textCommands;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };
