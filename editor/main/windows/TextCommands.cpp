@@ -147,7 +147,8 @@ void TextCommands::LineCode_Click(int index)
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
     m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
-    m_window.textEvents().change();
+    // The text itself is unchanged, but the bytes a save writes are not.
+    m_window.textEvents().markModified();
 }
 
 int TextCommands::defaultSlot() const
