@@ -26,6 +26,7 @@
 #include "TagHintController.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
+#include "ToolBarCommands.h"
 #include "TopFrm.h"
 #include "Twips.h"
 
@@ -156,7 +157,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
-    wireFileButtons();
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -171,6 +171,12 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     });
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this);
+    m_toolBarCommands = new ToolBarCommands(*this);
+}
+
+void HTMLfrm::SetAppMenu()
+{
+    m_toolBarCommands->SetAppMenu();
 }
 
 HTMLfrm::~HTMLfrm()
