@@ -221,6 +221,53 @@ private slots:
         }
     }
 
+    // A file is decoded piece by piece as it is read: wherever the pieces
+    // are cut, the text is the one that decoding the whole gives.
+    void piecesDecodeAsTheWhole_data() { asciiRunsMeetOtherBytes_data(); }
+    void piecesDecodeAsTheWhole()
+    {
+        QFETCH(QByteArray, tail);
+        const QByteArray bytes = QByteArray("ab\x88\x9f") + tail + QByteArray("\x82\xa0z");
+        bool expectedValid = false;
+        const QString expected = Cp932Codec::decode(bytes, &expectedValid);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            Cp932Codec::TextDecoder decoder(cut);
+            QVERIFY(decoder.feed(QByteArrayView(bytes).first(cut)));
+            QVERIFY(decoder.feed(QByteArrayView(bytes).sliced(cut), true));
+            QCOMPARE(decoder.isValid(), expectedValid);
+            QCOMPARE(decoder.takeText(), expected);
+        }
+        Cp932Codec::TextDecoder byteByByte;
+        for (char b : bytes)
+            QVERIFY(byteByByte.feed(QByteArrayView(&b, 1)));
+        QVERIFY(byteByByte.feed(QByteArrayView(), true));
+        QCOMPARE(byteByByte.takeText(), expected);
+    }
+
+    void textDecoderStopsAtCtrlZ_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("nul");
+        QTest::newRow("plain") << QByteArray("abcdefghijklmnop\x82\xa0") << true << false;
+        QTest::newRow("NUL in an ASCII run") << QByteArray("abcdefgh\0ijklmnop", 17) << true << true;
+        QTest::newRow("Ctrl-Z in an ASCII run") << QByteArray("abcdefghij\x1aklmnop") << false << false;
+        QTest::newRow("Ctrl-Z after a lead byte") << QByteArray("ab\x82\x1a") << false << false;
+        QTest::newRow("Ctrl-Z at the end") << QByteArray("abcdefghijklmnopqrstuvw\x1a") << false << false;
+    }
+    void textDecoderStopsAtCtrlZ()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QFETCH(bool, nul);
+        Cp932Codec::TextDecoder decoder;
+        QCOMPARE(decoder.feed(bytes, true), text);
+        if (text) {
+            QCOMPARE(decoder.holdsNul(), nul);
+            QCOMPARE(decoder.takeText(), Cp932Codec::decode(bytes));
+        }
+    }
+
     void surrogatesAreOneSubstituteEach_data()
     {
         QTest::addColumn<QString>("text");

@@ -279,7 +279,7 @@ private slots:
         QFETCH(QSize, shown);
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        const QString path = dir.filePath(QStringLiteral("p%1.png").arg(size.width()));
+        const QString path = dir.filePath(QStringLiteral("p%1.bmp").arg(size.width()));
         QVERIFY(image.save(path));
         ViewFrm *w = window();
         w->setViewPath(path);

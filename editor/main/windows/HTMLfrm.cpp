@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
+#include "DateTimeMenu.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -14,13 +15,15 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPictureCommands.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
-#include "ProcessList.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
@@ -101,7 +104,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 {
     s_current = this;
     countRunningInstances = [] {
-        return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
     setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
 
@@ -142,6 +145,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
+    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
@@ -157,6 +161,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
+    new DateTimeMenu(*this, m_panels[4]);
+    MainPictureCommands::wire(*this);
+    MainSoundCommands::wire(*this);
+    MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);

@@ -163,7 +163,10 @@ void MainTextEvents::skipIndentation()
 
 void MainTextEvents::change()
 {
-    if (sQorv.TextChanged)
+    // The box also reports a change for every input-method event, a
+    // composition shown or cancelled included; only an edit of the text
+    // leaves it modified.
+    if (sQorv.TextChanged || !m_box->isModified())
         return;
     sQorv.TextChanged = true;
     m_window.documentHost().document().setModified(true);
