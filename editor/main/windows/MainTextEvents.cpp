@@ -168,11 +168,6 @@ void MainTextEvents::change()
     // leaves it modified.
     if (sQorv.TextChanged || !m_box->isModified())
         return;
-    markModified();
-}
-
-void MainTextEvents::markModified()
-{
     sQorv.TextChanged = true;
     m_window.documentHost().document().setModified(true);
     m_window.setPanelText(2, QStringLiteral("変更あり"));

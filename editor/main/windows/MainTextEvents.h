@@ -29,8 +29,6 @@ public:
     void keyUp(QKeyEvent *event);
     // The text changed.
     void change();
-    // Marks the document changed although its text is not (a new line-end kind).
-    void markModified();
     // A mouse button went down on the text.
     void mouseDown();
 

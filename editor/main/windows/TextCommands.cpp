@@ -147,8 +147,9 @@ void TextCommands::LineCode_Click(int index)
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
     m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
-    // The text itself is unchanged, but the bytes a save writes are not.
-    m_window.textEvents().markModified();
+    // The file no longer matches what the box shows as saved.
+    m_box->setModified(true);
+    m_window.textEvents().change();
 }
 
 int TextCommands::defaultSlot() const
