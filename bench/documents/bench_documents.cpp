@@ -21,21 +21,6 @@
 
 namespace {
 
-QByteArray makeDocument(qsizetype targetBytes)
-{
-    const QByteArray line =
-        "<tr><td class=\"c\">日本語のセル</td><td><a href=\"x.htm\">link</a></td></tr>\r\n";
-    QByteArray head = "<html>\r\n<body>\r\n<table>\r\n";
-    QByteArray bytes;
-    bytes.reserve(targetBytes + line.size());
-    bytes += Cp932Codec::encode(QString::fromUtf8(head));
-    const QByteArray encoded = Cp932Codec::encode(QString::fromUtf8(line));
-    while (bytes.size() < targetBytes)
-        bytes += encoded;
-    bytes += "</table>\r\n</body>\r\n</html>\r\n";
-    return bytes;
-}
-
 // One figure for the parent to collect: "name value".
 void report(const char *name, qint64 value)
 {
@@ -156,7 +141,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.htm"));
     {
-        const QByteArray bytes = makeDocument(50 * 1024 * 1024);
+        const QByteArray bytes = BenchSupport::makeLargeDocument(50 * 1024 * 1024);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return 1;

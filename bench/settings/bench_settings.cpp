@@ -1,6 +1,7 @@
 // Reading a 1,000-entry list key by key through GetINIex, against one parse
-// of the same file. Key-by-key reading must reuse the parsed file: the goal
-// is a total within 3 times one parse. Run by hand; prints the ratio.
+// of the same file. Key-by-key reading must reuse the parsed file and look
+// at the file on disk no more than once: the goal is a total within 3 times
+// one parse. Run by hand; prints the ratio.
 
 #include "CommonSettings.h"
 #include "Folders.h"
@@ -98,20 +99,29 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The floor of key-by-key reading: a change by another process must be
-    // seen on the next read, so every read looks at the file once.
+    // What one look at the file costs, against which reads that do look
+    // would pay a thousand times over.
     const QByteArray nativePath = QFile::encodeName(path);
     const double stats = medianMicroseconds([&] {
         struct stat st;
         for (int i = 0; i < kEntries; ++i)
             ::stat(nativePath.constData(), &st);
     });
+    // Cached reads, the parse already paid: how many of them looked at the file.
+    const quint64 checksBefore = ProfileCache::instance().fileChecks();
+    const double cached = medianMicroseconds([&] {
+        for (int i = 1; i <= kEntries; ++i)
+            settings.GetINIex(0, name, name, keyName(i), QString());
+    });
+    const quint64 checks = ProfileCache::instance().fileChecks() - checksBefore;
 
     std::printf("entries:                    %d\n", kEntries);
     std::printf("one parse:                  %.1f us\n", parse);
     std::printf("key by key through GetINIex: %.1f us (%.2f us a key)\n", keyByKey, keyByKey / kEntries);
-    std::printf("of which file checks (stat): %.1f us\n", stats);
+    std::printf("the same, parse already done: %.1f us (%.3f us a key)\n", cached, cached / kEntries);
+    std::printf("files looked at in %d reads: %llu\n", kEntries * kRounds,
+                static_cast<unsigned long long>(checks));
+    std::printf("for comparison, %d stat():   %.1f us\n", kEntries, stats);
     std::printf("ratio key-by-key / parse:   %.2f (goal: 3 or less)\n", keyByKey / parse);
-    std::printf("ratio without file checks:  %.2f\n", (keyByKey - stats) / parse);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cp932Codec.h"
+
 #include <QByteArray>
 #include <QEvent>
 #include <QFile>
@@ -7,6 +9,30 @@
 #include <QObject>
 
 namespace BenchSupport {
+
+// The first line of the benchmarks' large document, which tells its text
+// from anything else on screen.
+inline const char *largeDocumentFirstLine()
+{
+    return "<!-- Quorvel benchmark document -->";
+}
+
+// An HTML document of at least targetBytes CP932 bytes: a table of rows
+// with Japanese text and links, about 75 bytes a line, CR LF line ends.
+inline QByteArray makeLargeDocument(qsizetype targetBytes)
+{
+    const QByteArray line =
+        "<tr><td class=\"c\">日本語のセル</td><td><a href=\"x.htm\">link</a></td></tr>\r\n";
+    QByteArray bytes;
+    bytes.reserve(targetBytes + line.size());
+    bytes += largeDocumentFirstLine();
+    bytes += "\r\n<html>\r\n<body>\r\n<table>\r\n";
+    const QByteArray encoded = Cp932Codec::encode(QString::fromUtf8(line));
+    while (bytes.size() < targetBytes)
+        bytes += encoded;
+    bytes += "</table>\r\n</body>\r\n</html>\r\n";
+    return bytes;
+}
 
 // The process's peak resident memory so far, in MiB; -1 when unknown.
 inline qint64 peakMiB()

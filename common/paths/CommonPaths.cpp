@@ -1,6 +1,7 @@
 #include "CommonPaths.h"
 
 #include "Folders.h"
+#include "OwnFileIcons.h"
 #include "ShellFileOperation.h"
 #include "VbRuntime.h"
 
@@ -318,9 +319,9 @@ QPixmap CommonPaths::GetFileIcon(const QString &sFilePath, qint32 Icon) const
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
     if (info.isDir() && (Icon & 2))
         icon = QIcon::fromTheme(QStringLiteral("folder-open"), icon);
-    if (icon.isNull())
-        return QPixmap();
     const int side = (Icon & 1) ? 16 : 32;
+    if (icon.isNull())
+        return info.isDir() ? OwnFileIcons::folder(side) : OwnFileIcons::file(side);
     return icon.pixmap(side, side);
 }
 

@@ -36,16 +36,27 @@ QString joinPath(const QString &folder, const QString &name)
 
 QString CommonSettings::iniPath(int Mode, const QString &siniPathName)
 {
-    switch (Mode) {
-    case 0:
-        return joinPath(Folders::programFolder(), siniPathName + QStringLiteral(".ini"));
-    case 1:
-        return joinPath(Folders::programFolder(), siniPathName);
-    case 2:
+    if (Mode == 2)
         return siniPathName;
-    default:
+    if (Mode != 0 && Mode != 1)
         return QString();
+    // Lists are read key after key from one file: the last path made is
+    // kept rather than built again for every key.
+    struct Resolved
+    {
+        int mode = -1;
+        QString name;
+        QString folder;
+        QString path;
+    };
+    thread_local Resolved last;
+    const QString folder = Folders::programFolder();
+    if (last.mode != Mode || last.name != siniPathName || last.folder != folder) {
+        const QString path =
+            joinPath(folder, Mode == 0 ? siniPathName + QStringLiteral(".ini") : siniPathName);
+        last = Resolved{Mode, siniPathName, folder, path};
     }
+    return last.path;
 }
 
 QString CommonSettings::readValue(const QString &path, const QString &sSection, const QString &sKey,

@@ -54,31 +54,41 @@ int hexDigit(QChar c)
 } // namespace
 
 bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize,
-                              bool *validCp932) const
+                              bool *validCp932, bool *holdsNul) const
 {
     if (ByteSize < -1 || QFileInfo(FileName).isDir())
         return false;
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    QByteArray bytes;
-    if (ByteSize == -1) {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-    } else {
-        bytes = file.read(ByteSize);
-        if (bytes.size() != ByteSize)
-            return false;
-    }
     // Ctrl-Z ends the readable text of a text file; a file that holds it is
     // taken for binary, and the opening code relies on this failure.
-    if (bytes.contains('\x1a'))
-        return false;
-    QString text = Cp932Codec::decode(bytes, validCp932);
-    // The bytes go before the caller makes anything of the text: a large
-    // file should never be held three times over.
-    bytes = QByteArray();
+    Cp932Codec::TextDecoder decoder(ByteSize == -1 ? file.size() : ByteSize);
+    if (ByteSize == -1) {
+        // Read piece by piece and decoded as it comes: the whole file's bytes
+        // never stand in memory beside its text, and a file that grows or
+        // shrinks meanwhile is read as far as it goes.
+        constexpr qint64 kPiece = 1 << 20;
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = file.read(piece.data(), kPiece);
+            if (n < 0)
+                return false;
+            if (!decoder.feed(QByteArrayView(piece.constData(), n), n == 0))
+                return false;
+            if (n == 0)
+                break;
+        }
+    } else {
+        const QByteArray bytes = file.read(ByteSize);
+        if (bytes.size() != ByteSize || !decoder.feed(bytes, true))
+            return false;
+    }
+    if (validCp932)
+        *validCp932 = decoder.isValid();
+    if (holdsNul)
+        *holdsNul = decoder.holdsNul();
+    QString text = decoder.takeText();
     if (text.endsWith(kCrLf))
         text.chop(2);
     ReturnString = std::move(text);

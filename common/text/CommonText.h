@@ -20,11 +20,13 @@ public:
     // ReturnString untouched, when the file cannot be read, is shorter than a
     // positive ByteSize, or holds the byte 0x1A (Ctrl-Z) in what is read: such
     // files are pictures, archives and the like, which callers route elsewhere.
-    // NUL bytes arrive as NUL characters. `validCp932`, when given, becomes
-    // false if some bytes were not CP932 (they arrive as U+FFFD), so that the
-    // caller can refuse to write such a text back.
+    // NUL bytes arrive as NUL characters; `holdsNul`, when given, tells
+    // whether there were any. `validCp932`, when given, becomes false if
+    // some bytes were not CP932 (they arrive as U+FFFD), so that the caller
+    // can refuse to write such a text back. The file is read and decoded in
+    // one pass.
     bool ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize = -1,
-                      bool *validCp932 = nullptr) const;
+                      bool *validCp932 = nullptr, bool *holdsNul = nullptr) const;
 
     // Writes the text as CP932 followed by CR LF, replacing the file in one
     // step (a temporary file in the same folder, then a rename; the existing

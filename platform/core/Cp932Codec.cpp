@@ -1,5 +1,6 @@
 #include "Cp932Codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iconv.h>
@@ -18,6 +19,12 @@ bool isAsciiWord(quint64 word)
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+// The characters that the C library writes as the JIS code of a look-alike,
+// which reads back as the Windows form (U+301C WAVE DASH becomes 0x8160 and
+// reads back as U+FF5E). They are kept: text pasted from elsewhere carries
+// these forms where a Japanese author means the Windows ones.
+constexpr std::array<char16_t, 7> kJisLookAlikes = {0x301C, 0x2016, 0x2212, 0x2014, 0x00A2, 0x00A3, 0x00AC};
+
 // Both directions as tables, filled once from the C library's own CP932
 // converter so that every mapping (the NEC and IBM rows, the characters with
 // two codes) stays exactly the system's. Asking iconv per character on every
@@ -30,6 +37,10 @@ public:
         static const Cp932Tables tables;
         return tables;
     }
+
+    // False when the C library has no CP932 converter: then no byte above
+    // ASCII decodes and no character above ASCII encodes.
+    bool available() const { return m_available; }
 
     // The character of a single byte, kNoChar when the byte is no character
     // by itself (a lead byte or an unused code).
@@ -48,13 +59,40 @@ private:
         m_isLead.fill(false);
         iconv_t toText = iconv_open("UTF-16LE", "CP932");
         iconv_t toBytes = iconv_open("CP932", "UTF-16LE");
-        if (toText != reinterpret_cast<iconv_t>(-1)) {
+        const bool canDecode = toText != reinterpret_cast<iconv_t>(-1);
+        const bool canEncode = toBytes != reinterpret_cast<iconv_t>(-1);
+        if (canDecode) {
             fillDecoding(toText);
             iconv_close(toText);
         }
-        if (toBytes != reinterpret_cast<iconv_t>(-1)) {
+        if (canEncode) {
             fillEncoding(toBytes);
             iconv_close(toBytes);
+        }
+        m_available = canDecode && canEncode;
+        if (m_available)
+            dropOneWayCodes();
+    }
+
+    char16_t decodeCode(quint16 code) const
+    {
+        if (code < 0x80)
+            return char16_t(code);
+        return code > 0xFF ? pair(code >> 8, code & 0xFF) : single(code);
+    }
+
+    // A character is written only when its bytes read back as itself, so
+    // that a save never changes text silently: U+00A5 would otherwise become
+    // 0x5C and read back as "\", U+203E 0x7E and "~". The JIS look-alikes
+    // are the one exception.
+    void dropOneWayCodes()
+    {
+        for (int u = 0x80; u < 0x10000; ++u) {
+            const quint16 code = m_code[u];
+            if (code == kNoBytes || decodeCode(code) == char16_t(u))
+                continue;
+            if (std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), char16_t(u)) == kJisLookAlikes.end())
+                m_code[u] = kNoBytes;
         }
     }
 
@@ -111,6 +149,7 @@ private:
     std::array<bool, 256> m_isLead;
     std::vector<char16_t> m_pair;
     std::vector<quint16> m_code;
+    bool m_available = false;
 };
 
 // True when the unit at `at` and the next one form a surrogate pair.
@@ -146,22 +185,36 @@ void preferHugePages(void *data, qsizetype size)
 
 } // namespace
 
-QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
+namespace {
+
+// True when one of the word's eight bytes equals `byte`.
+bool holdsByte(quint64 word, unsigned char byte)
+{
+    const quint64 x = word ^ (0x0101010101010101ULL * byte);
+    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+}
+
+// What decoding found so far.
+struct DecodeState
+{
+    bool valid = true;
+    bool nul = false;
+};
+
+// Decodes bytes [0, size) into dst, moving dst on. As a text file's reader
+// (AsFile) it also notes NUL bytes and stops at the first 0x1A, which no
+// double-byte character holds: -1 then. A lead byte at the very end is left
+// undecoded unless `last`. Answers the number of bytes decoded.
+template <bool AsFile>
+qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t *&dst, DecodeState &state)
 {
     const Cp932Tables &tables = Cp932Tables::instance();
-    bool allValid = true;
-    QString out;
-    // CP932 never yields more UTF-16 units than bytes.
-    out.resize(bytes.size());
-    preferHugePages(out.data(), out.size() * 2);
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype size = bytes.size();
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     qsizetype i = 0;
     while (i < size) {
         // HTML is mostly ASCII: widen eight such bytes at a time.
         quint64 word;
-        while (i + 8 <= size && (std::memcpy(&word, in + i, 8), isAsciiWord(word))) {
+        while (i + 8 <= size && (std::memcpy(&word, in + i, 8), isAsciiWord(word)) &&
+               (!AsFile || (!holdsByte(word, 0x1A) && !holdsByte(word, 0)))) {
             for (int k = 0; k < 8; ++k)
                 dst[k] = in[i + k];
             dst += 8;
@@ -171,6 +224,11 @@ QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
             break;
         const unsigned char b = in[i];
         if (b < 0x80) {
+            if constexpr (AsFile) {
+                if (b == 0x1A)
+                    return -1;
+                state.nul = state.nul || b == 0;
+            }
             *dst++ = b;
             ++i;
             continue;
@@ -180,23 +238,92 @@ QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
             ++i;
             continue;
         }
-        if (tables.isLead(b) && i + 1 < size) {
-            if (const char16_t c = tables.pair(b, in[i + 1]); c != kNoChar) {
-                *dst++ = c;
-                i += 2;
-                continue;
+        if (tables.isLead(b)) {
+            if (i + 1 == size && !last)
+                break; // its trail byte comes with the next piece
+            if (i + 1 < size) {
+                if (const char16_t c = tables.pair(b, in[i + 1]); c != kNoChar) {
+                    *dst++ = c;
+                    i += 2;
+                    continue;
+                }
             }
         }
         // A stray byte costs one character; the byte after it starts afresh,
         // so a lone lead byte does not swallow the character behind it.
-        allValid = false;
+        state.valid = false;
         *dst++ = kReplacement;
         ++i;
     }
+    return i;
+}
+
+} // namespace
+
+QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
+{
+    QString out;
+    // CP932 never yields more UTF-16 units than bytes.
+    out.resize(bytes.size());
+    preferHugePages(out.data(), out.size() * 2);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    DecodeState state;
+    decodeRun<false>(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), true, dst, state);
     trimTo(out, dst - reinterpret_cast<char16_t *>(out.data()));
     if (valid)
-        *valid = allValid;
+        *valid = state.valid;
     return out;
+}
+
+Cp932Codec::TextDecoder::TextDecoder(qsizetype sizeHint)
+{
+    m_text.resize(std::max<qsizetype>(sizeHint, 0));
+    preferHugePages(m_text.data(), m_text.size() * 2);
+}
+
+bool Cp932Codec::TextDecoder::feed(QByteArrayView bytes, bool last)
+{
+    if (m_stopped)
+        return false;
+    // Room for one unit per byte, and for the lead byte kept back.
+    if (m_text.size() - m_used < bytes.size() + 1)
+        m_text.resize(m_used + std::max<qsizetype>(bytes.size() + 1, m_text.size() / 2));
+    char16_t *const begin = reinterpret_cast<char16_t *>(m_text.data());
+    char16_t *dst = begin + m_used;
+    DecodeState state{m_valid, m_nul};
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    qsizetype size = bytes.size();
+    if (m_carry >= 0 && (size > 0 || last)) {
+        // The lead byte kept back from the last piece, with its trail byte.
+        const char16_t c = size > 0 ? Cp932Tables::instance().pair(uchar(m_carry), in[0]) : kNoChar;
+        if (c != kNoChar) {
+            *dst++ = c;
+            ++in;
+            --size;
+        } else {
+            *dst++ = kReplacement;
+            state.valid = false;
+        }
+        m_carry = -1;
+    }
+    const qsizetype done = decodeRun<true>(in, size, last, dst, state);
+    m_valid = state.valid;
+    m_nul = state.nul;
+    m_used = dst - begin;
+    if (done < 0) {
+        m_stopped = true;
+        return false;
+    }
+    if (done < size)
+        m_carry = in[done];
+    return true;
+}
+
+QString Cp932Codec::TextDecoder::takeText()
+{
+    trimTo(m_text, m_used);
+    m_used = 0;
+    return std::move(m_text);
 }
 
 QByteArray Cp932Codec::encode(QStringView text, bool *ok)
@@ -233,6 +360,11 @@ QByteArray Cp932Codec::encode(QStringView text, bool *ok)
     if (ok)
         *ok = allOk;
     return out;
+}
+
+bool Cp932Codec::isAvailable()
+{
+    return Cp932Tables::instance().available();
 }
 
 bool Cp932Codec::canEncode(QStringView text)

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <climits>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,36 +37,110 @@ ProfileCache::Stamp ProfileCache::stampOf(const struct stat &st)
                  qint64(st.st_ctim.tv_nsec)};
 }
 
+qint64 ProfileCache::nowMs()
+{
+    // The coarse clock is read from memory the kernel shares with the
+    // process: no system call, a few milliseconds of resolution.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void ProfileCache::setRecheckIntervalForTesting(qint64 milliseconds)
+{
+    QMutexLocker locker(&m_mutex);
+    m_recheckMs = milliseconds;
+}
+
+bool ProfileCache::stampMatches(const Entry &entry)
+{
+    ++m_fileChecks;
+    struct stat st;
+    const bool present = ::stat(entry.nativePath.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!entry.document)
+        return !present;
+    return present && stampOf(st) == entry.stamp;
+}
+
+bool ProfileCache::current(Entry &entry, qint64 now)
+{
+    if (!entry.file.counter)
+        return stampMatches(entry);
+    if (entry.file.moved() || entry.target.moved() || entry.epoch != ProfileWatch::instance().epoch())
+        return false;
+    if (now - entry.checkedMs < m_recheckMs)
+        return true;
+    if (!stampMatches(entry))
+        return false;
+    entry.checkedMs = now;
+    return true;
+}
+
+void ProfileCache::watch(Entry &entry)
+{
+    ProfileWatch &watch = ProfileWatch::instance();
+    // The epoch and the counts are taken before the file is read: a change
+    // that comes while it is read makes the next read read it again.
+    entry.epoch = watch.epoch();
+    entry.file = Watched{watch.watch(entry.nativePath), 0};
+    entry.target = Watched{};
+    if (!entry.file.counter)
+        return;
+    entry.file.seen = entry.file.counter->changes.load(std::memory_order_acquire);
+    // A link (or a linked folder on the way) leads to a file in another
+    // folder, whose replacement that folder's watch reports.
+    char resolved[PATH_MAX];
+    if (::realpath(entry.nativePath.constData(), resolved) && entry.nativePath != resolved) {
+        entry.target.counter = watch.watch(QByteArray(resolved));
+        if (!entry.target.counter) {
+            entry.file = Watched{}; // half watched is not watched
+            return;
+        }
+        entry.target.seen = entry.target.counter->changes.load(std::memory_order_acquire);
+    }
+}
+
 std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
 {
     QMutexLocker locker(&m_mutex);
-    auto it = m_entries.find(path);
-    const QByteArray native = it != m_entries.end() ? it->nativePath : QFile::encodeName(path);
-    struct stat st;
-    if (native.isEmpty() || ::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        drop(path);
-        return nullptr;
+    const qint64 now = nowMs();
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end()) {
+        if (current(*it, now)) {
+            it->lastUse = ++m_clock;
+            return it->document;
+        }
+        return reload(path, it->nativePath, now);
     }
-    if (it != m_entries.end() && it->stamp == stampOf(st)) {
-        it->lastUse = ++m_clock;
-        return it->document;
-    }
+    return reload(path, QFile::encodeName(path), now);
+}
 
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+std::shared_ptr<const ProfileDocument> ProfileCache::reload(const QString &path, QByteArray native,
+                                                            qint64 now)
+{
+    Entry entry;
+    entry.nativePath = std::move(native);
+    entry.checkedMs = now;
+    if (entry.nativePath.isEmpty()) {
         drop(path);
         return nullptr;
     }
-    // The stamp is taken from the file actually read, which may already be
-    // newer than the one just looked at.
+    watch(entry);
+
+    struct stat st;
+    const int fd = ::open(entry.nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    // The stamp is taken from the file actually read.
     QByteArray bytes;
-    if (::fstat(fd, &st) != 0 || !ProfileIo::readAll(fd, &bytes, st.st_size)) {
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        ProfileIo::readAll(fd, &bytes, st.st_size)) {
+        entry.fd = fd;
+        entry.stamp = stampOf(st);
+        entry.document = std::make_shared<const ProfileDocument>(std::move(bytes));
+    } else if (fd >= 0) {
         ::close(fd);
-        drop(path);
-        return nullptr;
     }
-    auto document = std::make_shared<const ProfileDocument>(std::move(bytes));
-    put(path, Entry{native, stampOf(st), fd, document, 0});
+    auto document = entry.document;
+    put(path, std::move(entry));
     return document;
 }
 
@@ -71,14 +148,31 @@ void ProfileCache::store(const QString &path, int fd, const struct stat &st,
                          std::shared_ptr<const ProfileDocument> document)
 {
     QMutexLocker locker(&m_mutex);
-    put(path, Entry{QFile::encodeName(path), stampOf(st), fd, std::move(document), 0});
+    Entry entry;
+    entry.nativePath = QFile::encodeName(path);
+    entry.stamp = stampOf(st);
+    entry.fd = fd;
+    entry.document = std::move(document);
+    watch(entry);
+    // Another program may have replaced the file between the rename and the
+    // counts just taken: the next read compares the stamp once.
+    entry.checkedMs = LLONG_MIN / 2;
+    put(path, std::move(entry));
+}
+
+void ProfileCache::forget(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    drop(path);
 }
 
 void ProfileCache::clear()
 {
     QMutexLocker locker(&m_mutex);
-    for (const Entry &entry : std::as_const(m_entries))
-        ::close(entry.fd);
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (entry.fd >= 0)
+            ::close(entry.fd);
+    }
     m_entries.clear();
 }
 
@@ -91,7 +185,8 @@ void ProfileCache::put(const QString &path, Entry entry)
             if (it->lastUse < oldest->lastUse)
                 oldest = it;
         }
-        ::close(oldest->fd);
+        if (oldest->fd >= 0)
+            ::close(oldest->fd);
         m_entries.erase(oldest);
     }
     entry.lastUse = ++m_clock;
@@ -103,6 +198,7 @@ void ProfileCache::drop(const QString &path)
     const auto it = m_entries.find(path);
     if (it == m_entries.end())
         return;
-    ::close(it->fd);
+    if (it->fd >= 0)
+        ::close(it->fd);
     m_entries.erase(it);
 }

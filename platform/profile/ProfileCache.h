@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProfileDocument.h"
+#include "ProfileWatch.h"
 
 #include <QHash>
 #include <QMutex>
@@ -11,10 +12,16 @@
 struct stat;
 
 // The parsed settings files of this process, one per path, shared by every
-// reader. A file is parsed again when its identity or its stamp (device,
-// inode, size, modification and change times in nanoseconds) differs from
-// the one it was parsed at. Each entry keeps the parsed file open, so that
-// its inode cannot be reused by a later replacement while it is cached.
+// reader. A read costs no system call while the file is known unchanged:
+// ProfileWatch counts the changes that the kernel reports for it, and the
+// file is read again once its count (or the epoch, after lost events) moved
+// on. As safety nets, an entry not looked at for about a second is checked
+// against the file's stamp (device, inode, size, modification and change
+// times in nanoseconds), which also covers what a folder watch cannot see
+// (a folder on the path renamed or relinked); and a file whose folder cannot
+// be watched is checked so on every read. Each entry keeps the parsed file
+// open, so that its inode cannot be reused by a later replacement while it
+// is cached. A missing file is remembered as missing the same way.
 class ProfileCache
 {
 public:
@@ -30,8 +37,18 @@ public:
     void store(const QString &path, int fd, const struct stat &st,
                std::shared_ptr<const ProfileDocument> document);
 
+    // Forgets the entry of one path, which this process has changed by
+    // other means than ProfileFile (the next read need not wait for the
+    // kernel's report).
+    void forget(const QString &path);
     // Forgets every entry and closes its file.
     void clear();
+
+    // For tests: how many times reads have looked at a file on disk.
+    quint64 fileChecks() const { return m_fileChecks; }
+    // For tests: the age in milliseconds after which an entry is checked
+    // against its file even without a reported change.
+    void setRecheckIntervalForTesting(qint64 milliseconds);
 
     ProfileCache(const ProfileCache &) = delete;
     ProfileCache &operator=(const ProfileCache &) = delete;
@@ -48,22 +65,40 @@ private:
         qint64 changedNsec = 0;
         bool operator==(const Stamp &) const = default;
     };
+    // A change count and the value it had when the file was read.
+    struct Watched
+    {
+        std::shared_ptr<const ProfileWatch::Counter> counter;
+        quint64 seen = 0;
+        bool moved() const { return counter && counter->changes.load(std::memory_order_acquire) != seen; }
+    };
     struct Entry
     {
         QByteArray nativePath;
         Stamp stamp;
         int fd = -1;
-        std::shared_ptr<const ProfileDocument> document;
+        std::shared_ptr<const ProfileDocument> document; // nullptr: missing or unreadable
         quint64 lastUse = 0;
+        Watched file;   // the path's name in its folder
+        Watched target; // the file a symbolic link leads to, when it is one
+        quint64 epoch = 0;
+        qint64 checkedMs = 0; // when the file was last looked at
     };
 
     ProfileCache() = default;
     ~ProfileCache();
     static Stamp stampOf(const struct stat &st);
+    static qint64 nowMs();
+    bool current(Entry &entry, qint64 now);
+    bool stampMatches(const Entry &entry);
+    void watch(Entry &entry);
+    std::shared_ptr<const ProfileDocument> reload(const QString &path, QByteArray native, qint64 now);
     void put(const QString &path, Entry entry);
     void drop(const QString &path);
 
     QMutex m_mutex;
     QHash<QString, Entry> m_entries;
     quint64 m_clock = 0;
+    quint64 m_fileChecks = 0;
+    qint64 m_recheckMs = 1000;
 };

@@ -48,11 +48,11 @@ QByteArrayView ProfileDocument::trimBlanks(QByteArrayView text)
 }
 
 // Appends the folded form of the name to out.
-void ProfileDocument::appendFolded(QByteArray &out, QByteArrayView name)
+template <typename Out> void ProfileDocument::appendFolded(Out &out, QByteArrayView name)
 {
     const QByteArrayView trimmed = trimBlanks(name);
     const qsizetype from = out.size();
-    out.append(trimmed);
+    out.append(trimmed.data(), trimmed.size());
     for (qsizetype i = from; i < out.size(); ++i) {
         const auto b = static_cast<unsigned char>(out[i]);
         if (Cp932Codec::isLeadByte(b))
@@ -69,14 +69,24 @@ QByteArray ProfileDocument::foldName(QByteArrayView name)
     return folded;
 }
 
-QByteArray ProfileDocument::keyIndexName(QByteArrayView foldedSection, QByteArrayView key)
+quint32 ProfileDocument::hashOf(quint32 hash, QByteArrayView folded)
+{
+    for (char c : folded)
+        hash = ProfileNameIndex::hashStep(hash, static_cast<unsigned char>(c));
+    return hash;
+}
+
+quint32 ProfileDocument::keyHash(quint32 sectionHash, QByteArrayView foldedKey)
 {
     // A name never holds LF, so the pair cannot be mistaken for another one.
-    QByteArray name;
-    name.reserve(foldedSection.size() + 1 + key.size());
-    name.append(foldedSection).append('\n');
-    appendFolded(name, key);
-    return name;
+    return hashOf(ProfileNameIndex::hashStep(sectionHash, '\n'), foldedKey);
+}
+
+bool ProfileDocument::foldsTo(QByteArrayView name, QByteArrayView folded)
+{
+    FoldedName own;
+    appendFolded(own, name);
+    return QByteArrayView(own.constData(), own.size()) == folded;
 }
 
 QByteArrayView ProfileDocument::lineText(const Line &line) const
@@ -142,22 +152,29 @@ void ProfileDocument::parse()
             if (length > 0 && data[start + length - 1] == '\r')
                 --length;
         }
-        const Line line = parseLine(start, length, end);
+        Line line = parseLine(start, length, end);
         const qsizetype number = qsizetype(m_lines.size());
-        m_lines.push_back(line);
         if (line.kind == Kind::Section) {
             if (current >= 0)
                 m_sections[current].endLine = number;
             current = qsizetype(m_sections.size());
             QByteArray folded = foldName(lineName(line));
-            currentIsFirst = !m_sectionIndex.contains(folded);
+            const quint32 hash = hashOf(ProfileNameIndex::kHashStart, folded);
+            currentIsFirst = !sectionOf(folded);
             if (currentIsFirst)
-                m_sectionIndex.insert(folded, current);
-            m_sections.push_back(Section{std::move(folded), number, number + 1});
-        } else if (line.kind == Kind::Key && currentIsFirst) {
-            QByteArray name = keyIndexName(m_sections[current].folded, lineName(line));
-            if (!m_keyIndex.contains(name))
-                m_keyIndex.insert(std::move(name), number);
+                m_sectionIndex.insert(hash, current);
+            m_sections.push_back(Section{std::move(folded), hash, number, number + 1});
+        } else if (line.kind == Kind::Key && current >= 0) {
+            line.section = current;
+        }
+        m_lines.push_back(line);
+        if (line.kind == Kind::Key && currentIsFirst) {
+            const Section &section = m_sections[current];
+            FoldedName key;
+            appendFolded(key, lineName(line));
+            const QByteArrayView folded(key.constData(), key.size());
+            if (!keyLineFolded(section.folded, section.hash, folded))
+                m_keyIndex.insert(keyHash(section.hash, folded), number);
         }
         start = end;
     }
@@ -167,32 +184,51 @@ void ProfileDocument::parse()
 
 std::optional<qsizetype> ProfileDocument::sectionOf(QByteArrayView folded) const
 {
-    const auto it = m_sectionIndex.constFind(folded.toByteArray());
-    if (it == m_sectionIndex.cend())
-        return std::nullopt;
-    return it.value();
+    return m_sectionIndex.find(hashOf(ProfileNameIndex::kHashStart, folded),
+                               [&](qsizetype number) { return m_sections[number].folded == folded; });
+}
+
+std::optional<qsizetype> ProfileDocument::keyLineFolded(QByteArrayView foldedSection, quint32 sectionHash,
+                                                        QByteArrayView foldedKey) const
+{
+    return m_keyIndex.find(keyHash(sectionHash, foldedKey), [&](qsizetype number) {
+        const Line &line = m_lines[number];
+        return m_sections[line.section].folded == foldedSection && foldsTo(lineName(line), foldedKey);
+    });
 }
 
 std::optional<qsizetype> ProfileDocument::keyLine(QByteArrayView foldedSection, QByteArrayView key) const
 {
-    const auto it = m_keyIndex.constFind(keyIndexName(foldedSection, key));
-    if (it == m_keyIndex.cend())
+    FoldedName folded;
+    appendFolded(folded, key);
+    return keyLineFolded(foldedSection, hashOf(ProfileNameIndex::kHashStart, foldedSection),
+                         QByteArrayView(folded.constData(), folded.size()));
+}
+
+std::optional<QByteArrayView> ProfileDocument::valueView(QByteArrayView section, QByteArrayView key) const
+{
+    FoldedName folded;
+    appendFolded(folded, section);
+    const auto number = keyLine(QByteArrayView(folded.constData(), folded.size()), key);
+    if (!number)
         return std::nullopt;
-    return it.value();
+    const QByteArrayView text = lineText(m_lines[*number]);
+    return trimBlanks(text.sliced(text.indexOf('=') + 1));
 }
 
 std::optional<QByteArray> ProfileDocument::value(QByteArrayView section, QByteArrayView key) const
 {
-    const auto number = keyLine(foldName(section), key);
-    if (!number)
+    const auto view = valueView(section, key);
+    if (!view)
         return std::nullopt;
-    const QByteArrayView text = lineText(m_lines[*number]);
-    return trimBlanks(text.sliced(text.indexOf('=') + 1)).toByteArray();
+    return view->toByteArray();
 }
 
 bool ProfileDocument::hasSection(QByteArrayView section) const
 {
-    return sectionOf(foldName(section)).has_value();
+    FoldedName folded;
+    appendFolded(folded, section);
+    return sectionOf(QByteArrayView(folded.constData(), folded.size())).has_value();
 }
 
 QList<QByteArray> ProfileDocument::keys(QByteArrayView section) const

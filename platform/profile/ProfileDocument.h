@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ProfileNameIndex.h"
+
 #include <QByteArray>
-#include <QHash>
+#include <QList>
+#include <QVarLengthArray>
 
 #include <optional>
 #include <vector>
@@ -34,6 +37,9 @@ public:
     // The value of [section] key with its blanks trimmed, or nullopt when the
     // section or the key is missing.
     std::optional<QByteArray> value(QByteArrayView section, QByteArrayView key) const;
+    // The same without a copy: a view into bytes(), valid while the
+    // document lives unchanged.
+    std::optional<QByteArrayView> valueView(QByteArrayView section, QByteArrayView key) const;
     // True when the file holds a section of that name.
     bool hasSection(QByteArrayView section) const;
     // The names of the keys of [section] as written, first occurrences only,
@@ -72,10 +78,12 @@ private:
         Kind kind = Kind::Other;
         qsizetype nameStart = 0; // key name or section name, trimmed
         qsizetype nameLength = 0;
+        qsizetype section = -1; // of a key line: the section it belongs to
     };
     struct Section
     {
         QByteArray folded;
+        quint32 hash = 0; // of folded
         qsizetype headerLine = 0;
         qsizetype endLine = 0; // one past its last line
     };
@@ -84,17 +92,23 @@ private:
     Line parseLine(qsizetype start, qsizetype length, qsizetype end) const;
     QByteArrayView lineText(const Line &line) const;
     QByteArrayView lineName(const Line &line) const;
+    // A folded name kept on the stack: names are short.
+    using FoldedName = QVarLengthArray<char, 128>;
     std::optional<qsizetype> sectionOf(QByteArrayView folded) const;
     std::optional<qsizetype> keyLine(QByteArrayView foldedSection, QByteArrayView key) const;
+    std::optional<qsizetype> keyLineFolded(QByteArrayView foldedSection, quint32 sectionHash,
+                                           QByteArrayView foldedKey) const;
     void replace(qsizetype start, qsizetype length, QByteArrayView with);
     void removeRanges(const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
-    static void appendFolded(QByteArray &out, QByteArrayView name);
-    // The index name of a key: the folded section, LF, the key folded here.
-    static QByteArray keyIndexName(QByteArrayView foldedSection, QByteArrayView key);
+    template <typename Out> static void appendFolded(Out &out, QByteArrayView name);
+    static quint32 hashOf(quint32 hash, QByteArrayView folded);
+    static bool foldsTo(QByteArrayView name, QByteArrayView folded);
+    // The hash of a key's index name: its folded section, LF, its folded name.
+    static quint32 keyHash(quint32 sectionHash, QByteArrayView foldedKey);
 
     QByteArray m_bytes;
     std::vector<Line> m_lines;
     std::vector<Section> m_sections;
-    QHash<QByteArray, qsizetype> m_sectionIndex; // folded name -> first section
-    QHash<QByteArray, qsizetype> m_keyIndex;     // folded section "\n" folded key -> first line
+    ProfileNameIndex m_sectionIndex; // folded name -> first section
+    ProfileNameIndex m_keyIndex;     // folded section and key -> first line
 };

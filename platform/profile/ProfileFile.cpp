@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,6 +38,25 @@ std::optional<QByteArray> toCp932(QStringView text)
     if (!ok)
         return std::nullopt;
     return bytes;
+}
+
+using NameBytes = QVarLengthArray<char, 128>;
+
+// The CP932 form of a name into out; false when it has none.
+bool nameBytes(QStringView text, NameBytes &out)
+{
+    if (isAscii(text)) {
+        out.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char(text[i].unicode());
+        return true;
+    }
+    const auto bytes = toCp932(text);
+    if (!bytes)
+        return false;
+    out.resize(bytes->size());
+    std::copy(bytes->cbegin(), bytes->cend(), out.begin());
+    return true;
 }
 
 bool holdsLineBreakOrNul(QStringView text)
@@ -77,14 +98,20 @@ std::shared_ptr<const ProfileDocument> ProfileFile::document() const
 
 std::optional<QByteArray> ProfileFile::value(QStringView section, QStringView key) const
 {
-    const auto sectionBytes = toCp932(section);
-    const auto keyBytes = toCp932(key);
-    if (!sectionBytes || !keyBytes)
+    // Names are nearly always short ASCII, which needs no converter and no
+    // string on the heap.
+    NameBytes sectionBytes;
+    NameBytes keyBytes;
+    if (!nameBytes(section, sectionBytes) || !nameBytes(key, keyBytes))
         return std::nullopt;
     const auto doc = document();
     if (!doc)
         return std::nullopt;
-    return doc->value(*sectionBytes, *keyBytes);
+    const auto view = doc->valueView(QByteArrayView(sectionBytes.constData(), sectionBytes.size()),
+                                     QByteArrayView(keyBytes.constData(), keyBytes.size()));
+    if (!view)
+        return std::nullopt;
+    return view->toByteArray();
 }
 
 bool ProfileFile::setValue(QStringView section, QStringView key, QStringView value)
@@ -171,11 +198,8 @@ bool ProfileFile::update(const std::function<bool(ProfileDocument &)> &edit) con
         return false;
     if (exists)
         ::fchmod(out.get(), mode); // the umask must not narrow the file's mode
-    if (!ProfileIo::writeAll(out.get(), doc->bytes()) || ::fsync(out.get()) != 0 ||
-        ::rename(tempPath.constData(), nativeTarget.constData()) != 0) {
-        ::unlink(tempPath.constData());
+    if (!ProfileIo::replaceWith(out.get(), tempPath, nativeTarget, doc->bytes()))
         return false;
-    }
     // The folder is not flushed: after a power loss it holds the old or the
     // new file, each of them whole, which is all that is promised.
     // The stamp is taken after the rename, which changes the inode's times.

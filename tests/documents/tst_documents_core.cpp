@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
+
 // The document module's rules that need no window.
 class TestDocumentsCore : public QObject
 {
@@ -36,7 +38,10 @@ private slots:
 
     void writerBytes_data();
     void writerBytes();
+    void writerRefusesUnencodableAndKeepsFile_data();
     void writerRefusesUnencodableAndKeepsFile();
+    void writerKeepsModeAndLink();
+    void writerRefusesWhileAnotherSaveRuns();
 
     void backupSwitchedOff_data();
     void backupSwitchedOff();
@@ -229,19 +234,59 @@ void TestDocumentsCore::writerBytes()
     QCOMPARE(f.readAll(), expected);
 }
 
+void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::newRow("accented letter") << QStringLiteral("\u00E9");
+    QTest::newRow("yen sign, which would read back as a backslash") << QStringLiteral("\u00A5");
+    QTest::newRow("overline, which would read back as a tilde") << QStringLiteral("\u203E");
+}
+
 void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile()
 {
+    QFETCH(QString, character);
     const QString path = file("keep.txt", "old");
     const DocumentWriter::Outcome outcome =
-        DocumentWriter::write(path, QStringLiteral("ok\r\nab\u00E9c"), QStringLiteral("CR+LF"));
+        DocumentWriter::write(path, QStringLiteral("ok\r\nab") + character + u'c', QStringLiteral("CR+LF"));
     QCOMPARE(outcome.result, DocumentWriter::Result::NotEncodable);
-    QCOMPARE(outcome.character, QStringLiteral("\u00E9"));
+    QCOMPARE(outcome.character, character);
     QCOMPARE(outcome.line, 2);
     QCOMPARE(outcome.column, 3);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"keep.txt"});
+}
+
+void TestDocumentsCore::writerKeepsModeAndLink()
+{
+    const QString target = file("target.htm", "old");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QString link = m_dir->filePath("link.htm");
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+             DocumentWriter::Result::Written);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new\r\n"));
+    QCOMPARE(QFile::permissions(target),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"link.htm", "target.htm"}));
+}
+
+void TestDocumentsCore::writerRefusesWhileAnotherSaveRuns()
+{
+    const QString path = file("busy.htm", "old");
+    QFile held(DocumentWriter::temporaryPath(path));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+             DocumentWriter::Result::Failed);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
 }
 
 void TestDocumentsCore::backupSwitchedOff_data()

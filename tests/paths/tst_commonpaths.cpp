@@ -544,6 +544,18 @@ private slots:
         QCOMPARE(m_c.GetFileIcon(file, 1).size(), QSize(16, 16));
         QCOMPARE(m_c.GetFileIcon(file, 0).size(), QSize(32, 32));
         QVERIFY(m_c.GetFileIcon(m_dir.filePath(QStringLiteral("none.txt")), 1).isNull());
+
+        // The theme has no picture for these types: the program draws its own.
+        const QString page = m_dir.filePath(QStringLiteral("page.html"));
+        makeFile(page, 1);
+        const QString folder = m_dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &path : {page, folder}) {
+            const QImage drawn = m_c.GetFileIcon(path, 1).toImage();
+            QCOMPARE(drawn.size(), QSize(16, 16));
+            QVERIFY2(drawn.pixelColor(8, 8).alpha() == 255, qPrintable(path));
+        }
+        QVERIFY(m_c.GetFileIcon(page, 0).toImage() != m_c.GetFileIcon(folder, 0).toImage());
     }
 };
 

@@ -124,21 +124,71 @@ private slots:
         }
     }
 
-    void everyCharacterEncodesAsTheCLibrary()
+    // Every character of the Basic Multilingual Plane is written as the C
+    // library writes it only when those bytes read back as the character
+    // itself; the seven JIS look-alikes are the one exception.
+    void everyCharacterReadsBackAsItself()
     {
+        const QString jisLookAlikes = QStringLiteral("\u301C\u2016\u2212\u2014\u00A2\u00A3\u00AC");
+        int kept = 0;
         for (int unit = 0x80; unit < 0x10000; ++unit) {
             if (QChar::isSurrogate(char32_t(unit)))
                 continue;
             const QString text = QChar(char16_t(unit));
-            const QByteArray expected = iconvEncodeOne(char16_t(unit));
+            const QByteArray library = iconvEncodeOne(char16_t(unit));
+            bool readable = false;
+            const bool readsBack = !library.isEmpty() && iconvDecode(library, &readable) == text;
+            const bool lookAlike = !library.isEmpty() && jisLookAlikes.contains(text);
+            const QByteArray expected = readsBack || lookAlike ? library : QByteArray();
             bool ok = false;
             const QByteArray bytes = Cp932Codec::encode(text, &ok);
             QCOMPARE(ok, !expected.isEmpty());
             QCOMPARE(bytes, expected.isEmpty() ? QByteArray("?") : expected);
             QCOMPARE(Cp932Codec::byteLength(text), qsizetype(bytes.size()));
             QCOMPARE(Cp932Codec::canEncode(text), ok);
+            if (ok && !readsBack)
+                ++kept;
         }
+        QCOMPARE(kept, 7);
     }
+
+    // The nine characters that the C library writes as a look-alike.
+    void lookAlikes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes"); // empty: refused
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("yen sign is refused") << QStringLiteral("\u00A5") << QByteArray() << QString();
+        QTest::newRow("overline is refused") << QStringLiteral("\u203E") << QByteArray() << QString();
+        QTest::newRow("wave dash") << QStringLiteral("\u301C") << QByteArray("\x81\x60")
+                                   << QStringLiteral("\uFF5E");
+        QTest::newRow("double vertical line")
+            << QStringLiteral("\u2016") << QByteArray("\x81\x61") << QStringLiteral("\u2225");
+        QTest::newRow("minus sign") << QStringLiteral("\u2212") << QByteArray("\x81\x7c")
+                                    << QStringLiteral("\uFF0D");
+        QTest::newRow("em dash") << QStringLiteral("\u2014") << QByteArray("\x81\x5c")
+                                 << QStringLiteral("\u2015");
+        QTest::newRow("cent sign") << QStringLiteral("\u00A2") << QByteArray("\x81\x91")
+                                   << QStringLiteral("\uFFE0");
+        QTest::newRow("pound sign") << QStringLiteral("\u00A3") << QByteArray("\x81\x92")
+                                    << QStringLiteral("\uFFE1");
+        QTest::newRow("not sign") << QStringLiteral("\u00AC") << QByteArray("\x81\xca")
+                                  << QStringLiteral("\uFFE2");
+    }
+    void lookAlikes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readBack);
+        bool ok = false;
+        const QByteArray written = Cp932Codec::encode(u'a' + text, &ok);
+        QCOMPARE(ok, !bytes.isEmpty());
+        QCOMPARE(written, 'a' + (bytes.isEmpty() ? QByteArray("?") : bytes));
+        if (ok)
+            QCOMPARE(Cp932Codec::decode(written), u'a' + readBack);
+    }
+
+    void converterIsAvailable() { QVERIFY(Cp932Codec::isAvailable()); }
 
     // ASCII runs are widened eight bytes at a time; a double-byte character,
     // a stray byte or the end may fall on any place of such a block.
@@ -168,6 +218,53 @@ private slots:
             QCOMPARE(valid, expectedValid);
             if (valid)
                 QCOMPARE(Cp932Codec::encode(expected), bytes);
+        }
+    }
+
+    // A file is decoded piece by piece as it is read: wherever the pieces
+    // are cut, the text is the one that decoding the whole gives.
+    void piecesDecodeAsTheWhole_data() { asciiRunsMeetOtherBytes_data(); }
+    void piecesDecodeAsTheWhole()
+    {
+        QFETCH(QByteArray, tail);
+        const QByteArray bytes = QByteArray("ab\x88\x9f") + tail + QByteArray("\x82\xa0z");
+        bool expectedValid = false;
+        const QString expected = Cp932Codec::decode(bytes, &expectedValid);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            Cp932Codec::TextDecoder decoder(cut);
+            QVERIFY(decoder.feed(QByteArrayView(bytes).first(cut)));
+            QVERIFY(decoder.feed(QByteArrayView(bytes).sliced(cut), true));
+            QCOMPARE(decoder.isValid(), expectedValid);
+            QCOMPARE(decoder.takeText(), expected);
+        }
+        Cp932Codec::TextDecoder byteByByte;
+        for (char b : bytes)
+            QVERIFY(byteByByte.feed(QByteArrayView(&b, 1)));
+        QVERIFY(byteByByte.feed(QByteArrayView(), true));
+        QCOMPARE(byteByByte.takeText(), expected);
+    }
+
+    void textDecoderStopsAtCtrlZ_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("nul");
+        QTest::newRow("plain") << QByteArray("abcdefghijklmnop\x82\xa0") << true << false;
+        QTest::newRow("NUL in an ASCII run") << QByteArray("abcdefgh\0ijklmnop", 17) << true << true;
+        QTest::newRow("Ctrl-Z in an ASCII run") << QByteArray("abcdefghij\x1aklmnop") << false << false;
+        QTest::newRow("Ctrl-Z after a lead byte") << QByteArray("ab\x82\x1a") << false << false;
+        QTest::newRow("Ctrl-Z at the end") << QByteArray("abcdefghijklmnopqrstuvw\x1a") << false << false;
+    }
+    void textDecoderStopsAtCtrlZ()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QFETCH(bool, nul);
+        Cp932Codec::TextDecoder decoder;
+        QCOMPARE(decoder.feed(bytes, true), text);
+        if (text) {
+            QCOMPARE(decoder.holdsNul(), nul);
+            QCOMPARE(decoder.takeText(), Cp932Codec::decode(bytes));
         }
     }
 

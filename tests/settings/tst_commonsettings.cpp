@@ -4,6 +4,7 @@
 
 #include "CommonSettings.h"
 #include "Folders.h"
+#include "ProfileCache.h"
 
 // The five settings services of ClassCommon, in a program folder of their own.
 class TstCommonSettings : public QObject
@@ -48,6 +49,8 @@ void TstCommonSettings::writeBytes(const QString &file, const QByteArray &bytes)
 
 void TstCommonSettings::init()
 {
+    // Some rows write the same file again behind the cache's back.
+    ProfileCache::instance().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     Folders::setProgramFolderForTesting(m_dir->path());
@@ -138,6 +141,12 @@ void TstCommonSettings::refusedTextsAnswerZero_data()
     QTest::newRow("text CP932 cannot hold") << "Recent"
                                             << "1"
                                             << "caf\u00e9";
+    QTest::newRow("yen sign, which would read back as a backslash") << "Recent"
+                                                                    << "1"
+                                                                    << "C:\u00A5a.htm";
+    QTest::newRow("overline in a key") << "Recent"
+                                       << "\u203E"
+                                       << "v";
 }
 
 void TstCommonSettings::refusedTextsAnswerZero()

@@ -8,6 +8,7 @@
 
 #include "ProfileCache.h"
 #include "ProfileFile.h"
+#include "ProfileWatch.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@ class TstProfileFile : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void readingMissingFileCreatesNothing();
     void firstWriteCreatesCrLfFile();
     void refusedWriteLeavesFileAsItWas_data();
@@ -28,6 +30,12 @@ private slots:
     void modeAndSymbolicLinkKept();
     void staleTemporaryFileNeverFollowed();
     void twoProcessesLoseNoKey();
+    void otherProcessChangeSeenOnceReported();
+    void cachedReadsLookAtNoFile();
+    void unreportedChangeSeenAfterRecheck();
+    void lostEventsDropEveryCache();
+    void withoutWatchEveryReadLooks();
+    void linkTargetReplacedElsewhere();
     void killedWriterLeavesWholeFile();
 
 private:
@@ -36,6 +44,7 @@ private:
     static void writeBytes(const QString &file, const QByteArray &bytes);
     static QString writerProgram();
     static bool wellFormed(const QByteArray &bytes);
+    static bool watchAvailable(const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -83,6 +92,18 @@ void TstProfileFile::init()
     ProfileCache::instance().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void TstProfileFile::cleanup()
+{
+    ProfileWatch::instance().setEnabledForTesting(true);
+    ProfileWatch::instance().setHoldingEventsForTesting(false);
+    ProfileCache::instance().setRecheckIntervalForTesting(1000);
+}
+
+bool TstProfileFile::watchAvailable(const QString &file)
+{
+    return ProfileWatch::instance().watch(QFile::encodeName(file)) != nullptr;
 }
 
 void TstProfileFile::readingMissingFileCreatesNothing()
@@ -183,6 +204,7 @@ void TstProfileFile::changeByAnotherWriterSeenOnNextRead()
     for (int i = 0; i < 200; ++i) {
         const QByteArray value = QByteArray::number(i % 10);
         writeBytes(file.path(), "[S]\r\nk=" + value + "\r\n");
+        QVERIFY(ProfileWatch::instance().sync());
         QCOMPARE(file.value(u"S", u"k"), value);
     }
     // Changed in place, by a program that does not replace files.
@@ -191,8 +213,10 @@ void TstProfileFile::changeByAnotherWriterSeenOnNextRead()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("[S]\r\nk=in place\r\n");
     }
+    QVERIFY(ProfileWatch::instance().sync());
     QCOMPARE(file.value(u"S", u"k"), QByteArray("in place"));
     QVERIFY(QFile::remove(file.path()));
+    QVERIFY(ProfileWatch::instance().sync());
     QVERIFY(!file.value(u"S", u"k"));
 }
 
@@ -285,6 +309,104 @@ void TstProfileFile::killedWriterLeavesWholeFile()
     // The dead writer's lock is gone and its temporary file is no obstacle.
     QVERIFY(file.setValue(u"After", u"k", u"value1"));
     QVERIFY(wellFormed(readBytes(file.path())));
+}
+
+void TstProfileFile::otherProcessChangeSeenOnceReported()
+{
+    ProfileFile file(path("other.ini"));
+    QVERIFY(file.setValue(u"S", u"K0001", u"mine"));
+    QCOMPARE(file.value(u"S", u"K0001"), QByteArray("mine"));
+    QProcess writer;
+    writer.start(writerProgram(), {file.path(), "S", "K", "1"});
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitCode(), 0);
+    // Once the kernel's report is counted, the very next read sees it.
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(file.value(u"S", u"K0001"), QByteArray("value0001"));
+}
+
+void TstProfileFile::cachedReadsLookAtNoFile()
+{
+    ProfileFile file(path("quiet.ini"));
+    ProfileFile missing(path("missing.ini"));
+    writeBytes(file.path(), "[S]\r\nk=1\r\n");
+    if (!watchAvailable(file.path()))
+        QSKIP("no inotify watch can be had here; reads look at the file instead");
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("1"));
+    QVERIFY(!missing.value(u"S", u"k"));
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("1"));
+    const quint64 before = ProfileCache::instance().fileChecks();
+    for (int i = 0; i < 1000; ++i) {
+        QCOMPARE(file.value(u"S", u"k"), QByteArray("1"));
+        QVERIFY(!missing.value(u"S", u"k"));
+    }
+    QCOMPARE(ProfileCache::instance().fileChecks(), before);
+    // A missing file that appears is noticed the same way.
+    writeBytes(missing.path(), "[S]\r\nk=2\r\n");
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(missing.value(u"S", u"k"), QByteArray("2"));
+}
+
+void TstProfileFile::unreportedChangeSeenAfterRecheck()
+{
+    ProfileFile file(path("held.ini"));
+    writeBytes(file.path(), "[S]\r\nk=old\r\n");
+    if (!watchAvailable(file.path()))
+        QSKIP("no inotify watch can be had here; reads look at the file instead");
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("old"));
+    ProfileCache::instance().setRecheckIntervalForTesting(2000);
+    ProfileWatch::instance().setHoldingEventsForTesting(true);
+    writeBytes(file.path(), "[S]\r\nk=new\r\n");
+    QVERIFY(ProfileWatch::instance().sync());
+    // Unreported, the change stays unseen until the entry is due for a look.
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("old"));
+    QTRY_COMPARE_WITH_TIMEOUT(file.value(u"S", u"k"), QByteArray("new"), 10000);
+}
+
+void TstProfileFile::lostEventsDropEveryCache()
+{
+    ProfileFile first(path("a.ini"));
+    ProfileFile second(path("b.ini"));
+    writeBytes(first.path(), "[S]\r\nk=a1\r\n");
+    writeBytes(second.path(), "[S]\r\nk=b1\r\n");
+    if (!watchAvailable(first.path()))
+        QSKIP("no inotify watch can be had here; reads look at the file instead");
+    QCOMPARE(first.value(u"S", u"k"), QByteArray("a1"));
+    QCOMPARE(second.value(u"S", u"k"), QByteArray("b1"));
+    ProfileCache::instance().setRecheckIntervalForTesting(3600 * 1000);
+    ProfileWatch::instance().setHoldingEventsForTesting(true);
+    writeBytes(first.path(), "[S]\r\nk=a2\r\n");
+    writeBytes(second.path(), "[S]\r\nk=b2\r\n");
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(first.value(u"S", u"k"), QByteArray("a1"));
+    ProfileWatch::instance().simulateOverflowForTesting();
+    QCOMPARE(first.value(u"S", u"k"), QByteArray("a2"));
+    QCOMPARE(second.value(u"S", u"k"), QByteArray("b2"));
+}
+
+void TstProfileFile::withoutWatchEveryReadLooks()
+{
+    ProfileWatch::instance().setEnabledForTesting(false);
+    ProfileFile file(path("f.ini"));
+    for (int i = 0; i < 50; ++i) {
+        const QByteArray value = QByteArray::number(i % 10);
+        writeBytes(file.path(), "[S]\r\nk=" + value + "\r\n");
+        QCOMPARE(file.value(u"S", u"k"), value);
+    }
+}
+
+void TstProfileFile::linkTargetReplacedElsewhere()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+    const QString target = path("elsewhere/target.ini");
+    writeBytes(target, "[S]\r\nk=1\r\n");
+    QVERIFY(QFile::link(target, path("link.ini")));
+    ProfileFile file(path("link.ini"));
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("1"));
+    writeBytes(target, "[S]\r\nk=2\r\n");
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("2"));
 }
 
 QTEST_GUILESS_MAIN(TstProfileFile)

@@ -1,8 +1,11 @@
 #include <QtTest>
 
 #include <QFont>
+#include <QIcon>
 
 #include "FontSubstitutions.h"
+#include "IconTheme.h"
+#include "QtTranslations.h"
 #include "StringResources.h"
 
 class TstSystemResources : public QObject
@@ -26,6 +29,36 @@ private slots:
         FontSubstitutions::install();
         // Qt keeps family names in lower case.
         QCOMPARE(QFont::substitutes(family), QStringList{substitute.toLower()});
+    }
+
+    void iconThemeOnlyWhenTheDesktopNamesNone_data()
+    {
+        QTest::addColumn<QString>("desktopTheme");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QString() << IconTheme::fallbackName();
+        QTest::newRow("hicolor") << QStringLiteral("hicolor") << IconTheme::fallbackName();
+        QTest::newRow("desktop's own") << QStringLiteral("qvdesk") << QStringLiteral("qvdesk");
+    }
+    void iconThemeOnlyWhenTheDesktopNamesNone()
+    {
+        QFETCH(QString, desktopTheme);
+        QFETCH(QString, expected);
+        QIcon::setThemeName(desktopTheme);
+        IconTheme::install();
+        QCOMPARE(QIcon::themeName(), expected);
+        if (expected == IconTheme::fallbackName()) {
+            // tools/install-deps installs the theme, so file types have pictures.
+            QVERIFY(!QIcon::fromTheme(QStringLiteral("text-html")).isNull());
+            QVERIFY(!QIcon::fromTheme(QStringLiteral("folder")).isNull());
+        }
+    }
+
+    void qtTextsAreJapanese()
+    {
+        QVERIFY(QtTranslations::install());
+        QVERIFY(QtTranslations::install());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+        QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("サイズ"));
     }
 
     void stringTable()

@@ -62,6 +62,11 @@ private slots:
         QTest::newRow("shorter than asked") << QByteArray("ab") << 3 << false << "" << true;
         QTest::newRow("invalid CP932 reported")
             << QByteArray("a\x81") << -1 << true << QString::fromUtf16(u"a\uFFFD") << false;
+        // Files are read a mebibyte at a time.
+        const QByteArray mebibyte(1 << 20, 'a');
+        QTest::newRow("character across a piece boundary")
+            << mebibyte.chopped(1) + "\x82\xa0" << -1 << true << QString(mebibyte.chopped(1)) + "あ" << true;
+        QTest::newRow("Ctrl-Z in a later piece") << mebibyte + "b\x1a" << -1 << false << "" << true;
     }
     void readTextFile()
     {
@@ -74,10 +79,13 @@ private slots:
         writeBytes(file, bytes);
         QString got = QStringLiteral("previous");
         bool isValid = !valid;
-        QCOMPARE(m_c.ReadTextFile(file, got, byteSize, &isValid), ok);
+        bool holdsNul = false;
+        QCOMPARE(m_c.ReadTextFile(file, got, byteSize, &isValid, &holdsNul), ok);
         QCOMPARE(got, ok ? text : QStringLiteral("previous"));
-        if (ok)
+        if (ok) {
             QCOMPARE(isValid, valid);
+            QCOMPARE(holdsNul, text.contains(QChar(u'\0')));
+        }
     }
 
     void readTextFileFailsOnWhatIsNoFile()

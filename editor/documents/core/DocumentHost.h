@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentState.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +73,11 @@ class DocumentHost
 {
 public:
     virtual ~DocumentHost() = default;
+
+    // The open document's own state: path, kind, line ends, read-only and
+    // modified state. The module keeps it; the window shows it.
+    DocumentState &document() { return m_document; }
+    const DocumentState &document() const { return m_document; }
 
     // --- The editing box.
     // The whole text, lines joined by CR LF.
@@ -165,7 +172,14 @@ public:
     virtual int archiveKind(const QString &path) = 0;
     // Lists the archive in the archive window, shown modally.
     virtual void showArchiveWindow(const QString &path) = 0;
+    // True when the file is an MP3 or WAVE file that the player can open.
+    virtual bool isSoundFile(const QString &path) = 0;
+    // Shows the file in the file information and player window.
+    virtual void showSoundWindow(const QString &path) = 0;
     // Packs the backup copy into an LZH archive beside it, named after it;
     // false with the archiver's error text when it cannot.
     virtual bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) = 0;
+
+private:
+    DocumentState m_document;
 };

@@ -53,9 +53,14 @@ bool Documents::IsTextModified() const
 
 bool Documents::SetEditorText(const QString &text, bool modified)
 {
+    return SetExpandedEditorText(TabToSpace(text), modified);
+}
+
+bool Documents::SetExpandedEditorText(const QString &text, bool modified)
+{
     const bool kept = m_host.isTextModified();
     m_host.setTextModified(true);
-    if (!m_host.replaceEditorText(TabToSpace(text))) {
+    if (!m_host.replaceEditorText(text)) {
         m_host.setTextModified(kept);
         return false;
     }

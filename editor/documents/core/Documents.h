@@ -57,6 +57,9 @@ public:
     // flag to `modified`. False, with the old text and flag kept, when the
     // box refuses the text.
     bool SetEditorText(const QString &text, bool modified);
+    // The same for a text whose tabs are expanded already (a document just
+    // read), which spares a second pass over a long text.
+    bool SetExpandedEditorText(const QString &text, bool modified);
 
     // Puts the caret right behind the last expanded tab of the box's text
     // (at 0 when there is none): templates mark the caret's place so.

@@ -46,14 +46,18 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
 
     m_host.setDocumentPath(path);
     m_host.setWorkingFolder(folderOf(path));
+    m_host.document().setPath(path);
+    m_host.document().setFolder(folderOf(path));
     // There are no drives to make current: every path here is absolute, so
     // the process's current folder is left alone.
 
     const qint32 kind = paths.FileTypeReturn(path);
     m_host.setDocumentKind(kind);
+    m_host.document().setKind(kind);
     m_host.setPanelText(4, kindLabel(kind));
     m_host.setDocumentIcon(path, exists);
     m_host.setTextModified(false);
+    m_host.document().setModified(false);
 
     const bool fullPath =
         DocumentSettings::isOn(QStringLiteral("Setting"), QStringLiteral("CaptionFilePath"));
@@ -66,9 +70,11 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     m_host.messageToStatusBar(decision.statusText);
     if (m_host.panelText(2) != decision.mark)
         m_host.setPanelText(2, decision.mark);
-    m_host.setPanelText(3, lineEndKind);
+    m_host.document().setLineEnd(DocumentState::lineEndFromText(lineEndKind));
+    m_host.setPanelText(3, DocumentState::lineEndText(m_host.document().lineEnd()));
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);
+    m_host.document().setReadOnly(decision.readOnly);
 
     if (!m_host.isEditorLocked()) {
         constexpr int disabledIme = 3;

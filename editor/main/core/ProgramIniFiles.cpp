@@ -2,6 +2,7 @@
 
 #include "CommonSettings.h"
 #include "Folders.h"
+#include "ProfileCache.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,5 +39,8 @@ bool ProgramIniFiles::write(const QString &path, const QString &section, const Q
 
 bool ProgramIniFiles::removeFile(const QString &path)
 {
-    return !QFile::exists(path) || QFile::remove(path);
+    const bool removed = !QFile::exists(path) || QFile::remove(path);
+    // Read at once after this, the file must be gone already.
+    ProfileCache::instance().forget(path);
+    return removed;
 }

@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
+#include "DateTimeMenu.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -14,16 +15,19 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPictureCommands.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
-#include "ProcessList.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
+#include "TextCommands.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
 #include "Twips.h"
@@ -99,7 +103,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 {
     s_current = this;
     countRunningInstances = [] {
-        return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
     setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
 
@@ -140,18 +144,28 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
+    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
             qOverload<>(&QWidget::update));
 
     m_menus = MainMenus::build(menuBar(), m_items);
+    m_commands = new Commands(this);
+    m_commands->adopt(m_items, CommandTable::Place::Menu);
+    m_commands->adopt(m_clickMenH->items(), CommandTable::Place::Popup);
+    m_commands->setStateSource([this] { return commandState(); });
     buildToolBar();
     buildStatusBar();
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
     wireFileButtons();
+    new DateTimeMenu(*this, m_panels[4]);
+    MainPictureCommands::wire(*this);
+    MainSoundCommands::wire(*this);
+    MainDictionaryCommands::install(*this);
+    connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->installEventFilter(this);
@@ -164,6 +178,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
+    m_textCommands = std::make_unique<TextCommands>(*this);
 }
 
 HTMLfrm::~HTMLfrm()

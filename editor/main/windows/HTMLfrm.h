@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Commands.h"
 #include "MainSettings.h"
 #include "MenuActions.h"
 #include "MenuBitmaps.h"
@@ -31,6 +32,7 @@ class QMimeData;
 class QTimer;
 class QToolBar;
 class TagHintController;
+class TextCommands;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -54,6 +56,8 @@ public:
     EditControl *MainText() const { return m_mainText; }
     // The gutter, ruler and line box.
     LineNumberGutter *gutter() const { return m_gutter; }
+    // Every command by id: subsystems bind their handlers here.
+    Commands &commands() const { return *m_commands; }
     // Every menu item by array name and index.
     MenuActions &items() { return m_items; }
     // The top-level menus Menu(0) to Menu(4).
@@ -97,6 +101,8 @@ public:
     Documents &documents() const { return *m_documents; }
     // The document layer's view of this window.
     MainDocumentHost &documentHost() const { return *m_host; }
+    // The editing box's key and change handlers.
+    MainTextEvents &textEvents() const { return *m_events; }
     // The four menu image lists.
     const MenuBitmaps &menuBitmaps() const { return m_menuBitmaps; }
     // What other editors reach this one by, as the instance log keeps it.
@@ -141,6 +147,14 @@ public:
     // Brings the File menu up to date as it opens: the recent-file items
     // from [FileReg] and the enabled state of the properties item.
     void prepareFileMenu();
+    // Brings a top-level menu (0 to 4) up to date as it opens: every
+    // command's enabled state, then the captions and check marks of the
+    // File, Edit and Settings menus.
+    void Menu_Click(int index);
+    // The document's state as the commands see it.
+    CommandState commandState() const;
+    // Whether the document exists as a file (revert, properties).
+    void setDocumentOnDisk(bool onDisk);
 
     // The new-document and recent-file chooser, modal over this window, on
     // the recent-files page or the new-document page; grey leaves its
@@ -201,6 +215,10 @@ private:
     void rebuildButtonMenu(const QString &key, QMenu *menu);
     void ButtonMenuClick(const QString &key);
     void prepareFolderPane();
+    void prepareEditMenu();
+    void prepareSettingsMenu();
+    void prepareSubmenus();
+    void connectCommandState();
     void buildCompletion();
     void unloadCompletionWindows();
 
@@ -209,6 +227,13 @@ private:
     MainSettings::Window m_window;
     std::unique_ptr<InstanceLog> m_instanceLog;
     MenuActions m_items;
+    Commands *m_commands = nullptr;
+    bool m_documentOnDisk = false;
+    bool m_htmlAllowed = false;
+    bool m_clipboardText = false;
+    bool m_toolBarFloating = false;
+    std::array<bool, 10> m_recentShown = {true};
+    bool m_recentAny = true;
     std::array<QMenu *, 5> m_menus = {};
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
@@ -234,6 +259,7 @@ private:
     std::unique_ptr<MainTagHintHost> m_tagHintHost;
     std::unique_ptr<TagHintController> m_tagHint;
     std::unique_ptr<MainTextEvents> m_events;
+    std::unique_ptr<TextCommands> m_textCommands;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

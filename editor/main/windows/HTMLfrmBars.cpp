@@ -27,6 +27,7 @@ namespace {
 struct ButtonEntry
 {
     const char *key;
+    CommandId command;
     int picture;
     const char16_t *tip;
     bool dropDown;
@@ -35,26 +36,26 @@ struct ButtonEntry
 // The twenty buttons of the tool bar with their pictures in the tool bar's
 // image list; a null key is a separator.
 const ButtonEntry Buttons[] = {
-    {"Top", 11, u"常に手前に表示する", false},
-    {nullptr, 0, nullptr, false},
-    {"New", 1, u"新規作成", true},
-    {nullptr, 0, nullptr, false},
-    {"Open", 2, u"開く", true},
-    {"ReSave", 3, u"上書き保存", true},
-    {nullptr, 0, nullptr, false},
-    {"Cut", 4, u"切り取り", false},
-    {"Copy", 5, u"ｺﾋﾟｰ", false},
-    {"Past", 6, u"貼り付け", false},
-    {"Search", 10, u"次を検索 >> 下へ", true},
-    {nullptr, 0, nullptr, false},
-    {"Run", 7, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]", true},
-    {"TestRun", 8, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]", false},
-    {nullptr, 0, nullptr, false},
-    {"Tool", 9, u"Tool", true},
-    {"Tokusyu", 12, u"特殊文字", true},
-    {"Color", 13, u"HTMLｶﾗｰ", true},
-    {"Font", 14, u"ﾌｫﾝﾄ", true},
-    {nullptr, 0, nullptr, false},
+    {"Top", CommandId::TopMost, 11, u"常に手前に表示する", false},
+    {nullptr, CommandId::Count, 0, nullptr, false},
+    {"New", CommandId::ToolNewHtml, 1, u"新規作成", true},
+    {nullptr, CommandId::Count, 0, nullptr, false},
+    {"Open", CommandId::FileOpen, 2, u"開く", true},
+    {"ReSave", CommandId::FileSave, 3, u"上書き保存", true},
+    {nullptr, CommandId::Count, 0, nullptr, false},
+    {"Cut", CommandId::Cut, 4, u"切り取り", false},
+    {"Copy", CommandId::Copy, 5, u"ｺﾋﾟｰ", false},
+    {"Past", CommandId::Paste, 6, u"貼り付け", false},
+    {"Search", CommandId::FindDown, 10, u"次を検索 >> 下へ", true},
+    {nullptr, CommandId::Count, 0, nullptr, false},
+    {"Run", CommandId::ToolRun, 7, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]", true},
+    {"TestRun", CommandId::WysiwygEditorTest, 8, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]", false},
+    {nullptr, CommandId::Count, 0, nullptr, false},
+    {"Tool", CommandId::ToolTool, 9, u"Tool", true},
+    {"Tokusyu", CommandId::PopupSpecialChars, 12, u"特殊文字", true},
+    {"Color", CommandId::ColorReference, 13, u"HTMLｶﾗｰ", true},
+    {"Font", CommandId::PopupFonts, 14, u"ﾌｫﾝﾄ", true},
+    {nullptr, CommandId::Count, 0, nullptr, false},
 };
 
 // The widths of the status bar's panels in twips; panel 1 takes the rest.
@@ -79,8 +80,8 @@ void HTMLfrm::buildToolBar()
             m_toolBar->addAction(QIcon(MenuBitmaps::toolPicture(b.picture)), QString::fromUtf16(b.tip));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setCheckable(qstrcmp(b.key, "Top") == 0);
-        // The commands behind the buttons are wired by their own owners.
-        a->setEnabled(false);
+        // A button shows its command: enabled only while the command may run.
+        m_commands->addView(b.command, a);
     }
     m_textFrame = new QLabel(m_toolBar);
     m_textFrame->setObjectName(QStringLiteral("TextFrame"));
@@ -170,11 +171,11 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     m_dirFrame->setVisible(dirTree != 0);
     m_frameReSise->setVisible(dirTree != 0);
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
-    const bool floating = tool != 0 && toolDkg;
-    m_items.get(QStringLiteral("MenV"), 0)->setChecked(tool != 0);
-    m_items.get(QStringLiteral("MenV"), 0)->setEnabled(!floating);
-    m_items.get(QStringLiteral("MenV"), 1)->setChecked(status != 0);
-    m_items.get(QStringLiteral("MenV"), 2)->setChecked(dirTree != 0);
+    m_toolBarFloating = tool != 0 && toolDkg;
+    m_commands->action(CommandId::ViewToolBar)->setChecked(tool != 0);
+    m_commands->action(CommandId::ViewStatusBar)->setChecked(status != 0);
+    m_commands->action(CommandId::ViewFolderPane)->setChecked(dirTree != 0);
+    m_commands->prepare();
 }
 
 void HTMLfrm::prepareFolderPane()
@@ -193,17 +194,22 @@ void HTMLfrm::prepareFolderPane()
 
 void HTMLfrm::wireOwnItems()
 {
+    const CommandId views[] = {CommandId::ViewToolBar, CommandId::ViewStatusBar, CommandId::ViewFolderPane};
     for (int i = 0; i < 3; ++i) {
-        QAction *item = m_items.get(QStringLiteral("MenV"), i);
+        QAction *item = m_commands->action(views[i]);
         item->setCheckable(true);
         // The handler inverts the tick itself, as the menu command does.
-        m_items.wire(QStringLiteral("MenV"), i, this, [this, item, i] {
-            item->setChecked(!item->isChecked());
-            MenV_Click(i);
-        });
+        const auto floating = [this, i] { return i != 0 || !m_toolBarFloating; };
+        m_commands->bind(
+            views[i], this,
+            [this, item, i] {
+                item->setChecked(!item->isChecked());
+                MenV_Click(i);
+            },
+            floating);
     }
-    m_items.wire(QStringLiteral("MenV3"), 1, this, [this] { MenV3_Click(1); });
-    m_items.wire(QStringLiteral("MenFileM"), 18, this, [this] { close(); });
+    m_commands->bind(CommandId::Redraw, this, [this] { MenV3_Click(1); });
+    m_commands->bind(CommandId::FileExit, this, [this] { close(); });
 }
 
 void HTMLfrm::dockToolBar()

@@ -77,19 +77,26 @@ const ButtonItem SaveItems[] = {
 
 void HTMLfrm::wireFileCommands()
 {
-    const auto wire = [this](const QString &name, int index, const std::function<void()> &command) {
-        m_items.wire(name, index, this, command);
+    Commands &c = *m_commands;
+    using C = CommandId;
+    const std::pair<CommandId, int> fileItems[] = {
+        {C::FileNew, 0},           {C::FileOpen, 1},    {C::FileSave, 2},         {C::FileSaveAs, 3},
+        {C::FileOpenNewWindow, 6}, {C::FileRevert, 10}, {C::FilePropertiesB, 13},
     };
-    for (int i : {0, 1, 2, 3, 6, 10, 13})
-        wire(QStringLiteral("MenFileM"), i, [this, i] { MenFileM_Click(i); });
-    wire(QStringLiteral("MenFileMs"), 2, [this] { MenFileMs_Click(2); });
-    wire(QStringLiteral("MenFileOpenEx"), -1, [this] { MenFileOpenEx_Click(); });
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 23})
-        wire(QStringLiteral("OpenFileReg"), i, [this, i] { OpenFileReg_Click(i); });
-    // Revert and the desktop's properties follow the document's file.
-    m_items.get(QStringLiteral("MenFileM"), 10)->setEnabled(false);
-    m_items.get(QStringLiteral("MenFileM"), 13)->setEnabled(false);
-    connect(m_menus[0], &QMenu::aboutToShow, this, &HTMLfrm::prepareFileMenu);
+    for (const auto &[id, i] : fileItems)
+        c.bind(id, this, [this, i = i] { MenFileM_Click(i); });
+    c.bind(C::FileOpenClipboard, this, [this] { MenFileMs_Click(2); });
+    c.bind(C::FileExplorer, this, [this] { MenFileOpenEx_Click(); });
+    for (int i = 0; i <= 9; ++i) {
+        c.bind(
+            *CommandTable::recentFile(i), this, [this, i] { OpenFileReg_Click(i); },
+            [this, i] { return m_recentShown[std::size_t(i)]; });
+    }
+    const auto any = [this] { return m_recentAny; };
+    c.bind(
+        C::RecentFilesMore, this, [this] { OpenFileReg_Click(21); }, any);
+    c.bind(
+        C::RecentFilesClear, this, [this] { OpenFileReg_Click(23); }, any);
 }
 
 void HTMLfrm::prepareFileMenu()
@@ -102,8 +109,10 @@ void HTMLfrm::prepareFileMenu()
         QAction *item = m_items.get(QStringLiteral("OpenFileReg"), i);
         const QString path = stored.value(i);
         if (path.isEmpty() || path == RecentFiles::emptyMark()) {
-            if (i > 0)
+            if (i > 0) {
                 item->setVisible(false);
+                m_recentShown[std::size_t(i)] = false;
+            }
             continue;
         }
         // An "&" of the path is shown as itself, not taken as a mnemonic.
@@ -111,17 +120,15 @@ void HTMLfrm::prepareFileMenu()
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(QLatin1Char('&') + QString::number(i) + QStringLiteral(" ： ") + shown);
         item->setVisible(true);
-        item->setEnabled(true);
+        m_recentShown[std::size_t(i)] = true;
         any = true;
     }
     if (!any) {
         m_items.get(QStringLiteral("OpenFileReg"), 0)->setText(QStringLiteral("(なし)"));
-        m_items.get(QStringLiteral("OpenFileReg"), 0)->setEnabled(false);
+        m_recentShown[0] = false;
     }
-    m_items.get(QStringLiteral("OpenFileReg"), 21)->setEnabled(any);
-    m_items.get(QStringLiteral("OpenFileReg"), 23)->setEnabled(any);
-    m_items.get(QStringLiteral("MenFileM"), 13)
-        ->setEnabled(m_items.get(QStringLiteral("MenFileM"), 10)->isEnabled());
+    m_recentAny = any;
+    m_commands->prepare();
 }
 
 void HTMLfrm::MenFileM_Click(int index)
@@ -273,24 +280,19 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 
 void HTMLfrm::wireFileButtons()
 {
+    m_commands->bind(CommandId::ToolNewHtml, this, [this] {
+        if (FileReEditReturn(QStringLiteral("新規")))
+            NewText(2, true);
+    });
     m_toolBar->setAcceptDrops(true);
     for (QAction *button : m_toolBar->actions()) {
         const QString key = button->objectName();
         if (key != QLatin1String("New") && key != QLatin1String("Open") && key != QLatin1String("ReSave"))
             continue;
-        button->setEnabled(true);
         auto *menu = new QMenu(this);
         menu->setObjectName(key + QStringLiteral("Menu"));
         button->setMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, key, menu] { rebuildButtonMenu(key, menu); });
-        connect(button, &QAction::triggered, this, [this, key] {
-            if (key == QLatin1String("New")) {
-                if (FileReEditReturn(QStringLiteral("新規")))
-                    NewText(2, true);
-            } else {
-                MenFileM_Click(key == QLatin1String("Open") ? 1 : 2);
-            }
-        });
         if (auto *tool = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(button)))
             tool->setPopupMode(QToolButton::MenuButtonPopup);
     }

@@ -1,16 +1,20 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
+#include "ClassSusie.h"
 #include "ArchiveWindows.h"
 #include "ClassArchiver.h"
 #include "CommonPaths.h"
+#include "DocumentSettings.h"
 #include "EditControl.h"
 #include "FolderPane.h"
+#include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SoundFiles.h"
 
 #include <QAction>
 
@@ -27,6 +31,14 @@ void MainDocumentHost::setTextModified(bool modified)
 {
     EditControlDocumentHost::setTextModified(modified);
     sQorv.TextChanged = modified;
+    document().setModified(modified);
+}
+
+void MainDocumentHost::setEditorLocked(bool locked)
+{
+    EditControlDocumentHost::setEditorLocked(locked);
+    document().setReadOnly(locked);
+    m_window.commands().schedulePrepare();
 }
 
 bool MainDocumentHost::isSubclassed() const
@@ -117,7 +129,7 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
 
 void MainDocumentHost::setRevertEnabled(bool enabled)
 {
-    m_window.items().get(QStringLiteral("MenFileM"), 10)->setEnabled(enabled);
+    m_window.setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
@@ -149,6 +161,16 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
     Q_UNUSED(path);
 }
 
+bool MainDocumentHost::isSoundFile(const QString &path)
+{
+    return SoundFiles::isPlayable(path);
+}
+
+void MainDocumentHost::showSoundWindow(const QString &path)
+{
+    SoundFiles::showInPlayer(&m_window, path);
+}
+
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 {
     if (!NoticeBox::printsInstead())
@@ -157,6 +179,15 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
                                             NoticeBox::Warning, NoticeBox::Critical};
     NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
+}
+
+bool MainDocumentHost::isPictureExtension(const QString &extension)
+{
+    ClassSusie susie;
+    susie.setLoadDirectory(DocumentSettings::value(QStringLiteral("Susie_Plugin"),
+                                                   QStringLiteral("LoadDirectory"),
+                                                   Folders::programFolder() + QStringLiteral("/Plug-in")));
+    return susie.IsSupportedExt(extension);
 }
 
 int MainDocumentHost::archiveKind(const QString &path)

@@ -18,6 +18,8 @@ public:
     bool isTextModified() const override;
     // Keeps the box's flag and the state record's TextChanged alike.
     void setTextModified(bool modified) override;
+    // Keeps the document's read-only state with the box's.
+    void setEditorLocked(bool locked) override;
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
@@ -42,6 +44,8 @@ public:
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
+    bool isSoundFile(const QString &path) override;
+    void showSoundWindow(const QString &path) override;
 
     // Archives: the kind by the archive back-ends, the extraction window
     // modal over the main window, backups packed into LZH beside the copy.
@@ -52,6 +56,9 @@ public:
     // While notices go to the error stream (offscreen runs of the program
     // under test), a box is printed there and answered with its default.
     MessageAnswer messageBox(const MessageRequest &request) override;
+    // Asks the image plug-ins of [Susie_Plugin] LoadDirectory and the
+    // platform's reader, loaded afresh for the one question.
+    bool isPictureExtension(const QString &extension) override;
 
     // The picture of a document that is not on disk yet: the page of the
     // File menu's "new" item.

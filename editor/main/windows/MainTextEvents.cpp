@@ -1,5 +1,7 @@
 #include "MainTextEvents.h"
 
+#include "MainDocumentHost.h"
+
 #include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
@@ -161,9 +163,13 @@ void MainTextEvents::skipIndentation()
 
 void MainTextEvents::change()
 {
-    if (sQorv.TextChanged)
+    // The box also reports a change for every input-method event, a
+    // composition shown or cancelled included; only an edit of the text
+    // leaves it modified.
+    if (sQorv.TextChanged || !m_box->isModified())
         return;
     sQorv.TextChanged = true;
+    m_window.documentHost().document().setModified(true);
     m_window.setPanelText(2, QStringLiteral("変更あり"));
 }
 

@@ -1,5 +1,7 @@
 #include "MenuActions.h"
 
+#include "Commands.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -51,6 +53,12 @@ QAction *MenuActions::wire(const QString &name, int index, QObject *context,
     QAction *action = get(name, index);
     if (!action)
         return nullptr;
+    if (m_commands) {
+        if (const auto id = CommandTable::find(m_place, name, index)) {
+            m_commands->bind(*id, context, command);
+            return action;
+        }
+    }
     action->setProperty(WiredProperty, true);
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, context, command);
@@ -62,8 +70,8 @@ bool MenuActions::isWired(const QAction *action)
     return action && action->property(WiredProperty).toBool();
 }
 
-void MenuActions::setAllowed(QAction *action, bool allowed)
+void MenuActions::setCommands(Commands *commands, CommandTable::Place place)
 {
-    if (action)
-        action->setEnabled(allowed && isWired(action));
+    m_commands = commands;
+    m_place = place;
 }

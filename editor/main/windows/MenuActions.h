@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CommandTable.h"
+
 #include <QHash>
 #include <QString>
 
 #include <functional>
 
+class Commands;
 class QAction;
 class QMenu;
 class QObject;
@@ -12,7 +15,9 @@ class QWidget;
 
 // The menu items of a window by the names of their control arrays:
 // "Edit(2)" for element 2 of the array Edit, "mnuCmpl" for a single item.
-// Later commands find their items here and connect to them.
+// Items that carry a command of CommandTable belong to the window's Commands;
+// new code binds those by id (Commands::bind). wire() by name stays as the
+// same binding for callers that know an item by its name.
 class MenuActions
 {
 public:
@@ -30,16 +35,18 @@ public:
     // Adds an item that opens a new submenu, and answers the submenu.
     QMenu *addMenu(QMenu *menu, const QString &name, int index, const QString &caption);
 
-    // Gives an item its command: enables it, runs command (in context's
-    // thread, disconnected with context) when it is chosen, and marks it as
-    // wired. Answers the item, nullptr when there is none.
+    // Gives an item its command: for an item of the command table, binds
+    // that command (Commands::bind), so the menu preparation decides its
+    // enabled state; any other item is enabled and runs command (in
+    // context's thread, disconnected with context) when chosen. Answers the
+    // item, nullptr when there is none.
     QAction *wire(const QString &name, int index, QObject *context, const std::function<void()> &command);
     // Whether the item has been given a command; items that are not wired
     // stay disabled whatever the menu preparation would allow.
     static bool isWired(const QAction *action);
-    // Enables a wired item when allowed; an item without a command stays
-    // disabled.
-    static void setAllowed(QAction *action, bool allowed);
+
+    // The commands that the items of this holder carry, and where they live.
+    void setCommands(Commands *commands, CommandTable::Place place);
 
     // Number of registered items.
     int count() const { return int(m_actions.size()); }
@@ -48,4 +55,6 @@ public:
 
 private:
     QHash<QString, QAction *> m_actions;
+    Commands *m_commands = nullptr;
+    CommandTable::Place m_place = CommandTable::Place::Menu;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// How the document's lines end in its file.
+enum class LineEnd
+{
+    CrLf,
+    Cr,
+    Lf
+};
+
+// The open document as the rest of the editor sees it: its file, its kind,
+// its line ends, whether it may be changed, whether it was changed, and
+// whether its bytes could not all be read as text. The caption and the
+// status bar show this object; nobody reads them back.
+class DocumentState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DocumentState(QObject *parent = nullptr);
+
+    QString path() const { return m_path; }
+    void setPath(const QString &path);
+    // The folder that the next open and save dialogs start in.
+    QString folder() const { return m_folder; }
+    void setFolder(const QString &folder);
+    // The kind code of the shared type list (1002 HTML, 1007 ASCII art ...).
+    qint32 kind() const { return m_kind; }
+    void setKind(qint32 kind);
+    LineEnd lineEnd() const { return m_lineEnd; }
+    void setLineEnd(LineEnd lineEnd);
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+    // Empty when the file read cleanly, else what went wrong (shown to the
+    // user as it is).
+    QString encodingTrouble() const { return m_encodingTrouble; }
+    void setEncodingTrouble(const QString &trouble);
+
+    // The status-bar form of a line-end kind ("CR+LF", "CR", "LF") and
+    // back; any other text is CR LF, the kind new documents get.
+    static QString lineEndText(LineEnd lineEnd);
+    static LineEnd lineEndFromText(const QString &text);
+
+signals:
+    // Any of the values changed.
+    void changed();
+
+private:
+    template <typename T> void assign(T &field, const T &value);
+
+    QString m_path;
+    QString m_folder;
+    qint32 m_kind = 0;
+    LineEnd m_lineEnd = LineEnd::CrLf;
+    bool m_readOnly = false;
+    bool m_modified = false;
+    QString m_encodingTrouble;
+};

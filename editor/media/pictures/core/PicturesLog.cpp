@@ -1,0 +1,3 @@
+#include "PicturesLog.h"
+
+Q_LOGGING_CATEGORY(lcPictures, "quorvel.pictures")

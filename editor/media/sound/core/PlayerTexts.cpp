@@ -1,0 +1,53 @@
+#include "PlayerTexts.h"
+
+#include "ClassVBMP3.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString line(const QString &label, const QString &value)
+{
+    return label + QLatin1Char('\t') + value + kCrLf;
+}
+
+} // namespace
+
+QString PlayerTexts::audioText(const ClassVBMP3 &s)
+{
+    const bool bitRate = !s.MP3BitRate().isEmpty();
+    QString text = QStringLiteral("・――― ｵｰﾃﾞｨｵ情報 ―――・") + kCrLf;
+    text += line(QStringLiteral("ﾀｲﾌﾟ"), s.MP3Type());
+    text += line(QStringLiteral("ﾁｬﾝﾈﾙ"), s.MP3Channel());
+    text += line(bitRate ? QStringLiteral("ﾋﾞｯﾄﾚｰﾄ") : QStringLiteral("ﾋﾞｯﾄ"),
+                 bitRate ? s.MP3BitRate() : s.MP3Bit());
+    text += line(QStringLiteral("ｻﾝﾌﾟﾘﾝｸﾞﾚｰﾄ "), s.MP3SamplingRate());
+    text += line(QStringLiteral("ﾀｲﾑ "), s.MP3TotalTime());
+    text += line(QStringLiteral("ﾄﾗｯｸ名"), s.MP3TrackName());
+    text += line(QStringLiteral("ｱｰﾃｨｽﾄ名"), s.MP3ArtistName());
+    if (s.MP3TagTrue()) {
+        text += kCrLf + QStringLiteral("・―――― TAG情報 ――――・") + kCrLf;
+        text += line(QStringLiteral("ﾄﾗｯｸ名"), s.MP3TagTrackName());
+        text += line(QStringLiteral("ｱｰﾃｨｽﾄ名"), s.MP3TagArtistName());
+        text += line(QStringLiteral("ｱﾙﾊﾞﾑ名"), s.MP3TagAlbumName());
+        text += line(QStringLiteral("年"), s.MP3TagYear());
+        text += line(QStringLiteral("ｺﾒﾝﾄ"), s.MP3TagComment());
+        text += line(QStringLiteral("ｼﾞｬﾝﾙ"), s.MP3TagGenreName());
+    }
+    return text;
+}
+
+PlayerTexts::SeekRange PlayerTexts::seekRange(qint32 totalSeconds)
+{
+    if (totalSeconds <= 0)
+        return {1, 0};
+    if (totalSeconds > 10)
+        return {totalSeconds, totalSeconds / 10};
+    return {totalSeconds, 1};
+}
+
+QString PlayerTexts::pictureSizeText(int width, int height)
+{
+    return QStringLiteral("  幅:") + QString::number(width) + QStringLiteral(" / 高さ:") +
+           QString::number(height);
+}

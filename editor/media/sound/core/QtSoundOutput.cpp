@@ -1,0 +1,68 @@
+#include "QtSoundOutput.h"
+
+#include "SilentSoundOutput.h"
+#include "SoundLog.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+
+std::unique_ptr<SoundOutput> SoundOutput::create()
+{
+    if (qEnvironmentVariable("QUORVEL_AUDIO_OUTPUT") == QLatin1String("silent"))
+        return std::make_unique<SilentSoundOutput>();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return std::make_unique<SilentSoundOutput>();
+    return std::make_unique<QtSoundOutput>(device);
+}
+
+QtSoundOutput::QtSoundOutput(const QAudioDevice &device) : m_device(device) {}
+
+QtSoundOutput::~QtSoundOutput() = default;
+
+void QtSoundOutput::start(QIODevice *source, const QAudioFormat &format)
+{
+    stop();
+    if (!m_device.isFormatSupported(format))
+        qCWarning(lcSound) << "audio device may not take" << format;
+    m_sink = std::make_unique<QAudioSink>(m_device, format);
+    m_sink->setVolume(m_volume);
+    m_sink->start(source);
+}
+
+void QtSoundOutput::suspend()
+{
+    if (m_sink)
+        m_sink->suspend();
+}
+
+void QtSoundOutput::resume()
+{
+    if (m_sink)
+        m_sink->resume();
+}
+
+void QtSoundOutput::stop()
+{
+    if (m_sink) {
+        m_sink->stop();
+        m_sink.reset();
+    }
+}
+
+qint64 QtSoundOutput::processedUSecs() const
+{
+    return m_sink ? m_sink->processedUSecs() : 0;
+}
+
+bool QtSoundOutput::isIdle() const
+{
+    return !m_sink || m_sink->state() == QAudio::IdleState || m_sink->state() == QAudio::StoppedState;
+}
+
+void QtSoundOutput::setVolume(double volume)
+{
+    m_volume = volume;
+    if (m_sink)
+        m_sink->setVolume(volume);
+}

@@ -1,0 +1,203 @@
+// The command table and the one place that enables commands: ids found by
+// their items, unbound commands disabled everywhere, states from the
+// document, shortcuts that re-check, views that follow.
+
+#include "EditControl.h"
+#include "EditorFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+QAction *button(HTMLfrm &w, const QString &key)
+{
+    for (QAction *a : w.toolBar()->actions()) {
+        if (a->objectName() == key)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstEditorMainCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyItemFindsItsCommand()
+    {
+        for (int i = 0; i < CommandTable::count(); ++i) {
+            const CommandTable::Entry &e = CommandTable::entry(CommandId(i));
+            QCOMPARE(int(e.id), i);
+            if (e.name.isEmpty())
+                continue;
+            const auto found = CommandTable::find(e.place, e.name, e.index);
+            QVERIFY2(found && *found == e.id, e.key);
+        }
+        QCOMPARE(CommandTable::find(CommandTable::Place::Popup, "P", 1), CommandId::Copy);
+        QVERIFY(!CommandTable::find(CommandTable::Place::Menu, "MenFileM", 4));
+        QVERIFY(!CommandTable::slotSave(10));
+        QCOMPARE(CommandTable::slotLoad(3), CommandId::SlotLoad3);
+    }
+
+    void needs_data()
+    {
+        QTest::addColumn<unsigned>("needs");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("allowed");
+        using namespace CommandNeeds;
+        QTest::newRow("nothing needed") << unsigned(None) << true << false << true;
+        QTest::newRow("cut, writable with selection")
+            << unsigned(Writable | Selection) << false << true << true;
+        QTest::newRow("cut, read-only") << unsigned(Writable | Selection) << true << true << false;
+        QTest::newRow("cut, no selection") << unsigned(Writable | Selection) << false << false << false;
+        QTest::newRow("copy, read-only") << unsigned(Selection) << true << true << true;
+    }
+    void needs()
+    {
+        QFETCH(unsigned, needs);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selection);
+        QFETCH(bool, allowed);
+        CommandState state;
+        state.readOnly = readOnly;
+        state.selection = selection;
+        QCOMPARE(CommandTable::allowed(needs, state), allowed);
+    }
+
+    void unboundCommandStaysDisabled()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        e->commands().prepare();
+        QAction *item = e->commands().action(CommandId::InsertTemplate);
+        QCOMPARE(item, e->items().get("TmpLEdit"));
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!e->commands().run(CommandId::InsertTemplate));
+    }
+
+    void boundCommandFollowsTheDocument()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        int runs = 0;
+        e->commands().bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
+        QAction *item = e->items().get("HighEdit", 4);
+        e->MainText()->setPlainText("abc");
+        e->commands().prepare();
+        QVERIFY(!item->isEnabled());
+        e->MainText()->selectAll();
+        e->commands().prepare();
+        QVERIFY(item->isEnabled());
+
+        // A shortcut or a stale item: the state is checked again first.
+        e->MainText()->setReadOnly(true);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(runs, 0);
+        QVERIFY(!item->isEnabled());
+
+        e->MainText()->setReadOnly(false);
+        e->commands().prepare();
+        item->trigger();
+        QCOMPARE(runs, 1);
+    }
+
+    void ownConditionAndContext()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        bool ready = false;
+        auto *owner = new QObject;
+        e->commands().bind(
+            CommandId::FolderViewer, owner, [] {}, [&ready] { return ready; });
+        e->commands().prepare();
+        QAction *item = e.m_menus.items().get("DirTreeSubSubMenu", 3);
+        QVERIFY(!item->isEnabled());
+        ready = true;
+        e->commands().prepare();
+        QVERIFY(item->isEnabled());
+        delete owner;
+        QVERIFY(!item->isEnabled());
+        e->commands().prepare();
+        QVERIFY(!item->isEnabled());
+    }
+
+    void viewsFollowTheirCommand()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        int runs = 0;
+        e->commands().bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
+        QAction *toolButton = button(e.window(), "Copy");
+        QAction *popupItem = e.m_menus.items().get("P", 1);
+        e->MainText()->setPlainText("abc");
+        e->commands().prepare();
+        QVERIFY(!toolButton->isEnabled() && !popupItem->isEnabled());
+        e->MainText()->selectAll();
+        QTRY_VERIFY(toolButton->isEnabled() && popupItem->isEnabled());
+        popupItem->trigger();
+        toolButton->trigger();
+        QCOMPARE(runs, 2);
+    }
+
+    void editMenuStates_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QString>("text");
+        // Expected: cut, copy, select all, upper case, line-end submenu, slot creation.
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("plain") << false << false << "abc"
+                               << QList<bool>{false, false, true, false, true, true};
+        QTest::newRow("selection") << false << true << "abc"
+                                   << QList<bool>{true, true, true, true, true, true};
+        QTest::newRow("read-only with selection")
+            << true << true << "abc" << QList<bool>{false, true, true, false, false, false};
+        QTest::newRow("empty") << false << false << ""
+                               << QList<bool>{false, false, false, false, true, false};
+    }
+    void editMenuStates()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selection);
+        QFETCH(QString, text);
+        QFETCH(QList<bool>, expected);
+        Editor e;
+        e->MainText()->setText(text);
+        if (selection)
+            e->MainText()->select(0, 2);
+        e->MainText()->setReadOnly(readOnly);
+        QMenu *edit = e->topMenus()[1];
+        QMetaObject::invokeMethod(
+            edit, [edit] { edit->close(); }, Qt::QueuedConnection);
+        edit->popup(QPoint(0, 0));
+        QTRY_VERIFY(!edit->isVisible());
+        const QList<QAction *> items = {e->items().get("Edit", 0),        e->items().get("Edit", 1),
+                                        e->items().get("Edit", 5),        e->items().get("HighEdit", 4),
+                                        e->items().get("LineDUMMY00201"), e->items().get("TmpLoadSave", 0)};
+        for (int i = 0; i < items.size(); ++i)
+            QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
+    }
+
+    void wireByNameBindsTheCommand()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        int runs = 0;
+        e->items().wire("ColorEdit", -1, e.m_window.get(), [&runs] { ++runs; });
+        QVERIFY(e->commands().isBound(CommandId::ColorReference));
+        e->commands().prepare();
+        button(e.window(), "Color")->trigger();
+        QCOMPARE(runs, 1);
+    }
+};
+
+QTEST_MAIN(TstEditorMainCommands)
+#include "tst_editormain_commands.moc"
