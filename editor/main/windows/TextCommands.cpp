@@ -147,9 +147,7 @@ void TextCommands::LineCode_Click(int index)
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
     m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
-    // The file's bytes change though the box's text does not: the box must
-    // count as edited, or the change handler takes this for an input-method
-    // event and leaves the document unmodified.
+    // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
     m_window.textEvents().change();
 }
