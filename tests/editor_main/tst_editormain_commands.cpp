@@ -11,18 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
-namespace {
-
-QAction *button(HTMLfrm &w, const QString &key)
-{
-    for (QAction *a : w.toolBar()->actions()) {
-        if (a->objectName() == key)
-            return a;
-    }
-    return nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TstEditorMainCommands : public QObject
 {
@@ -135,15 +124,15 @@ private slots:
         QVERIFY(e.m_loaded);
         int runs = 0;
         e->commands().bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
-        QAction *toolButton = button(e.window(), "Copy");
+        QAction *copyButton = toolButton(e.window(), "Copy");
         QAction *popupItem = e.m_menus.items().get("P", 1);
         e->MainText()->setPlainText("abc");
         e->commands().prepare();
-        QVERIFY(!toolButton->isEnabled() && !popupItem->isEnabled());
+        QVERIFY(!copyButton->isEnabled() && !popupItem->isEnabled());
         e->MainText()->selectAll();
-        QTRY_VERIFY(toolButton->isEnabled() && popupItem->isEnabled());
+        QTRY_VERIFY(copyButton->isEnabled() && popupItem->isEnabled());
         popupItem->trigger();
-        toolButton->trigger();
+        copyButton->trigger();
         QCOMPARE(runs, 2);
     }
 
@@ -194,7 +183,7 @@ private slots:
         e->items().wire("ColorEdit", -1, e.m_window.get(), [&runs] { ++runs; });
         QVERIFY(e->commands().isBound(CommandId::ColorReference));
         e->commands().prepare();
-        button(e.window(), "Color")->trigger();
+        toolButton(e.window(), "Color")->trigger();
         QCOMPARE(runs, 1);
     }
 };

@@ -29,6 +29,7 @@
 #include "TagHintController.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
+#include "ToolBarCommands.h"
 #include "TopFrm.h"
 #include "Twips.h"
 
@@ -160,7 +161,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
-    wireFileButtons();
     new DateTimeMenu(*this, m_panels[4]);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
@@ -179,6 +179,12 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     });
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this);
+    m_toolBarCommands = new ToolBarCommands(*this);
+}
+
+void HTMLfrm::SetAppMenu()
+{
+    m_toolBarCommands->SetAppMenu();
 }
 
 HTMLfrm::~HTMLfrm()
@@ -451,6 +457,8 @@ void HTMLfrm::Form_Unload()
     exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                             Twips::fromPixels(g.height()));
     m_settings.store(sQorv, exit);
+    // The favourites palette writes its list while a failure can still be told.
+    unloadCompletionWindows();
     SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.

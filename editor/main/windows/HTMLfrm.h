@@ -33,6 +33,7 @@ class QTimer;
 class QToolBar;
 class TagHintController;
 class TextCommands;
+class ToolBarCommands;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -172,6 +173,8 @@ public:
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
     void FormsTopMostRefresh();
+    // Labels the outside-program items of the Tools menu from the settings.
+    void SetAppMenu();
     // Enables the HTML assistance items that the document's kind and the
     // box's read-only state allow (items without a command stay disabled).
     void HtmlNavigationRefresh();
@@ -211,9 +214,6 @@ private:
     void dockToolBar();
     void wireOwnItems();
     void wireFileCommands();
-    void wireFileButtons();
-    void rebuildButtonMenu(const QString &key, QMenu *menu);
-    void ButtonMenuClick(const QString &key);
     void prepareFolderPane();
     void prepareEditMenu();
     void prepareSettingsMenu();
@@ -260,6 +260,7 @@ private:
     std::unique_ptr<TagHintController> m_tagHint;
     std::unique_ptr<MainTextEvents> m_events;
     std::unique_ptr<TextCommands> m_textCommands;
+    ToolBarCommands *m_toolBarCommands = nullptr;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

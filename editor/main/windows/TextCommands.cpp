@@ -147,6 +147,8 @@ void TextCommands::LineCode_Click(int index)
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
     m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
+    // The file no longer matches what the box shows as saved.
+    m_box->setModified(true);
     m_window.textEvents().change();
 }
 
