@@ -345,6 +345,30 @@ private slots:
         QCOMPARE(output->volume(), 1.0);
     }
 
+    void refusingDeviceFallsBackToSilence()
+    {
+        class RefusingOutput : public SoundOutput
+        {
+        public:
+            void start(QIODevice *, const QAudioFormat &) override {}
+            void suspend() override {}
+            void resume() override {}
+            void stop() override {}
+            qint64 processedUSecs() const override { return 0; }
+            bool isIdle() const override { return true; }
+            void setVolume(double) override {}
+            bool failed() const override { return true; }
+        };
+        SoundLibrary library([] { return std::make_unique<RefusingOutput>(); });
+        MP3FormatInfo info{};
+        QVERIFY(library.open(carried(QStringLiteral("vbr.mp3")), &info));
+        QTest::ignoreMessage(QtWarningMsg, "audio device refused the sound; playing it silently");
+        QVERIFY(library.play());
+        QVERIFY(dynamic_cast<SilentSoundOutput *>(library.output()));
+        qint32 position = -1;
+        QCOMPARE(library.getState(&position), SoundLibrary::Playing);
+    }
+
     // The decoder's equaliser changes the samples; the flat setting that
     // every open asks for brings them back.
     void equalizer()
