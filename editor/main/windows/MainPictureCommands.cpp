@@ -1,7 +1,7 @@
 #include "MainPictureCommands.h"
 
 #include "AppVersion.h"
-#include "ClassVBMP3.h"
+#include "ClassArchiver.h"
 #include "Commands.h"
 #include "CommonPaths.h"
 #include "CommonShell.h"
@@ -49,8 +49,10 @@ void showVersion(HTMLfrm &window)
 void MainPictureCommands::wire(HTMLfrm &window)
 {
     Commands &commands = window.commands();
-    // The MP3 library is linked into the program, so it is always there.
-    VersionInfoText::setMp3VersionHook([] { return std::optional<QString>(ClassVBMP3().Vbmp3Version()); });
+    // The version window lists the archiver libraries as the archive
+    // back-end reports them.
+    VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
+    VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 
     commands.bind(CommandId::ImageConvert, &window, [&window] { showConverter(window, nullptr); });
     commands.bind(CommandId::FolderBmpToJpeg, &window, [&window] {
