@@ -1,12 +1,16 @@
 #include "CheckedFileDialog.h"
 
+#include "FileDialogColumns.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QMessageBox>
 
 CheckedFileDialog::CheckedFileDialog(QWidget *parent, const QString &caption, const QString &directory)
     : QFileDialog(parent, caption, directory)
-{}
+{
+    FileDialogColumns::attach(this);
+}
 
 void CheckedFileDialog::setCheck(std::function<QString(const QString &)> check)
 {

@@ -1,5 +1,6 @@
 #include "FolderBrowseDialog.h"
 
+#include "FileDialogColumns.h"
 #include "ModuleCommonDialogFolder.h"
 
 #include <QFileDialog>
@@ -10,6 +11,7 @@ FolderBrowseDialog::FolderBrowseDialog(QWidget *parent, const QString &prompt, c
     : QDialog(parent), m_chooser(new QFileDialog(this)), m_prompt(new QLabel(prompt, this))
 {
     m_prompt->setWordWrap(true);
+    FileDialogColumns::attach(m_chooser);
     m_chooser->setWindowFlags(Qt::Widget);
     m_chooser->setOption(QFileDialog::DontUseNativeDialog, true);
     m_chooser->setOption(QFileDialog::ShowDirsOnly, true);

@@ -3,6 +3,7 @@
 #include "CrLfDocument.h"
 #include "CrLfText.h"
 #include "EditControlHandler.h"
+#include "InputMethodGuard.h"
 #include "TextDocumentLoader.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -99,7 +101,8 @@ QString textOfChar(char32_t code)
 
 } // namespace
 
-EditControl::EditControl(QWidget *parent) : QPlainTextEdit(parent)
+EditControl::EditControl(QWidget *parent)
+    : QPlainTextEdit(parent), m_inputMethodGuard(new InputMethodGuard(this))
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
@@ -434,6 +437,34 @@ QRect EditControl::lineRect(int line) const
     return blockBoundingGeometry(block).translated(contentOffset()).toAlignedRect();
 }
 
+QRect EditControl::lineEndRect(int line) const
+{
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (line < 0 || !block.isValid())
+        return QRect();
+    const QRect plainEnd = offsetRect(lineIndex(line) + block.length() - 1);
+    const QTextLayout *layout = block.layout();
+    const int shown = layout ? int(layout->preeditAreaText().size()) : 0;
+    if (shown == 0)
+        return plainEnd;
+    // The layout counts the composition among its characters; the offsets
+    // of the box do not.
+    const int end = block.length() - 1 + shown;
+    const QTextLine textLine = layout->lineForTextPosition(end);
+    if (!textLine.isValid())
+        return plainEnd;
+    const QPointF origin =
+        blockBoundingGeometry(block).translated(contentOffset()).topLeft() + layout->position();
+    return QRect(qRound(origin.x() + textLine.cursorToX(end)), plainEnd.top(), plainEnd.width(),
+                 plainEnd.height());
+}
+
+bool EditControl::hasComposition() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
+}
+
 bool EditControl::isModified() const
 {
     return document()->isModified();
@@ -538,6 +569,7 @@ void EditControl::refreshGutter()
 
 void EditControl::keyPressEvent(QKeyEvent *event)
 {
+    m_inputMethodGuard->keyTyped();
     const bool cancelled = m_handler && m_handler->boxKeyDown(this, event);
     if (!cancelled) {
         const QList<char32_t> typed = charsOfKey(event);
@@ -563,18 +595,26 @@ void EditControl::keyReleaseEvent(QKeyEvent *event)
 
 void EditControl::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (m_inputMethodGuard->dropsEvent(event)) {
+        event->accept();
+        return;
+    }
     // A composed text arrives as characters, as typed keys do, so that the
     // owner sees each of them; the pre-edit text stays with the base class.
     if (event->commitString().isEmpty() || event->replacementLength() != 0) {
         QPlainTextEdit::inputMethodEvent(event);
-        return;
+    } else {
+        const QList<uint> codes = event->commitString().toUcs4();
+        for (uint code : codes)
+            typeChar(code);
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&rest);
+        event->accept();
     }
-    const QList<uint> codes = event->commitString().toUcs4();
-    for (uint code : codes)
-        typeChar(code);
-    QInputMethodEvent rest(event->preeditString(), event->attributes());
-    QPlainTextEdit::inputMethodEvent(&rest);
-    event->accept();
+    // The view follows the composition and the caret as it does typed keys;
+    // the base class skips it for the rest of a commit.
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        ensureCursorVisible();
 }
 
 bool EditControl::handlerTakesMouse(QMouseEvent *event)
@@ -587,8 +627,12 @@ void EditControl::mousePressEvent(QMouseEvent *event)
 {
     if (m_handler)
         m_handler->boxMouseDown(this, event);
-    if (!handlerTakesMouse(event))
+    if (!handlerTakesMouse(event)) {
+        // The base class commits a composition shown in the box.
+        m_inputMethodGuard->clickStarts();
         QPlainTextEdit::mousePressEvent(event);
+        m_inputMethodGuard->clickEnds();
+    }
 }
 
 void EditControl::mouseReleaseEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class EditControlHandler;
+class InputMethodGuard;
 class TextDocumentLoader;
 
 // A multi-line editing box that presents the view of a Windows edit control
@@ -131,6 +132,12 @@ public:
     // Rectangle of a 0-based line in viewport coordinates; empty for a line
     // that does not exist.
     QRect lineRect(int line) const;
+    // Rectangle a caret would take at the end of a 0-based line, after the
+    // input method's composition when the line shows one; empty for a line
+    // that does not exist.
+    QRect lineEndRect(int line) const;
+    // True while the box shows an input method's composition (not yet text).
+    bool hasComposition() const;
 
     // True when the text was changed since setText() or setModified(false).
     bool isModified() const;
@@ -214,6 +221,7 @@ private:
         std::unique_ptr<QEvent> event;
     };
 
+    InputMethodGuard *m_inputMethodGuard;
     EditControlHandler *m_handler = nullptr;
     bool m_subclassed = false;
     bool m_dropping = false;

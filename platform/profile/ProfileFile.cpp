@@ -198,11 +198,8 @@ bool ProfileFile::update(const std::function<bool(ProfileDocument &)> &edit) con
         return false;
     if (exists)
         ::fchmod(out.get(), mode); // the umask must not narrow the file's mode
-    if (!ProfileIo::writeAll(out.get(), doc->bytes()) || ::fsync(out.get()) != 0 ||
-        ::rename(tempPath.constData(), nativeTarget.constData()) != 0) {
-        ::unlink(tempPath.constData());
+    if (!ProfileIo::replaceWith(out.get(), tempPath, nativeTarget, doc->bytes()))
         return false;
-    }
     // The folder is not flushed: after a power loss it holds the old or the
     // new file, each of them whole, which is all that is promised.
     // The stamp is taken after the rename, which changes the inode's times.

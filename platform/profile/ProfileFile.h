@@ -52,8 +52,12 @@ public:
     // has a CP932 form (a substitute character would corrupt the setting).
     static bool isWritableText(QStringView text);
 
-private:
+    // Runs edit on the file as it is on disk, under the lock, and writes the
+    // result back in one atomic replacement, so that several changes land
+    // together or not at all. The edit answers whether it changed anything;
+    // false leaves the file untouched.
     bool update(const std::function<bool(ProfileDocument &)> &edit) const;
 
+private:
     QString m_path;
 };

@@ -1,6 +1,7 @@
 #include "ProfileIo.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 bool ProfileIo::readAll(int fd, QByteArray *bytes, qint64 sizeHint)
@@ -28,9 +29,21 @@ bool ProfileIo::writeAll(int fd, QByteArrayView bytes)
         if (n > 0) {
             data += n;
             left -= n;
-        } else if (n < 0 && errno != EINTR) {
+        } else if (n == 0) {
+            errno = EIO;
+            return false;
+        } else if (errno != EINTR) {
             return false;
         }
     }
     return true;
+}
+
+bool ProfileIo::replaceWith(int fd, const QByteArray &tempPath, const QByteArray &target,
+                            QByteArrayView bytes)
+{
+    if (writeAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(tempPath.constData(), target.constData()) == 0)
+        return true;
+    ::unlink(tempPath.constData());
+    return false;
 }

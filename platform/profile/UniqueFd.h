@@ -11,6 +11,7 @@ public:
     ~UniqueFd() { reset(); }
     UniqueFd(const UniqueFd &) = delete;
     UniqueFd &operator=(const UniqueFd &) = delete;
+    UniqueFd(UniqueFd &&other) noexcept : m_fd(other.release()) {}
 
     // The descriptor, -1 when none is held.
     int get() const { return m_fd; }

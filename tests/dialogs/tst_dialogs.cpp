@@ -1,3 +1,4 @@
+#include "CheckedFileDialog.h"
 #include "ClassCommon.h"
 #include "ClassCommonDialogFile.h"
 #include "ClassCommonDialogFolder.h"
@@ -5,15 +6,19 @@
 #include "FolderBrowseDialog.h"
 #include "ModalDriver.h"
 #include "ModuleCommonDialogFolder.h"
+#include "QtTranslations.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 class TestDialogs : public QObject
@@ -34,6 +39,7 @@ private slots:
     void browseUnreachableFolder();
     void browseCaptions();
     void initialPathEmptiedByInstances();
+    void fileDialogColumnsFitTheirTexts();
 
 private:
     QFileDialog *fileDialogIn(QWidget *modal) { return qobject_cast<QFileDialog *>(modal); }
@@ -257,6 +263,33 @@ void TestDialogs::initialPathEmptiedByInstances()
         ModuleCommonDialogFolder::BrowseInitialPath() = QStringLiteral("/left");
     }
     QVERIFY(ModuleCommonDialogFolder::BrowseInitialPath().isEmpty());
+}
+
+void TestDialogs::fileDialogColumnsFitTheirTexts()
+{
+    QVERIFY(QtTranslations::install());
+    CheckedFileDialog dialog(nullptr, QStringLiteral("開く"), m_dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QVERIFY(model);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("サイズ"));
+    // The folder's entries arrive from another thread.
+    QTRY_VERIFY(model->rowCount(tree->rootIndex()) > 0);
+    QHeaderView *header = tree->header();
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int needed = qMax(header->sectionSizeHint(column),
+                                static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column));
+        QTRY_VERIFY2(header->sectionSize(column) >= needed, qPrintable(QStringLiteral("column %1: %2 < %3")
+                                                                           .arg(column)
+                                                                           .arg(header->sectionSize(column))
+                                                                           .arg(needed)));
+    }
 }
 
 QTEST_MAIN(TestDialogs)

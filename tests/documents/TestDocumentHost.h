@@ -74,7 +74,7 @@ public:
     bool openWithAssociatedProgram(const QString &p) override
     {
         associated.append(p);
-        return true;
+        return associatedOpens;
     }
 
     // The last message box's text, "" when none was shown.
@@ -99,6 +99,8 @@ public:
     std::optional<FileDialogAnswer> dialogAnswer;
     QList<QStringList> started;
     QStringList associated;
+    // What the desktop answers when a file is handed to its program.
+    bool associatedOpens = true;
 
 private:
     std::unique_ptr<EditControl> m_boxOwner;

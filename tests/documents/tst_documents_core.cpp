@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
+
 // The document module's rules that need no window.
 class TestDocumentsCore : public QObject
 {
@@ -38,6 +40,8 @@ private slots:
     void writerBytes();
     void writerRefusesUnencodableAndKeepsFile_data();
     void writerRefusesUnencodableAndKeepsFile();
+    void writerKeepsModeAndLink();
+    void writerRefusesWhileAnotherSaveRuns();
 
     void backupSwitchedOff_data();
     void backupSwitchedOff();
@@ -252,6 +256,37 @@ void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"keep.txt"});
+}
+
+void TestDocumentsCore::writerKeepsModeAndLink()
+{
+    const QString target = file("target.htm", "old");
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QString link = m_dir->filePath("link.htm");
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+             DocumentWriter::Result::Written);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new\r\n"));
+    QCOMPARE(QFile::permissions(target),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"link.htm", "target.htm"}));
+}
+
+void TestDocumentsCore::writerRefusesWhileAnotherSaveRuns()
+{
+    const QString path = file("busy.htm", "old");
+    QFile held(DocumentWriter::temporaryPath(path));
+    QVERIFY(held.open(QIODevice::WriteOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+             DocumentWriter::Result::Failed);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
 }
 
 void TestDocumentsCore::backupSwitchedOff_data()

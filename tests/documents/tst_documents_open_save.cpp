@@ -212,24 +212,31 @@ void TestDocumentsOpenSave::notTextAsksForAssociatedProgram_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<QString>("log");
-    QTest::newRow("ctrl-z, ok") << QByteArray("ab\x1a") << MessageAnswer::Ok
+    QTest::newRow("ctrl-z, ok") << QByteArray("ab\x1a") << MessageAnswer::Ok << true
                                 << QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
-    QTest::newRow("nul, cancel") << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel
+    QTest::newRow("nul, cancel") << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel << true
                                  << QStringLiteral("『Quorvo』では開けません");
+    QTest::newRow("ok, but nothing opens it") << QByteArray("ab\x1a") << MessageAnswer::Ok << false
+                                              << QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
 }
 
 void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(MessageAnswer, answer);
+    QFETCH(bool, desktopOpens);
     QFETCH(QString, log);
     const QString path = m_folder->write("data.xyz", bytes);
     m_host->answers = {answer};
+    m_host->associatedOpens = desktopOpens;
     QVERIFY(!m_documents->TextFileOpen(path, 0));
-    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages.size(), desktopOpens ? 1 : 2);
     QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
-    QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("不明な理由でﾌｧｲﾙが開けません")));
+    QVERIFY(m_host->messages[0].text.startsWith(QStringLiteral("不明な理由でﾌｧｲﾙが開けません")));
+    if (!desktopOpens)
+        QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした")));
     QCOMPARE(m_host->associated, answer == MessageAnswer::Ok ? QStringList{path} : QStringList());
     QCOMPARE(m_folder->logMessages(), QStringList{log + " \"" + path + "\""});
 }

@@ -6,9 +6,11 @@
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <memory>
 
@@ -53,3 +55,13 @@ public:
     std::unique_ptr<HTMLfrm> m_window;
     bool m_loaded = false;
 };
+
+// The tool bar's button with the key, or nullptr.
+inline QAction *toolButton(HTMLfrm &window, const QString &key)
+{
+    for (QAction *a : window.toolBar()->actions()) {
+        if (a->objectName() == key)
+            return a;
+    }
+    return nullptr;
+}

@@ -6,22 +6,12 @@
 #include "EditorFixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
-namespace {
-
-QAction *button(HTMLfrm &w, const QString &key)
-{
-    for (QAction *a : w.toolBar()->actions()) {
-        if (a->objectName() == key)
-            return a;
-    }
-    return nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TstEditorMainCommands : public QObject
 {
@@ -134,16 +124,55 @@ private slots:
         QVERIFY(e.m_loaded);
         int runs = 0;
         e->commands().bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
-        QAction *toolButton = button(e.window(), "Copy");
+        QAction *copyButton = toolButton(e.window(), "Copy");
         QAction *popupItem = e.m_menus.items().get("P", 1);
         e->MainText()->setPlainText("abc");
         e->commands().prepare();
-        QVERIFY(!toolButton->isEnabled() && !popupItem->isEnabled());
+        QVERIFY(!copyButton->isEnabled() && !popupItem->isEnabled());
         e->MainText()->selectAll();
-        QTRY_VERIFY(toolButton->isEnabled() && popupItem->isEnabled());
+        QTRY_VERIFY(copyButton->isEnabled() && popupItem->isEnabled());
         popupItem->trigger();
-        toolButton->trigger();
+        copyButton->trigger();
         QCOMPARE(runs, 2);
+    }
+
+    void editMenuStates_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<QString>("text");
+        // Expected: cut, copy, select all, upper case, line-end submenu, slot creation.
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("plain") << false << false << "abc"
+                               << QList<bool>{false, false, true, false, true, true};
+        QTest::newRow("selection") << false << true << "abc"
+                                   << QList<bool>{true, true, true, true, true, true};
+        QTest::newRow("read-only with selection")
+            << true << true << "abc" << QList<bool>{false, true, true, false, false, false};
+        QTest::newRow("empty") << false << false << ""
+                               << QList<bool>{false, false, false, false, true, false};
+    }
+    void editMenuStates()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, selection);
+        QFETCH(QString, text);
+        QFETCH(QList<bool>, expected);
+        Editor e;
+        e->MainText()->setText(text);
+        if (selection)
+            e->MainText()->select(0, 2);
+        e->MainText()->setReadOnly(readOnly);
+        QMenu *edit = e->topMenus()[1];
+        QMetaObject::invokeMethod(
+            edit, [edit] { edit->close(); }, Qt::QueuedConnection);
+        edit->popup(QPoint(0, 0));
+        QTRY_VERIFY(!edit->isVisible());
+        const QList<QAction *> items = {e->items().get("Edit", 0),        e->items().get("Edit", 1),
+                                        e->items().get("Edit", 5),        e->items().get("HighEdit", 4),
+                                        e->items().get("LineDUMMY00201"), e->items().get("TmpLoadSave", 0)};
+        for (int i = 0; i < items.size(); ++i)
+            QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }
 
     void wireByNameBindsTheCommand()
@@ -154,7 +183,7 @@ private slots:
         e->items().wire("ColorEdit", -1, e.m_window.get(), [&runs] { ++runs; });
         QVERIFY(e->commands().isBound(CommandId::ColorReference));
         e->commands().prepare();
-        button(e.window(), "Color")->trigger();
+        toolButton(e.window(), "Color")->trigger();
         QCOMPARE(runs, 1);
     }
 };

@@ -1,5 +1,6 @@
 #include "AppVersion.h"
 #include "CommandLine.h"
+#include "DateTimeText.h"
 #include "EditingAids.h"
 #include "FolderFilters.h"
 #include "GutterLayout.h"
@@ -35,6 +36,10 @@ private slots:
     void wordAt();
     void wordAtLongLine();
 
+    void dateTimeTexts_data();
+    void dateTimeTexts();
+    void gutterLabelsShowEveryDigit_data();
+    void gutterLabelsShowEveryDigit();
     void gutterLabels();
 
     void shiftLines_data();
@@ -245,10 +250,60 @@ void TestEditorMainCore::wordAtLongLine()
     QCOMPARE(text.mid(range->start, range->length), QStringLiteral("target"));
 }
 
+void TestEditorMainCore::dateTimeTexts_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("text");
+    const QDateTime morning(QDate(2003, 4, 1), QTime(9, 5, 7));
+    const QDateTime evening(QDate(2003, 12, 31), QTime(23, 59, 58));
+    QTest::newRow("0 hours and minutes") << 0 << morning << "9時05分";
+    QTest::newRow("1 with seconds") << 1 << morning << "9時05分07秒";
+    QTest::newRow("2 hh:mm") << 2 << morning << "9:05";
+    QTest::newRow("2 two-digit hour") << 2 << evening << "23:59";
+    QTest::newRow("3 hh:mm:ss") << 3 << morning << "9:05:07";
+    QTest::newRow("4 Japanese date") << 4 << morning << "2003年04月01日";
+    QTest::newRow("5 date") << 5 << evening << "2003/12/31";
+    QTest::newRow("6 now") << 6 << morning << "2003/04/01 9:05:07";
+    QTest::newRow("6 now at midnight") << 6 << QDateTime(QDate(2003, 4, 1), QTime(0, 0)) << "2003/04/01";
+    QTest::newRow("7 time") << 7 << evening << "23:59:58";
+    QTest::newRow("8 date") << 8 << morning << "2003/04/01";
+    QTest::newRow("other index") << 9 << morning << "";
+}
+
+void TestEditorMainCore::dateTimeTexts()
+{
+    QFETCH(int, index);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, text);
+    QCOMPARE(DateTimeText::insertion(index, now), text);
+}
+
+void TestEditorMainCore::gutterLabelsShowEveryDigit_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("digits"); // of a text whose last line is this one
+    QTest::newRow("first") << 1 << "00001" << 5;
+    QTest::newRow("five digits") << 99999 << "99999" << 5;
+    QTest::newRow("six digits") << 100000 << "100000" << 6;
+    QTest::newRow("large document") << 719848 << "719848" << 6;
+    QTest::newRow("seven digits") << 1234567 << "1234567" << 7;
+    QTest::newRow("empty text") << 0 << "00000" << 5;
+}
+
+void TestEditorMainCore::gutterLabelsShowEveryDigit()
+{
+    QFETCH(int, line);
+    QFETCH(QString, label);
+    QFETCH(int, digits);
+    QCOMPARE(GutterLayout::lineLabel(line), label);
+    QCOMPARE(GutterLayout::labelDigits(line), digits);
+}
+
 void TestEditorMainCore::gutterLabels()
 {
     QCOMPARE(GutterLayout::lineLabel(1), QStringLiteral("00001"));
-    QCOMPARE(GutterLayout::lineLabel(123456), QStringLiteral("12345"));
     QCOMPARE(GutterLayout::lineBoxText(12, 340), QStringLiteral(" 12 / 340"));
     QVERIFY(!GutterLayout::marksEnabled(QStringLiteral("ＭＳ Ｐゴシック"), 1));
     QVERIFY(GutterLayout::marksEnabled(QStringLiteral("IPAPGothic"), 1));

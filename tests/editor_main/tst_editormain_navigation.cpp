@@ -77,7 +77,7 @@ private slots:
         editor->HtmlNavigationRefresh();
         // Allowed by the switches, but nothing would run.
         QVERIFY(!editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
-        QVERIFY(!editor.m_menus.items().get(QStringLiteral("Day"), 0)->isEnabled());
+        QVERIFY(!editor.m_menus.items().get(QStringLiteral("PsubMTOOL"), 0)->isEnabled());
     }
 
     void colourSchemeAtStart_data()

@@ -1,5 +1,4 @@
 #include "Cp932Codec.h"
-#include "ProcessList.h"
 
 #include <QFile>
 #include <QProcess>
@@ -18,11 +17,13 @@ private slots:
     void usageBoxEndsTheProcess();
     void invalidSwitchIsReported();
     void instancesNumberedAndLimited();
+    void copiesInOtherFoldersAreOtherPrograms();
     void documentOnTheCommandLine();
     void missingDocumentIsReportedAndLogged();
 
 private:
-    QProcess *start(const QStringList &arguments);
+    QProcess *start(const QStringList &arguments, const QString &program = QString());
+    static void writeLimit(const QString &ini, int limit);
     QString setting(const QString &file, const QString &key);
 
     QTemporaryDir m_dir;
@@ -50,7 +51,14 @@ void TestEditorMainProcess::cleanup()
     m_running.clear();
 }
 
-QProcess *TestEditorMainProcess::start(const QStringList &arguments)
+void TestEditorMainProcess::writeLimit(const QString &ini, int limit)
+{
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Setting]\r\nAppECount=%1\r\n").arg(limit).toLatin1());
+}
+
+QProcess *TestEditorMainProcess::start(const QStringList &arguments, const QString &program)
 {
     auto *p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,7 +66,7 @@ QProcess *TestEditorMainProcess::start(const QStringList &arguments)
     env.insert("QUORVEL_NOTICE_TO_STDERR", "1");
     env.insert("QUORVEL_WINDOWS_DIR", m_dir.path() + "/windows");
     p->setProcessEnvironment(env);
-    p->start(m_program, arguments);
+    p->start(program.isEmpty() ? m_program : program, arguments);
     m_running.append(p);
     return p;
 }
@@ -100,12 +108,8 @@ void TestEditorMainProcess::instancesNumberedAndLimited()
 {
     const QString ini = m_dir.path() + "/bin/Quorvo.ini";
     const QString log = m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI";
-    // Editors of this name that run elsewhere count against the limit too.
-    const int elsewhere = ProcessList::countByFileName("Quorvo");
-    QFile f(ini);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[Setting]\r\nAppECount=%1\r\n").arg(elsewhere + 2).toLatin1());
-    f.close();
+    // Editors started from other folders do not count against the limit.
+    writeLimit(ini, 2);
 
     start({});
     QTRY_VERIFY_WITH_TIMEOUT(!setting(log, "HWND001").isEmpty(), 20000);
@@ -120,6 +124,30 @@ void TestEditorMainProcess::instancesNumberedAndLimited()
     const QString err = QString::fromUtf8(third->readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("個以上起動できないように設定されています")), qPrintable(err));
     QVERIFY(setting(log, "HWND003").isEmpty());
+}
+
+void TestEditorMainProcess::copiesInOtherFoldersAreOtherPrograms()
+{
+    const QString log = m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI";
+    const QString other = m_dir.path() + "/other/Quorvo";
+    QVERIFY(QDir().mkpath(m_dir.path() + "/other"));
+    QVERIFY(QFile::copy(m_program, other));
+    QFile::setPermissions(other, QFile::permissions(m_program));
+    writeLimit(m_dir.path() + "/bin/Quorvo.ini", 1);
+    writeLimit(m_dir.path() + "/other/Quorvo.ini", 1);
+    QFile::remove(log);
+
+    start({});
+    QTRY_VERIFY_WITH_TIMEOUT(!setting(log, "HWND001").isEmpty(), 20000);
+    // The same program file in another folder is another program: it starts.
+    start({}, other);
+    QTRY_VERIFY_WITH_TIMEOUT(!setting(log, "HWND002").isEmpty(), 20000);
+    // A second editor of the first folder is over that folder's limit.
+    QProcess *third = start({});
+    QVERIFY(third->waitForFinished(20000));
+    QCOMPARE(third->exitCode(), 1);
+    QVERIFY(QString::fromUtf8(third->readAllStandardError())
+                .contains(QStringLiteral("個以上起動できないように設定されています")));
 }
 
 void TestEditorMainProcess::documentOnTheCommandLine()

@@ -41,6 +41,10 @@ private slots:
     void settingsRestoredAndWrittenAtExit();
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
+    void gutterWidensForSixDigits();
+    void dateTimeMenuOpens_data();
+    void dateTimeMenuOpens();
+    void dateTimeItemInsertsAtCaret();
     void subclassSwitchTwiceIsHarmless();
     void panesDoNotOverlap_data();
     void panesDoNotOverlap();
@@ -156,6 +160,85 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
     QCOMPARE(e->gutter()->caretLine(), 122);
+}
+
+void TestEditorMainWindow::gutterWidensForSixDigits()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    LineNumberGutter *gutter = e->gutter();
+    const int fiveDigits = gutter->width();
+    box->setText(QString(99998, QLatin1Char('\n')));
+    QCOMPARE(gutter->width(), fiveDigits);
+    box->setText(QString(100001, QLatin1Char('\n')));
+    QVERIFY(gutter->width() > fiveDigits);
+    // The box and the ruler move over to make room.
+    QCOMPARE(box->geometry().left(), gutter->geometry().right() + 1);
+    QCOMPARE(gutter->ruler()->geometry().left(), gutter->geometry().right() + 1);
+    box->setFirstVisibleLine(box->lineCount() - 1);
+    box->refreshGutter();
+    QTRY_VERIFY(gutter->drawnLabels().contains(QStringLiteral("100002")));
+    const int sixDigits = QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("100002"));
+    QVERIFY(gutter->width() - 3 >= sixDigits);
+    box->setText(QStringLiteral("short"));
+    QCOMPARE(gutter->width(), fiveDigits);
+}
+
+void TestEditorMainWindow::dateTimeMenuOpens_data()
+{
+    QTest::addColumn<bool>("clockPanel"); // else the context menu's item
+    QTest::newRow("click on the clock panel") << true;
+    QTest::newRow("context menu item") << false;
+}
+
+void TestEditorMainWindow::dateTimeMenuOpens()
+{
+    QFETCH(bool, clockPanel);
+    Editor e;
+    QMenu *menu = e->clickMenH()->popup(1);
+    bool shown = false;
+    // The menu runs its own loop; it is looked at, and closed, from there.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, menu, [&] {
+        if (menu->isVisible()) {
+            shown = true;
+            menu->close();
+        }
+    });
+    watch.start(10);
+    QTimer::singleShot(5000, menu, &QMenu::close);
+    if (clockPanel) {
+        auto *panel = e->statusBar()->findChild<QLabel *>(QStringLiteral("Panel5"));
+        QVERIFY(panel);
+        QTest::mouseClick(panel, Qt::LeftButton);
+    } else {
+        QAction *item = e->clickMenH()->items().get(QStringLiteral("PsubMTIME"));
+        QVERIFY(item->isEnabled());
+        item->trigger();
+    }
+    QVERIFY(shown);
+}
+
+void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
+{
+    Editor e;
+    EditControl *box = e->MainText();
+    box->setText(QStringLiteral("ab"));
+    box->setSelStart(1);
+    const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    e->commands().prepare();
+    QAction *item = e->clickMenH()->items().get(QStringLiteral("Day"), 5);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString date = box->text().mid(1, 10);
+    QVERIFY2(date == before || date == after, qPrintable(box->text()));
+    QCOMPARE(box->text(), u'a' + date + u'b');
+    QCOMPARE(box->selText(), date);
+    // A read-only document takes no date.
+    box->setReadOnly(true);
+    e->commands().prepare();
+    QVERIFY(!item->isEnabled());
 }
 
 void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()

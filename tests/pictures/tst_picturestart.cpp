@@ -5,8 +5,11 @@
 #include <QTemporaryDir>
 
 #include "ClassMain.h"
+#include "Commands.h"
 #include "EditorFixture.h"
+#include "FolderPane.h"
 #include "Folders.h"
+#include "HTMLVer.h"
 #include "IMGCFrm.h"
 #include "MainDocumentHost.h"
 #include "ProgramIniFiles.h"
@@ -50,6 +53,44 @@ private slots:
         QVERIFY(QFile::copy(bin + QStringLiteral("/Spilink.so"),
                             editor.m_dir.filePath(QStringLiteral("Spilink.so"))));
         QCOMPARE(editor->documentHost().isPictureExtension(extension), picture);
+    }
+
+    // The menu commands bring up the converter and the version window
+    // modally over the main window.
+    void menuCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("picture converter") << int(CommandId::ImageConvert) << QStringLiteral("IMGCFrm");
+        QTest::newRow("converter on the folder")
+            << int(CommandId::FolderBmpToJpeg) << QStringLiteral("IMGCFrm");
+        QTest::newRow("version window") << int(CommandId::About) << QStringLiteral("HTMLVer");
+    }
+    void menuCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, window);
+        Editor editor("[Setting]\r\nTopWinShow=0\r\n");
+        const auto id = CommandId(command);
+        QVERIFY(editor->commands().isBound(id));
+        QString shown;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            title = modal->windowTitle();
+            if (auto *converter = qobject_cast<IMGCFrm *>(modal))
+                title += QLatin1Char('|') + converter->folder();
+            modal->close();
+        });
+        QVERIFY(editor->commands().run(id));
+        QCOMPARE(shown, window);
+        if (id == CommandId::About)
+            QCOMPARE(title, QStringLiteral("Quorvel のﾊﾞｰｼﾞｮﾝ情報"));
+        if (id == CommandId::FolderBmpToJpeg)
+            QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->folderPane()->folder());
     }
 
     void converterAlone_data()

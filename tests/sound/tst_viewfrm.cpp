@@ -266,6 +266,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ViewFrm::loaded() == nullptr, 5000);
     }
 
+    void unloadEndsPlayback()
+    {
+        ViewFrm *w = window();
+        w->setViewPath(waveFile(QStringLiteral("unload.wav"), 5.0));
+        w->MPEGCommand_Click(0);
+        ViewFrm::unload();
+        QVERIFY(!ViewFrm::loaded());
+        ViewFrm::unload();
+        ViewFrm *again = window();
+        QVERIFY(!again->ExtFrame(1)->isVisible());
+        QCOMPARE(again->ItemInforTitleLabel()->text(), QString());
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QSize>("size");
@@ -279,7 +292,7 @@ private slots:
         QFETCH(QSize, shown);
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        const QString path = dir.filePath(QStringLiteral("p%1.png").arg(size.width()));
+        const QString path = dir.filePath(QStringLiteral("p%1.bmp").arg(size.width()));
         QVERIFY(image.save(path));
         ViewFrm *w = window();
         w->setViewPath(path);

@@ -5,6 +5,7 @@
 
 #include "FontSubstitutions.h"
 #include "IconTheme.h"
+#include "QtTranslations.h"
 #include "StringResources.h"
 
 class TstSystemResources : public QObject
@@ -50,6 +51,14 @@ private slots:
             QVERIFY(!QIcon::fromTheme(QStringLiteral("text-html")).isNull());
             QVERIFY(!QIcon::fromTheme(QStringLiteral("folder")).isNull());
         }
+    }
+
+    void qtTextsAreJapanese()
+    {
+        QVERIFY(QtTranslations::install());
+        QVERIFY(QtTranslations::install());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+        QCOMPARE(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("サイズ"));
     }
 
     void stringTable()

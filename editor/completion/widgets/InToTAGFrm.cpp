@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column
@@ -329,10 +331,22 @@ bool InToTAGFrm::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::InputMethod) {
-        // Committed text is typed like keys; double-byte characters drop out.
         const auto *input = static_cast<QInputMethodEvent *>(event);
-        for (uint code : input->commitString().toUcs4())
-            handleChar(code);
+        const QString committed = input->commitString();
+        const bool asKeys =
+            std::all_of(committed.begin(), committed.end(), [](QChar c) { return c.unicode() < 0x7f; });
+        if (asKeys) {
+            // Committed letters are typed like keys.
+            for (uint code : committed.toUcs4())
+                handleChar(code);
+        } else if (EditControl *box = m_host.completionBox()) {
+            // Japanese text cannot narrow the list, and dropping it would lose
+            // what was typed: completion ends and the text goes into the box.
+            HideList(true);
+            QInputMethodEvent forwarded;
+            forwarded.setCommitString(committed);
+            QApplication::sendEvent(box, &forwarded);
+        }
         event->accept();
         return true;
     }

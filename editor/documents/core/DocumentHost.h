@@ -178,6 +178,10 @@ public:
     virtual int archiveKind(const QString &path) = 0;
     // Lists the archive in the archive window, shown modally.
     virtual void showArchiveWindow(const QString &path) = 0;
+    // True when the file is an MP3 or WAVE file that the player can open.
+    virtual bool isSoundFile(const QString &path) = 0;
+    // Shows the file in the file information and player window.
+    virtual void showSoundWindow(const QString &path) = 0;
     // Packs the backup copy into an LZH archive beside it, named after it;
     // false with the archiver's error text when it cannot.
     virtual bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) = 0;

@@ -3,6 +3,7 @@
 #include "CommonPaths.h"
 #include "CommonSettings.h"
 #include "CommonText.h"
+#include "Cp932Codec.h"
 #include "Documents.h"
 #include "DocumentSettings.h"
 #include "DocumentText.h"
@@ -56,8 +57,17 @@ bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
     return false;
 }
 
+QString DocumentOpener::noConverterReason()
+{
+    return QStringLiteral("Shift_JIS (CP932) の変換表を作れません") + kCrLf +
+           QStringLiteral("ｼｽﾃﾑの C ﾗｲﾌﾞﾗﾘに CP932 の文字変換 (iconv) がありません");
+}
+
 DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qint16 readOnlyMode)
 {
+    // Without the converter every byte above ASCII would read as U+FFFD.
+    if (!Cp932Codec::isAvailable())
+        return Outcome::NoConverter;
     DocumentHost &host = m_documents.host();
     const CommonText text;
     QString read;
@@ -131,6 +141,10 @@ DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
         return Outcome::Picture;
     if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
         return Outcome::Archive;
+    // Sound files play in the file information window rather than going
+    // to whatever program the desktop associates with them.
+    if (host.isSoundFile(longPath))
+        return Outcome::Sound;
     return Outcome::NotText;
 }
 
@@ -204,14 +218,36 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
     case Outcome::Archive:
         host.showArchiveWindow(longPath);
         return QString();
+    case Outcome::Sound:
+        host.showSoundWindow(longPath);
+        return QString();
     case Outcome::NotText: {
         const QString text = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
                              QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります") + kCrLf + kCrLf +
                              QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
         if (!askOkCancel(text, openTitle))
             return QStringLiteral("『") + title + QStringLiteral("』では開けません");
-        host.openWithAssociatedProgram(path);
-        return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+        if (host.openWithAssociatedProgram(path))
+            return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
+        // A program file is never run from here, and the desktop may have
+        // no program for the file: the user and the log hear so.
+        MessageRequest box;
+        box.title = openTitle;
+        box.text = QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした") + kCrLf + kCrLf +
+                   QStringLiteral("・実行できるﾌｧｲﾙは開きません") + kCrLf +
+                   QStringLiteral("・関連付けられたﾌﾟﾛｸﾞﾗﾑがありません");
+        box.icon = MessageIcon::Warning;
+        host.messageBox(box);
+        return QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
+    }
+    case Outcome::NoConverter: {
+        MessageRequest box;
+        box.title = openTitle;
+        box.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath + QStringLiteral("\" を開けません") + kCrLf + kCrLf +
+                   noConverterReason();
+        box.icon = MessageIcon::Critical;
+        host.messageBox(box);
+        return QStringLiteral("CP932 の変換表がないため開けません");
     }
     }
     return QString();

@@ -21,7 +21,10 @@ public:
         TooLarge,
         Picture,
         Archive,
+        Sound,
         NotText,
+        // The C library has no CP932 converter, so no file can be read.
+        NoConverter,
     };
 
     // Texts above this many CP932 bytes are opened only after a question.
@@ -31,6 +34,10 @@ public:
 
     // Opens the path; true when its text is now in the box.
     bool open(const QString &path, qint16 readOnlyMode);
+
+    // Why no document can be opened or saved when the C library has no CP932
+    // converter; the lines after the first one of the box.
+    static QString noConverterReason();
 
     // How the last open ended.
     Outcome lastOutcome() const { return m_lastOutcome; }

@@ -2,6 +2,8 @@
 
 #include "BackupCopy.h"
 #include "CommonPaths.h"
+#include "Cp932Codec.h"
+#include "DocumentOpener.h"
 #include "Documents.h"
 #include "DocumentSettings.h"
 #include "DocumentWriter.h"
@@ -18,6 +20,16 @@ bool DocumentSaver::save(const QString &path)
 {
     DocumentHost &host = m_documents.host();
     const QString title = host.programTitle();
+    if (!Cp932Codec::isAvailable()) {
+        MessageRequest box;
+        box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + title;
+        box.text =
+            QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentOpener::noConverterReason();
+        box.icon = MessageIcon::Critical;
+        host.messageBox(box);
+        Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
+        return false;
+    }
     if (CommonPaths().MakeDirectory(path) == 0) {
         MessageRequest box;
         box.text = QStringLiteral("指定した場所にﾌｧｲﾙを作成できませんでした");

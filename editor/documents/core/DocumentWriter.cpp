@@ -3,8 +3,17 @@
 #include "Cp932Codec.h"
 #include "DocumentText.h"
 
+#include "ProfileIo.h"
+#include "UniqueFd.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +31,58 @@ qsizetype firstUnencodable(QStringView text, qsizetype *size)
     return -1;
 }
 
+// Takes the document's temporary file for this save. A file of that name
+// left by a save that crashed is reused and emptied; one that another save
+// of the same document holds right now refuses the save.
+UniqueFd takeTemporary(const QByteArray &tempPath)
+{
+    UniqueFd fd(::open(tempPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return UniqueFd();
+    // The other save may have renamed the file we opened over its
+    // document meanwhile; emptying that would destroy the document.
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd.get(), &held) != 0 || ::lstat(tempPath.constData(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino || !S_ISREG(held.st_mode) ||
+        ::ftruncate(fd.get(), 0) != 0)
+        return UniqueFd();
+    return fd;
+}
+
 } // namespace
+
+QString DocumentWriter::temporaryPath(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".qvsave");
+}
+
+bool DocumentWriter::replaceFile(const QString &path, const QByteArray &bytes)
+{
+    // A document that is a symbolic link stays one: the file it points at
+    // is the one replaced.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QByteArray nativeTarget = QFile::encodeName(target);
+    struct stat st;
+    const bool exists = ::stat(nativeTarget.constData(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || ::access(nativeTarget.constData(), W_OK) != 0))
+        return false;
+    if (!exists && errno != ENOENT)
+        return false;
+    // The temporary file is hidden, so that a crash in the middle of a save
+    // leaves no second copy of the document in sight.
+    const QByteArray tempPath = QFile::encodeName(temporaryPath(target));
+    const UniqueFd fd = takeTemporary(tempPath);
+    if (!fd.valid())
+        return false;
+    if (exists && ::fchmod(fd.get(), st.st_mode & 07777) != 0) {
+        ::unlink(tempPath.constData());
+        return false;
+    }
+    return ProfileIo::replaceWith(fd.get(), tempPath, nativeTarget, bytes);
+}
 
 std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const QString &kind)
 {
@@ -48,21 +108,6 @@ DocumentWriter::Outcome DocumentWriter::write(const QString &path, const QString
         DocumentText::lineAndColumn(boxText, at, &outcome.line, &outcome.column);
         return outcome;
     }
-    const QFileInfo existing(path);
-    if (existing.isDir())
-        return outcome;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return outcome;
-    if (existing.exists() && !file.setPermissions(existing.permissions())) {
-        file.cancelWriting();
-        return outcome;
-    }
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return outcome;
-    }
-    if (file.commit())
-        outcome.result = Result::Written;
+    outcome.result = replaceFile(path, *bytes) ? Result::Written : Result::Failed;
     return outcome;
 }

@@ -6,8 +6,10 @@
 #include <optional>
 
 // Writes the editing box's text to a document file in one step: the bytes
-// go to a temporary file in the same folder, which then replaces the
-// document, so that a failed save leaves the old file as it was.
+// go to a hidden temporary file in the same folder, which then replaces the
+// document, so that a failed save leaves the old file as it was and a crash
+// leaves at most the hidden file, which the next save of the document takes
+// over.
 class DocumentWriter
 {
 public:
@@ -40,4 +42,10 @@ public:
     // The bytes that write() stores for the text, or nothing when the text
     // holds a character that CP932 cannot hold.
     static std::optional<QByteArray> fileBytes(const QString &boxText, const QString &kind);
+
+    // The hidden temporary file of a save of path: ".<name>.qvsave" beside it.
+    static QString temporaryPath(const QString &path);
+
+private:
+    static bool replaceFile(const QString &path, const QByteArray &bytes);
 };

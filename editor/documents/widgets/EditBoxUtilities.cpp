@@ -119,7 +119,7 @@ void EditBoxUtilities::FormsTopMostRefresh(int windowTopMost, const QWidget *spl
 
 int EditBoxUtilities::CountRunningInstances(const QString &programPath)
 {
-    return ProcessList::countByFileName(QFileInfo(programPath).fileName());
+    return ProcessList::countByPath(programPath);
 }
 
 QColor EditBoxUtilities::ApplyColorScheme(QWidget *box, const QString &label)

@@ -54,7 +54,8 @@ public:
     static void FormsTopMostRefresh(int windowTopMost, const QWidget *splash, const QWidget *mainWindow,
                                     const std::function<void(bool)> &mainToolButton);
 
-    // The running processes of the program, counted by its file name
-    // (letter case included), the calling process too.
+    // The user's running processes of the program file at programPath (the
+    // same path exactly), the calling process too: a copy installed in
+    // another folder is another program.
     static int CountRunningInstances(const QString &programPath);
 };

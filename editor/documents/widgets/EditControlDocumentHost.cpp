@@ -208,6 +208,17 @@ void EditControlDocumentHost::showArchiveWindow(const QString &path)
     Q_UNUSED(path);
 }
 
+bool EditControlDocumentHost::isSoundFile(const QString &path)
+{
+    Q_UNUSED(path);
+    return false;
+}
+
+void EditControlDocumentHost::showSoundWindow(const QString &path)
+{
+    Q_UNUSED(path);
+}
+
 bool EditControlDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
 {
     Q_UNUSED(copyPath);

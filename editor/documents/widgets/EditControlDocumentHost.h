@@ -60,6 +60,8 @@ public:
     bool isPictureExtension(const QString &extension) override;
     int archiveKind(const QString &path) override;
     void showArchiveWindow(const QString &path) override;
+    bool isSoundFile(const QString &path) override;
+    void showSoundWindow(const QString &path) override;
     bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
 
 private:

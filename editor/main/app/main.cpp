@@ -1,11 +1,13 @@
+#include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
-#include "IMGCFrm.h"
 #include "IconTheme.h"
+#include "IMGCFrm.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
+#include "QtTranslations.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -18,12 +20,16 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
     FontSubstitutions::install();
+    QtTranslations::install();
     IconTheme::install();
 
     // "/CI ": the picture converter alone; its closing ends the program.
     ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
         return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
     });
+
+    ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);
+    ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
     std::unique_ptr<HTMLfrm> mainWindow;

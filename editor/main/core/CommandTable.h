@@ -220,7 +220,8 @@
     X(ListInfoOnSelect, "DirTreeFileSubSubSettingMenu", 0, Popup, None) \
     X(ToolNewHtml, "", -1, ToolBar, None) \
     X(ToolRun, "", -1, ToolBar, None) \
-    X(ToolTool, "", -1, ToolBar, None)
+    X(ToolTool, "", -1, ToolBar, None) \
+    X(AsciiArtPreview, "", -1, ToolBar, None)
 // clang-format on
 
 enum class CommandId

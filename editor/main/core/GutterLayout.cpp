@@ -2,7 +2,12 @@
 
 QString GutterLayout::lineLabel(int n)
 {
-    return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')).left(5);
+    return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+int GutterLayout::labelDigits(int lineCount)
+{
+    return qMax(5, int(QString::number(lineCount).size()));
 }
 
 QString GutterLayout::lineBoxText(int caretLine, int lineCount)

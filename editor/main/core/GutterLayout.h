@@ -7,9 +7,13 @@
 class GutterLayout
 {
 public:
-    // The gutter text of line n: five zero-padded digits, at most the first
-    // five digits of a larger number.
+    // The gutter text of line n: five zero-padded digits, every digit of a
+    // larger number.
     static QString lineLabel(int n);
+
+    // How many digits the gutter must fit for a text of lineCount lines:
+    // five, or more when the last line's number is longer.
+    static int labelDigits(int lineCount);
 
     // The line box text: " 12 / 340".
     static QString lineBoxText(int caretLine, int lineCount);

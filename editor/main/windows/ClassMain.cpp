@@ -4,12 +4,12 @@
 #include "ClickMenH.h"
 #include "CommonShell.h"
 #include "CompletionController.h"
+#include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
-#include "ProcessList.h"
 #include "ProgramLauncher.h"
 #include "QorvState.h"
 #include "RunArtFrm.h"
@@ -46,11 +46,6 @@ void splashStatus(const QString &text)
 {
     if (splashShown() && TopFrm::exists())
         TopFrm::instance()->setStatus(text);
-}
-
-QString programFileName()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 } // namespace
@@ -120,7 +115,8 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         return refuse(AppVersion::title(), reasons);
 
     const int limit = m_settings->int16(setting, QStringLiteral("AppECount"), 5);
-    if (StartupChecks::overInstanceLimit(ProcessList::countByFileName(programFileName()), limit))
+    if (StartupChecks::overInstanceLimit(
+            EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath()), limit))
         return refuse(AppVersion::title(), StartupChecks::instanceLimitText(limit));
 
     if (mode != CommandLine::StandAlone::None) {

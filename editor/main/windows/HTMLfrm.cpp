@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
+#include "DateTimeMenu.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -14,17 +15,21 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
+#include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPictureCommands.h"
+#include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MenuHints.h"
-#include "ProcessList.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
+#include "TextCommands.h"
 #include "Toolbar1.h"
+#include "ToolBarCommands.h"
 #include "TopFrm.h"
 #include "Twips.h"
 
@@ -99,7 +104,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 {
     s_current = this;
     countRunningInstances = [] {
-        return ProcessList::countByFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
     setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
 
@@ -140,6 +145,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
+    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
@@ -155,7 +161,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
-    wireFileButtons();
+    new DateTimeMenu(*this, m_panels[4]);
+    MainPictureCommands::wire(*this);
+    MainSoundCommands::wire(*this);
+    MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -169,6 +178,13 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
+    m_textCommands = std::make_unique<TextCommands>(*this);
+    m_toolBarCommands = new ToolBarCommands(*this);
+}
+
+void HTMLfrm::SetAppMenu()
+{
+    m_toolBarCommands->SetAppMenu();
 }
 
 HTMLfrm::~HTMLfrm()
@@ -441,6 +457,8 @@ void HTMLfrm::Form_Unload()
     exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                             Twips::fromPixels(g.height()));
     m_settings.store(sQorv, exit);
+    // The favourites palette writes its list while a failure can still be told.
+    unloadCompletionWindows();
     SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.

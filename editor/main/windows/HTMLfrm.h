@@ -32,6 +32,8 @@ class QMimeData;
 class QTimer;
 class QToolBar;
 class TagHintController;
+class TextCommands;
+class ToolBarCommands;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -100,6 +102,8 @@ public:
     Documents &documents() const { return *m_documents; }
     // The document layer's view of this window.
     MainDocumentHost &documentHost() const { return *m_host; }
+    // The editing box's key and change handlers.
+    MainTextEvents &textEvents() const { return *m_events; }
     // The four menu image lists.
     const MenuBitmaps &menuBitmaps() const { return m_menuBitmaps; }
     // What other editors reach this one by, as the instance log keeps it.
@@ -169,6 +173,8 @@ public:
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
     void FormsTopMostRefresh();
+    // Labels the outside-program items of the Tools menu from the settings.
+    void SetAppMenu();
     // Enables the HTML assistance items that the document's kind and the
     // box's read-only state allow (items without a command stay disabled).
     void HtmlNavigationRefresh();
@@ -208,12 +214,10 @@ private:
     void dockToolBar();
     void wireOwnItems();
     void wireFileCommands();
-    void wireFileButtons();
-    void rebuildButtonMenu(const QString &key, QMenu *menu);
-    void ButtonMenuClick(const QString &key);
     void prepareFolderPane();
     void prepareEditMenu();
     void prepareSettingsMenu();
+    void prepareSubmenus();
     void connectCommandState();
     void buildCompletion();
     void unloadCompletionWindows();
@@ -255,6 +259,8 @@ private:
     std::unique_ptr<MainTagHintHost> m_tagHintHost;
     std::unique_ptr<TagHintController> m_tagHint;
     std::unique_ptr<MainTextEvents> m_events;
+    std::unique_ptr<TextCommands> m_textCommands;
+    ToolBarCommands *m_toolBarCommands = nullptr;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

@@ -48,31 +48,6 @@ QStringList localFiles(const QMimeData *data)
     return files;
 }
 
-struct ButtonItem
-{
-    const char *key;
-    const char16_t *caption;
-};
-
-// The drop-down lists of the File group, rebuilt at every opening.
-const ButtonItem NewItems[] = {
-    {"New1", u"白紙"},
-    {"New2", u"TEXT型新規作成"},
-    {"New3", u"HTML型新規作成"},
-    {"New4", u"AsciiArt下書き"},
-    {"New5", u"新規作成の選択..."},
-    {"New6", u"-"},
-    {"New7", u"白紙の新しいｳｨﾝﾄﾞｳを開く"},
-};
-const ButtonItem OpenItems[] = {
-    {"Open1", u"開く..."}, {"Open2", u"最近使用したﾌｧｲﾙを開く..."}, {"Open3", u"新しいｳｨﾝﾄﾞｳで開く..."},
-    {"Open4", u"-"},       {"Open5", u"ｶﾚﾝﾄﾌｫﾙﾀﾞを開く"},
-};
-const ButtonItem SaveItems[] = {
-    {"Save1", u"上書き保存"},
-    {"Save2", u"名前をつけて保存..."},
-};
-
 } // namespace
 
 void HTMLfrm::wireFileCommands()
@@ -275,75 +250,5 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
     }
     default:
         return QMainWindow::eventFilter(watched, event);
-    }
-}
-
-void HTMLfrm::wireFileButtons()
-{
-    m_commands->bind(CommandId::ToolNewHtml, this, [this] {
-        if (FileReEditReturn(QStringLiteral("新規")))
-            NewText(2, true);
-    });
-    m_toolBar->setAcceptDrops(true);
-    for (QAction *button : m_toolBar->actions()) {
-        const QString key = button->objectName();
-        if (key != QLatin1String("New") && key != QLatin1String("Open") && key != QLatin1String("ReSave"))
-            continue;
-        auto *menu = new QMenu(this);
-        menu->setObjectName(key + QStringLiteral("Menu"));
-        button->setMenu(menu);
-        connect(menu, &QMenu::aboutToShow, this, [this, key, menu] { rebuildButtonMenu(key, menu); });
-        if (auto *tool = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(button)))
-            tool->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-}
-
-void HTMLfrm::rebuildButtonMenu(const QString &key, QMenu *menu)
-{
-    menu->clear();
-    const auto fill = [this, menu](const auto &items) {
-        for (const ButtonItem &item : items) {
-            const QString caption = QString::fromUtf16(item.caption);
-            if (caption == QLatin1String("-")) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction *a = menu->addAction(caption);
-            const QString itemKey = QString::fromLatin1(item.key);
-            a->setObjectName(itemKey);
-            connect(a, &QAction::triggered, this, [this, itemKey] { ButtonMenuClick(itemKey); });
-        }
-    };
-    if (key == QLatin1String("New"))
-        fill(NewItems);
-    else if (key == QLatin1String("Open"))
-        fill(OpenItems);
-    else
-        fill(SaveItems);
-}
-
-void HTMLfrm::ButtonMenuClick(const QString &key)
-{
-    static const QHash<QString, int> newFormats = {{QStringLiteral("New1"), 0},
-                                                   {QStringLiteral("New2"), 1},
-                                                   {QStringLiteral("New3"), 2},
-                                                   {QStringLiteral("New4"), 14}};
-    if (newFormats.contains(key)) {
-        if (FileReEditReturn(QStringLiteral("新規")))
-            NewText(newFormats.value(key), true);
-    } else if (key == QLatin1String("New5")) {
-        MenFileM_Click(0);
-    } else if (key == QLatin1String("New7")) {
-        m_host->startProgram(editorProgram(), {});
-    } else if (key == QLatin1String("Open1")) {
-        MenFileM_Click(1);
-    } else if (key == QLatin1String("Open2")) {
-        OpenFileReg_Click(21);
-    } else if (key == QLatin1String("Open3")) {
-        MenFileM_Click(6);
-    } else if (key == QLatin1String("Open5")) {
-        ShellVerbs::open(QFileInfo(sQorv.NawFileName).absolutePath());
-    } else if (key == QLatin1String("Save1") || key == QLatin1String("Save2")) {
-        MenFileM_Click(key == QLatin1String("Save1") ? 2 : 3);
     }
 }

@@ -58,6 +58,7 @@ void HTMLfrm::connectCommandState()
         m_clipboardText = clipboardHoldsText();
         m_commands->schedulePrepare();
     });
+    connect(m_commands, &Commands::prepared, this, &HTMLfrm::prepareSubmenus);
     for (int k = 0; k < int(m_menus.size()); ++k)
         connect(m_menus[k], &QMenu::aboutToShow, this, [this, k] { Menu_Click(k); });
     for (int p = 0; p < 7; ++p) {
@@ -119,4 +120,12 @@ void HTMLfrm::prepareSettingsMenu()
     toolBar->setChecked(m_toolBarFloating || !m_toolBar->isHidden());
     m_commands->action(CommandId::ViewStatusBar)->setChecked(!statusBar()->isHidden());
     m_commands->action(CommandId::ViewFolderPane)->setChecked(!m_dirFrame->isHidden());
+}
+
+void HTMLfrm::prepareSubmenus()
+{
+    const CommandState state = commandState();
+    m_items.get(QStringLiteral("LineDUMMY00201"))->setEnabled(!state.readOnly);
+    m_items.get(QStringLiteral("TmpLoadSave"), 0)->setEnabled(state.text && !state.readOnly);
+    m_items.get(QStringLiteral("TmpLoadSave"), 1)->setEnabled(!state.readOnly);
 }

@@ -69,7 +69,20 @@ private:
 
 LineNumberGutter::LineNumberGutter(EditControl *box, QWidget *parent)
     : QWidget(parent), m_box(box), m_ruler(new Ruler(box, parent)), m_cachedCaret(ResetPoint)
-{}
+{
+    connect(m_box, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::fitDigits);
+}
+
+void LineNumberGutter::fitDigits()
+{
+    const int digits = GutterLayout::labelDigits(m_box->lineCount());
+    if (digits == m_digits)
+        return;
+    m_digits = digits;
+    setFixedWidth(QFontMetrics(m_box->font()).horizontalAdvance(QString(digits, QLatin1Char('0'))) +
+                  2 * Twips::toPixels(60));
+    emit widthChanged();
+}
 
 QWidget *LineNumberGutter::ruler() const
 {
@@ -96,8 +109,9 @@ void LineNumberGutter::EofMarkReset(int eofMarkSetting, int eofMarkType)
     m_marks = GutterLayout::marksEnabled(m_box->font().family(), eofMarkSetting);
     m_eofMarkType = eofMarkType;
     setFont(m_box->font());
-    const int digits = QFontMetrics(m_box->font()).horizontalAdvance(QStringLiteral("00000"));
-    setFixedWidth(digits + 2 * Twips::toPixels(60));
+    // The font may have changed: measure the digits afresh.
+    m_digits = 0;
+    fitDigits();
     ResetLineNumberCache();
     DrawLineNumbers(true);
 }

@@ -45,11 +45,18 @@ public:
     // How many times the gutter was actually painted.
     int paintCount() const { return m_paints; }
 
+signals:
+    // The gutter became wider or narrower to fit the text's last line number.
+    void widthChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     class Ruler;
+
+    // Fits the width to the digits of the last line's number.
+    void fitDigits();
 
     EditControl *m_box;
     Ruler *m_ruler;
@@ -57,6 +64,7 @@ private:
     QPoint m_cachedCaret;
     bool m_marks = true;
     int m_eofMarkType = 0;
+    int m_digits = 5;
     QStringList m_drawn;
     int m_paints = 0;
 };

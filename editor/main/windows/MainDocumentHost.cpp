@@ -2,6 +2,8 @@
 
 #include "AppVersion.h"
 #include "ClassSusie.h"
+#include "ArchiveWindows.h"
+#include "ClassArchiver.h"
 #include "CommonPaths.h"
 #include "DocumentSettings.h"
 #include "EditControl.h"
@@ -12,6 +14,7 @@
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SoundFiles.h"
 
 #include <QAction>
 
@@ -158,6 +161,16 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
     Q_UNUSED(path);
 }
 
+bool MainDocumentHost::isSoundFile(const QString &path)
+{
+    return SoundFiles::isPlayable(path);
+}
+
+void MainDocumentHost::showSoundWindow(const QString &path)
+{
+    SoundFiles::showInPlayer(&m_window, path);
+}
+
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 {
     if (!NoticeBox::printsInstead())
@@ -175,4 +188,25 @@ bool MainDocumentHost::isPictureExtension(const QString &extension)
                                                    QStringLiteral("LoadDirectory"),
                                                    Folders::programFolder() + QStringLiteral("/Plug-in")));
     return susie.IsSupportedExt(extension);
+}
+
+int MainDocumentHost::archiveKind(const QString &path)
+{
+    return ClassArchiver().IsArchive(path, false, 1);
+}
+
+void MainDocumentHost::showArchiveWindow(const QString &path)
+{
+    ArchiveWindows::showExtraction(&m_window, path);
+}
+
+bool MainDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
+{
+    ClassArchiver archiver;
+    // The archive takes the copy's own name, in the copy's folder.
+    const bool packed = archiver.Archive(&m_window, copyPath, CommonPaths().CPath(copyPath, -2), QString(), 1,
+                                         QStringLiteral("*.*"));
+    if (!packed && errorMessage)
+        *errorMessage = archiver.ErrorMessage();
+    return packed;
 }

@@ -44,6 +44,14 @@ public:
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
+    bool isSoundFile(const QString &path) override;
+    void showSoundWindow(const QString &path) override;
+
+    // Archives: the kind by the archive back-ends, the extraction window
+    // modal over the main window, backups packed into LZH beside the copy.
+    int archiveKind(const QString &path) override;
+    void showArchiveWindow(const QString &path) override;
+    bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
 
     // While notices go to the error stream (offscreen runs of the program
     // under test), a box is printed there and answered with its default.

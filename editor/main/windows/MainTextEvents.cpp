@@ -1,5 +1,7 @@
 #include "MainTextEvents.h"
 
+#include "MainDocumentHost.h"
+
 #include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
@@ -159,11 +161,21 @@ void MainTextEvents::skipIndentation()
     m_box->refreshGutter();
 }
 
+void MainTextEvents::boxChanged()
+{
+    // The box also reports a change for every input-method event, a
+    // composition shown or cancelled included; only an edit of the text
+    // leaves it modified.
+    if (m_box->isModified())
+        change();
+}
+
 void MainTextEvents::change()
 {
     if (sQorv.TextChanged)
         return;
     sQorv.TextChanged = true;
+    m_window.documentHost().document().setModified(true);
     m_window.setPanelText(2, QStringLiteral("変更あり"));
 }
 

@@ -188,10 +188,9 @@ void MainTextProc::boxPaint(EditControl *box, QPainter &painter, const QRect &re
 
 void MainTextProc::drawMark(EditControl *box, QPainter &painter, int line, bool endOfFile)
 {
-    const int start = box->lineIndex(line);
-    if (start < 0)
+    const QRect end = box->lineEndRect(line);
+    if (end.isNull())
         return;
-    const QRect end = box->offsetRect(start + int(box->lineText(line).size()));
     QFont small = box->font();
     small.setPointSize(8);
     painter.save();

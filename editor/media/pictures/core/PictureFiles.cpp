@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <csetjmp>
@@ -53,7 +54,11 @@ QByteArray encodeJpeg(const QImage &picture, int quality, bool progressive)
 {
     if (picture.isNull())
         return {};
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    // 32-bit pictures (what the bitmap reader gives) go to the encoder as
+    // they are, saving a conversion pass over every pixel.
+    const bool direct =
+        picture.format() == QImage::Format_RGB32 && QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    const QImage rgb = direct ? picture : picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.base);
@@ -70,8 +75,8 @@ QByteArray encodeJpeg(const QImage &picture, int quality, bool progressive)
     jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = direct ? 4 : 3;
+    info.in_color_space = direct ? JCS_EXT_BGRX : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, qBound(1, quality, 100), TRUE);
     if (progressive)

@@ -2,16 +2,17 @@
 
 #include "ClassCommon.h"
 #include "ClassResizePic.h"
+#include "ClassSusie.h"
 #include "ClassVBMP3.h"
 #include "DLLModule.h"
 #include "EditControl.h"
+#include "Folders.h"
 #include "HotButton.h"
 #include "PictureBox.h"
 #include "PlayerTexts.h"
 #include "SoundLibrary.h"
 
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSlider>
@@ -29,16 +30,6 @@ ViewFrm::LibraryFactory &libraryFactory()
 {
     static ViewFrm::LibraryFactory factory = [] { return std::make_unique<SoundLibrary>(); };
     return factory;
-}
-
-ViewFrm::PictureLoader &pictureLoader()
-{
-    static ViewFrm::PictureLoader loader = [](const QString &path) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        return QPixmap::fromImage(reader.read());
-    };
-    return loader;
 }
 
 // Page and frame geometry in pixels.
@@ -61,17 +52,17 @@ ViewFrm *ViewFrm::loaded()
     return s_instance;
 }
 
+void ViewFrm::unload()
+{
+    delete s_instance.data();
+}
+
 void ViewFrm::setLibraryFactory(LibraryFactory factory)
 {
     libraryFactory() = std::move(factory);
 }
 
-void ViewFrm::setPictureLoader(PictureLoader loader)
-{
-    pictureLoader() = std::move(loader);
-}
-
-ViewFrm::ViewFrm(QWidget *owner) : QWidget(owner, Qt::Window), m_pictureLoader(pictureLoader())
+ViewFrm::ViewFrm(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -89,6 +80,10 @@ ViewFrm::ViewFrm(QWidget *owner) : QWidget(owner, Qt::Window), m_pictureLoader(p
         if (library)
             m_vbmp3 = std::make_unique<ClassVBMP3>(std::move(library));
     }
+    m_susie = std::make_unique<ClassSusie>();
+    m_susie->setLoadDirectory(CommonSettings().GetINI(
+        QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"), QStringLiteral("LoadDirectory"),
+        Folders::programFolder() + QStringLiteral("/Plug-in")));
 }
 
 ViewFrm::~ViewFrm()
@@ -169,7 +164,8 @@ void ViewFrm::buildControls()
 
 void ViewFrm::setItemInfo(const QString &text)
 {
-    m_itemInforLabel->setText(text);
+    // The label breaks lines at LF alone.
+    m_itemInforLabel->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void ViewFrm::ResetPlayer()
@@ -240,7 +236,8 @@ void ViewFrm::showPicture(const QString &path)
 {
     m_image1->hide();
     m_image1->setScaledContents(false);
-    const QPixmap picture = m_pictureLoader ? m_pictureLoader(path) : QPixmap();
+    QString pluginName;
+    const QPixmap picture = QPixmap::fromImage(m_susie->LoadPicture(path, pluginName));
     m_image1->setPixmap(picture);
     if (picture.isNull())
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class ClassSusie;
 class ClassVBMP3;
 class EditControl;
 class HotButton;
@@ -30,17 +30,16 @@ public:
     // Where the window gets its sound library: nothing means the library is
     // missing, and sound files are then tried as pictures.
     using LibraryFactory = std::function<std::unique_ptr<Vbmp3Library>()>;
-    // Reads a picture; a null pixmap when the file is none.
-    using PictureLoader = std::function<QPixmap(const QString &path)>;
 
     // The window, loaded (owned by owner) when it is not.
     static ViewFrm *instance(QWidget *owner);
     // The window when it is loaded, else null.
     static ViewFrm *loaded();
-    // For the next load; the defaults are our sound library and the
-    // platform's picture reader.
+    // Unloads the window when it is loaded, which ends playback (the version
+    // window does so before it opens).
+    static void unload();
+    // For the next load; the default is our sound library.
     static void setLibraryFactory(LibraryFactory factory);
-    static void setPictureLoader(PictureLoader loader);
 
     ~ViewFrm() override;
 
@@ -52,6 +51,7 @@ public:
 
     bool VBMP3Enabled() const { return m_vbmp3 != nullptr; }
     ClassVBMP3 *VBMP3Obj() const { return m_vbmp3.get(); }
+    ClassSusie *SusieObj() const { return m_susie.get(); }
 
     // The controls, by the names the window's code uses.
     QTabBar *TabStrip1() const { return m_tabStrip; }
@@ -88,7 +88,7 @@ private:
     static QPointer<ViewFrm> s_instance;
 
     std::unique_ptr<ClassVBMP3> m_vbmp3;
-    PictureLoader m_pictureLoader;
+    std::unique_ptr<ClassSusie> m_susie;
     QString m_lastPath;
 
     QTabBar *m_tabStrip = nullptr;

@@ -1,0 +1,29 @@
+#include "DovrelInstance.h"
+#include "DovrelSetFrm.h"
+#include "Folders.h"
+#include "FontSubstitutions.h"
+#include "QvVersionMarker.h"
+
+#include <QApplication>
+
+QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄの設定", "SDovrel", "Quorvel",
+                  "SDovrel");
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("SDovrel"));
+    FontSubstitutions::install();
+
+    DovrelInstance instance;
+    if (instance.anotherRuns()) {
+        instance.activateOther();
+        return 0;
+    }
+    DovrelSetFrm window(Folders::programFolder() + QStringLiteral("/Quorvo.ini"));
+    instance.serve(&window);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return app.exec();
+}

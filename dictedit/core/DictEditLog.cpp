@@ -1,0 +1,3 @@
+#include "DictEditLog.h"
+
+Q_LOGGING_CATEGORY(lcDictEdit, "quorvel.dictedit")

@@ -1,0 +1,54 @@
+#include "OutsidePrograms.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString NotRegistered = QStringLiteral("(なし)");
+
+} // namespace
+
+QString OutsidePrograms::key(int n)
+{
+    return QStringLiteral("PrgReg") + QString::number(n);
+}
+
+QString OutsidePrograms::defaultValue(int n, const QString &programFolder)
+{
+    switch (n) {
+    case 0:
+        // Quoted, so that a program folder with blanks stays one argument.
+        return QLatin1Char('"') + programFolder + QStringLiteral("/Delvox\" %PATH%");
+    case 1:
+        return QStringLiteral("xdg-open %DIR%");
+    default:
+        return QString();
+    }
+}
+
+bool OutsidePrograms::isRegistered(const QString &value)
+{
+    return !value.isEmpty() && value != NotRegistered;
+}
+
+QString OutsidePrograms::label(const QString &value)
+{
+    return isRegistered(value) ? value : QStringLiteral("(未登録)");
+}
+
+QString OutsidePrograms::folderOf(const QString &documentPath)
+{
+    const qsizetype slash = documentPath.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral("./") : documentPath.left(slash + 1);
+}
+
+QString OutsidePrograms::notRegisteredText(int n)
+{
+    return QStringLiteral("外部ﾂｰﾙ(%1)は 登録されていません").arg(n);
+}
+
+QString OutsidePrograms::startFailureText(const QString &value)
+{
+    return QLatin1Char('"') + value +
+           QStringLiteral("\"\r\n\r\n・ﾊﾟｽが見つかりません!!\r\n・実行ﾌｧｲﾙではありません!!");
+}

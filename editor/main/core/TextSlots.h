@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The ten text slots: copies of the editing box's text in the folder
+// SlotSave beside the program, named after the document's file name and the
+// slot number ("index.htm.s03"). The text is kept as UTF-8 without any
+// change, so a slot gives back exactly the text it was given.
+class TextSlots
+{
+public:
+    explicit TextSlots(QString folder) : m_folder(std::move(folder)) {}
+
+    static constexpr int count() { return 10; }
+
+    // The slot file of slot n (0 to 9) for a document path.
+    QString path(const QString &documentPath, int n) const;
+    // Writes the text; false when the folder cannot be made or the file
+    // cannot be written (an existing slot file is then left as it was).
+    bool save(const QString &documentPath, int n, const QString &text) const;
+    // The slot's text, nothing when it has no file or cannot be read.
+    std::optional<QString> load(const QString &documentPath, int n) const;
+    // The caption of the slot's save and load items: "n: [date time]" in the
+    // short date and time form, or "n: ------------" without a file.
+    QString caption(const QString &documentPath, int n) const;
+
+    // The default slot of the stored text; anything but 0 to 9 is slot 0.
+    static int defaultSlot(const QString &stored);
+
+private:
+    QString m_folder;
+};

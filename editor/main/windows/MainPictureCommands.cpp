@@ -1,0 +1,65 @@
+#include "MainPictureCommands.h"
+
+#include "AppVersion.h"
+#include "ClassVBMP3.h"
+#include "Commands.h"
+#include "CommonPaths.h"
+#include "CommonShell.h"
+#include "FolderPane.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "HTMLVer.h"
+#include "IMGCFrm.h"
+#include "ProgramLauncher.h"
+#include "QorvState.h"
+#include "VersionInfoText.h"
+
+#include <QIcon>
+
+namespace {
+
+// Loads the converter afresh, optionally on a folder, and runs it modally
+// over the main window.
+void showConverter(HTMLfrm &window, const QString *folder)
+{
+    IMGCFrm converter(sQorv.NawPath, QString(), false);
+    if (folder) {
+        const CommonPaths paths;
+        converter.setFolder(paths.PathExists(*folder) ? *folder
+                                                      : paths.GetSystemDirectory(Folders::MyDocuments));
+    }
+    CommonShell().ShowModalWindow(&converter, &window);
+}
+
+void showVersion(HTMLfrm &window)
+{
+    HTMLVer::Program program;
+    program.title = AppVersion::title();
+    program.major = AppVersion::major();
+    program.minor = AppVersion::minor();
+    program.revision = AppVersion::revision();
+    program.copyright = AppVersion::legalNotice();
+    program.icon = QIcon(QStringLiteral(":/quorvo/quorvo.svg")).pixmap(48, 48);
+    HTMLVer version(program);
+    CommonShell().ShowModalWindow(&version, &window);
+}
+
+} // namespace
+
+void MainPictureCommands::wire(HTMLfrm &window)
+{
+    Commands &commands = window.commands();
+    // The MP3 library is linked into the program, so it is always there.
+    VersionInfoText::setMp3VersionHook([] { return std::optional<QString>(ClassVBMP3().Vbmp3Version()); });
+
+    commands.bind(CommandId::ImageConvert, &window, [&window] { showConverter(window, nullptr); });
+    commands.bind(CommandId::FolderBmpToJpeg, &window, [&window] {
+        const QString folder = window.folderPane()->folder();
+        showConverter(window, &folder);
+    });
+    commands.bind(CommandId::FolderViewer, &window, [&window] {
+        ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Kestrow"),
+                                       {window.folderPane()->folder()});
+    });
+    commands.bind(CommandId::About, &window, [&window] { showVersion(window); });
+}

@@ -1,0 +1,212 @@
+#include "TextCommands.h"
+
+#include "Commands.h"
+#include "Documents.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "MainDocumentHost.h"
+#include "MainTextEvents.h"
+#include "QorvState.h"
+#include "TextSlots.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+constexpr char32_t TabCode = 9;
+constexpr char32_t CtrlBackspaceCode = 127;
+
+TextSlots slotStore()
+{
+    return TextSlots(Folders::programFolder() + QStringLiteral("/SlotSave"));
+}
+
+QString slotText(const char *prefix, int n, const char *suffix)
+{
+    return QString::fromLatin1(prefix) + QString::number(n) + QString::fromLatin1(suffix);
+}
+
+} // namespace
+
+TextCommands::TextCommands(HTMLfrm &window) : QObject(&window), m_window(window), m_box(window.MainText())
+{
+    bindEditing();
+    bindSlots();
+}
+
+void TextCommands::bindEditing()
+{
+    Commands &c = m_window.commands();
+    using C = CommandId;
+    c.bind(C::Undo, this, [this] { m_box->undo(); });
+    c.bind(C::Cut, this, [this] { m_box->cut(); });
+    c.bind(C::Copy, this, [this] { m_box->copy(); });
+    c.bind(C::Paste, this, [this] { m_box->paste(); });
+    c.bind(C::Delete, this, [this] { m_box->deleteSelection(); });
+    c.bind(C::SelectAll, this, [this] { m_box->selectAll(); });
+    c.bind(C::SelectLine, this, [this] { EditBoxUtilities::SelectCurrentLine(m_box); });
+
+    const C highEdit[] = {C::IndentMore,         C::IndentLess,        C::FreeIndent,  C::FreeIndent,
+                          C::ToUpperCase,        C::ToLowerCase,       C::ToFullWidth, C::ToHalfWidth,
+                          C::HiraganaToKatakana, C::KatakanaToHiragana};
+    for (int i = 0; i < 10; ++i) {
+        // Free indent opens a window of its own, bound where it is built.
+        if (highEdit[i] != C::FreeIndent)
+            c.bind(highEdit[i], this, [this, i] { HighEdit_Click(i); });
+    }
+    for (int i = 0; i < TextConversions::bracketCount(); ++i)
+        c.bind(CommandId(int(C::BracketKagi) + i), this, [this, i] { KakkoMenu_Click(i); });
+    c.bind(C::BracketsFullWidth, this, [this] { KakkoFSet_Click(0); });
+    c.bind(C::BracketsHalfWidth, this, [this] { KakkoFSet_Click(1); });
+    const C lineEnds[] = {C::LineEndCrLf, C::LineEndCr, C::LineEndLf};
+    for (int i = 0; i < 3; ++i)
+        c.bind(lineEnds[i], this, [this, i] { LineCode_Click(i); });
+}
+
+void TextCommands::bindSlots()
+{
+    Commands &c = m_window.commands();
+    for (int n = 0; n < TextSlots::count(); ++n) {
+        c.bind(*CommandTable::slotSave(n), this, [this, n] { SaveSlot_Click(n); });
+        c.bind(
+            *CommandTable::slotLoad(n), this, [this, n] { LoadSlot_Click(n); },
+            [this, n] { return m_slotFiles[std::size_t(n)]; });
+        QAction *choice = c.action(*CommandTable::slotChoose(n));
+        choice->setCheckable(true);
+        c.bind(*CommandTable::slotChoose(n), this, [this, n] { Slot_Click(n); });
+    }
+    c.bind(CommandId::SlotSaveDefault, this, [this] { DefSlotSave_Click(); });
+    c.bind(CommandId::SlotLoadDefault, this, [this] { DefSlotLoad_Click(); });
+    if (QMenu *menu = m_window.items().menu(QStringLiteral("SlotSaveEdit")))
+        connect(menu, &QMenu::aboutToShow, this, &TextCommands::SlotSaveEdit_Click);
+    SlotSaveEdit_Click();
+}
+
+void TextCommands::HighEdit_Click(int index)
+{
+    if (m_box->isReadOnly())
+        return;
+    // Items 4 to 9 are the conversions in the order of their kinds.
+    constexpr int firstConversion = 4;
+    if (index >= firstConversion &&
+        index <= firstConversion + int(TextConversions::Kind::KatakanaToHiragana)) {
+        convertSelection(TextConversions::Kind(index - firstConversion));
+        return;
+    }
+    switch (index) {
+    case 0:
+    case 1: {
+        // As if the key had been typed: the key rules decide what happens.
+        sQorv.KeyDownMark = 9;
+        char32_t code = index == 0 ? TabCode : CtrlBackspaceCode;
+        m_window.textEvents().keyPress(code);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TextCommands::convertSelection(TextConversions::Kind kind)
+{
+    const QString selected = m_box->selText();
+    if (selected.isEmpty())
+        return;
+    const QString converted = TextConversions::convert(selected, kind);
+    if (converted != selected)
+        EditBoxUtilities::InsertEditText(m_window.documents(), m_box, converted, false, true);
+}
+
+void TextCommands::KakkoMenu_Click(int index)
+{
+    if (m_box->isReadOnly())
+        return;
+    const bool fullWidth = m_window.settings().text(QStringLiteral("Setting"), QStringLiteral("KAKKO_HorZ"),
+                                                    QStringLiteral("0")) == QLatin1String("0");
+    const auto [open, close] = TextConversions::bracketPair(index, fullWidth);
+    if (open.isEmpty())
+        return;
+    EditBoxUtilities::InsertEditText(m_window.documents(), m_box, open + m_box->selText() + close, false,
+                                     true);
+}
+
+void TextCommands::KakkoFSet_Click(int index)
+{
+    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("KAKKO_HorZ"),
+                              QString::number(index));
+}
+
+void TextCommands::LineCode_Click(int index)
+{
+    static const LineEnd kinds[] = {LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf};
+    if (index < 0 || index > 2)
+        return;
+    DocumentState &document = m_window.documentHost().document();
+    document.setLineEnd(kinds[index]);
+    m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
+    // The file no longer matches what the box shows as saved.
+    m_box->setModified(true);
+    m_window.textEvents().change();
+}
+
+int TextCommands::defaultSlot() const
+{
+    return TextSlots::defaultSlot(
+        m_window.settings().text(QStringLiteral("Setting"), QStringLiteral("SaveSlot"), QStringLiteral("0")));
+}
+
+void TextCommands::SaveSlot_Click(int n)
+{
+    const bool saved = slotStore().save(sQorv.NawFileName, n, m_box->text());
+    m_window.MessageToStatusBar(slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save"));
+    if (saved)
+        SlotSaveEdit_Click();
+}
+
+void TextCommands::LoadSlot_Click(int n)
+{
+    const std::optional<QString> text = slotStore().load(sQorv.NawFileName, n);
+    if (!text || m_box->isReadOnly()) {
+        m_window.MessageToStatusBar(slotText("Error - Slot(", n, ").Load"));
+        return;
+    }
+    // One undoable replacement: the document keeps its path and counts as
+    // changed, since the box no longer holds what the file holds.
+    m_box->select(0, m_box->textLength());
+    m_box->setSelText(*text);
+    m_box->select(0, 0);
+    m_window.MessageToStatusBar(slotText("Slot(", n, ").Load"));
+}
+
+void TextCommands::Slot_Click(int n)
+{
+    for (int i = 0; i < TextSlots::count(); ++i)
+        m_window.commands().action(*CommandTable::slotChoose(i))->setChecked(false);
+    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("SaveSlot"), QString::number(n));
+    m_window.MessageToStatusBar(slotText("Slot(", n, ").Change"));
+}
+
+void TextCommands::DefSlotSave_Click()
+{
+    SaveSlot_Click(defaultSlot());
+}
+
+void TextCommands::DefSlotLoad_Click()
+{
+    LoadSlot_Click(defaultSlot());
+}
+
+void TextCommands::SlotSaveEdit_Click()
+{
+    const TextSlots store = slotStore();
+    for (int n = 0; n < TextSlots::count(); ++n) {
+        const QString caption = store.caption(sQorv.NawFileName, n);
+        m_slotFiles[std::size_t(n)] = !caption.endsWith(QStringLiteral("------------"));
+        m_window.commands().action(*CommandTable::slotSave(n))->setText(caption);
+        m_window.commands().action(*CommandTable::slotLoad(n))->setText(caption);
+    }
+    m_window.commands().schedulePrepare();
+}

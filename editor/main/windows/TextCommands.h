@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TextConversions.h"
+
+#include <QObject>
+
+class EditControl;
+class HTMLfrm;
+
+// The editing commands of the Edit menu that work on the box's text: undo,
+// cut, copy, paste, delete, select all and select line; indent, case,
+// width and kana conversions; bracket pairs and their width; the line-end
+// kind; and the ten text slots.
+class TextCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds its commands to the window's; the window outlives this object.
+    explicit TextCommands(HTMLfrm &window);
+
+    void HighEdit_Click(int index);
+    void KakkoMenu_Click(int index);
+    void KakkoFSet_Click(int index);
+    void LineCode_Click(int index);
+
+    void SaveSlot_Click(int n);
+    void LoadSlot_Click(int n);
+    void Slot_Click(int n);
+    void DefSlotSave_Click();
+    void DefSlotLoad_Click();
+    // Brings the slot items' captions and load items up to date.
+    void SlotSaveEdit_Click();
+
+private:
+    void bindEditing();
+    void bindSlots();
+    void convertSelection(TextConversions::Kind kind);
+    int defaultSlot() const;
+
+    HTMLfrm &m_window;
+    EditControl *m_box;
+    std::array<bool, 10> m_slotFiles = {};
+};

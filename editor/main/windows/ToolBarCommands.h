@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class HTMLfrm;
+class QAction;
+class QMenu;
+
+// The tool bar's commands and drop-down lists, the top-most switch, and the
+// outside programs of the Tools menu that the "Tool" list repeats.
+class ToolBarCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds its commands and fills the buttons' drop-down lists; the window
+    // outlives this object.
+    explicit ToolBarCommands(HTMLfrm &window);
+
+    // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
+    void Toolbar_ButtonMenuClick(const QString &key);
+    // Labels the outside-program items from [PrgReg].
+    void SetAppMenu();
+    // Runs registered outside program n (0 to 2).
+    void MenOPg_Click(int n);
+    void MenOPgPaint_Click();
+    void MenOPgWord_Click();
+
+private:
+    void bindCommands();
+    void prepareButtons();
+    void rebuildButtonMenu(const QString &key, QMenu *menu);
+    void fillToolList(QMenu *menu);
+    QAction *addItem(QMenu *menu, const QString &key, const QString &caption);
+    void topMost();
+    void run();
+    void tool();
+    void switchDocking();
+    QString registered(int n);
+    void startFixedProgram(const QString &key, int desktopEntry);
+    qint32 documentKind() const;
+
+    HTMLfrm &m_window;
+};

@@ -1,0 +1,275 @@
+#include "ArchiveReader.h"
+
+#include "ArchivesLog.h"
+#include "ArchiveTypes.h"
+#include "Cp932Codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The slice of the file that libarchive sees as the whole archive.
+struct ArchiveReader::Input
+{
+    int fd = -1;
+    qint64 begin = 0;
+    qint64 length = 0;
+    qint64 position = 0;
+    QByteArray buffer = QByteArray(256 * 1024, Qt::Uninitialized);
+
+    ~Input()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    static la_ssize_t read(struct archive *, void *data, const void **out)
+    {
+        auto *input = static_cast<Input *>(data);
+        const qint64 wanted = qMin<qint64>(input->buffer.size(), input->length - input->position);
+        if (wanted <= 0)
+            return 0;
+        const ssize_t got =
+            ::pread(input->fd, input->buffer.data(), size_t(wanted), input->begin + input->position);
+        if (got < 0)
+            return -1;
+        input->position += got;
+        *out = input->buffer.constData();
+        return got;
+    }
+
+    static la_int64_t skip(struct archive *, void *data, la_int64_t request)
+    {
+        auto *input = static_cast<Input *>(data);
+        const qint64 step = qBound<qint64>(0, qint64(request), input->length - input->position);
+        input->position += step;
+        return step;
+    }
+
+    static la_int64_t seek(struct archive *, void *data, la_int64_t offset, int whence)
+    {
+        auto *input = static_cast<Input *>(data);
+        qint64 target = offset;
+        if (whence == SEEK_CUR)
+            target += input->position;
+        else if (whence == SEEK_END)
+            target += input->length;
+        if (target < 0 || target > input->length)
+            return ARCHIVE_FATAL;
+        input->position = target;
+        return target;
+    }
+};
+
+namespace {
+
+QString decodeName(const char *raw)
+{
+    if (!raw)
+        return QString();
+    const QByteArray bytes(raw);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return Cp932Codec::decode(bytes);
+}
+
+EntryPathRules::Type typeOf(archive_entry *entry)
+{
+    if (archive_entry_hardlink(entry))
+        return EntryPathRules::Type::HardLink;
+    switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+    case 0:
+        return EntryPathRules::Type::File;
+    case AE_IFDIR:
+        return EntryPathRules::Type::Folder;
+    case AE_IFLNK:
+        return EntryPathRules::Type::SymLink;
+    case AE_IFCHR:
+    case AE_IFBLK:
+        return EntryPathRules::Type::Device;
+    case AE_IFIFO:
+        return EntryPathRules::Type::Fifo;
+    default:
+        return EntryPathRules::Type::Other;
+    }
+}
+
+int kindOfFormat(int format)
+{
+    switch (format & ARCHIVE_FORMAT_BASE_MASK) {
+    case ARCHIVE_FORMAT_LHA:
+        return ArchiveTypes::Lzh;
+    case ARCHIVE_FORMAT_ZIP:
+        return ArchiveTypes::Zip;
+    case ARCHIVE_FORMAT_CAB:
+        return ArchiveTypes::Cab;
+    case ARCHIVE_FORMAT_RAR:
+    case ARCHIVE_FORMAT_RAR_V5:
+        return ArchiveTypes::Rar;
+    default:
+        return ArchiveTypes::None;
+    }
+}
+
+// An archive without entries gives libarchive nothing to name its format
+// by; its first bytes still tell.
+int kindOfEmptyArchive(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return ArchiveTypes::None;
+    const QByteArray head = file.read(8);
+    if (head.startsWith("PK\x05\x06"))
+        return ArchiveTypes::Zip;
+    if (head.startsWith("MSCF"))
+        return ArchiveTypes::Cab;
+    if (head.startsWith("Rar!\x1a\x07"))
+        return ArchiveTypes::Rar;
+    return ArchiveTypes::None;
+}
+
+} // namespace
+
+ArchiveReader::ArchiveReader() = default;
+
+ArchiveReader::~ArchiveReader()
+{
+    close();
+}
+
+void ArchiveReader::close()
+{
+    if (m_archive) {
+        archive_read_free(m_archive);
+        m_archive = nullptr;
+    }
+    m_input.reset();
+    m_kind = 0;
+    m_atEnd = false;
+}
+
+bool ArchiveReader::open(const QString &path)
+{
+    close();
+    m_error.clear();
+    if (!ArchiveSlice::of(path, m_slice)) {
+        m_error = path;
+        return false;
+    }
+    m_input = std::make_unique<Input>();
+    m_input->fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (m_input->fd < 0) {
+        m_error = path;
+        m_input.reset();
+        return false;
+    }
+    m_input->begin = m_slice.offset;
+    m_input->length = m_slice.length;
+    m_archive = archive_read_new();
+    archive_read_support_format_lha(m_archive);
+    archive_read_support_format_zip(m_archive);
+    archive_read_support_format_cab(m_archive);
+    archive_read_support_format_rar(m_archive);
+    archive_read_support_format_rar5(m_archive);
+    // LZH names without a code page of their own are CP932, as the format's
+    // home system wrote them.
+    archive_read_set_format_option(m_archive, "lha", "hdrcharset", "CP932");
+    archive_read_set_callback_data(m_archive, m_input.get());
+    archive_read_set_read_callback(m_archive, &Input::read);
+    archive_read_set_skip_callback(m_archive, &Input::skip);
+    archive_read_set_seek_callback(m_archive, &Input::seek);
+    if (archive_read_open1(m_archive) != ARCHIVE_OK) {
+        m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
+        close();
+        return false;
+    }
+    return true;
+}
+
+ArchiveReader::Step ArchiveReader::next(Entry &entry)
+{
+    if (!m_archive)
+        return Failed;
+    if (m_atEnd)
+        return End;
+    archive_entry *header = nullptr;
+    const int result = archive_read_next_header(m_archive, &header);
+    if (m_kind == 0)
+        m_kind = kindOfFormat(archive_format(m_archive));
+    if (result == ARCHIVE_EOF || m_atEnd) {
+        m_atEnd = true;
+        if (m_kind == 0)
+            m_kind = kindOfEmptyArchive(m_slice.path, m_slice.offset);
+        return End;
+    }
+    if (result < ARCHIVE_WARN) {
+        m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
+        return Failed;
+    }
+    entry = Entry();
+    entry.type = typeOf(header);
+    entry.name = decodeName(archive_entry_pathname(header));
+    if (entry.type == EntryPathRules::Type::Folder && !entry.name.endsWith(QLatin1Char('/')) &&
+        !entry.name.endsWith(QLatin1Char('\\')))
+        entry.name += QLatin1Char('/');
+    entry.size = archive_entry_size_is_set(header) ? archive_entry_size(header) : 0;
+    if (entry.type == EntryPathRules::Type::SymLink)
+        entry.linkTarget = decodeName(archive_entry_symlink(header));
+    else if (entry.type == EntryPathRules::Type::HardLink)
+        entry.linkTarget = decodeName(archive_entry_hardlink(header));
+    entry.permissions = int(archive_entry_perm(header));
+    entry.modified = archive_entry_mtime_is_set(header) ? qint64(archive_entry_mtime(header)) : 0;
+    entry.encrypted = archive_entry_is_encrypted(header);
+    return Found;
+}
+
+qint64 ArchiveReader::readData(char *buffer, qint64 size)
+{
+    if (!m_archive)
+        return -1;
+    const la_ssize_t got = archive_read_data(m_archive, buffer, size_t(size));
+    if (got < 0) {
+        m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
+        return -1;
+    }
+    return got;
+}
+
+int ArchiveReader::kind() const
+{
+    return m_kind;
+}
+
+qint64 ArchiveReader::position() const
+{
+    return m_input ? m_input->position : 0;
+}
+
+QString ArchiveReader::errorString() const
+{
+    return m_error;
+}
+
+int ArchiveReader::probeKind(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.isFile())
+        return ArchiveTypes::None;
+    ArchiveReader reader;
+    if (!reader.open(path))
+        return ArchiveTypes::None;
+    Entry entry;
+    if (reader.next(entry) == Failed && reader.kind() == ArchiveTypes::None)
+        return ArchiveTypes::None;
+    return reader.kind();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ArchiveSlice.h"
+#include "EntryPathRules.h"
+
+#include <QString>
+
+#include <memory>
+
+struct archive;
+
+// Reads LZH, ZIP, CAB and RAR archives (also the archive inside one of our
+// self-extracting programs) entry by entry through libarchive.
+//
+// Entry names are decoded from UTF-8 when they are valid UTF-8 and from
+// CP932 otherwise; folder entries always end with "/".
+class ArchiveReader
+{
+public:
+    struct Entry
+    {
+        QString name;
+        qint64 size = 0;
+        EntryPathRules::Type type = EntryPathRules::Type::File;
+        QString linkTarget;
+        int permissions = 0;
+        qint64 modified = 0;
+        bool encrypted = false;
+    };
+
+    enum Step
+    {
+        Failed = -1,
+        End = 0,
+        Found = 1
+    };
+
+    ArchiveReader();
+    ~ArchiveReader();
+    ArchiveReader(const ArchiveReader &) = delete;
+    ArchiveReader &operator=(const ArchiveReader &) = delete;
+
+    // Opens the file; false with errorString() when it cannot be read.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const { return m_archive != nullptr; }
+
+    // The next entry's header.
+    Step next(Entry &entry);
+    // Reads data of the current entry: the count read, 0 at its end, -1 on
+    // an error (a broken or encrypted entry).
+    qint64 readData(char *buffer, qint64 size);
+
+    // The kind of the archive once a header was read (ArchiveTypes::Kind).
+    int kind() const;
+    // Archive bytes consumed so far and their total.
+    qint64 position() const;
+    qint64 length() const { return m_slice.length; }
+    QString errorString() const;
+
+    // The archive kind of a file, 0 when libarchive reads none of the four.
+    static int probeKind(const QString &path);
+
+private:
+    struct Input;
+    std::unique_ptr<Input> m_input;
+    archive *m_archive = nullptr;
+    ArchiveSlice m_slice;
+    QString m_error;
+    int m_kind = 0;
+    bool m_atEnd = false;
+};

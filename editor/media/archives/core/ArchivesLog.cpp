@@ -1,0 +1,3 @@
+#include "ArchivesLog.h"
+
+Q_LOGGING_CATEGORY(lcArchives, "quorvel.archives")

@@ -1,0 +1,152 @@
+#include "ArchiveWindowBase.h"
+
+#include "ClassCommon.h"
+#include "DirectoryTree.h"
+#include "DocumentMessageBox.h"
+#include "HotButton.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressDialog>
+
+namespace {
+
+std::function<QString()> &commandLineSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+std::function<void()> &endProcessAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+QString processCommandLine()
+{
+    if (commandLineSource())
+        return commandLineSource()();
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
+
+const QString kProgram = QStringLiteral("Quorvo");
+const QString kSection = QStringLiteral("ARC");
+
+} // namespace
+
+ArchiveWindowBase::ArchiveWindowBase(const QString &standAloneSwitch, const QString &caption, QWidget *parent)
+    : QDialog(parent), m_switch(standAloneSwitch), m_caption(caption), m_tree(new DirectoryTree(this)),
+      m_destinationLabel(new QLabel(caption, this))
+{
+    connect(m_tree, &DirectoryTree::ChangeDirectory, this, [this](const QString &path, bool) {
+        m_destinationLabel->setText(m_caption + QStringLiteral("： ") + ClassCommon().CFile2(path));
+    });
+}
+
+ArchiveWindowBase::~ArchiveWindowBase() = default;
+
+void ArchiveWindowBase::setCommandLineForTesting(std::function<QString()> commandLine)
+{
+    commandLineSource() = std::move(commandLine);
+}
+
+void ArchiveWindowBase::setEndProcessForTesting(std::function<void()> endProcess)
+{
+    endProcessAction() = std::move(endProcess);
+}
+
+QString ArchiveWindowBase::setting(const QString &key, const QString &def)
+{
+    return ClassCommon().GetINI(kProgram, kSection, key, def);
+}
+
+void ArchiveWindowBase::setSetting(const QString &key, const QString &value)
+{
+    ClassCommon().SetINI(kProgram, kSection, key, value);
+}
+
+void ArchiveWindowBase::loadDestination()
+{
+    const ClassCommon common;
+    m_tree->setPath(setting(QStringLiteral("ARC_PATH"), common.GetSystemDirectory(0)));
+}
+
+void ArchiveWindowBase::saveSettings()
+{
+    setSetting(QStringLiteral("ARC_PATH"), m_tree->Path());
+}
+
+void ArchiveWindowBase::done(int result)
+{
+    saveSettings();
+    QDialog::done(result);
+    // Compared letter for letter, without trimming: only the mode that
+    // showed this window alone ends the process with it.
+    if (processCommandLine().left(4) == m_switch) {
+        if (endProcessAction())
+            endProcessAction()();
+        else
+            QCoreApplication::exit(0);
+    }
+}
+
+QHBoxLayout *ArchiveWindowBase::buttonRow(const QStringList &captions,
+                                          const std::function<void(int)> &clicked, HotButton **buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new HotButton(this);
+        button->setCaption(captions.at(i));
+        button->setFixedSize(110, 30);
+        row->addWidget(button);
+        buttons[i] = button;
+        connect(button, &HotButton::Click, this, [clicked, i] { clicked(i); });
+    }
+    return row;
+}
+
+MessageAnswer ArchiveWindowBase::ask(const QString &text, MessageIcon icon, MessageButtons buttons,
+                                     MessageAnswer defaultAnswer)
+{
+    MessageRequest request;
+    request.text = text;
+    // No title of its own: the program's title stands in the title bar.
+    request.title = QStringLiteral("Quorvel");
+    request.icon = icon;
+    request.buttons = buttons;
+    request.defaultAnswer = defaultAnswer;
+    return messageBox ? messageBox(request) : DocumentMessageBox::show(this, request);
+}
+
+ArchiveTypes::Progress ArchiveWindowBase::progress(const QString &label)
+{
+    endProgress();
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [this, label, timer](qint64 done, qint64 total) {
+        // The dialog shows only for work that lasts; this window itself is
+        // disabled meanwhile, so the dialog has no parent.
+        if (!m_progress && timer->elapsed() > 400) {
+            m_progress = std::make_unique<QProgressDialog>(label, QStringLiteral("中止"), 0, 1000);
+            m_progress->setWindowTitle(windowTitle());
+            m_progress->setWindowModality(Qt::ApplicationModal);
+            m_progress->setMinimumDuration(0);
+            m_progress->show();
+        }
+        if (m_progress) {
+            m_progress->setValue(total > 0 ? int(qMin<qint64>(1000, done * 1000 / total)) : 0);
+            QCoreApplication::processEvents();
+            return !m_progress->wasCanceled();
+        }
+        return true;
+    };
+}
+
+void ArchiveWindowBase::endProgress()
+{
+    m_progress.reset();
+}

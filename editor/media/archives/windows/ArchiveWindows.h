@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// How the editor opens the archive windows: modally over its main window,
+// or alone for the stand-alone modes "/DA " and "/AC ", where the window
+// deletes itself when it closes (and so ends the process).
+class ArchiveWindows
+{
+public:
+    static void showExtraction(QWidget *owner, const QString &archive);
+    static void showCreation(QWidget *owner, const QString &item);
+
+    static QWidget *standAloneExtraction(const QString &archive);
+    static QWidget *standAloneCreation(const QString &item);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// How the editor hands a sound file to the file information window.
+namespace SoundFiles {
+
+// True when the file's extension is MP3 or WAV (any letter case) and the
+// sound library opens it.
+bool isPlayable(const QString &path);
+
+// The file's size, type, attributes and last change, under the headings of
+// the folder pane's information tip.
+QString informationText(const QString &path);
+
+// Shows the file in the file information window (loaded when it is not,
+// owned by owner) with its information text, ready to play.
+void showInPlayer(QWidget *owner, const QString &path);
+
+} // namespace SoundFiles

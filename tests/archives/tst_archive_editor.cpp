@@ -1,0 +1,149 @@
+#include "../dialogs/ModalDriver.h"
+#include "../editor_main/EditorFixture.h"
+#include "ArchiveFixture.h"
+#include "ArchiverFrm.h"
+#include "ArchiverZFrm.h"
+#include "ArchiveWindows.h"
+#include "ClassArchiver.h"
+#include "ClassMain.h"
+#include "Documents.h"
+#include "EditControl.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
+
+using ArchiveFixture::Tree;
+
+// The archive windows and back-ends as the editor reaches them: documents
+// that are archives, LZH backups, and the stand-alone modes.
+class TestArchiveEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void archiveDocumentOpensTheExtractionWindow();
+    void archiveDocumentWithoutTheSettingIsNotRouted();
+    void lzhBackupPacksTheCopy();
+    void standAloneModes_data();
+    void standAloneModes();
+
+private:
+    int m_ends = 0;
+};
+
+void TestArchiveEditor::initTestCase()
+{
+    qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+    ArchiveWindowBase::setEndProcessForTesting([this] { ++m_ends; });
+}
+
+void TestArchiveEditor::archiveDocumentOpensTheExtractionWindow()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=1\r\n");
+    QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
+    ClassArchiver arc;
+    QVERIFY(arc.Archive(nullptr, e.work() + "/site", e.work(), QString(), 2, QString()));
+    QString title;
+    int rows = -1;
+    whenModalShows([&](QWidget *modal) {
+        auto *window = qobject_cast<ArchiverFrm *>(modal);
+        if (window) {
+            title = window->windowTitle();
+            rows = window->ListView1()->topLevelItemCount();
+        }
+        modal->close();
+    });
+    QVERIFY(!e->documents().TextFileOpen(e.work() + "/site.zip", 0));
+    QCOMPARE(title, QStringLiteral("ZIP書庫の解凍"));
+    QCOMPARE(rows, 1);
+    QCOMPARE(m_ends, 0);
+}
+
+void TestArchiveEditor::archiveDocumentWithoutTheSettingIsNotRouted()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(ClassArchiver().Archive(nullptr, e.work() + "/site", e.work(), QString(), 2, QString()));
+    QString shown;
+    whenModalShows([&](QWidget *modal) {
+        shown = modal->metaObject()->className();
+        modal->close();
+    });
+    QVERIFY(!e->documents().TextFileOpen(e.work() + "/site.zip", 0));
+    QVERIFY(shown != QLatin1String("ArchiverFrm"));
+}
+
+void TestArchiveEditor::lzhBackupPacksTheCopy()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\nArcUnLha=True\r\n[Path]\r\nUserBackUp=%WORK%/backup\r\n");
+    const QString page = e.work() + "/page.htm";
+    QVERIFY(ArchiveFixture::write(e.work(), {{QStringLiteral("page.htm"), "<p>old</p>\r\n"}}));
+    QVERIFY(e->documents().TextFileOpen(page, 0));
+    e->MainText()->setSelText(QStringLiteral("new"));
+    QVERIFY(e->documents().OverwriteSave());
+
+    const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(backups.first().startsWith("page[") && backups.first().endsWith("].htm.lzh"),
+             qPrintable(backups.first()));
+    const QString archive = e.work() + "/backup/" + backups.first();
+    ClassArchiver arc;
+    QCOMPARE(arc.IsArchive(archive, true, 1), 1);
+    QVERIFY(arc.Dearchive(nullptr, archive, e.work() + "/restored", 1, QString()));
+    const Tree restored = ArchiveFixture::read(e.work() + "/restored");
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(restored.first(), QByteArray("<p>old</p>\r\n"));
+}
+
+void TestArchiveEditor::standAloneModes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("/DA") << "/DA "
+                         << "site.zip"
+                         << "ZIP書庫の解凍";
+    QTest::newRow("/AC quoted") << "/AC "
+                                << "\"site\""
+                                << "ﾌｫﾙﾀﾞの圧縮";
+}
+
+void TestArchiveEditor::standAloneModes()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QTemporaryDir program;
+    Folders::setProgramFolderForTesting(program.path());
+    QVERIFY(ArchiveFixture::write(program.path() + "/site", {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(
+        ClassArchiver().Archive(nullptr, program.path() + "/site", program.path(), QString(), 2, QString()));
+    ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);
+    ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
+    const QString commandLine = mode + QString(item).replace("site", program.path() + "/site");
+    ArchiveWindowBase::setCommandLineForTesting([commandLine] { return commandLine; });
+    m_ends = 0;
+    {
+        ProgramIniFiles ini;
+        ClassMain start(ini);
+        QCOMPARE(start.Main(commandLine), ClassMain::WindowsUp);
+        QVERIFY(!start.mainWindow());
+    }
+    QWidget *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<ArchiveWindowBase *>(widget))
+            shown = widget;
+    QVERIFY(shown);
+    QCOMPARE(shown->windowTitle(), caption);
+    QPointer<QWidget> guard(shown);
+    shown->close();
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(m_ends, 1);
+    ArchiveWindowBase::setCommandLineForTesting({});
+    Folders::setProgramFolderForTesting(QString());
+}
+
+QTEST_MAIN(TestArchiveEditor)
+#include "tst_archive_editor.moc"

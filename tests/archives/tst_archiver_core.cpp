@@ -1,0 +1,684 @@
+#include "ArchiveFixture.h"
+#include "ArchiveReader.h"
+#include "ClassArchiver.h"
+#include "EntryPathRules.h"
+#include "Folders.h"
+#include "LzhWriter.h"
+#include "ZipWriter.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ArchiveFixture::Tree;
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(QV_ARCHIVE_FIXTURES "/") + name;
+}
+
+QStringList listing(const QString &archive)
+{
+    ClassArchiver arc;
+    QStringList names;
+    if (!arc.OpenArchive(nullptr, archive))
+        return {QStringLiteral("<not opened>")};
+    while (arc.GetArchive(nullptr, QStringLiteral("*.*")))
+        names << arc.ArchiveFileName();
+    arc.CloseArchive(nullptr);
+    names.sort();
+    return names;
+}
+
+// An archive whose entries have the given names and contents, written by
+// one of our writers straight from PackItems.
+template <typename Writer> QString craft(const QString &folder, const QString &fileName, const Tree &entries)
+{
+    QList<PackItem> items;
+    int n = 0;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QString source = folder + QStringLiteral("/src%1").arg(n++);
+        QFile file(source);
+        file.open(QIODevice::WriteOnly);
+        file.write(it.value());
+        file.close();
+        PackItem item;
+        item.path = source;
+        item.name = it.key();
+        item.size = it.value().size();
+        items.append(item);
+    }
+    const QString target = folder + QLatin1Char('/') + fileName;
+    const ArchiveTypes::Outcome outcome = Writer::write(target, items, {});
+    return outcome.ok() ? target : QString();
+}
+
+} // namespace
+
+class TestArchiverCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void roundTrip_data();
+    void roundTrip();
+    void lzhReadBackWithLhasa();
+    void lzhStoresWhatDoesNotShrink();
+    void rarFixturesExtract();
+    void hostileRarEntriesAreRefused();
+    void craftedEscapesAreRefused_data();
+    void craftedEscapesAreRefused();
+    void entryPathRules_data();
+    void entryPathRules();
+    void destinationName_data();
+    void destinationName();
+    void namesAreExactNotPatterns();
+    void cancelledExtractionLeavesNoHalfFile();
+    void packingNeverIncludesTheArchive();
+    void overwriteReplacesTheArchive();
+    void archiveNamesAndCommands_data();
+    void archiveNamesAndCommands();
+    void refusalsBeforeAnyWork();
+    void missingLibraries();
+    void listingStates();
+    void brokenArchiveEndsTheWalk();
+    void errorTexts_data();
+    void errorTexts();
+    void tablesAndVersions();
+    void selfExtractingPrograms_data();
+    void selfExtractingPrograms();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestArchiverCore::initTestCase()
+{
+    Folders::setProgramFolderForTesting(qEnvironmentVariable("QUORVEL_PROGRAM_BIN"));
+}
+
+void TestArchiverCore::init()
+{
+    for (int dll = 1; dll <= 7; ++dll)
+        ClassArchiver::setLibraryPresent(dll, true);
+}
+
+void TestArchiverCore::roundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("keepsEmptyFolders");
+    QTest::newRow("LZH") << 1 << true;
+    QTest::newRow("ZIP") << 2 << true;
+    QTest::newRow("CAB") << 3 << false;
+}
+
+void TestArchiverCore::roundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, keepsEmptyFolders);
+    const QString root = m_dir.path() + QStringLiteral("/rt%1").arg(kind);
+    const QString source = root + QStringLiteral("/site");
+    QVERIFY(ArchiveFixture::write(source, ArchiveFixture::sampleTree()));
+
+    ClassArchiver arc;
+    QVERIFY2(
+        arc.Archive(nullptr, source, root + QStringLiteral("/out/"), QString(), kind, QStringLiteral("*.*")),
+        qPrintable(arc.ErrorMessage()));
+    const QString archive = root + QStringLiteral("/out/site.") + arc.DefExt(kind);
+    QVERIFY(QFileInfo::exists(archive));
+    QCOMPARE(arc.IsArchive(archive, true, 1), kind);
+
+    QStringList expected;
+    for (const QString &name : ArchiveFixture::sampleTree().keys())
+        if (keepsEmptyFolders || !name.endsWith(QLatin1Char('/')))
+            expected << name;
+    const QStringList names = listing(archive);
+    for (const QString &name : expected)
+        QVERIFY2(names.contains(name),
+                 qPrintable(name + QStringLiteral(" in ") + names.join(QLatin1Char(','))));
+
+    QVERIFY2(arc.Dearchive(nullptr, archive, root + QStringLiteral("/x"), 0, QStringLiteral("*.*")),
+             qPrintable(arc.ErrorMessage()));
+    Tree want = ArchiveFixture::sampleTree();
+    if (!keepsEmptyFolders)
+        want.remove(QStringLiteral("emptydir/"));
+    QCOMPARE(ArchiveFixture::read(root + QStringLiteral("/x/site")), want);
+}
+
+void TestArchiverCore::lzhReadBackWithLhasa()
+{
+    const QString lha = QStandardPaths::findExecutable(QStringLiteral("lha"));
+    QVERIFY2(!lha.isEmpty(), "lhasa (lha) is installed by tools/install-deps");
+    const QString root = m_dir.path() + QStringLiteral("/lhasa");
+    // lhasa writes names as their bytes stand, so the tree keeps to ASCII names.
+    Tree want = ArchiveFixture::sampleTree();
+    want.remove(QStringLiteral("日本語/ﾌｧｲﾙ.txt"));
+    QVERIFY(ArchiveFixture::write(root + QStringLiteral("/site"), want));
+    ClassArchiver arc;
+    QVERIFY(arc.Archive(nullptr, root + QStringLiteral("/site"), root, QString(), 1, QString()));
+
+    QProcess test;
+    test.start(lha, {QStringLiteral("t"), root + QStringLiteral("/site.lzh")});
+    QVERIFY(test.waitForFinished(60000));
+    QCOMPARE(test.exitCode(), 0);
+
+    QDir().mkpath(root + QStringLiteral("/lx"));
+    QProcess extract;
+    extract.setWorkingDirectory(root + QStringLiteral("/lx"));
+    extract.start(lha, {QStringLiteral("xq"), root + QStringLiteral("/site.lzh")});
+    QVERIFY(extract.waitForFinished(60000));
+    QCOMPARE(extract.exitCode(), 0);
+    QCOMPARE(ArchiveFixture::read(root + QStringLiteral("/lx")), want);
+}
+
+void TestArchiverCore::lzhStoresWhatDoesNotShrink()
+{
+    const QString folder = m_dir.path() + QStringLiteral("/stored");
+    QDir().mkpath(folder);
+    const QByteArray noise = ArchiveFixture::noise(50000, 9);
+    const QString archive =
+        craft<LzhWriter>(folder, QStringLiteral("s.lzh"),
+                         {{QStringLiteral("noise.bin"), noise},
+                          {QStringLiteral("prose.htm"), ArchiveFixture::prose(50000, 4)}});
+    QVERIFY(!archive.isEmpty());
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("-lh0-"));
+    QVERIFY(bytes.contains("-lh5-"));
+    QVERIFY(bytes.size() < 50000 + 50000);
+    ClassArchiver arc;
+    QVERIFY(arc.Dearchive(nullptr, archive, folder, 1, QString()));
+    QFile back(folder + QStringLiteral("/s/noise.bin"));
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), noise);
+}
+
+void TestArchiverCore::rarFixturesExtract()
+{
+    const QString rar = fixture(QStringLiteral("plain.rar"));
+    ClassArchiver arc;
+    QCOMPARE(arc.IsArchive(rar, true, 1), 4);
+    QCOMPARE(listing(rar), (QStringList{QStringLiteral("dir/"), QStringLiteral("dir/inner.txt"),
+                                        QStringLiteral("hello.txt")}));
+    QVERIFY2(arc.Dearchive(nullptr, rar, m_dir.path(), 4, QString()), qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(m_dir.path() + QStringLiteral("/plain")),
+             (Tree{{QStringLiteral("hello.txt"), "Hello RAR\n"},
+                   {QStringLiteral("dir/inner.txt"), QByteArray("inner file\n").repeated(3)}}));
+}
+
+void TestArchiverCore::hostileRarEntriesAreRefused()
+{
+    const QString base = m_dir.path() + QStringLiteral("/hostile/a/b");
+    QVERIFY(QDir().mkpath(base));
+    ClassArchiver arc;
+    QVERIFY(!arc.Dearchive(nullptr, fixture(QStringLiteral("hostile.rar")), base, 0, QString()));
+    const QString message = arc.ErrorMessage();
+    for (const char *name : {"../escape.txt", "/tmp/absolute.txt", "link", "fifo", "device"})
+        QVERIFY2(message.contains(QString::fromUtf8(name)), qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral("解凍に失敗しました")));
+    // The safe entry is there and nothing else, inside or outside.
+    QCOMPARE(ArchiveFixture::read(m_dir.path() + QStringLiteral("/hostile")),
+             (Tree{{QStringLiteral("a/b/hostile/kept.txt"), "kept\n"}}));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/absolute.txt")));
+}
+
+void TestArchiverCore::craftedEscapesAreRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("lzh parent") << 1 << QStringLiteral("../evil.txt");
+    QTest::newRow("lzh deep parent") << 1 << QStringLiteral("a/../../evil.txt");
+    QTest::newRow("zip parent") << 2 << QStringLiteral("../evil.txt");
+    QTest::newRow("zip backslash parent") << 2 << QStringLiteral("..\\evil.txt");
+    QTest::newRow("zip drive") << 2 << QStringLiteral("C:\\evil.txt");
+}
+
+void TestArchiverCore::craftedEscapesAreRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString archive = kind == 1
+                                ? craft<LzhWriter>(dir.path(), QStringLiteral("bad.lzh"),
+                                                   {{name, "evil"}, {QStringLiteral("good.txt"), "good"}})
+                                : craft<ZipWriter>(dir.path(), QStringLiteral("bad.zip"),
+                                                   {{name, "evil"}, {QStringLiteral("good.txt"), "good"}});
+    QVERIFY(!archive.isEmpty());
+    QDir().mkpath(dir.path() + QStringLiteral("/to/here"));
+    ClassArchiver arc;
+    QVERIFY(!arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/to/here"), 0, QString()));
+    QVERIFY2(arc.ErrorMessage().contains(QStringLiteral("evil.txt")), qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/to")),
+             (Tree{{QStringLiteral("here/bad/good.txt"), "good"}}));
+}
+
+void TestArchiverCore::entryPathRules_data()
+{
+    using T = EntryPathRules::Type;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("components");
+    QTest::newRow("plain") << "a/b.txt" << int(T::File) << ""
+                           << "a|b.txt";
+    QTest::newRow("dots inside") << "a/./c/../b.txt" << int(T::File) << ""
+                                 << "a|b.txt";
+    QTest::newRow("backslashes") << "a\\b.txt" << int(T::File) << ""
+                                 << "a|b.txt";
+    QTest::newRow("climbs out") << "a/../../b.txt" << int(T::File) << ""
+                                << "!";
+    QTest::newRow("absolute") << "/etc/passwd" << int(T::File) << ""
+                              << "!";
+    QTest::newRow("dot only file") << "./" << int(T::File) << ""
+                                   << "!";
+    QTest::newRow("dot folder") << "./" << int(T::Folder) << ""
+                                << "";
+    QTest::newRow("link inside") << "a/l" << int(T::SymLink) << "../b"
+                                 << "a|l";
+    QTest::newRow("link out") << "a/l" << int(T::SymLink) << "../../b"
+                              << "!";
+    QTest::newRow("link absolute") << "l" << int(T::SymLink) << "/etc"
+                                   << "!";
+    QTest::newRow("hard link") << "h" << int(T::HardLink) << "x"
+                               << "!";
+    QTest::newRow("fifo") << "f" << int(T::Fifo) << ""
+                          << "!";
+    QTest::newRow("device") << "d" << int(T::Device) << ""
+                            << "!";
+}
+
+void TestArchiverCore::entryPathRules()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, target);
+    QFETCH(QString, components);
+    const EntryPathRules::Decision decision =
+        EntryPathRules::decide(name, EntryPathRules::Type(type), target);
+    if (components == QLatin1String("!")) {
+        QVERIFY(!decision.allowed);
+        QVERIFY(!decision.reason.isEmpty());
+    } else {
+        QVERIFY2(decision.allowed, qPrintable(decision.reason));
+        QCOMPARE(decision.components.join(QLatin1Char('|')), components);
+    }
+}
+
+void TestArchiverCore::destinationName_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/a/b.zip"
+                           << "b";
+    QTest::newRow("double extension") << "/a/b.tar.lzh"
+                                      << "b.tar";
+    QTest::newRow("no extension") << "/a/archive"
+                                  << "archive";
+    QTest::newRow("dot dot lzh") << "/a/..lzh"
+                                 << "..lzh";
+    QTest::newRow("three dots") << "/a/...lzh"
+                                << "...lzh";
+    QTest::newRow("hidden") << "/a/.lzh"
+                            << ".lzh";
+}
+
+void TestArchiverCore::destinationName()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, folder);
+    QCOMPARE(ClassArchiver::destinationName(archive), folder);
+}
+
+void TestArchiverCore::namesAreExactNotPatterns()
+{
+    QTemporaryDir dir;
+    const QString archive = craft<ZipWriter>(
+        dir.path(), QStringLiteral("n.zip"),
+        {{QStringLiteral("a.txt"), "a"}, {QStringLiteral("b.txt"), "b"}, {QStringLiteral("*.txt"), "star"}});
+    ClassArchiver arc;
+    QVERIFY2(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/one"), 0, QStringLiteral("*.txt")),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/one")),
+             (Tree{{QStringLiteral("n/*.txt"), "star"}}));
+
+    QVERIFY(
+        !arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/two"), 0, QStringLiteral("?.txt")));
+    QVERIFY(arc.ErrorMessage().contains(QStringLiteral("?.txt")));
+
+    QVERIFY(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/three"), 0,
+                          QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/three")),
+             (Tree{{QStringLiteral("n/a.txt"), "a"}, {QStringLiteral("n/b.txt"), "b"}}));
+    // Several names: a failure of any is reported, the others still come out.
+    QVERIFY(!arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/four"), 0,
+                           QStringList{QStringLiteral("missing.txt"), QStringLiteral("b.txt")}));
+    QVERIFY(arc.ErrorMessage().contains(QStringLiteral("missing.txt")));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/four")),
+             (Tree{{QStringLiteral("n/b.txt"), "b"}}));
+}
+
+void TestArchiverCore::cancelledExtractionLeavesNoHalfFile()
+{
+    QTemporaryDir dir;
+    const QByteArray big = ArchiveFixture::noise(12 * 1024 * 1024, 5);
+    const QString archive =
+        craft<ZipWriter>(dir.path(), QStringLiteral("big.zip"),
+                         {{QStringLiteral("big.bin"), big}, {QStringLiteral("z.txt"), "z"}});
+    QVERIFY(!archive.isEmpty());
+    ClassArchiver arc;
+    int calls = 0;
+    arc.setProgress([&](qint64 done, qint64 total) {
+        Q_UNUSED(total);
+        ++calls;
+        return done == 0 || calls < 3;
+    });
+    QVERIFY(!arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/out"), 0, QString()));
+    QVERIFY(arc.ErrorMessage().startsWith(QStringLiteral("ﾕｰｻﾞｰにより処理が中断されました")));
+    // Neither the entry's name nor a leftover temporary file.
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/out")), (Tree{{QStringLiteral("big/"), {}}}));
+}
+
+void TestArchiverCore::packingNeverIncludesTheArchive()
+{
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/self"), {{QStringLiteral("a.txt"), "a"}}));
+    ClassArchiver arc;
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/self"), dir.path() + QStringLiteral("/self"),
+                        QString(), 2, QString()));
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/self"), dir.path() + QStringLiteral("/self"),
+                        QString(), 2, QString()));
+    QCOMPARE(listing(dir.path() + QStringLiteral("/self/self.zip")), QStringList{QStringLiteral("a.txt")});
+}
+
+void TestArchiverCore::overwriteReplacesTheArchive()
+{
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/one"), {{QStringLiteral("old.txt"), "old"}}));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/two"), {{QStringLiteral("new.txt"), "new"}}));
+    for (int kind : {1, 2, 3}) {
+        ClassArchiver arc;
+        QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/one"), dir.path(), QStringLiteral("same"),
+                            kind, QString()));
+        QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/two"), dir.path(), QStringLiteral("same"),
+                            kind, QString()));
+        QCOMPARE(listing(dir.path() + QStringLiteral("/same.") + arc.DefExt(kind)),
+                 QStringList{QStringLiteral("new.txt")});
+    }
+}
+
+void TestArchiverCore::archiveNamesAndCommands_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("toDir");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("file lzh") << "docs/a.txt"
+                              << "out"
+                              << "" << 1 << "out/a.txt.lzh"
+                              << "a -d1 \"@/out/a.txt.lzh\" \"@/docs/\" \"a.txt\"";
+    QTest::newRow("trailing slash") << "docs/a.txt"
+                                    << "out/"
+                                    << "" << 1 << "out/a.txt.lzh"
+                                    << "a -d1 \"@/out/a.txt.lzh\" \"@/docs/\" \"a.txt\"";
+    QTest::newRow("given upper extension") << "docs"
+                                           << "out"
+                                           << "Backup.LZH" << 1 << "out/Backup.LZH"
+                                           << "a -d1 \"@/out/Backup.LZH\" \"@/docs/\" \"*.*\"";
+    QTest::newRow("extension appended") << "docs"
+                                        << "out"
+                                        << "Backup" << 1 << "out/Backup.lzh"
+                                        << "a -d1 \"@/out/Backup.lzh\" \"@/docs/\" \"*.*\"";
+    QTest::newRow("zip with dot name") << "docs"
+                                       << "out"
+                                       << "x.ZIP" << 2 << "out/x.ZIP"
+                                       << "-r \"@/out/x.ZIP\" \"@/docs/\" \"*.*\"";
+    QTest::newRow("cab folder") << "docs"
+                                << "out"
+                                << "" << 3 << "out/docs.cab"
+                                << "-a -r \"@/out/docs.cab\" \"@/docs/\" \"*.*\"";
+}
+
+void TestArchiverCore::archiveNamesAndCommands()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, toDir);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, archive);
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/docs"), {{QStringLiteral("a.txt"), "a"}}));
+    ClassArchiver arc;
+    QVERIFY2(arc.Archive(nullptr, dir.path() + QLatin1Char('/') + item, dir.path() + QLatin1Char('/') + toDir,
+                         name, kind, QString()),
+             qPrintable(arc.ErrorMessage()));
+    QVERIFY(QFileInfo::exists(dir.path() + QLatin1Char('/') + archive));
+    QCOMPARE(arc.lastCommand(), QString(command).replace(QLatin1Char('@'), dir.path()));
+    QCOMPARE(arc.ErrorMessage(), QString());
+
+    // Extraction: a destination with or without its trailing "/" gives one command.
+    const QString packed = dir.path() + QLatin1Char('/') + archive;
+    QVERIFY(arc.Dearchive(nullptr, packed, dir.path() + QStringLiteral("/x"), 0, QString()));
+    const QString first = arc.lastCommand();
+    QVERIFY(arc.Dearchive(nullptr, packed, dir.path() + QStringLiteral("/x/"), 0, QString()));
+    QCOMPARE(arc.lastCommand(), first);
+    QVERIFY(first.endsWith(QStringLiteral("/x/") + ClassArchiver::destinationName(packed) +
+                           QStringLiteral("/\" \"*.*\"")));
+}
+
+void TestArchiverCore::refusalsBeforeAnyWork()
+{
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/d"), {{QStringLiteral("a.txt"), "a"}}));
+    QObject window;
+    window.setProperty("enabled", true);
+    ClassArchiver arc;
+    QVERIFY(!arc.Archive(&window, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 4, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("RARへの書庫変換は対応していません"));
+    QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/d.rar")));
+    QVERIFY(!arc.Archive(&window, dir.path() + QStringLiteral("/none"), dir.path(), QString(), 1, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ﾊﾟｽが見つかりません"));
+    QVERIFY(!arc.Archive(&window, dir.path() + QStringLiteral("/d"), QString(), QString(), 1, QString()));
+    QVERIFY(!arc.ErrorMessage().isEmpty());
+    QVERIFY(!arc.Dearchive(&window, dir.path() + QStringLiteral("/none.zip"), dir.path(), 0, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮ﾌｧｲﾙが見つかりません"));
+    QVERIFY(!arc.Dearchive(&window, dir.path() + QStringLiteral("/d/a.txt"), dir.path(), 0, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("対応していない形式です"));
+    QVERIFY(window.property("enabled").toBool());
+
+    // A kind asked for that the archive is not: that kind's missing-library text.
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 1, QString()));
+    QVERIFY(!arc.Dearchive(nullptr, dir.path() + QStringLiteral("/d.lzh"), dir.path(), 3, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("CAB32.DLLが見つかりません"));
+    QVERIFY(!arc.Dearchive(nullptr, dir.path() + QStringLiteral("/d.lzh"), QString(), 0, QString()));
+    QVERIFY(!arc.ErrorMessage().isEmpty());
+
+    QVERIFY(!arc.ChangeZArchive(nullptr, dir.path() + QStringLiteral("/d/a.txt"), dir.path()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ﾌｧｲﾙ形式が異常な為,自己解凍型書庫に変換できません"));
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 2, QString()));
+    QVERIFY(!arc.ChangeZArchive(nullptr, dir.path() + QStringLiteral("/d.zip"), dir.path()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ZIP書庫は自己解凍型書庫に変換できません"));
+    QVERIFY(!arc.ChangeZArchive(nullptr, fixture(QStringLiteral("plain.rar")), dir.path()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("RAR書庫は自己解凍型書庫に変換できません"));
+}
+
+void TestArchiverCore::missingLibraries()
+{
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/d"), {{QStringLiteral("a.txt"), "a"}}));
+    {
+        ClassArchiver arc;
+        QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 2, QString()));
+    }
+    ClassArchiver::setLibraryPresent(7, false);
+    ClassArchiver::setLibraryPresent(6, false);
+    ClassArchiver::setLibraryPresent(1, false);
+    ClassArchiver arc;
+    QVERIFY(!arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 2, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("zip32.dllかZIP32J.DLLが見つかりません"));
+    QVERIFY(!arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 1, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("UNLHA32.DLLが見つかりません"));
+    // ZIP reading stays; RAR is not recognised without both of its libraries.
+    QCOMPARE(arc.IsArchive(dir.path() + QStringLiteral("/d.zip"), false, 1), 2);
+    QCOMPARE(arc.IsArchive(fixture(QStringLiteral("plain.rar")), false, 1), 0);
+    QVERIFY(!arc.Dearchive(nullptr, fixture(QStringLiteral("plain.rar")), dir.path(), 4, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("Unrar.dllとUNRAR32.DLLが見つかりません"));
+    QVERIFY(!arc.GetVersion(4).isEmpty());
+    QCOMPARE(arc.GetVersion(6), QString());
+    QCOMPARE(arc.GetVersion(1), QString());
+}
+
+void TestArchiverCore::listingStates()
+{
+    QTemporaryDir dir;
+    const QString archive =
+        craft<ZipWriter>(dir.path(), QStringLiteral("l.zip"),
+                         {{QStringLiteral("a.txt"), "aaaa"}, {QStringLiteral("b.txt"), "b"}});
+    ClassArchiver arc;
+    QVERIFY(!arc.GetArchive(nullptr, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ﾌｧｲﾙは開かれていません"));
+    QVERIFY(!arc.CloseArchive(nullptr));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ﾌｧｲﾙは開かれていません"));
+    QVERIFY(!arc.OpenArchive(nullptr, fixture(QStringLiteral("make_rar_fixtures.py"))));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("対応した書庫ではありません"));
+
+    QVERIFY(arc.OpenArchive(nullptr, archive));
+    QVERIFY(!arc.OpenArchive(nullptr, archive));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("ﾌｧｲﾙは既に開かれています"));
+    QVERIFY(arc.GetArchive(nullptr, QString()));
+    QCOMPARE(arc.ArchiveFileName(), QStringLiteral("a.txt"));
+    QCOMPARE(arc.OriginalSize(), 4);
+    QVERIFY(arc.GetArchive(nullptr, QString()));
+    QCOMPARE(arc.ArchiveFileName(), QStringLiteral("b.txt"));
+    QVERIFY(!arc.GetArchive(nullptr, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("取得が終了しました"));
+    QCOMPARE(arc.ArchiveFileName(), QString());
+    QVERIFY(!arc.GetArchive(nullptr, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("取得が終了しました"));
+    QVERIFY(arc.CloseArchive(nullptr));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("取得が終了しました"));
+
+    // A first call with an exact name walks to that entry alone.
+    QVERIFY(arc.OpenArchive(nullptr, archive));
+    QVERIFY(arc.GetArchive(nullptr, QStringLiteral("b.txt")));
+    QCOMPARE(arc.ArchiveFileName(), QStringLiteral("b.txt"));
+    QVERIFY(!arc.GetArchive(nullptr, QString()));
+}
+
+void TestArchiverCore::brokenArchiveEndsTheWalk()
+{
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/d"),
+                                  {{QStringLiteral("a.txt"), ArchiveFixture::prose(20000, 1)},
+                                   {QStringLiteral("b.txt"), ArchiveFixture::prose(20000, 2)}}));
+    ClassArchiver arc;
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), 1, QString()));
+    QFile file(dir.path() + QStringLiteral("/d.lzh"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Damage the second header.
+    const qsizetype second = bytes.indexOf("-lh", 10) - 2;
+    QVERIFY(second > 10);
+    bytes[second + 2] = 'X';
+    bytes[second + 21] = 'Z';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    QVERIFY(arc.OpenArchive(nullptr, dir.path() + QStringLiteral("/d.lzh")));
+    int found = 0;
+    int calls = 0;
+    while (calls++ < 10 && arc.GetArchive(nullptr, QString()))
+        ++found;
+    QCOMPARE(found, 1);
+    QVERIFY(calls < 10);
+    QVERIFY(arc.ErrorMessage().startsWith(QStringLiteral("ﾌｧｲﾙが壊れています")));
+    QVERIFY(!arc.GetArchive(nullptr, QString()));
+}
+
+void TestArchiverCore::errorTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("-1") << -1 << "ﾕｰｻﾞｰにより処理が中断されました (ErrorCode:0xFFFFFFFF)";
+    QTest::newRow("9") << 9 << "ﾕｰｻﾞｰにより処理が中断されました (ErrorCode:0x9)";
+    QTest::newRow("8020") << 0x8020 << "ﾕｰｻﾞｰにより処理が中断されました (ErrorCode:0x8020)";
+    QTest::newRow("disk") << 32773 << "ﾃﾞｨｽｸの容量が足りません (ErrorCode:0x8005)";
+    QTest::newRow("write") << 0x8013 << "書き込みｴﾗｰが発生しました (ErrorCode:0x8013)";
+    QTest::newRow("broken 14") << 0x8014 << "ﾌｧｲﾙが壊れています (ErrorCode:0x8014)";
+    QTest::newRow("broken 17") << 0x8017 << "ﾌｧｲﾙが壊れています (ErrorCode:0x8017)";
+    QTest::newRow("heap") << 0x801D << "ﾋｰﾌﾟﾒﾓﾘが不足しています (ErrorCode:0x801D)";
+    QTest::newRow("global") << 0x801E << "ｸﾞﾛｰﾊﾞﾙﾒﾓﾘが不足しています (ErrorCode:0x801E)";
+    QTest::newRow("other") << 2 << "不明なｴﾗｰが発生しました (ErrorCode:0x2)";
+}
+
+void TestArchiverCore::errorTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(ClassArchiver().GetErrorMessage(code), text);
+}
+
+void TestArchiverCore::tablesAndVersions()
+{
+    ClassArchiver arc;
+    QCOMPARE(arc.DefExt(1), QStringLiteral("lzh"));
+    QCOMPARE(arc.DefExt(4), QStringLiteral("rar"));
+    QCOMPARE(arc.DefExt(5), QString());
+    QCOMPARE(arc.GetDllName(0), QString());
+    QCOMPARE(arc.GetDllName(6), QStringLiteral("Unrar.dll"));
+    QCOMPARE(arc.GetDllName(7), QStringLiteral("zip32.dll"));
+    QCOMPARE(arc.GetVersion(8), QString());
+    QCOMPARE(arc.GetVersion(7), QStringLiteral("Installed"));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(arc.GetVersion(1)).hasMatch());
+    QCOMPARE(arc.IsArchive(m_dir.path() + QStringLiteral("/none"), true, 1), 0);
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮ﾌｧｲﾙが見つかりません"));
+    QCOMPARE(arc.IsArchive(m_dir.path(), false, 1), 0);
+}
+
+void TestArchiverCore::selfExtractingPrograms_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("LZH") << 1;
+    QTest::newRow("CAB") << 3;
+}
+
+void TestArchiverCore::selfExtractingPrograms()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    Tree tree = ArchiveFixture::sampleTree();
+    tree.remove(QStringLiteral("emptydir/"));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/pack"), tree));
+    ClassArchiver arc;
+    QVERIFY(
+        arc.Archive(nullptr, dir.path() + QStringLiteral("/pack"), dir.path(), QString(), kind, QString()));
+    const QString archive = dir.path() + QStringLiteral("/pack.") + arc.DefExt(kind);
+    QVERIFY2(arc.ChangeZArchive(nullptr, archive, dir.path() + QStringLiteral("/prog"),
+                                QStringLiteral("setup.run")),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(arc.lastCommand().left(kind == 1 ? 13 : 4),
+             kind == 1 ? QStringLiteral("s -d1 -gw -m ") : QStringLiteral("-f  "));
+    const QString program = dir.path() + QStringLiteral("/prog/setup.run");
+    QVERIFY(QFileInfo(program).isExecutable());
+    // The program is still an archive of its kind to us.
+    QCOMPARE(arc.IsArchive(program, true, 1), kind);
+
+    QDir().mkpath(dir.path() + QStringLiteral("/unpack"));
+    QProcess run;
+    run.start(program, {dir.path() + QStringLiteral("/unpack")});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/unpack/setup")), tree);
+}
+
+QTEST_GUILESS_MAIN(TestArchiverCore)
+#include "tst_archiver_core.moc"

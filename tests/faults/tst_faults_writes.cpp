@@ -1,0 +1,140 @@
+#include "DocumentWriter.h"
+#include "FaultControl.h"
+#include "ProfileFile.h"
+#include "ProfileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Writes that the C library answers in rare ways: write() accepting nothing,
+// and a process killed in the middle of a save.
+class TestFaultsWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void writeLoopEndsWhenNothingIsWritten();
+    void writesThatTakeNothingFail_data();
+    void writesThatTakeNothingFail();
+    void crashDuringSaveLeavesNoVisibleCopy();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes) const;
+    static QByteArray read(const QString &path);
+    // Every entry of the folder, hidden ones too.
+    QStringList entries() const;
+
+    FaultControl m_faults;
+    QTemporaryDir m_dir;
+};
+
+void TestFaultsWrites::initTestCase()
+{
+    QVERIFY2(m_faults.loaded(), "the fault library is not preloaded");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestFaultsWrites::cleanup()
+{
+    m_faults.zeroWrites(-1);
+    for (const QString &name : entries())
+        QFile::remove(m_dir.filePath(name));
+}
+
+QString TestFaultsWrites::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+QByteArray TestFaultsWrites::read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList TestFaultsWrites::entries() const
+{
+    return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void TestFaultsWrites::writeLoopEndsWhenNothingIsWritten()
+{
+    const QByteArray path = QFile::encodeName(m_dir.filePath("out"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    m_faults.zeroWrites(fd);
+    const bool written = ProfileIo::writeAll(fd, "abc");
+    const int calls = m_faults.zeroWriteCalls();
+    m_faults.zeroWrites(-1);
+    ::close(fd);
+    QVERIFY(!written);
+    // One answer of 0 is enough: asking again would only spin.
+    QCOMPARE(calls, 1);
+}
+
+void TestFaultsWrites::writesThatTakeNothingFail_data()
+{
+    QTest::addColumn<bool>("document");
+    QTest::newRow("settings file") << false;
+    QTest::newRow("document") << true;
+}
+
+void TestFaultsWrites::writesThatTakeNothingFail()
+{
+    QFETCH(bool, document);
+    const QByteArray before("[S]\r\nk=old\r\n");
+    const QString path = write("file.ini", before);
+    m_faults.zeroWrites(-2);
+    const bool written =
+        document ? DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF")).result ==
+                       DocumentWriter::Result::Written
+                 : ProfileFile(path).setValue(u"S", u"k", u"new");
+    const int calls = m_faults.zeroWriteCalls();
+    m_faults.zeroWrites(-1);
+    QVERIFY(!written);
+    QCOMPARE(calls, 1);
+    QCOMPARE(read(path), before);
+    // No temporary file is left behind.
+    const QStringList expected =
+        document ? QStringList{"file.ini"} : QStringList{".file.ini.lock", "file.ini"};
+    QCOMPARE(entries(), expected);
+}
+
+void TestFaultsWrites::crashDuringSaveLeavesNoVisibleCopy()
+{
+    const QString path = write("page.htm", "old\r\n");
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QV_FAULT_KILL_ON_WRITE_OVER", "100000");
+    helper.setProcessEnvironment(env);
+    helper.start(QCoreApplication::applicationDirPath() + "/tst_faults_save_helper", {path, "1000000"});
+    QVERIFY(helper.waitForFinished(20000));
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+
+    // Half a copy was written when the process died; it is out of sight.
+    const QString temporary = DocumentWriter::temporaryPath(path);
+    QCOMPARE(QFileInfo(temporary).size(), 500001);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
+    QCOMPARE(read(path), QByteArray("old\r\n"));
+
+    // The next save of the document takes the stale copy over.
+    const auto outcome = DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF"));
+    QCOMPARE(outcome.result, DocumentWriter::Result::Written);
+    QCOMPARE(read(path), QByteArray("new\r\n"));
+    QCOMPARE(entries(), QStringList{"page.htm"});
+}
+
+QTEST_GUILESS_MAIN(TestFaultsWrites)
+#include "tst_faults_writes.moc"

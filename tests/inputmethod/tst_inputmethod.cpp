@@ -1,0 +1,332 @@
+#include "CompletionController.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "InToTAGFrm.h"
+#include "LineNumberGutter.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTreeWidget>
+
+// Typing through an input method into the main window's editing box: the
+// events an input method sends (compositions shown at the caret, commits),
+// delivered as Qt delivers them, with a stand-in input method that keeps and
+// commits compositions the way the ibus plug-in does.
+class TestInputMethod : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void onlyRealChangesMarkTheDocument_data();
+    void onlyRealChangesMarkTheDocument();
+    void viewFollowsCompositionAndCaret_data();
+    void viewFollowsCompositionAndCaret();
+    void cancelledCompositionStaysOutOfThePopup();
+    void visibleCompositionIsKeptWhenAWindowOpens();
+    void commitWhilePopupIsOpenGoesIntoTheText_data();
+    void commitWhilePopupIsOpenGoesIntoTheText();
+    void repeatedCommitAfterAClickIsDropped_data();
+    void repeatedCommitAfterAClickIsDropped();
+    void marksStayClearOfTheComposition_data();
+    void marksStayClearOfTheComposition();
+
+private:
+    EditControl *box() const { return (*m_editor)->MainText(); }
+    InToTAGFrm *popup() const;
+    bool popupVisible() const { return popup() && popup()->isVisible(); }
+    void send(QObject *target, const QString &step);
+
+    std::unique_ptr<Editor> m_editor;
+};
+
+namespace {
+
+const QString kChanged = QStringLiteral("変更あり");
+
+void installShippedLists(const QString &programFolder)
+{
+    QDir(programFolder).mkpath(QStringLiteral("DataFiles"));
+    for (const char *name : {"SelectTAG.lib", "Option.lib", "Param.lib", "FabStr.lib", "AA.lib"}) {
+        const QString target = programFolder + QStringLiteral("/DataFiles/") + QLatin1String(name);
+        QFile::remove(target);
+        QVERIFY2(QFile::copy(QStringLiteral(QV_DATA_FILES "/") + QLatin1String(name), target), name);
+    }
+}
+
+// A composition shown underlined with the caret at `caret` inside it, as
+// input methods send it.
+QInputMethodEvent composition(const QString &text, int caret)
+{
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    return QInputMethodEvent(
+        text, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(text.size()), underlined),
+               QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, caret, 1)});
+}
+
+} // namespace
+
+void TestInputMethod::initTestCase()
+{
+    qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+    // The stand-in must be in place before any window takes the focus.
+    QVERIFY2(QGuiApplication::inputMethod() && qEnvironmentVariable("QT_IM_MODULE") == u"qvtestim",
+             "the stand-in input method is not loaded");
+}
+
+void TestInputMethod::init()
+{
+    m_editor = std::make_unique<Editor>(QByteArray("[Setting]\r\nHintAnimation=0\r\n"));
+    installShippedLists(m_editor->m_dir.path());
+    (*m_editor)->resize(500, 400);
+    box()->setText(QString());
+    m_editor->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_editor->window()));
+    (*m_editor)->FocusMainText();
+    QTRY_COMPARE(QGuiApplication::focusObject(), box());
+}
+
+void TestInputMethod::cleanup()
+{
+    m_editor.reset();
+}
+
+InToTAGFrm *TestInputMethod::popup() const
+{
+    CompletionController &completion = (*m_editor)->completion();
+    return completion.popupLoaded() ? completion.popup() : nullptr;
+}
+
+// One input-method step: "p<text>" shows a composition (caret at its end),
+// "c<text>" commits text, "-" is the empty event of a focus change or a
+// cancelled composition.
+void TestInputMethod::send(QObject *target, const QString &step)
+{
+    const QString text = step.mid(1);
+    if (step.startsWith(u'p')) {
+        QInputMethodEvent event = composition(text, int(text.size()));
+        QApplication::sendEvent(target, &event);
+    } else if (step.startsWith(u'c')) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(target, &event);
+    } else {
+        QInputMethodEvent event(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 0, 1)});
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+void TestInputMethod::onlyRealChangesMarkTheDocument_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("focus event") << QStringList{"-"} << "abc" << false;
+    QTest::newRow("composition shown") << QStringList{"pか"} << "abc" << false;
+    QTest::newRow("composition cancelled") << QStringList{"pか", "pかな", "-"} << "abc" << false;
+    QTest::newRow("composition committed") << QStringList{"pか", "c可", "-"} << "abc可" << true;
+    QTest::newRow("commit alone") << QStringList{"c日本"} << "abc日本" << true;
+}
+
+void TestInputMethod::onlyRealChangesMarkTheDocument()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(bool, changed);
+    // A document just opened: unchanged.
+    box()->setText(QStringLiteral("abc"));
+    box()->setSelStart(3);
+    box()->setModified(false);
+    sQorv.TextChanged = false;
+    (*m_editor)->setPanelText(2, QString());
+    for (const QString &step : steps)
+        send(box(), step);
+    QCOMPARE(box()->text(), text);
+    QCOMPARE(sQorv.TextChanged, changed);
+    QCOMPARE((*m_editor)->panelText(2) == kChanged, changed);
+}
+
+void TestInputMethod::viewFollowsCompositionAndCaret_data()
+{
+    QTest::addColumn<int>("fill");
+    // How much of the box's width the line fills before the composition.
+    QTest::newRow("line far wider than the box") << 400;
+    QTest::newRow("line ending near the edge") << 95;
+    QTest::newRow("short line") << 30;
+}
+
+void TestInputMethod::viewFollowsCompositionAndCaret()
+{
+    QFETCH(int, fill);
+    (*m_editor)->SubClassSwitch(1);
+    (*m_editor)->gutter()->EofMarkReset(1, 0);
+    const int charWidth = box()->fontMetrics().horizontalAdvance(u'a');
+    const int length = fill * box()->viewport()->width() / 100 / charWidth;
+    box()->setText(QString(length, u'a') + QStringLiteral("\r\nb"));
+    box()->setSelStart(length);
+    box()->scrollCaret();
+    const QRect view = box()->viewport()->rect();
+    QTRY_VERIFY(view.contains(box()->caretRect()));
+    const QString reading = QString(30, QChar(0x3042));
+    for (int shown = 1; shown <= reading.size(); ++shown) {
+        QInputMethodEvent event = composition(reading.left(shown), shown);
+        QApplication::sendEvent(box(), &event);
+        // Painted between keys, as on screen.
+        box()->viewport()->grab();
+    }
+    QVERIFY2(view.contains(box()->caretRect()), "the composition's caret is out of sight");
+
+    QInputMethodEvent commit;
+    commit.setCommitString(reading);
+    QApplication::sendEvent(box(), &commit);
+    QCOMPARE(box()->caretOffset(), length + 30);
+    QVERIFY2(view.contains(box()->caretRect()), "the caret is out of sight after the commit");
+}
+
+void TestInputMethod::cancelledCompositionStaysOutOfThePopup()
+{
+    box()->setText(QStringLiteral("<p>"));
+    box()->setSelStart(3);
+    send(box(), QStringLiteral("pか"));
+    send(box(), QStringLiteral("-"));
+    QTest::keyClick(box(), Qt::Key_Less, Qt::ShiftModifier, 0);
+    QTRY_VERIFY(popupVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), popup());
+    QTRY_VERIFY(popup()->isActiveWindow());
+    QCOMPARE(box()->text(), QStringLiteral("<p><"));
+}
+
+void TestInputMethod::visibleCompositionIsKeptWhenAWindowOpens()
+{
+    // What the user sees in the box is committed, not thrown away, when a
+    // window of ours takes the focus.
+    box()->setText(QStringLiteral("<p>"));
+    box()->setSelStart(3);
+    send(box(), QStringLiteral("pか"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    QCOMPARE(box()->text(), QStringLiteral("<p>か"));
+}
+
+void TestInputMethod::commitWhilePopupIsOpenGoesIntoTheText_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::newRow("Japanese") << QStringLiteral("日本語") << QStringLiteral("<日本語") << false;
+    QTest::newRow("half-width kana") << QStringLiteral("ｶﾅ") << QStringLiteral("<ｶﾅ") << false;
+    QTest::newRow("letters narrow the list") << QStringLiteral("ta") << QStringLiteral("<ta") << true;
+}
+
+void TestInputMethod::commitWhilePopupIsOpenGoesIntoTheText()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(bool, stillOpen);
+    QTest::keyClick(box(), Qt::Key_Less, Qt::ShiftModifier, 0);
+    QTRY_VERIFY(popupVisible());
+    QTRY_VERIFY(popup()->isActiveWindow());
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target && target->window() == popup());
+    send(target, QStringLiteral("c") + committed);
+    QCOMPARE(box()->text(), text);
+    QCOMPARE(box()->caretOffset(), int(text.size()));
+    if (stillOpen) {
+        QVERIFY(popupVisible());
+    } else {
+        QTRY_VERIFY(!popupVisible());
+        QTRY_VERIFY(box()->hasFocus());
+    }
+}
+
+void TestInputMethod::repeatedCommitAfterAClickIsDropped_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("text");
+    // The click commits "か" where it was composed, then the caret goes to
+    // the start; the input method may send the same text once more.
+    QTest::newRow("same text right after") << QString() << QStringLiteral("か") << QStringLiteral("abcか");
+    QTest::newRow("other text") << QString() << QStringLiteral("き") << QStringLiteral("きabcか");
+    QTest::newRow("key typed between")
+        << QStringLiteral("x") << QStringLiteral("か") << QStringLiteral("xかabcか");
+}
+
+void TestInputMethod::repeatedCommitAfterAClickIsDropped()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, second);
+    QFETCH(QString, text);
+    box()->setText(QStringLiteral("abc"));
+    box()->setSelStart(3);
+    send(box(), QStringLiteral("pか"));
+    const QPoint lineStart = box()->offsetRect(0).center() + QPoint(1, 0);
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, lineStart);
+    QCOMPARE(box()->text(), QStringLiteral("abcか"));
+    QCOMPARE(box()->caretOffset(), 0);
+    if (!between.isEmpty())
+        QTest::keyClicks(box(), between);
+    send(box(), QStringLiteral("c") + second);
+    QCOMPARE(box()->text(), text);
+}
+
+void TestInputMethod::marksStayClearOfTheComposition_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("caretInside");
+    QTest::newRow("line end, caret at its start") << 0 << 0;
+    QTest::newRow("line end, caret inside") << 0 << 1;
+    QTest::newRow("end of text, caret at its end") << 1 << 4;
+}
+
+void TestInputMethod::marksStayClearOfTheComposition()
+{
+    QFETCH(int, line);
+    QFETCH(int, caretInside);
+    (*m_editor)->SubClassSwitch(1);
+    (*m_editor)->gutter()->EofMarkReset(1, 0);
+    box()->setText(QStringLiteral("ab\r\ncd"));
+    box()->select(box()->lineIndex(line) + 2, 0);
+    const QString reading = QStringLiteral("かきくけ");
+    const QRect before = box()->caretRect();
+    QInputMethodEvent shown = composition(reading, caretInside);
+    QApplication::sendEvent(box(), &shown);
+    const int compositionEnd = before.left() + box()->fontMetrics().horizontalAdvance(reading);
+
+    const QImage picture = box()->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect band = box()->lineRect(line);
+    auto markPixels = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if (picture.pixelColor(QPoint(int(x * ratio), int(y * ratio))) == QColor(120, 120, 255))
+                    ++count;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(markPixels(before.left(), compositionEnd), 0);
+    QVERIFY2(markPixels(compositionEnd, compositionEnd + 40) > 0, "no mark after the composition");
+}
+
+int main(int argc, char *argv[])
+{
+    // The stand-in input method, found among the test plug-ins.
+    qputenv("QT_IM_MODULE", "qvtestim");
+    QCoreApplication::addLibraryPath(QStringLiteral(QV_TEST_PLUGINS));
+    QApplication app(argc, argv);
+    TestInputMethod test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_inputmethod.moc"

@@ -1,0 +1,108 @@
+#include "ClassVBMP3.h"
+#include "Documents.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "FolderPane.h"
+#include "NoticeBox.h"
+#include "SoundFiles.h"
+#include "SoundFixtures.h"
+#include "VersionInfoText.h"
+#include "ViewFrm.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace SoundFixtures;
+
+// Sound files opened as documents reach the file information window.
+class TestSoundRouting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+        qputenv("QUORVEL_AUDIO_OUTPUT", "silent");
+        QVERIFY(NoticeBox::printsInstead());
+    }
+
+    void cleanup() { delete ViewFrm::loaded(); }
+
+    void playable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("playable");
+        const QByteArray mp3 = readAll(carried(QStringLiteral("vbr.mp3")));
+        QTest::newRow("mp3") << "a.mp3" << mp3 << true;
+        QTest::newRow("upper-case wav") << "b.WAV" << wave(1, 8000, 8, 0.5) << true;
+        QTest::newRow("mp3 under another name") << "c.bin" << mp3 << false;
+        QTest::newRow("broken mp3") << "d.mp3" << QByteArray(3000, '\x01') << false;
+        QTest::newRow("broken wav") << "e.wav" << QByteArray("RIFF\0\0\0\0WAVEjunk", 16) << false;
+    }
+    void playable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, playable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(write(path, bytes));
+        QCOMPARE(SoundFiles::isPlayable(path), playable);
+    }
+
+    void openedDocumentGoesToThePlayer()
+    {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        const QString path = e.work() + QStringLiteral("/song.mp3");
+        QVERIFY(QFile::copy(carried(QStringLiteral("cbr.mp3")), path));
+        const QString before = e->MainText()->text();
+        QVERIFY(!e->documents().TextFileOpen(path, 0));
+        ViewFrm *player = ViewFrm::loaded();
+        QVERIFY(player);
+        QVERIFY(player->isVisible());
+        QCOMPARE(player->parentWidget(), &e.window());
+        QCOMPARE(player->ItemInforTitleLabel()->text(), QStringLiteral("song.mp3"));
+        QVERIFY(player->ItemInforLabel()->text().contains(QStringLiteral("・ﾌｧｲﾙｻｲｽﾞ\n　　16.30 KB")));
+        QVERIFY(player->ExtFrame(1)->isVisible());
+        QCOMPARE(player->VBMP3Obj()->MP3TotalTime(), QStringLiteral("000:02"));
+        QCOMPARE(e->MainText()->text(), before);
+        QVERIFY(!QFile::exists(e.m_dir.path() + QStringLiteral("/Quorvo.log")));
+    }
+
+    void fileInformationOfTheSelectedFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(carried(QStringLiteral("vbr.mp3")), dir.filePath(QStringLiteral("tune.mp3"))));
+        Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+        FolderPane *pane = e->folderPane();
+        pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+        QCOMPARE(pane->DirTreeFile()->count(), 1);
+        pane->DirTreeFile()->setCurrentRow(-1);
+        QVERIFY(!e->commands().run(CommandId::ListFileInfo));
+        QVERIFY(!ViewFrm::loaded());
+
+        pane->DirTreeFile()->setCurrentRow(0);
+        QVERIFY(e->commands().run(CommandId::ListFileInfo));
+        ViewFrm *player = ViewFrm::loaded();
+        QVERIFY(player);
+        QCOMPARE(player->ItemInforTitleLabel()->text(), QStringLiteral("tune.mp3"));
+        QCOMPARE(player->VBMP3Obj()->OpenFileName(), dir.filePath(QStringLiteral("tune.mp3")));
+        QVERIFY(player->ItemInforLabel()->text().contains(QStringLiteral("・最終更新日")));
+    }
+
+    void versionWindowListsTheSoundLibrary()
+    {
+        Editor e;
+        QVERIFY(VersionInfoText::build(QStringLiteral("1"))
+                    .contains(QStringLiteral("MP3 Operating DLL ：VBMP3.dll\t1\t")));
+    }
+};
+
+QTEST_MAIN(TestSoundRouting)
+#include "tst_soundrouting.moc"
