@@ -17,10 +17,15 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How long a long text waits for its first screen to be painted before the
+// rest goes in.
+constexpr int kFirstPaintWait = 200;
 
 constexpr char32_t Backspace = 8;
 constexpr char32_t Tab = 9;
@@ -167,8 +172,17 @@ void EditControl::setTextInBackground(const QString &text)
         blockSignals(false);
     });
     connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
+    // The first screen is painted before the rest goes in; a box that is
+    // not painted soon (hidden) starts anyway.
+    QTimer::singleShot(kFirstPaintWait, m_loader.get(), &TextDocumentLoader::start);
     QPlainTextEdit::setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void EditControl::startLoadingAfterPaint()
+{
+    if (m_loader)
+        QTimer::singleShot(0, m_loader.get(), &TextDocumentLoader::start);
 }
 
 void EditControl::finishLoading()
@@ -670,6 +684,7 @@ void EditControl::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         handler->boxPaint(this, painter, event->rect());
     }
+    startLoadingAfterPaint();
 }
 
 void EditControl::dropEvent(QDropEvent *event)

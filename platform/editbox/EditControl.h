@@ -212,6 +212,7 @@ private:
     int positionOfOffset(int offset, bool roundUp = false) const;
     void cancelLoading();
     void completeLoading();
+    void startLoadingAfterPaint();
     bool holdsInput(QObject *target, QEvent *event);
     void waitForWholeText() const;
 

@@ -24,7 +24,12 @@ TextDocumentLoader::TextDocumentLoader(QTextDocument *document, const QString &t
 {
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &TextDocumentLoader::appendSlice);
-    m_timer->start();
+}
+
+void TextDocumentLoader::start()
+{
+    if (!m_announced)
+        m_timer->start();
 }
 
 void TextDocumentLoader::setPausedForTesting(bool value)

@@ -18,10 +18,13 @@ class TextDocumentLoader : public QObject
 {
     Q_OBJECT
 public:
-    // Starts with the next turn of the event loop; `from` is where the part
-    // still missing from the document begins in `text`.
+    // `from` is where the part still missing from the document begins in
+    // `text`. Nothing goes in before start().
     TextDocumentLoader(QTextDocument *document, const QString &text, qsizetype from,
                        QObject *parent = nullptr);
+
+    // Appends the slices from the next turn of the event loop on.
+    void start();
 
     // True once the whole text is in.
     bool isDone() const { return m_next >= m_text.size(); }
