@@ -23,6 +23,8 @@ public:
         return def;
     }
     CompletionSwitches completionSwitches() const override { return {}; }
+    void reportFailure(const QString &text) override { failures.append(text); }
+    QStringList failures;
     QString tabToSpace(const QString &text) const override
     {
         return QString(text).replace(u'\t', QStringLiteral("    "));
@@ -42,7 +44,9 @@ private slots:
     void insertMovesOnlyRegistrableText();
     void saveNumbersWithoutGaps();
     void loadStopsAtAGap();
-    void saveFailsWithoutTheFolder();
+    void saveMakesAMissingFolder();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
 
     void paletteInsertsAndRemembers();
     void paletteTakesTheSelectionsFirstLine();
@@ -154,11 +158,45 @@ void TestFavourites::loadStopsAtAGap()
     QVERIFY(FavouriteList::load(fabPath() + u"x"_qs).entries().isEmpty());
 }
 
-void TestFavourites::saveFailsWithoutTheFolder()
+void TestFavourites::saveMakesAMissingFolder()
 {
     QVERIFY(QDir(m_fixture->programFolder() + u"/DataFiles"_qs).removeRecursively());
-    QVERIFY(!FavouriteList({u"a"_qs}).save(fabPath()));
-    QVERIFY(!QFile::exists(fabPath()));
+    QVERIFY(FavouriteList({u"a"_qs}).save(fabPath()));
+    QCOMPARE(FavouriteList::load(fabPath()).entries(), QStringList{u"a"_qs});
+}
+
+void TestFavourites::failedSaveIsReported_data()
+{
+    QTest::addColumn<bool>("closeCommand"); // else the main window unloads the palette
+    QTest::newRow("close command") << true;
+    QTest::newRow("unloaded with the main window") << false;
+}
+
+void TestFavourites::failedSaveIsReported()
+{
+    QFETCH(bool, closeCommand);
+    // A file where the folder should be: the folder cannot be made.
+    const QString folder = m_fixture->programFolder() + u"/DataFiles"_qs;
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FabHost host;
+    CompletionController controller(host);
+    FabFrm *fab = controller.fabFrm();
+    fab->popUp();
+    fab->combo()->setEditText(u"kept"_qs);
+    fab->MenuSub_Click(FabFrm::Register);
+    if (closeCommand) {
+        fab->MenuSub_Click(FabFrm::Close);
+        QTRY_VERIFY(!controller.fabFrmLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        controller.unloadFabFrm();
+    }
+    QCOMPARE(host.failures.size(), 1);
+    QVERIFY(host.failures[0].startsWith(u"文字列のお気に入りを保存できませんでした"_qs));
+    QVERIFY(host.failures[0].contains(fabPath()));
 }
 
 void TestFavourites::paletteInsertsAndRemembers()

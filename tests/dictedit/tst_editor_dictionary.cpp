@@ -25,6 +25,7 @@ private slots:
     void menuCommandStartsDictionaryEditor();
     void refusedWhileOtherEditorsRun();
     void missingProgramLeavesWindowEnabled();
+    void dictionaryEditorOutlivesEditor();
 
 private:
     // A stand-in for SDovrel: waits until the test creates "<folder>/go",
@@ -184,6 +185,21 @@ void TestEditorDictionary::missingProgramLeavesWindowEnabled()
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(main.isEnabled());
     QVERIFY(!commands.running());
+}
+
+void TestEditorDictionary::dictionaryEditorOutlivesEditor()
+{
+    const QString dictionary = m_editor->work() + QStringLiteral("/kept.qdc");
+    const QString script = writeStandIn(dictionary, 0);
+    {
+        MainDictionaryCommands commands(m_editor->window());
+        commands.program = script;
+        QVERIFY(commands.callDictionaryEditor());
+    }
+    // The editor's side is gone; the dictionary editor still finishes its work.
+    letStandInEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(m_editor->setting(QStringLiteral("DOVREL"), QStringLiteral("File")), dictionary,
+                              10000);
 }
 
 QTEST_MAIN(TestEditorDictionary)

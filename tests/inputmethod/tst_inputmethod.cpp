@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTreeWidget>
 
 // Typing through an input method into the main window's editing box: the
@@ -59,10 +60,15 @@ void installShippedLists(const QString &programFolder)
     }
 }
 
-// A composition shown with the caret at `caret` inside it.
+// A composition shown underlined with the caret at `caret` inside it, as
+// input methods send it.
 QInputMethodEvent composition(const QString &text, int caret)
 {
-    return QInputMethodEvent(text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, caret, 1)});
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    return QInputMethodEvent(
+        text, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(text.size()), underlined),
+               QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, caret, 1)});
 }
 
 } // namespace
@@ -159,6 +165,8 @@ void TestInputMethod::viewFollowsCompositionAndCaret_data()
 void TestInputMethod::viewFollowsCompositionAndCaret()
 {
     QFETCH(int, fill);
+    (*m_editor)->SubClassSwitch(1);
+    (*m_editor)->gutter()->EofMarkReset(1, 0);
     const int charWidth = box()->fontMetrics().horizontalAdvance(u'a');
     const int length = fill * box()->viewport()->width() / 100 / charWidth;
     box()->setText(QString(length, u'a') + QStringLiteral("\r\nb"));
@@ -170,6 +178,8 @@ void TestInputMethod::viewFollowsCompositionAndCaret()
     for (int shown = 1; shown <= reading.size(); ++shown) {
         QInputMethodEvent event = composition(reading.left(shown), shown);
         QApplication::sendEvent(box(), &event);
+        // Painted between keys, as on screen.
+        box()->viewport()->grab();
     }
     QVERIFY2(view.contains(box()->caretRect()), "the composition's caret is out of sight");
 

@@ -50,6 +50,10 @@ public:
         env.insert(QStringLiteral("DISPLAY"), m_display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        // Without a session bus, D-Bus would start one through the X server
+        // for every program, which can stall it and outlives the test.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + runtimeDir + QStringLiteral("/no-session-bus"));
         env.remove(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"));
         return env;
     }

@@ -22,6 +22,7 @@ private slots:
     void noItemsStartsNothing_data();
     void noItemsStartsNothing();
     void missingEditorEndsQuietly();
+    void worksThroughSendToLink();
     void realEditorGetsSwitchAndItems_data();
     void realEditorGetsSwitchAndItems();
     void tintvoxOpensConverterWindow();
@@ -139,6 +140,27 @@ void TestLaunchers::missingEditorEndsQuietly()
                  QProcessEnvironment::systemEnvironment(), &error),
              0);
     QVERIFY(error.isEmpty());
+}
+
+void TestLaunchers::worksThroughSendToLink()
+{
+    // The file manager runs the link in its scripts folder with the chosen
+    // paths, in the chosen items' folder.
+    installStandInEditor();
+    const QString sendTo = m_dir->filePath(QStringLiteral("scripts"));
+    QVERIFY(QDir().mkpath(sendTo));
+    const QString link = sendTo + QStringLiteral("/_QVT 解凍");
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("Delvox")), link));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NAUTILUS_SCRIPT_SELECTED_FILE_PATHS"), QStringLiteral("/home/u/a b.zip\n"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(sendTo);
+    process.start(link, {QStringLiteral("a b.zip")});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded()), 10000);
+    QCOMPARE(TestFiles::recordedArguments(recorded()), (QStringList{"/DA", "/home/u/a b.zip"}));
 }
 
 void TestLaunchers::realEditorGetsSwitchAndItems_data()

@@ -111,7 +111,13 @@ void TestPastvox::servesClipboardUntilTakenOver()
     QVERIFY(tool.waitForStarted());
 
     const QString expected = QStringLiteral("日本語のﾃｷｽﾄ\n２行目 ～");
-    QTRY_COMPARE_WITH_TIMEOUT(readClipboard(), expected, 30000);
+    const auto diagnosis = [&] {
+        QByteArray text = "display " + m_x->display().toUtf8() +
+                          (tool.state() == QProcess::Running ? ", running" : ", ended") +
+                          ", errors: " + tool.readAllStandardError();
+        return text.replace('\n', ' ');
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(readClipboard() == expected, diagnosis().constData(), 30000);
     QVERIFY2(tool.state() == QProcess::Running, tool.readAllStandardError().constData());
 
     // Another program takes the clipboard: the tool's work is done.

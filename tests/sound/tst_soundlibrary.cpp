@@ -246,10 +246,14 @@ private slots:
         QCOMPARE(library.getFileType(path), type);
     }
 
+    // Playback on a silent sink whose clock the test moves.
     void playPauseSeekStop()
     {
         const QString path = waveFile(QStringLiteral("play.wav"), 1, 8000, 8, 30.0);
-        auto owned = std::make_unique<SoundLibrary>();
+        qint64 now = 0;
+        const auto second = [&now](double s) { now += qint64(s * 1000000); };
+        auto owned = std::make_unique<SoundLibrary>(
+            [&now] { return std::make_unique<SilentSoundOutput>([&now] { return now; }); });
         SoundLibrary *library = owned.get();
         ClassVBMP3 mp3(std::move(owned));
         QVERIFY(mp3.mOpen(path));
@@ -257,28 +261,37 @@ private slots:
         QCOMPARE(mp3.mGetSeek(position), 0);
 
         QVERIFY(mp3.mPlay());
-        QVERIFY(dynamic_cast<SilentSoundOutput *>(library->output()));
+        QVERIFY(library->output());
         QCOMPARE(mp3.mGetSeek(position), 1);
-        QTRY_VERIFY(mp3.mGetSeek(position) == 1 && position >= 1);
+        QCOMPARE(position, 0);
+        second(1.5);
+        QTRY_VERIFY(mp3.mGetSeek(position) == 1 && position == 1);
 
         QVERIFY(mp3.mPause());
         QCOMPARE(mp3.mGetSeek(position), 2);
-        const qint32 paused = position;
-        QTest::qWait(1200); // a paused player must not move: the wait is the point of the check
+        second(5);
+        QCoreApplication::processEvents();
         QCOMPARE(mp3.mGetSeek(position), 2);
-        QCOMPARE(position, paused);
+        QCOMPARE(position, 1);
 
         QVERIFY(mp3.mSetSeek(20));
         QCOMPARE(mp3.mGetSeek(position), 2);
         QCOMPARE(position, 20);
         QVERIFY(mp3.mRestart());
-        QTRY_VERIFY(mp3.mGetSeek(position) == 1 && position >= 21);
+        second(1.2);
+        QTRY_VERIFY(mp3.mGetSeek(position) == 1 && position == 21);
 
         QVERIFY(mp3.mStop());
         QCOMPARE(mp3.mGetSeek(position), 0);
         QCOMPARE(position, 0);
         QVERIFY(!mp3.mPause());
         QVERIFY(!mp3.mRestart());
+
+        // Played to its end, the sound stops and goes back to its start.
+        QVERIFY(mp3.mPlay());
+        second(31);
+        QTRY_COMPARE(mp3.mGetSeek(position), 0);
+        QCOMPARE(position, 0);
     }
 
     void playsToTheEnd()

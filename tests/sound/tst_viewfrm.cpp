@@ -266,6 +266,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ViewFrm::loaded() == nullptr, 5000);
     }
 
+    void unloadEndsPlayback()
+    {
+        ViewFrm *w = window();
+        w->setViewPath(waveFile(QStringLiteral("unload.wav"), 5.0));
+        w->MPEGCommand_Click(0);
+        ViewFrm::unload();
+        QVERIFY(!ViewFrm::loaded());
+        ViewFrm::unload();
+        ViewFrm *again = window();
+        QVERIFY(!again->ExtFrame(1)->isVisible());
+        QCOMPARE(again->ItemInforTitleLabel()->text(), QString());
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QSize>("size");

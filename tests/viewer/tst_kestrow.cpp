@@ -305,6 +305,12 @@ private slots:
         QCOMPARE(files.size(), 4);
     }
 
+    void versionBoxText()
+    {
+        QCOMPARE(frmPicShow::versionText(1, 2, 4),
+                 QStringLiteral("Kestrow Ver.01.02.004\r\n\r\n(C) The Quorvel project"));
+    }
+
     void jumpList()
     {
         QList<int> jumps;

@@ -65,6 +65,10 @@ frmPicShow::frmPicShow(ClassSusie &susie, QWidget *parent) : QMainWindow(parent)
     Label1 = new QLabel(QStringLiteral("Item："), FrameTool);
     ItemLabel = new QLabel(FrameTool);
     ItemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path is cut at the window's edge instead of pushing the
+    // buttons into the tool bar's overflow menu.
+    ItemLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Toolbar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *frame = new QHBoxLayout(FrameTool);
     frame->setContentsMargins(2, 2, 2, 2);
     frame->addWidget(Toolbar1);
@@ -224,14 +228,18 @@ void frmPicShow::SelectPluginFolder()
         m_susie.setLoadDirectory(dialog.Path());
 }
 
+QString frmPicShow::versionText(int major, int minor, int revision)
+{
+    return Title + QStringLiteral(" Ver.") + VbRuntime::Format(major, u"00") + QLatin1Char('.') +
+           VbRuntime::Format(minor, u"00") + QLatin1Char('.') + VbRuntime::Format(revision, u"000") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("(C) The Quorvel project");
+}
+
 void frmPicShow::ShowVersion()
 {
     QApplication::beep();
-    const QString text = Title + QStringLiteral(" Ver.") + VbRuntime::Format(QV_VERSION_MAJOR, u"00") +
-                         QLatin1Char('.') + VbRuntime::Format(QV_VERSION_MINOR, u"00") + QLatin1Char('.') +
-                         VbRuntime::Format(QV_VERSION_PATCH, u"000") + QStringLiteral("\r\n\r\n") +
-                         QStringLiteral("(C) The Quorvel project");
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, Title,
+                    versionText(QV_VERSION_MAJOR, QV_VERSION_MINOR, QV_VERSION_PATCH), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -37,6 +37,10 @@ public:
     // stored value is not a number.
     bool Form_ini(bool ToolVisible, bool DirTreeVisible);
 
+    // The text of the version box: "Kestrow Ver.01.02.004", two line
+    // breaks and the legal notice.
+    static QString versionText(int major, int minor, int revision);
+
     const PicList &list() const { return m_list; }
     QString itemLine() const;
     QString statusText() const;

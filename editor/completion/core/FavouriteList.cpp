@@ -3,6 +3,9 @@
 #include "NumberedListFile.h"
 #include "ProfileFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 const QString kSection = QStringLiteral("FabStr");
 
@@ -29,6 +32,10 @@ FavouriteList FavouriteList::load(const QString &path)
 
 bool FavouriteList::save(const QString &path) const
 {
+    // A DataFiles folder that went missing is made again rather than losing
+    // the strings.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
     ProfileFile file(path);
     if (!file.removeSection(kSection))
         return false;

@@ -31,9 +31,9 @@ public:
     // empty value; a missing file gives an empty list.
     static FavouriteList load(const QString &path);
     // Replaces the [FabStr] section by the non-empty entries in list order,
-    // numbered from FabStr000 without gaps. False when the file cannot be
-    // written (the folder is not created for it) or an entry has no CP932
-    // form (that entry is left out).
+    // numbered from FabStr000 without gaps, making the file's folder when it
+    // is missing. False when the file cannot be written or an entry has no
+    // CP932 form (that entry is left out).
     bool save(const QString &path) const;
 
     // Puts the text at the top, removing every equal entry (exact comparison).

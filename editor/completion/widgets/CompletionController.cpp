@@ -57,6 +57,8 @@ FabFrm *CompletionController::fabFrm()
 
 void CompletionController::unloadFabFrm()
 {
+    if (m_fab)
+        m_fab->writeBack();
     m_fab.reset();
 }
 

@@ -47,6 +47,9 @@ public:
     // The status bar's first panel: with the time stamp, and as it stands.
     virtual void messageToStatusBar(const QString &text) { (void)text; }
     virtual void setStatusText(const QString &text) { (void)text; }
+    // Tells the user of a failure that lost or may lose their data, such as
+    // favourite strings that could not be written.
+    virtual void reportFailure(const QString &text) { (void)text; }
     // The tag hint and the hint label of the main window.
     virtual void seTagHide() {}
     virtual bool seTagHintPriSet() { return false; }

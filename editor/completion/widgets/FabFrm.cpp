@@ -83,7 +83,20 @@ FabFrm::FabFrm(CompletionHost &host, QWidget *parent)
 
 FabFrm::~FabFrm()
 {
-    m_list.save(fabStrPath());
+    if (!m_written)
+        writeBack();
+}
+
+bool FabFrm::writeBack()
+{
+    m_written = true;
+    if (m_list.save(fabStrPath()))
+        return true;
+    m_host.reportFailure(
+        QStringLiteral("文字列のお気に入りを保存できませんでした") + QStringLiteral("\r\n\r\n\"") +
+        fabStrPath() + QStringLiteral("\"\r\n・ﾌｧｲﾙかﾌｫﾙﾀﾞに書き込めません\r\n") +
+        QStringLiteral("・Shift_JIS (CP932) で保存できない文字を含む文字列は保存されません"));
+    return false;
 }
 
 void FabFrm::refillCombo(const QString &text)
@@ -202,6 +215,7 @@ void FabFrm::MenuSub_Click(int index)
     }
     case Close:
         hide();
+        writeBack();
         emit unloadRequested();
         break;
     default:

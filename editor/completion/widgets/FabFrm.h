@@ -12,8 +12,9 @@ class QPushButton;
 
 // The favourite strings palette: a one-line strip at the caret with the
 // strings of FabStr.lib in a combo box and a menu to register, delete and
-// insert them. Creating it reads the file; destroying it writes the list
-// back, which is the only time the file changes.
+// insert them. Creating it reads the file; unloading it writes the list
+// back, which is the only time the file changes. A list that cannot be
+// written is reported to the user through the host.
 class FabFrm : public QWidget
 {
     Q_OBJECT
@@ -29,8 +30,12 @@ public:
 
     // Reads FabStr.lib (Form_Load). The host must outlive the palette.
     explicit FabFrm(CompletionHost &host, QWidget *parent = nullptr);
-    // Writes the list back to FabStr.lib (Form_Unload).
+    // Writes the list back when writeBack() has not (Form_Unload).
     ~FabFrm() override;
+
+    // Writes the list to FabStr.lib; a failure is reported through the host.
+    // False when the list could not be written whole.
+    bool writeBack();
 
     // Shows the palette where it stands, activates it and fills the combo
     // box with the box's selected text (its first line) or the text last
@@ -47,7 +52,8 @@ public:
     const FavouriteList &favourites() const { return m_list; }
 
 signals:
-    // The close command: the owner destroys the palette, which writes it back.
+    // The close command, after the list was written back: the owner
+    // destroys the palette.
     void unloadRequested();
 
 protected:
@@ -62,6 +68,7 @@ private:
     CompletionHost &m_host;
     FavouriteList m_list;
     QString m_lastFavourite;
+    bool m_written = false;
     QComboBox *m_combo = nullptr;
     QPushButton *m_button = nullptr;
     QLabel *m_label = nullptr;

@@ -459,6 +459,8 @@ void HTMLfrm::Form_Unload()
     exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                             Twips::fromPixels(g.height()));
     m_settings.store(sQorv, exit);
+    // The favourites palette writes its list while a failure can still be told.
+    unloadCompletionWindows();
     SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.

@@ -27,7 +27,7 @@ void HTMLfrm::buildCompletion()
     // The key and mouse handlers run whether or not subclassing is on.
     m_mainText->setHandler(m_proc.get());
     m_completion->watchInputMethod(m_mainText);
-    connect(m_mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->change(); });
+    connect(m_mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
     connect(this, &HTMLfrm::unloadAssistantWindows, this, &HTMLfrm::unloadCompletionWindows);
     m_labelText->installEventFilter(this);
 }

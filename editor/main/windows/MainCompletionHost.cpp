@@ -1,9 +1,11 @@
 #include "MainCompletionHost.h"
 
+#include "AppVersion.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
+#include "NoticeBox.h"
 #include "QorvState.h"
 #include "Twips.h"
 
@@ -52,6 +54,12 @@ void MainCompletionHost::insertEditText(const QString &text)
 void MainCompletionHost::messageToStatusBar(const QString &text)
 {
     m_window.MessageToStatusBar(text);
+}
+
+void MainCompletionHost::reportFailure(const QString &text)
+{
+    // No parent: the main window may be closing.
+    NoticeBox::show(nullptr, NoticeBox::Warning, AppVersion::title(), text);
 }
 
 void MainCompletionHost::setStatusText(const QString &text)

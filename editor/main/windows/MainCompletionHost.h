@@ -23,6 +23,7 @@ public:
     QString tabToSpace(const QString &text) const override;
     void insertEditText(const QString &text) override;
     void messageToStatusBar(const QString &text) override;
+    void reportFailure(const QString &text) override;
     void setStatusText(const QString &text) override;
     void seTagHide() override;
     bool seTagHintPriSet() override;

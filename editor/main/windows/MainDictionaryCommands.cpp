@@ -16,9 +16,13 @@ MainDictionaryCommands::MainDictionaryCommands(HTMLfrm &main, QObject *parent)
 
 MainDictionaryCommands::~MainDictionaryCommands()
 {
-    // The dictionary editor outlives an editor that is closed under it.
-    if (m_process)
+    // The dictionary editor outlives an editor that is closed under it:
+    // destroying a running QProcess would kill it and lose its unsaved list,
+    // so the object is let go with the ending editor instead.
+    if (running()) {
         m_process->disconnect(this);
+        m_process->setParent(nullptr);
+    }
 }
 
 MainDictionaryCommands *MainDictionaryCommands::install(HTMLfrm &main)

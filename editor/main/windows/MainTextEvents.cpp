@@ -161,12 +161,18 @@ void MainTextEvents::skipIndentation()
     m_box->refreshGutter();
 }
 
-void MainTextEvents::change()
+void MainTextEvents::boxChanged()
 {
     // The box also reports a change for every input-method event, a
     // composition shown or cancelled included; only an edit of the text
     // leaves it modified.
-    if (sQorv.TextChanged || !m_box->isModified())
+    if (m_box->isModified())
+        change();
+}
+
+void MainTextEvents::change()
+{
+    if (sQorv.TextChanged)
         return;
     sQorv.TextChanged = true;
     m_window.documentHost().document().setModified(true);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using ArchiveTypes::Outcome;
 
@@ -34,6 +35,7 @@ public:
         return *this;
     }
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -67,18 +69,15 @@ Fd openFolder(int parent, const QString &name, bool create, int &error)
     return Fd(fd);
 }
 
-// A name in the folder that nothing uses yet, for a file being written.
-QByteArray temporaryName(int folder)
+// A fresh name for a file being written; creating it exclusively tells
+// whether something of that name is left over from an earlier run.
+QByteArray temporaryName()
 {
     static int counter = 0;
-    for (;;) {
-        const QByteArray name =
-            ".qvpart-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
-        struct stat st;
-        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return name;
-    }
+    return ".qvpart-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
 }
+
+constexpr int kNameAttempts = 100;
 
 } // namespace
 
@@ -110,6 +109,7 @@ Outcome ArchiveExtractor::extract(ArchiveReader &reader, const QString &destinat
                                   const QSet<QString> &names)
 {
     m_refused.clear();
+    dropCachedFolder();
     Fd root(::open(nameBytes(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (root.get() < 0)
         return Outcome::failure(ArchiveTypes::MakeDirectory, destination);
@@ -140,6 +140,7 @@ Outcome ArchiveExtractor::extract(ArchiveReader &reader, const QString &destinat
         if (!written.ok() && failed.ok())
             failed = written;
     }
+    dropCachedFolder();
     if (!failed.ok())
         return failed;
     if (found.size() < names.size()) {
@@ -161,6 +162,10 @@ Outcome ArchiveExtractor::writeEntry(ArchiveReader &reader, int rootFd, const Ar
 {
     const bool isFolder = entry.type == EntryPathRules::Type::Folder;
     const qsizetype folders = isFolder ? components.size() : components.size() - 1;
+    const QStringList path = components.mid(0, folders);
+    // Entries of one folder follow each other: its descriptor is kept.
+    if (m_cachedFd >= 0 && path == m_cachedFolder)
+        return isFolder ? Outcome() : writeLeaf(reader, m_cachedFd, entry, components.last());
     Fd folder(::dup(rootFd));
     for (qsizetype i = 0; i < folders; ++i) {
         int error = 0;
@@ -176,29 +181,59 @@ Outcome ArchiveExtractor::writeEntry(ArchiveReader &reader, int rootFd, const Ar
         }
         folder = std::move(next);
     }
-    if (isFolder)
-        return Outcome();
-    const QString name = components.last();
-    if (entry.type == EntryPathRules::Type::SymLink) {
-        const QByteArray temp = temporaryName(folder.get());
-        if (::symlinkat(nameBytes(entry.linkTarget).constData(), folder.get(), temp.constData()) != 0)
-            return writeFailure(errno, entry.name);
-        if (::renameat(folder.get(), temp.constData(), folder.get(), nameBytes(name).constData()) != 0) {
-            const int error = errno;
-            ::unlinkat(folder.get(), temp.constData(), 0);
-            return writeFailure(error, entry.name);
-        }
-        return Outcome();
+    dropCachedFolder();
+    m_cachedFolder = path;
+    m_cachedFd = folder.release();
+    return isFolder ? Outcome() : writeLeaf(reader, m_cachedFd, entry, components.last());
+}
+
+void ArchiveExtractor::dropCachedFolder()
+{
+    if (m_cachedFd >= 0)
+        ::close(m_cachedFd);
+    m_cachedFd = -1;
+    m_cachedFolder.clear();
+}
+
+ArchiveExtractor::~ArchiveExtractor()
+{
+    dropCachedFolder();
+}
+
+Outcome ArchiveExtractor::writeLeaf(ArchiveReader &reader, int folderFd, const ArchiveReader::Entry &entry,
+                                    const QString &name)
+{
+    if (entry.type != EntryPathRules::Type::SymLink)
+        return writeFile(reader, folderFd, name, entry);
+    QByteArray temp;
+    int result = -1;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temp = temporaryName();
+        result = ::symlinkat(nameBytes(entry.linkTarget).constData(), folderFd, temp.constData());
+        if (result == 0 || errno != EEXIST)
+            break;
     }
-    return writeFile(reader, folder.get(), name, entry);
+    if (result != 0)
+        return writeFailure(errno, entry.name);
+    if (::renameat(folderFd, temp.constData(), folderFd, nameBytes(name).constData()) != 0) {
+        const int error = errno;
+        ::unlinkat(folderFd, temp.constData(), 0);
+        return writeFailure(error, entry.name);
+    }
+    return Outcome();
 }
 
 Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const QString &name,
                                     const ArchiveReader::Entry &entry)
 {
-    const QByteArray temp = temporaryName(folderFd);
-    const int fd =
-        ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
+        temp = temporaryName();
+        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0)
         return writeFailure(errno, entry.name);
     auto discard = [&](const Outcome &outcome) {
@@ -206,7 +241,10 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
         ::unlinkat(folderFd, temp.constData(), 0);
         return outcome;
     };
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    // One buffer for every file: a fresh one each time costs page faults.
+    if (m_buffer.isEmpty())
+        m_buffer.resize(256 * 1024);
+    QByteArray &buffer = m_buffer;
     qint64 sinceTick = 0;
     for (;;) {
         const qint64 got = reader.readData(buffer.data(), buffer.size());

@@ -18,6 +18,11 @@
 class ArchiveExtractor
 {
 public:
+    ArchiveExtractor() = default;
+    ~ArchiveExtractor();
+    ArchiveExtractor(const ArchiveExtractor &) = delete;
+    ArchiveExtractor &operator=(const ArchiveExtractor &) = delete;
+
     // Extracts the entries named exactly in `names` (every entry when empty)
     // from the archive file into the folder `destination`, which must exist.
     ArchiveTypes::Outcome extract(const QString &archivePath, const QString &destination,
@@ -37,10 +42,16 @@ public:
 private:
     ArchiveTypes::Outcome writeEntry(ArchiveReader &reader, int rootFd, const ArchiveReader::Entry &entry,
                                      const QStringList &components);
+    ArchiveTypes::Outcome writeLeaf(ArchiveReader &reader, int folderFd, const ArchiveReader::Entry &entry,
+                                    const QString &name);
+    void dropCachedFolder();
     ArchiveTypes::Outcome writeFile(ArchiveReader &reader, int folderFd, const QString &name,
                                     const ArchiveReader::Entry &entry);
     bool tick(const ArchiveReader &reader);
 
     ArchiveTypes::Progress m_progress;
     QStringList m_refused;
+    QStringList m_cachedFolder;
+    int m_cachedFd = -1;
+    QByteArray m_buffer;
 };

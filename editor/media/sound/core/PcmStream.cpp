@@ -22,6 +22,7 @@ qint64 PcmStream::readData(char *data, qint64 maxSize)
     // Less than a frame asked for is no sign of the end.
     if (got == 0 && maxSize >= m_decoder.format().bytesPerFrame())
         m_finished = true;
+    m_delivered += got;
     return got;
 }
 

@@ -16,6 +16,8 @@ public:
     qint64 bytesAvailable() const override;
     // True once the decoder has given its last sample.
     bool finished() const { return m_finished; }
+    // Bytes handed to the reader so far.
+    qint64 delivered() const { return m_delivered; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -24,4 +26,5 @@ protected:
 private:
     SoundDecoder &m_decoder;
     bool m_finished = false;
+    qint64 m_delivered = 0;
 };

@@ -1,6 +1,7 @@
 #include "SilentSoundOutput.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -17,9 +18,17 @@ qint64 usecsFor(const QAudioFormat &format, qint64 bytes)
     return bytes / format.bytesPerFrame() * 1000000 / format.sampleRate();
 }
 
+qint64 steadyUSecs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.nsecsElapsed() / 1000;
+}
+
 } // namespace
 
-SilentSoundOutput::SilentSoundOutput()
+SilentSoundOutput::SilentSoundOutput(Clock clock) : m_now(clock ? std::move(clock) : Clock(&steadyUSecs))
 {
     m_timer.setInterval(kPullIntervalMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { pull(); });
@@ -33,7 +42,7 @@ void SilentSoundOutput::start(QIODevice *source, const QAudioFormat &format)
     m_banked = 0;
     m_idle = false;
     m_running = true;
-    m_clock.start();
+    m_runningSince = m_now();
     m_timer.start();
 }
 
@@ -42,7 +51,7 @@ void SilentSoundOutput::suspend()
     if (!m_running)
         return;
     pull();
-    m_banked += m_clock.nsecsElapsed() / 1000;
+    m_banked += m_now() - m_runningSince;
     m_running = false;
     m_timer.stop();
 }
@@ -52,7 +61,7 @@ void SilentSoundOutput::resume()
     if (m_running || !m_source)
         return;
     m_running = true;
-    m_clock.start();
+    m_runningSince = m_now();
     m_timer.start();
 }
 
@@ -68,7 +77,7 @@ void SilentSoundOutput::stop()
 
 qint64 SilentSoundOutput::elapsedUSecs() const
 {
-    return m_banked + (m_running ? m_clock.nsecsElapsed() / 1000 : 0);
+    return m_banked + (m_running ? m_now() - m_runningSince : 0);
 }
 
 qint64 SilentSoundOutput::processedUSecs() const

@@ -2,15 +2,19 @@
 
 #include "SoundOutput.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
+
+#include <functional>
 
 // Takes the samples in real time and throws them away, so that playing,
 // positions and the end of a sound behave as with a device.
 class SilentSoundOutput : public SoundOutput
 {
 public:
-    SilentSoundOutput();
+    // A monotonic clock in microseconds.
+    using Clock = std::function<qint64()>;
+    // Runs on the given clock; the system's steady clock when none is given.
+    explicit SilentSoundOutput(Clock clock = nullptr);
 
     void start(QIODevice *source, const QAudioFormat &format) override;
     void suspend() override;
@@ -26,7 +30,8 @@ private:
     qint64 elapsedUSecs() const;
 
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    Clock m_now;
+    qint64 m_runningSince = 0; // clock reading at the last start or resume
     QIODevice *m_source = nullptr;
     QAudioFormat m_format;
     qint64 m_consumed = 0; // bytes taken from the source

@@ -18,6 +18,10 @@ constexpr qint32 kTrue = 1;
 constexpr qint32 kFalse = 0;
 // close answers all bits set for success.
 constexpr qint32 kCloseDone = -1;
+// How close to the last sample playing counts as ended, and how long after
+// the device has run dry it ends at the latest.
+constexpr qint64 kEndSlackUSecs = 50000;
+constexpr qint64 kDrainLimitMs = 2000;
 
 // The volumes are percentages of which 50 plays the sound at its own
 // loudness; more cannot be louder than that.
@@ -124,6 +128,7 @@ void SoundLibrary::startOutput()
 
 void SoundLibrary::stopOutput()
 {
+    m_drainClock.invalidate();
     if (m_output)
         m_output->stop();
     m_output.reset();
@@ -206,9 +211,27 @@ void SoundLibrary::finishPlaying()
         reinterpret_cast<void (*)(qint32)>(m_callback)(Stopped);
 }
 
+bool SoundLibrary::playedOut()
+{
+    if (!m_stream->finished() || !m_output->isIdle()) {
+        m_drainClock.invalidate();
+        return false;
+    }
+    // A device runs dry as soon as it has taken the last samples, while it
+    // still plays what it holds: the end is when it has played them too, or,
+    // should its clock never get there, a while later.
+    if (!m_drainClock.isValid())
+        m_drainClock.start();
+    const QAudioFormat format = m_decoder->format();
+    const qint64 deliveredUSecs =
+        m_stream->delivered() / format.bytesPerFrame() * 1000000 / format.sampleRate();
+    return m_output->processedUSecs() >= deliveredUSecs - kEndSlackUSecs ||
+           m_drainClock.elapsed() >= kDrainLimitMs;
+}
+
 qint32 SoundLibrary::getState(qint32 *seconds)
 {
-    if (m_state == Playing && m_stream->finished() && m_output->isIdle())
+    if (m_state == Playing && playedOut())
         finishPlaying();
     if (seconds)
         *seconds = position();

@@ -2,6 +2,8 @@
 
 #include "Vbmp3Library.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <memory>
 
@@ -63,6 +65,7 @@ private:
     void stopOutput();
     qint32 position() const;
     void finishPlaying();
+    bool playedOut();
 
     OutputFactory m_outputFactory;
     std::unique_ptr<SoundDecoder> m_decoder;
@@ -75,6 +78,7 @@ private:
     qint32 m_startSecond = 0; // where the output started
     State m_state = Stopped;
     double m_volume = 1.0;
+    QElapsedTimer m_drainClock; // since the output ran dry at the end
     quintptr m_callback = 0;
     bool m_callbackActive = false;
 };

@@ -52,6 +52,11 @@ ViewFrm *ViewFrm::loaded()
     return s_instance;
 }
 
+void ViewFrm::unload()
+{
+    delete s_instance.data();
+}
+
 void ViewFrm::setLibraryFactory(LibraryFactory factory)
 {
     libraryFactory() = std::move(factory);

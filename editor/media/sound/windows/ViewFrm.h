@@ -35,6 +35,9 @@ public:
     static ViewFrm *instance(QWidget *owner);
     // The window when it is loaded, else null.
     static ViewFrm *loaded();
+    // Unloads the window when it is loaded, which ends playback (the version
+    // window does so before it opens).
+    static void unload();
     // For the next load; the default is our sound library.
     static void setLibraryFactory(LibraryFactory factory);
 
