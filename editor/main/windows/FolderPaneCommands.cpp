@@ -68,8 +68,6 @@ void FolderPaneCommands::bindCommands()
         c.bind(
             id, this, [this, index = index] { DirTreeFileSubMenu_Click(index); }, selected);
     c.bind(
-        C::ListFileInfo, this, [this] { FileViewInhfo(true); }, selected);
-    c.bind(
         C::ListPasteRelativePath, this,
         [this] {
             const QString link =
