@@ -19,21 +19,25 @@ DovrelInstance::DovrelInstance(QObject *parent) : QObject(parent) {}
 
 DovrelInstance::~DovrelInstance() = default;
 
-QString DovrelInstance::serverName()
+QString DovrelInstance::serverName(const QString &programName)
 {
-    return QStringLiteral("quorvel-SDovrel-%1").arg(::getuid());
+    return QStringLiteral("quorvel-%1-%2").arg(programName).arg(::getuid());
+}
+
+QString DovrelInstance::programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
 bool DovrelInstance::anotherRuns() const
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return ProcessList::countByFileName(name) > 1;
+    return ProcessList::countByFileName(programName()) > 1;
 }
 
 bool DovrelInstance::activateOther() const
 {
     QLocalSocket socket;
-    socket.connectToServer(serverName());
+    socket.connectToServer(serverName(programName()));
     if (!socket.waitForConnected(kConnectMs))
         return false;
     socket.write("activate\n");
@@ -46,8 +50,8 @@ void DovrelInstance::serve(QWidget *window)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A name left behind by a crashed run would block listening.
-    QLocalServer::removeServer(serverName());
-    if (!m_server->listen(serverName())) {
+    QLocalServer::removeServer(serverName(programName()));
+    if (!m_server->listen(serverName(programName()))) {
         qCWarning(lcDictEdit) << "second starts cannot reach this window:" << m_server->errorString();
         return;
     }

@@ -23,10 +23,14 @@ public:
     // Brings window to the front whenever a later start asks for it.
     void serve(QWidget *window);
 
-    // The local socket name shared by the user's processes of the program.
-    static QString serverName();
+    // The local socket name shared by the user's processes of the program
+    // file programName.
+    static QString serverName(const QString &programName);
 
 private:
+    // The file name of this program.
+    static QString programName();
+
     QLocalServer *m_server = nullptr;
     QPointer<QWidget> m_window;
 };

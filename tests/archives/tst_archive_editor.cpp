@@ -6,11 +6,17 @@
 #include "ArchiveWindows.h"
 #include "ClassArchiver.h"
 #include "ClassMain.h"
+#include "Commands.h"
+#include "DirectoryTree.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "FolderPane.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using ArchiveFixture::Tree;
@@ -26,6 +32,7 @@ private slots:
     void archiveDocumentOpensTheExtractionWindow();
     void archiveDocumentWithoutTheSettingIsNotRouted();
     void lzhBackupPacksTheCopy();
+    void folderPaneCommands();
     void standAloneModes_data();
     void standAloneModes();
 
@@ -66,11 +73,17 @@ void TestArchiveEditor::archiveDocumentWithoutTheSettingIsNotRouted()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
     QVERIFY(ClassArchiver().Archive(nullptr, e.work() + "/site", e.work(), QString(), 2, QString()));
+    // A watcher that dies with the test: no window may show up.
     QString shown;
-    whenModalShows([&](QWidget *modal) {
-        shown = modal->metaObject()->className();
-        modal->close();
+    QObject scope;
+    auto *watch = new QTimer(&scope);
+    connect(watch, &QTimer::timeout, &scope, [&shown] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            shown = modal->metaObject()->className();
+            modal->close();
+        }
     });
+    watch->start(10);
     QVERIFY(!e->documents().TextFileOpen(e.work() + "/site.zip", 0));
     QVERIFY(shown != QLatin1String("ArchiverFrm"));
 }
@@ -95,6 +108,35 @@ void TestArchiveEditor::lzhBackupPacksTheCopy()
     const Tree restored = ArchiveFixture::read(e.work() + "/restored");
     QCOMPARE(restored.size(), 1);
     QCOMPARE(restored.first(), QByteArray("<p>old</p>\r\n"));
+}
+
+void TestArchiveEditor::folderPaneCommands()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(ClassArchiver().Archive(nullptr, e.work() + "/site", e.work(), QString(), 1, QString()));
+    FolderPane *pane = e->folderPane();
+    pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+    pane->DirectoryTree1()->setPath(e.work());
+    QVERIFY(!e->commands().isAllowed(CommandId::ListUnpack));
+    const QList<QListWidgetItem *> found = pane->DirTreeFile()->findItems("site.lzh", Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    pane->DirTreeFile()->setCurrentItem(found.first());
+
+    const auto shownBy = [&e](CommandId id) {
+        QString title;
+        whenModalShows([&title](QWidget *modal) {
+            if (qobject_cast<ArchiveWindowBase *>(modal))
+                title = modal->windowTitle();
+            modal->close();
+        });
+        e->commands().run(id);
+        return title;
+    };
+    QCOMPARE(shownBy(CommandId::ListUnpack), QStringLiteral("LHA書庫の解凍"));
+    QCOMPARE(shownBy(CommandId::ListCompress), QStringLiteral("ﾌｧｲﾙの圧縮"));
+    QCOMPARE(shownBy(CommandId::FolderCompress), QStringLiteral("ﾌｫﾙﾀﾞの圧縮"));
+    QCOMPARE(m_ends, 0);
 }
 
 void TestArchiveEditor::standAloneModes_data()

@@ -70,6 +70,8 @@ private slots:
     void roundTrip();
     void lzhReadBackWithLhasa();
     void lzhStoresWhatDoesNotShrink();
+    void namesBeyondCp932_data();
+    void namesBeyondCp932();
     void rarFixturesExtract();
     void hostileRarEntriesAreRefused();
     void craftedEscapesAreRefused_data();
@@ -198,6 +200,29 @@ void TestArchiverCore::lzhStoresWhatDoesNotShrink()
     QFile back(folder + QStringLiteral("/s/noise.bin"));
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), noise);
+}
+
+void TestArchiverCore::namesBeyondCp932_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("LZH") << 1;
+    QTest::newRow("ZIP") << 2;
+    QTest::newRow("CAB") << 3;
+}
+
+void TestArchiverCore::namesBeyondCp932()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    // Korean has no CP932 form, so these names travel as UTF-8.
+    const Tree tree{{QStringLiteral("한국어/파일.txt"), "k"}, {QStringLiteral("日本/ｶﾅ.txt"), "j"}};
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/names"), tree));
+    ClassArchiver arc;
+    QVERIFY(
+        arc.Archive(nullptr, dir.path() + QStringLiteral("/names"), dir.path(), QString(), kind, QString()));
+    QVERIFY(arc.Dearchive(nullptr, dir.path() + QStringLiteral("/names.") + arc.DefExt(kind),
+                          dir.path() + QStringLiteral("/x"), 0, QString()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/x/names")), tree);
 }
 
 void TestArchiverCore::rarFixturesExtract()

@@ -1,5 +1,6 @@
 #include "DovrelInstance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -19,16 +20,18 @@ void TestSDovrelProgram::secondStartEnds()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // A private program folder, so that the run has its own settings file.
-    const QString program = dir.filePath(QStringLiteral("SDovrel"));
+    // A private program folder, so that the run has its own settings file,
+    // and a name of its own, so that no other run of the suite counts.
+    const QString name = QStringLiteral("SDovrel-%1").arg(QCoreApplication::applicationPid());
+    const QString program = dir.filePath(name);
     QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + QStringLiteral("/SDovrel"), program));
 
     QProcess first;
     first.start(program, {});
     QVERIFY(first.waitForStarted());
-    const auto listening = [] {
+    const auto listening = [&name] {
         QLocalSocket probe;
-        probe.connectToServer(DovrelInstance::serverName());
+        probe.connectToServer(DovrelInstance::serverName(name));
         return probe.waitForConnected(200);
     };
     QTRY_VERIFY_WITH_TIMEOUT(listening(), 20000);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -11,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "CommonSettings.h"
+#include "DLLModule.h"
 #include "Folders.h"
 #include "IMGCFrm.h"
 
@@ -189,6 +191,9 @@ private slots:
         QVERIFY(QFile::exists(out + QStringLiteral("/img_002.jpg")));
         QCOMPARE(get(QStringLiteral("IntoPath")), out);
         QCOMPARE(window.List1->topLevelItemCount(), 3);
+        // The run painted its bar blue on white.
+        QCOMPARE(DLLModule::SetProgressColor(window.ProgressBar1, 0, QStringLiteral("bar")), 0x00FF0000);
+        QCOMPARE(DLLModule::SetProgressColor(window.ProgressBar1, 0, QStringLiteral("back")), 0x00FFFFFF);
     }
 
     void runRefusals_data()

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include "ClassArchiver.h"
 #include "ClassMain.h"
 #include "Commands.h"
 #include "EditorFixture.h"
@@ -14,6 +15,7 @@
 #include "MainDocumentHost.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
+#include "VersionInfoText.h"
 
 // The editor's "/CI " start: the converter window alone, on the folder of
 // the path handed over.
@@ -91,6 +93,24 @@ private slots:
             QCOMPARE(title, QStringLiteral("Quorvel のﾊﾞｰｼﾞｮﾝ情報"));
         if (id == CommandId::FolderBmpToJpeg)
             QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->folderPane()->folder());
+    }
+
+    // The main window hands the archive back-end's answers to the version window.
+    void versionWindowListsTheArchivers()
+    {
+        Editor editor("[Setting]\r\nTopWinShow=0\r\n");
+        ClassArchiver::setLibraryPresent(2, true);
+        ClassArchiver::setLibraryPresent(4, false);
+        const ClassArchiver archiver;
+        const QString text = VersionInfoText::build(QStringLiteral("0"));
+        ClassArchiver::setLibraryPresent(4, true);
+        QVERIFY(!archiver.GetVersion(2).isEmpty());
+        QVERIFY2(text.contains(QStringLiteral("ZIP解凍DLL        ：") + archiver.GetDllName(2) +
+                               QLatin1Char('\t') + archiver.GetVersion(2) + QLatin1Char('\t')),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("RAR解凍DLL        ：") + archiver.GetDllName(4) +
+                               QStringLiteral("\t(未導入)")),
+                 qPrintable(text));
     }
 
     void converterAlone_data()

@@ -311,6 +311,27 @@ private slots:
                  QStringLiteral("Kestrow Ver.01.02.004\r\n\r\n(C) The Quorvel project"));
     }
 
+    void jumpListShowsTheChosenFile()
+    {
+        mMain start;
+        QVERIFY(start.Main({m_pics}));
+        frmPicShow &w = *start.window();
+        QString caption;
+        QTimer::singleShot(0, [&caption] {
+            auto *search = qobject_cast<frmSearch *>(QApplication::activeModalWidget());
+            if (!search)
+                return;
+            caption = search->windowTitle();
+            search->Text1->setText(QStringLiteral("3"));
+            search->Command1->click();
+        });
+        w.button(QStringLiteral("Search"))->trigger();
+        QCOMPARE(caption, QStringLiteral("検索 - ") + m_pics);
+        QCOMPARE(w.list().index(), 2);
+        QCOMPARE(w.itemLine(),
+                 QStringLiteral("3/4 ： ") + m_pics + QStringLiteral("/c.jpg - 6Pixel x 6Pixel"));
+    }
+
     void jumpList()
     {
         QList<int> jumps;

@@ -30,6 +30,12 @@ QString FolderPane::folder() const
     return m_tree->Path();
 }
 
+QString FolderPane::selectedFile() const
+{
+    const QListWidgetItem *item = DirTreeFile()->currentItem();
+    return item ? CommonPaths().AppPath(folder()) + QLatin1Char('/') + item->text() : QString();
+}
+
 void FolderPane::prepare(const QStringList &filters, int startIndex, const QString &folder)
 {
     {

@@ -33,6 +33,8 @@ public:
 
     // The folder whose files are listed; "" before the tree has one.
     QString folder() const;
+    // The full path of the list's selected file; "" when none is selected.
+    QString selectedFile() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -20,6 +20,7 @@
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
+#include "MainArchiveCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
@@ -165,6 +166,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_panels[4]);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
+    MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);

@@ -1,7 +1,7 @@
 #include "MainPictureCommands.h"
 
 #include "AppVersion.h"
-#include "ClassVBMP3.h"
+#include "ClassArchiver.h"
 #include "Commands.h"
 #include "CommonPaths.h"
 #include "CommonShell.h"
@@ -13,6 +13,7 @@
 #include "ProgramLauncher.h"
 #include "QorvState.h"
 #include "VersionInfoText.h"
+#include "ViewFrm.h"
 
 #include <QIcon>
 
@@ -40,6 +41,9 @@ void showVersion(HTMLfrm &window)
     program.revision = AppVersion::revision();
     program.copyright = AppVersion::legalNotice();
     program.icon = QIcon(QStringLiteral(":/quorvo/quorvo.svg")).pixmap(48, 48);
+    // The player's library is counted by the version window, so it closes
+    // first (which also ends playback).
+    ViewFrm::unload();
     HTMLVer version(program);
     CommonShell().ShowModalWindow(&version, &window);
 }
@@ -49,8 +53,10 @@ void showVersion(HTMLfrm &window)
 void MainPictureCommands::wire(HTMLfrm &window)
 {
     Commands &commands = window.commands();
-    // The MP3 library is linked into the program, so it is always there.
-    VersionInfoText::setMp3VersionHook([] { return std::optional<QString>(ClassVBMP3().Vbmp3Version()); });
+    // The version window lists the archiver libraries as the archive
+    // back-end reports them.
+    VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
+    VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 
     commands.bind(CommandId::ImageConvert, &window, [&window] { showConverter(window, nullptr); });
     commands.bind(CommandId::FolderBmpToJpeg, &window, [&window] {

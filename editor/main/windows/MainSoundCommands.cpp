@@ -15,10 +15,7 @@ namespace {
 QString selectedFile(HTMLfrm &window)
 {
     const FolderPane *pane = window.folderPane();
-    const QListWidgetItem *item = pane ? pane->DirTreeFile()->currentItem() : nullptr;
-    if (!item)
-        return QString();
-    return ClassCommon().AppPath(pane->folder()) + QLatin1Char('/') + item->text();
+    return pane ? pane->selectedFile() : QString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ArchivesLog.h"
 #include "ArchiveTypes.h"
 #include "Cp932Codec.h"
+#include "Utf8LocaleScope.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,7 @@ ArchiveReader::~ArchiveReader()
 
 void ArchiveReader::close()
 {
+    const Utf8LocaleScope utf8;
     if (m_archive) {
         archive_read_free(m_archive);
         m_archive = nullptr;
@@ -160,6 +162,7 @@ void ArchiveReader::close()
 
 bool ArchiveReader::open(const QString &path)
 {
+    const Utf8LocaleScope utf8;
     close();
     m_error.clear();
     if (!ArchiveSlice::of(path, m_slice)) {
@@ -198,6 +201,7 @@ bool ArchiveReader::open(const QString &path)
 
 ArchiveReader::Step ArchiveReader::next(Entry &entry)
 {
+    const Utf8LocaleScope utf8;
     if (!m_archive)
         return Failed;
     if (m_atEnd)
@@ -235,6 +239,7 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
 
 qint64 ArchiveReader::readData(char *buffer, qint64 size)
 {
+    const Utf8LocaleScope utf8;
     if (!m_archive)
         return -1;
     const la_ssize_t got = archive_read_data(m_archive, buffer, size_t(size));

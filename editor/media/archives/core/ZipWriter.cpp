@@ -2,6 +2,7 @@
 
 #include "PackProgress.h"
 #include "ReplacingFile.h"
+#include "Utf8LocaleScope.h"
 
 #include <QFile>
 
@@ -33,6 +34,7 @@ Outcome failure(archive *a, int code)
 Outcome ZipWriter::write(const QString &target, const QList<PackItem> &items,
                          const ArchiveTypes::Progress &progress)
 {
+    const Utf8LocaleScope utf8;
     ReplacingFile out(target);
     if (!out.open())
         return Outcome::failure(ArchiveTypes::CannotWrite, target);

@@ -6,14 +6,15 @@
 
 void ArchiveWindows::showExtraction(QWidget *owner, const QString &archive)
 {
-    ArchiverFrm window;
+    // Made with its owner, so that showing it keeps what ArcFile set.
+    ArchiverFrm window(owner ? owner->window() : nullptr);
     window.ArcFile(archive);
     ClassCommon().ShowModalWindow(&window, owner);
 }
 
 void ArchiveWindows::showCreation(QWidget *owner, const QString &item)
 {
-    ArchiverZFrm window;
+    ArchiverZFrm window(owner ? owner->window() : nullptr);
     window.Item(item);
     ClassCommon().ShowModalWindow(&window, owner);
 }

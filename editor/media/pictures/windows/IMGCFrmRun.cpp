@@ -5,6 +5,7 @@
 #include "BatchRunner.h"
 #include "CommonPaths.h"
 #include "CommonSettings.h"
+#include "DLLModule.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,9 @@ void IMGCFrm::Command4_Click()
     PathLabel2->setText(QStringLiteral("From : ") + m_folder);
     ToPath->setText(QStringLiteral("To   : ") + txtIoIMG->text());
     List2->clear();
+    // Colours are 0x00BBGGRR: a blue bar on white.
+    DLLModule::SetProgressColor(ProgressBar1, 0x00FF0000, QStringLiteral("bar"));
+    DLLModule::SetProgressColor(ProgressBar1, 0x00FFFFFF, QStringLiteral("back"));
     ProgressBar1->setRange(0, int(m_entries.size()));
     ProgressBar1->setValue(0);
     Command6->setEnabled(true);
