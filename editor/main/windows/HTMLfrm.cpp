@@ -10,6 +10,7 @@
 #include "EditControl.h"
 #include "FileMenuCommands.h"
 #include "FolderPane.h"
+#include "FolderPaneCommands.h"
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
@@ -182,6 +183,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this);
     m_toolBarCommands = new ToolBarCommands(*this);
+    m_folderCommands = new FolderPaneCommands(*this);
 }
 
 void HTMLfrm::SetAppMenu()
