@@ -17,6 +17,7 @@
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
+#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
@@ -168,6 +169,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
+    MainPreviewCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
