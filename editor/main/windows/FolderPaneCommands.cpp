@@ -62,8 +62,11 @@ void FolderPaneCommands::bindCommands()
            [this] { m_pane->DirectoryTree1()->setPath(CommonPaths().GetSystemDirectory(Folders::Desktop)); });
 
     const auto selected = [this] { return !selectedFile().isEmpty(); };
-    const std::pair<CommandId, int> listItems[] = {
-        {C::ListOpen, 0}, {C::ListOpenNewWindow, 1}, {C::ListOpenAssociated, 4}, {C::ListProperties, 9}};
+    const std::pair<CommandId, int> listItems[] = {{C::ListOpen, 0},
+                                                   {C::ListOpenNewWindow, 1},
+                                                   {C::ListOpenAsHtml, 2},
+                                                   {C::ListOpenAssociated, 4},
+                                                   {C::ListProperties, 9}};
     for (const auto &[id, index] : listItems)
         c.bind(
             id, this, [this, index = index] { DirTreeFileSubMenu_Click(index); }, selected);
@@ -164,6 +167,9 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
         break;
     case 1:
         m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
+        break;
+    case 2:
+        m_window.showHtmlConversion(path);
         break;
     case 4:
         ShellVerbs::open(path);

@@ -15,13 +15,14 @@
 #include "HintLabel.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainArchiveCommands.h"
+#include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
-#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
-#include "MainArchiveCommands.h"
+#include "MainPreviewCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
@@ -170,6 +171,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
     MainPreviewCommands::install(*this);
+    MainBatchCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);

@@ -147,6 +147,9 @@ public:
     void MenFileM_Click(int index);
     void MenFileMs_Click(int index);
     void OpenFileReg_Click(int index);
+    // The text-to-HTML window after the save question, with the source
+    // filled in when one is given.
+    void showHtmlConversion(const QString &source);
     void MenFileOpenEx_Click();
     // Brings the File menu up to date as it opens: the recent-file items
     // from [FileReg] and the enabled state of the properties item.

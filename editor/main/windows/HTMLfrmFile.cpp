@@ -10,6 +10,7 @@
 #include "FileListFrm.h"
 #include "FileMenuCommands.h"
 #include "Folders.h"
+#include "HenFrm.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -79,6 +80,7 @@ void HTMLfrm::wireFileCommands()
         print.exec();
     });
     c.bind(C::FileExplorer, this, [this] { MenFileOpenEx_Click(); });
+    c.bind(C::FileOpenAsHtml, this, [this] { showHtmlConversion(QString()); });
     for (int i = 0; i <= 9; ++i) {
         c.bind(
             *CommandTable::recentFile(i), this, [this, i] { OpenFileReg_Click(i); },
@@ -89,6 +91,17 @@ void HTMLfrm::wireFileCommands()
         C::RecentFilesMore, this, [this] { OpenFileReg_Click(21); }, any);
     c.bind(
         C::RecentFilesClear, this, [this] { OpenFileReg_Click(23); }, any);
+}
+
+void HTMLfrm::showHtmlConversion(const QString &source)
+{
+    if (!m_documents->FileReEditReturn(QStringLiteral("HTMLに変換して開く")))
+        return;
+    auto *window = new HenFrm(*m_documents, this);
+    if (!source.isEmpty())
+        window->setDefFile(source);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 void HTMLfrm::prepareFileMenu()

@@ -1,0 +1,84 @@
+// The single-file runner: slots kept in their files, the chosen slot
+// remembered, a run on the saved document and a run that cannot write.
+
+#include "ComplForm.h"
+#include "Documents.h"
+#include "EditorFixture.h"
+#include "NoticeBox.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+class TstEditorMainCompl : public QObject
+{
+    Q_OBJECT
+
+    static QString dataFolder(Editor &e) { return QFileInfo(e.iniPath()).absolutePath() + "/DataFiles"; }
+
+    static ComplForm *open(Editor &e, const QString &document)
+    {
+        QFile f(document);
+        if (!f.open(QIODevice::WriteOnly) || !e->documents().TextFileOpen(document, 0))
+            return nullptr;
+        e->commands().prepare();
+        e->commands().run(CommandId::CompileSingle);
+        return e->findChild<ComplForm *>();
+    }
+
+private slots:
+    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+
+    void slotsAndRun()
+    {
+        Editor e("[Cmpl]\nIndex=1\n");
+        QVERIFY(BatchScript(dataFolder(e)).save(1, "printf '%s' %FILE_NAME_NOEXT% > \"%DIR_PATH%/out.txt\""));
+        const QString document = e.work() + "/a; touch pwned $(x).htm";
+        ComplForm *w = open(e, document);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("単一ｺﾝﾊﾟｲﾙ"));
+        QCOMPARE(w->Combo1()->count(), 9);
+        QCOMPARE(w->Combo1()->currentText(), QStringLiteral("Setting 2"));
+        QVERIFY(w->txtClassSetting()->toPlainText().startsWith("printf"));
+
+        // Another slot first stores the edited script of the slot shown.
+        const QString edited = w->txtClassSetting()->toPlainText() + "\necho %FILE_PATH%";
+        w->txtClassSetting()->setPlainText(edited);
+        w->Combo1()->setCurrentIndex(4);
+        QCOMPARE(BatchScript(dataFolder(e)).load(1), edited);
+        QVERIFY(w->txtClassSetting()->toPlainText().isEmpty());
+        w->Combo1()->setCurrentIndex(1);
+        QCOMPARE(w->txtClassSetting()->toPlainText(), edited);
+
+        w->run();
+        QTRY_VERIFY(!e->findChild<ComplForm *>());
+        QFile out(e.work() + "/out.txt");
+        QTRY_VERIFY(out.exists() && out.size() > 0);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(out.readAll()), QStringLiteral("a; touch pwned $(x)"));
+        QVERIFY(!QFile::exists(e.work() + "/pwned"));
+        // The slot keeps its placeholders; the slot chosen is remembered.
+        QCOMPARE(BatchScript(dataFolder(e)).load(1), edited);
+        QCOMPARE(e.setting("Cmpl", "Index"), QStringLiteral("1"));
+    }
+
+    void runThatCannotWriteStaysOpen()
+    {
+        Editor e;
+        QFile blocker(dataFolder(e));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ComplForm *w = open(e, e.work() + "/b.htm");
+        QVERIFY(w);
+        w->txtClassSetting()->setPlainText("true");
+        const qsizetype before = NoticeBox::history().size();
+        w->run();
+        QCOMPARE(NoticeBox::history().size(), before + 1);
+        QVERIFY(NoticeBox::history().last().endsWith("単一ｺﾝﾊﾟｲﾙに失敗しました"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtClassSetting()->toPlainText(), QStringLiteral("true"));
+    }
+};
+
+QTEST_MAIN(TstEditorMainCompl)
+#include "tst_editormain_compl.moc"

@@ -1,0 +1,78 @@
+// The text-to-HTML window: a converted file becomes a new unsaved document;
+// a source that cannot be converted leaves the document as it was.
+
+#include "Documents.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "HenFrm.h"
+#include "MainDocumentHost.h"
+#include "NoticeBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+class TstEditorMainHenFrm : public QObject
+{
+    Q_OBJECT
+
+    static HenFrm *open(Editor &e)
+    {
+        e->commands().prepare();
+        e->commands().run(CommandId::FileOpenAsHtml);
+        return e->findChild<HenFrm *>();
+    }
+
+private slots:
+    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+
+    void convertsIntoNewDocument()
+    {
+        Editor e;
+        const QString source = e.work() + "/a.txt";
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a&b <c>\n");
+        f.close();
+        HenFrm *w = open(e);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->Opentxt(1)->text().isEmpty());
+        w->Chk(0)->setChecked(false);
+        QVERIFY(!w->TITLEText()->isEnabled());
+        w->Chk(0)->setChecked(true);
+        w->TITLEText()->setText("T");
+        w->Chk(1)->setChecked(false);
+        w->setDefFile(source);
+        const QString name = w->Opentxt(1)->text();
+        QVERIFY(name.startsWith("(Html_") && name.endsWith(").htm"));
+        w->CommandB_Click(1);
+        QTRY_VERIFY(!e->findChild<HenFrm *>());
+        QCOMPARE(e->MainText()->toPlainText(),
+                 QStringLiteral("<HTML>\n\n<HEAD>\n<TITLE>T</TITLE>\n</HEAD>\n\n<BODY>\n\n"
+                                "a&amp;b&nbsp;&lt;c&gt;\n</BODY>\n\n</HTML>"));
+        QVERIFY(e->documentHost().documentPath().endsWith("/" + name));
+        QVERIFY(!QFile::exists(e->documentHost().documentPath()));
+        f.open(QIODevice::ReadOnly);
+        QCOMPARE(f.readAll(), QByteArray("a&b <c>\n"));
+    }
+
+    void refusedSourceChangesNothing()
+    {
+        Editor e;
+        HenFrm *w = open(e);
+        QVERIFY(w);
+        e->MainText()->setPlainText("kept");
+        const QString before = e->documentHost().documentPath();
+        w->Opentxt(0)->setText(e.work() + "/missing.txt");
+        const qsizetype notices = NoticeBox::history().size();
+        w->CommandB_Click(1);
+        QCOMPARE(NoticeBox::history().size(), notices + 1);
+        QVERIFY(NoticeBox::history().last().contains("ﾃｷｽﾄのHTML型変換に失敗しました!! "));
+        QVERIFY(w->isVisible());
+        QCOMPARE(e->MainText()->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(e->documentHost().documentPath(), before);
+    }
+};
+
+QTEST_MAIN(TstEditorMainHenFrm)
+#include "tst_editormain_henfrm.moc"
