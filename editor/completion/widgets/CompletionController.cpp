@@ -7,6 +7,8 @@
 #include "EditControlBox.h"
 #include "FabFrm.h"
 #include "InToTAGFrm.h"
+#include "NumberedListFile.h"
+#include "TagAnalyseFrm.h"
 #include "VbRuntime.h"
 
 #include <QApplication>
@@ -60,6 +62,14 @@ void CompletionController::unloadFabFrm()
     if (m_fab)
         m_fab->writeBack();
     m_fab.reset();
+}
+
+void CompletionController::tagAnalyse()
+{
+    if (!m_tagAnalyse)
+        m_tagAnalyse = std::make_unique<TagAnalyseFrm>(m_host, NumberedListFile::dataFile(QString()),
+                                                       m_host.mainWindow());
+    m_tagAnalyse->TagAnalyse();
 }
 
 void CompletionController::keyDown()

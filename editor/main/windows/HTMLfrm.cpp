@@ -18,6 +18,7 @@
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainAssistCommands.h"
 #include "MainPictureCommands.h"
 #include "MainArchiveCommands.h"
 #include "MainSoundCommands.h"
@@ -163,6 +164,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireOwnItems();
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
+    MainAssistCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
