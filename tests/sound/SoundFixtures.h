@@ -54,6 +54,23 @@ inline QByteArray id3v1(const QByteArray &title, const QByteArray &artist, const
            field(comment, 28) + QByteArray(1, '\0') + QByteArray(1, '\1') + QByteArray(1, char(genre));
 }
 
+// An ID3 version 2.3 tag of text frames whose encoding byte is 0 (not
+// Unicode); the texts are raw bytes (CP932).
+inline QByteArray id3v2Plain(const QList<QPair<QByteArray, QByteArray>> &frames)
+{
+    QByteArray body;
+    for (const auto &[id, text] : frames) {
+        const QByteArray data = QByteArray(1, '\0') + text;
+        QByteArray size(4, '\0');
+        qToBigEndian(quint32(data.size()), size.data());
+        body += id + size + QByteArray(2, '\0') + data;
+    }
+    const quint32 n = quint32(body.size());
+    const char syncSafe[4] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
+                              char(n & 0x7F)};
+    return QByteArray("ID3\x03\0\0", 6) + QByteArray(syncSafe, 4) + body;
+}
+
 inline QByteArray readAll(const QString &path)
 {
     QFile f(path);

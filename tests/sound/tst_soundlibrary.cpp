@@ -149,6 +149,22 @@ private slots:
                  QStringList({"ﾃｽﾄの曲", "山田", "Album", "1987", "表示", "(255)"}));
     }
 
+    void cp932Version2Frames()
+    {
+        const QString path = dir.filePath(QStringLiteral("v2plain.mp3"));
+        const QByteArray tag = id3v2Plain({{"TIT2", Cp932Codec::encode(u"春の曲")},
+                                           {"TPE1", Cp932Codec::encode(u"ｱｰﾃｨｽﾄ")},
+                                           {"TALB", Cp932Codec::encode(u"盤")}});
+        QVERIFY(write(path, tag + readAll(carried(QStringLiteral("cbr.mp3")))));
+        ClassVBMP3 mp3;
+        QVERIFY(mp3.mOpen(path));
+        QVERIFY(mp3.MP3TagTrue());
+        QCOMPARE(QStringList({mp3.MP3TagTrackName(), mp3.MP3TagArtistName(), mp3.MP3TagAlbumName(),
+                              mp3.MP3TagGenreName()}),
+                 QStringList({"春の曲", "ｱｰﾃｨｽﾄ", "盤", "(255)"}));
+        QCOMPARE(mp3.MP3TotalTime(), QStringLiteral("000:02"));
+    }
+
     // A field holds 127 bytes and its NUL: a long text is cut before the
     // double-byte character that would not fit whole.
     void longTagCutAtCharacter_data()
@@ -327,6 +343,30 @@ private slots:
         QCOMPARE(output->volume(), 0.5);
         library.setVolume(50, 50);
         QCOMPARE(output->volume(), 1.0);
+    }
+
+    void refusingDeviceFallsBackToSilence()
+    {
+        class RefusingOutput : public SoundOutput
+        {
+        public:
+            void start(QIODevice *, const QAudioFormat &) override {}
+            void suspend() override {}
+            void resume() override {}
+            void stop() override {}
+            qint64 processedUSecs() const override { return 0; }
+            bool isIdle() const override { return true; }
+            void setVolume(double) override {}
+            bool failed() const override { return true; }
+        };
+        SoundLibrary library([] { return std::make_unique<RefusingOutput>(); });
+        MP3FormatInfo info{};
+        QVERIFY(library.open(carried(QStringLiteral("vbr.mp3")), &info));
+        QTest::ignoreMessage(QtWarningMsg, "audio device refused the sound; playing it silently");
+        QVERIFY(library.play());
+        QVERIFY(dynamic_cast<SilentSoundOutput *>(library.output()));
+        qint32 position = -1;
+        QCOMPARE(library.getState(&position), SoundLibrary::Playing);
     }
 
     // The decoder's equaliser changes the samples; the flat setting that

@@ -9,11 +9,13 @@
 #include "VersionInfoText.h"
 #include "ViewFrm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace SoundFixtures;
 
@@ -101,6 +103,21 @@ private slots:
         Editor e;
         QVERIFY(VersionInfoText::build(QStringLiteral("1"))
                     .contains(QStringLiteral("MP3 Operating DLL ：VBMP3.dll\t1\t")));
+    }
+
+    void versionWindowUnloadsThePlayer()
+    {
+        Editor e;
+        SoundFiles::showInPlayer(&e.window(), carried(QStringLiteral("vbr.mp3")));
+        QVERIFY(ViewFrm::loaded());
+        bool unloadedFirst = false;
+        QTimer::singleShot(0, [&unloadedFirst] {
+            unloadedFirst = !ViewFrm::loaded();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        QVERIFY(e->commands().run(CommandId::About));
+        QVERIFY(unloadedFirst);
     }
 };
 

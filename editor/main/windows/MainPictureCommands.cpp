@@ -13,6 +13,7 @@
 #include "ProgramLauncher.h"
 #include "QorvState.h"
 #include "VersionInfoText.h"
+#include "ViewFrm.h"
 
 #include <QIcon>
 
@@ -40,6 +41,9 @@ void showVersion(HTMLfrm &window)
     program.revision = AppVersion::revision();
     program.copyright = AppVersion::legalNotice();
     program.icon = QIcon(QStringLiteral(":/quorvo/quorvo.svg")).pixmap(48, 48);
+    // The player's library is counted by the version window, so it closes
+    // first (which also ends playback).
+    ViewFrm::unload();
     HTMLVer version(program);
     CommonShell().ShowModalWindow(&version, &window);
 }

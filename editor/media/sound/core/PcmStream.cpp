@@ -4,7 +4,8 @@
 
 PcmStream::PcmStream(SoundDecoder &decoder, QObject *parent) : QIODevice(parent), m_decoder(decoder)
 {
-    open(QIODevice::ReadOnly);
+    // The output asks for what it needs; a read-ahead buffer would only copy.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 qint64 PcmStream::bytesAvailable() const

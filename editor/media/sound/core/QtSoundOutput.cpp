@@ -60,6 +60,11 @@ bool QtSoundOutput::isIdle() const
     return !m_sink || m_sink->state() == QAudio::IdleState || m_sink->state() == QAudio::StoppedState;
 }
 
+bool QtSoundOutput::failed() const
+{
+    return m_sink && m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
+}
+
 void QtSoundOutput::setVolume(double volume)
 {
     m_volume = volume;

@@ -22,6 +22,7 @@ public:
     qint64 processedUSecs() const override;
     bool isIdle() const override;
     void setVolume(double volume) override;
+    bool failed() const override;
 
 private:
     QAudioDevice m_device;

@@ -2,6 +2,7 @@
 
 #include "Mpg123Decoder.h"
 #include "PcmStream.h"
+#include "SilentSoundOutput.h"
 #include "SoundLog.h"
 #include "SoundOutput.h"
 #include "SoundTags.h"
@@ -124,6 +125,15 @@ void SoundLibrary::startOutput()
     m_output = m_outputFactory();
     m_output->setVolume(m_volume);
     m_output->start(m_stream.get(), m_decoder->format());
+    if (m_output->failed()) {
+        // A device that refuses the stream would leave the player standing
+        // at its start for ever; the silent sink keeps time instead.
+        qCWarning(lcSound) << "audio device refused the sound; playing it silently";
+        m_output->stop();
+        m_output = std::make_unique<SilentSoundOutput>();
+        m_output->setVolume(m_volume);
+        m_output->start(m_stream.get(), m_decoder->format());
+    }
 }
 
 void SoundLibrary::stopOutput()

@@ -24,6 +24,8 @@ public:
     virtual bool isIdle() const = 0;
     // 0 is silent, 1 the sound's own loudness.
     virtual void setVolume(double volume) = 0;
+    // True when the output refused to start (a device that would not open).
+    virtual bool failed() const { return false; }
 
     // The desktop's default audio output, or the silent sink when there is
     // none or QUORVEL_AUDIO_OUTPUT is "silent".
