@@ -1,9 +1,11 @@
 #include <QtTest>
 
 #include "Commands.h"
+#include "CompletionController.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "HTMLfrm.h"
+#include "InToTAGFrm.h"
 
 // The Edit menu's HTML assistance commands on the tag around the caret.
 class TstEditorMainAssist : public QObject
@@ -46,6 +48,24 @@ private slots:
         box->setSelStart(caret);
         editor->commands().run(CommandId::CompleteTag);
         QTEST(box->text(), "result");
+    }
+
+    void listCommandsOpenThePopUp()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("<p "));
+        box->setSelStart(3);
+        editor->commands().run(CommandId::AttributeList);
+        QVERIFY(editor->completion().popupLoaded());
+        QTRY_VERIFY(editor->completion().popup()->isVisible());
+        QCOMPARE(editor->completion().popup()->EditMode(), 2);
+        editor->completion().popup()->HideList(true);
+
+        box->setReadOnly(true);
+        editor->commands().run(CommandId::TagList);
+        QCOMPARE(editor->completion().popup()->EditMode(), 2);
     }
 
     void defaultFormIsSelectedAndUndoable()

@@ -64,6 +64,21 @@ void CompletionController::unloadFabFrm()
     m_fab.reset();
 }
 
+void CompletionController::openList(int mode)
+{
+    EditControl *box = m_host.completionBox();
+    if (box->hasFocus() && m_host.completionSwitches().htmlNAVkeyB_AUTO == 1)
+        m_host.seTagHintPriSet();
+    InToTAGFrm *form = popup();
+    form->setEditMode(mode);
+    int wordWidth = 0;
+    form->Preset(box, wordWidth);
+    const QString animate = m_host.completionSetting(QStringLiteral("Setting"),
+                                                     QStringLiteral("HintAnimation"), QStringLiteral("1"));
+    if (moveFormToCaret(form, wordWidth + 310, 0, VbRuntime::Val(animate) != 0))
+        form->popUp();
+}
+
 void CompletionController::tagAnalyse()
 {
     if (!m_tagAnalyse)

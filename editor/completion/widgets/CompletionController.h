@@ -40,6 +40,10 @@ public:
     // does not exist. Its own close command ends the same way.
     void unloadFabFrm();
 
+    // Opens the pop-up in a list mode (1 tags, 2 attributes, 3 values) at
+    // the caret, the word before the caret pre-selected, as the menu does.
+    void openList(int mode);
+
     // Opens the tag analysis window (created on first use, then kept) on
     // the tag around the caret.
     void tagAnalyse();

@@ -54,12 +54,24 @@ void completeTag(HTMLfrm &window)
 void MainAssistCommands::wire(HTMLfrm &window)
 {
     Commands &commands = window.commands();
-    commands.bind(CommandId::AnalyseTag, &window, [&window] {
-        if (window.MainText()->isReadOnly())
+    const auto writable = [&window] {
+        const bool ok = !window.MainText()->isReadOnly();
+        if (!ok)
             refuse(window, QStringLiteral("読み取り専用で開かれています"));
-        else
+        return ok;
+    };
+    commands.bind(CommandId::AnalyseTag, &window, [&window, writable] {
+        if (writable())
             window.completion().tagAnalyse();
     });
+    const std::pair<CommandId, int> lists[] = {
+        {CommandId::TagList, 1}, {CommandId::AttributeList, 2}, {CommandId::ValueList, 3}};
+    for (const auto &[id, mode] : lists) {
+        commands.bind(id, &window, [&window, writable, mode] {
+            if (writable())
+                window.completion().openList(mode);
+        });
+    }
     commands.bind(CommandId::CompleteTag, &window, [&window] { completeTag(window); });
     commands.bind(CommandId::TagHint, &window, [&window] {
         if (!window.seTagHintPriSet())
