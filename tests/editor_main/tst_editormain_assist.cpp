@@ -4,6 +4,7 @@
 #include "CompletionController.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "FabFrm.h"
 #include "HTMLfrm.h"
 #include "InToTAGFrm.h"
 
@@ -66,6 +67,17 @@ private slots:
         box->setReadOnly(true);
         editor->commands().run(CommandId::TagList);
         QCOMPARE(editor->completion().popup()->EditMode(), 2);
+    }
+
+    void favouritesOpenAtTheCaret()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        QVERIFY(!editor->completion().fabFrmLoaded());
+        editor->MainText()->setText(QStringLiteral("abc"));
+        editor->commands().run(CommandId::FavouriteStrings);
+        QVERIFY(editor->completion().fabFrmLoaded());
+        QTRY_VERIFY(editor->completion().fabFrm()->isVisible());
     }
 
     void defaultFormIsSelectedAndUndoable()

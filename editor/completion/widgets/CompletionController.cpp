@@ -79,6 +79,13 @@ void CompletionController::openList(int mode)
         form->popUp();
 }
 
+void CompletionController::openFavourites()
+{
+    m_host.seTagHide();
+    m_host.completionBox()->setFocus();
+    moveFormToCaret(fabFrm(), 0, 0, false);
+}
+
 void CompletionController::tagAnalyse()
 {
     if (!m_tagAnalyse)

@@ -44,6 +44,9 @@ public:
     // the caret, the word before the caret pre-selected, as the menu does.
     void openList(int mode);
 
+    // Hides the tag hint and shows the favourites palette at the caret.
+    void openFavourites();
+
     // Opens the tag analysis window (created on first use, then kept) on
     // the tag around the caret.
     void tagAnalyse();

@@ -72,6 +72,7 @@ void MainAssistCommands::wire(HTMLfrm &window)
                 window.completion().openList(mode);
         });
     }
+    commands.bind(CommandId::FavouriteStrings, &window, [&window] { window.completion().openFavourites(); });
     commands.bind(CommandId::CompleteTag, &window, [&window] { completeTag(window); });
     commands.bind(CommandId::TagHint, &window, [&window] {
         if (!window.seTagHintPriSet())
