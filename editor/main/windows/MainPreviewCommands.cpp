@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "HtmlAcrFrm.h"
 #include "HTMLDfrm.h"
 #include "HTMLDWFrm.h"
 #include "HTMLfrm.h"
@@ -15,6 +16,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 
 MainPreviewCommands::MainPreviewCommands(HTMLfrm &main)
@@ -29,6 +31,8 @@ MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main)
     Commands &table = main.commands();
     table.bind(CommandId::ToolMiniBrowser, commands, [commands] { commands->toggleMiniBrowser(); });
     table.bind(CommandId::RunAssociatedTest, commands, [commands] { commands->runTest(); });
+    table.bind(CommandId::RunAssociated, commands, [commands] { commands->runSaved(); });
+    table.bind(CommandId::WysiwygEditor, commands, [commands] { commands->wysiwygSaved(); });
     table.bind(CommandId::WysiwygEditorTest, commands, [commands] { commands->wysiwygTest(); });
     table.action(CommandId::ToolMiniBrowser)->setCheckable(true);
     return commands;
@@ -81,6 +85,37 @@ void MainPreviewCommands::runTest()
     const QString page = writeTemporaryPage(*m_page);
     if (!page.isEmpty())
         ShellVerbs::open(page);
+}
+
+QString MainPreviewCommands::savedPage(const QString &caption)
+{
+    const QString path = m_main.documentHost().documentPath();
+    const int answer =
+        caption.isEmpty() ? HtmlAcrFrm::ask(&m_main, path) : HtmlAcrFrm::ask(&m_main, path, caption);
+    if (answer == HtmlAcrFrm::HTMLACT_OK)
+        return m_main.documents().OverwriteSave() ? m_main.documentHost().documentPath() : QString();
+    if (answer == HtmlAcrFrm::HTMLACT_NO) {
+        if (QFileInfo::exists(path))
+            return path;
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+                        QStringLiteral("\"%1\"\r\n\r\n新規ﾌｧｲﾙです\r\n保存しないと実行できません")
+                            .arg(QFileInfo(path).fileName()));
+    }
+    return QString();
+}
+
+void MainPreviewCommands::runSaved()
+{
+    const QString page = savedPage();
+    if (!page.isEmpty())
+        ShellVerbs::open(page);
+}
+
+void MainPreviewCommands::wysiwygSaved()
+{
+    const QString page = savedPage();
+    if (!page.isEmpty())
+        openWysiwyg(page);
 }
 
 void MainPreviewCommands::wysiwygTest()

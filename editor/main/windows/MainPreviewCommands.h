@@ -34,6 +34,13 @@ public:
     QString writeTemporaryPage(TemporaryPage &page);
     // Opens the temporary page in the desktop's browser.
     void runTest();
+    // The document's file to run, after the save question; "" when the run
+    // is not to go ahead.
+    QString savedPage(const QString &caption = QString());
+    // Opens the saved document in the desktop's browser.
+    void runSaved();
+    // Opens the WYSIWYG window on the saved document.
+    void wysiwygSaved();
     // Opens the WYSIWYG window on a temporary page of the editing box's text.
     void wysiwygTest();
     // Opens the WYSIWYG window on the page file; the main window hides
