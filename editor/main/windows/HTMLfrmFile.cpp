@@ -6,6 +6,7 @@
 #include "CommonPaths.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "EditorSettingPrintFrm.h"
 #include "FileListFrm.h"
 #include "FileMenuCommands.h"
 #include "Folders.h"
@@ -61,6 +62,10 @@ void HTMLfrm::wireFileCommands()
     for (const auto &[id, i] : fileItems)
         c.bind(id, this, [this, i = i] { MenFileM_Click(i); });
     c.bind(C::FileOpenClipboard, this, [this] { MenFileMs_Click(2); });
+    c.bind(C::FilePrint, this, [this] {
+        EditorSettingPrintFrm print(m_settings, m_mainText, this);
+        print.exec();
+    });
     c.bind(C::FileExplorer, this, [this] { MenFileOpenEx_Click(); });
     for (int i = 0; i <= 9; ++i) {
         c.bind(
