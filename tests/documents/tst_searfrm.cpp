@@ -1,4 +1,5 @@
 #include "Documents.h"
+#include "GrepPanel.h"
 #include "HotButton.h"
 #include "LineIndexFrm.h"
 #include "SearFrm.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 // The search and replace window and the go-to-line window on a real
 // editing box.
@@ -216,6 +218,49 @@ private slots:
         m_dialog->keyText(0)->setEditText(QStringLiteral("y"));
         QVERIFY(m_dialog->searchButton(0)->isEnabled());
         QVERIFY(!m_dialog->searchButton(1)->isEnabled());
+    }
+
+    void grepListsHitsAndSwitchesOff()
+    {
+        const QString root = m_dir.filePath(QStringLiteral("tree"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/sub")));
+        QFile a(root + QStringLiteral("/a.html"));
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("<p>needle</p>");
+        a.close();
+        QFile b(root + QStringLiteral("/sub/b.html"));
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("NEEDLE");
+        b.close();
+        box()->setText(QStringLiteral("x"));
+        m_searchStr = QStringLiteral("needle");
+        open();
+        m_dialog->OpenGrep(root);
+        QCOMPARE(m_dialog->part(), 2);
+        QVERIFY(m_dialog->grepPanel()->isOn());
+        QCOMPARE(m_dialog->searchButton(0)->Caption(), QStringLiteral("Grep開始(&G)"));
+        QVERIFY(!m_dialog->upwardOption()->isEnabled());
+        if (!m_dialog->searchCheck()->isChecked())
+            m_dialog->searchCheck()->click();
+        m_dialog->SearchB_Click(0);
+        QTreeWidget *list = m_dialog->grepPanel()->fileList();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("a.html"));
+        QCOMPARE(list->topLevelItem(0)->text(1), root);
+        QCOMPARE(m_dialog->grepPanel()->resultLabel()->text(), QStringLiteral("検索結果 [ needle ]"));
+        m_dialog->searchCheck()->click();
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(1)->text(1), root + QStringLiteral("/sub"));
+
+        m_dialog->grepPanel()->dirText()->setText(m_dir.filePath(QStringLiteral("missing")));
+        m_dialog->SearchB_Click(0);
+        QVERIFY(m_messages.last().text.endsWith(QStringLiteral("\" が見つかりません")));
+        QCOMPARE(list->topLevelItemCount(), 0);
+
+        m_dialog->HotButton1_Click(1);
+        QVERIFY(!m_dialog->grepPanel()->isOn());
+        QCOMPARE(m_dialog->searchButton(0)->Caption(), QStringLiteral("検索，次へ(&N)"));
     }
 
     void goToLine_data()

@@ -6,15 +6,18 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "GrepPanel.h"
 #include "HotButton.h"
 #include "SearchEscapes.h"
 #include "SearchHistory.h"
 #include "SearchTexts.h"
 #include "TextSearch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -104,8 +107,18 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     row1->addWidget(m_frames[1], 1);
     row1->addWidget(m_hotButton1[3]);
     layout->addLayout(row1);
+    m_grep = new GrepPanel(this);
+    m_grep->programTitle = m_host.programTitle;
+    m_grep->ask = [this](const MessageRequest &request) { return ask(request); };
+    const QString document = m_host.documents->host().documentPath();
+    m_grep->dirText()->setText(document.isEmpty() ? QString() : QFileInfo(document).path());
+    connect(m_grep, &GrepPanel::switched, this, &SearFrm::grepSwitched);
+    connect(m_grep, &GrepPanel::chosen, this, &SearFrm::openHit);
     auto *row2 = new QHBoxLayout;
-    row2->addWidget(m_frames[2], 1);
+    auto *lower = new QVBoxLayout;
+    lower->addWidget(m_frames[2]);
+    lower->addWidget(m_grep);
+    row2->addLayout(lower, 1);
     row2->addWidget(m_hotButton1[4]);
     layout->addLayout(row2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -157,6 +170,9 @@ void SearFrm::setPart(int part)
     m_hotButton1[3]->setVisible(part >= 1);
     m_hotButton1[3]->setEnabled(part == 1);
     m_frames[2]->setVisible(part == 2);
+    m_grep->setVisible(part == 2);
+    if (part < 2)
+        m_grep->setOn(false);
     m_hotButton1[4]->setVisible(part == 2);
     m_hotButton1[4]->setEnabled(part == 2);
     m_hotButton1[1]->setCaption(part >= 1 ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -267,6 +283,14 @@ void SearFrm::SearchB_Click(int index)
         s = SearchEscapes::unescape(s, tabBlanks());
         t = SearchEscapes::unescape(t, tabBlanks());
     }
+    if (index == 0 && m_grep->isOn()) {
+        const QString typed = m_keyText[0]->currentText();
+        const QString inFiles =
+            m_steCheck->isChecked() ? SearchEscapes::unescape(typed, QStringLiteral("\t")) : typed;
+        *m_host.searchStr = s;
+        m_grep->run(inFiles, s, mode());
+        return;
+    }
     if (index == 0) {
         *m_host.searchStr = s;
         if (!BoxSearch::find(m_host.box, s, mode(), m_searOpt[0]->isChecked())) {
@@ -330,6 +354,36 @@ void SearFrm::replaceAll(const QString &s, const QString &t)
         m_host.box->setSelStart(0);
     }
     m_host.box->scrollCaret();
+}
+
+void SearFrm::grepSwitched(bool on)
+{
+    m_searchB[0]->setCaption(on ? QStringLiteral("Grep開始(&G)") : QStringLiteral("検索，次へ(&N)"));
+    for (QRadioButton *option : m_searOpt)
+        option->setEnabled(!on);
+    KeyText_Change();
+}
+
+void SearFrm::OpenGrep(const QString &path)
+{
+    if (m_part < 2)
+        setPart(2);
+    m_grep->setOn(true);
+    m_grep->dirText()->setText(path);
+    Show2(0);
+}
+
+void SearFrm::openHit(const QString &path)
+{
+    if (!m_host.documents->FileReEditReturn(QString()))
+        return;
+    if (!m_host.documents->TextFileOpen(path, 0))
+        return;
+    m_host.box->setSelStart(0);
+    if (!BoxSearch::find(m_host.box, *m_host.searchStr, mode(), false))
+        QApplication::beep();
+    if (QWidget *owner = parentWidget())
+        owner->activateWindow();
 }
 
 void SearFrm::done(int result)

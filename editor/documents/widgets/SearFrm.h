@@ -8,6 +8,7 @@
 
 class Documents;
 class EditControl;
+class GrepPanel;
 class HotButton;
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,8 @@ public:
     // Shows the window (mode 0 modeless, 1 modal) with the box's selection,
     // or the last search text, in the search box.
     void Show2(int mode);
+    // Shows the window fully opened, searching files from the folder.
+    void OpenGrep(const QString &path);
 
     // Message boxes; tests replace it.
     std::function<MessageAnswer(const MessageRequest &)> ask;
@@ -59,6 +62,7 @@ public:
     QCheckBox *steCheck() const { return m_steCheck; }
     QRadioButton *upwardOption() const { return m_searOpt[0]; }
     QLabel *replaceLabel() const { return m_label2; }
+    GrepPanel *grepPanel() const { return m_grep; }
     // 0 the search part alone, 1 with the replacement part, 2 also the options.
     int part() const { return m_part; }
 
@@ -74,6 +78,8 @@ private:
     int mode() const;
     void replaceAll(const QString &s, const QString &t);
     void SplCheckTo(const QString &text);
+    void grepSwitched(bool on);
+    void openHit(const QString &path);
 
     Host m_host;
     QComboBox *m_keyText[2];
@@ -85,6 +91,7 @@ private:
     QCheckBox *m_steCheck;
     QLabel *m_label2;
     QGroupBox *m_frames[3];
+    GrepPanel *m_grep;
     int m_part = 0;
     bool m_saved = false;
 };
