@@ -123,12 +123,6 @@ bool runChild(const QString &mode, const QString &path, QMap<QString, QList<qint
     return true;
 }
 
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,12 +167,6 @@ int main(int argc, char **argv)
         QStringLiteral("whole-text_ms"),  QStringLiteral("open-peak_MiB"),
         QStringLiteral("save_ms"),        QStringLiteral("save-peak_MiB"),
     };
-    for (const QString &name : order) {
-        QStringList all;
-        for (qint64 value : figures.value(name))
-            all.append(QString::number(value));
-        out << QString::asprintf("%-18s %8lld   (", qPrintable(name), median(figures.value(name)))
-            << all.join(QLatin1Char(' ')) << ")" << Qt::endl;
-    }
+    BenchSupport::printMedians(out, figures, order);
     return 0;
 }

@@ -625,8 +625,8 @@ void EditControl::inputMethodEvent(QInputMethodEvent *event)
         QPlainTextEdit::inputMethodEvent(&rest);
         event->accept();
     }
-    // The view follows the composition and the caret as it does typed keys;
-    // the base class skips it for the rest of a commit.
+    // The view follows the composition and the caret as it does typed keys,
+    // whichever way the event went.
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
         ensureCursorVisible();
 }

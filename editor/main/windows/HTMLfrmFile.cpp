@@ -16,6 +16,7 @@
 #include "QorvState.h"
 #include "RecentFiles.h"
 #include "ShellVerbs.h"
+#include "SubTextFrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,17 @@ void HTMLfrm::wireFileCommands()
     for (const auto &[id, i] : fileItems)
         c.bind(id, this, [this, i = i] { MenFileM_Click(i); });
     c.bind(C::FileOpenClipboard, this, [this] { MenFileMs_Click(2); });
+    QAction *subText = c.action(C::ToolSubTextWindow);
+    subText->setCheckable(true);
+    c.bind(C::ToolSubTextWindow, this, [this, subText] {
+        if (auto *open = findChild<SubTextFrm *>()) {
+            open->close();
+            return;
+        }
+        auto *window = new SubTextFrm(subText, AppVersion::instanceMark(sQorv.InstanceNumber), this);
+        window->show();
+        window->SubText()->setFocus();
+    });
     c.bind(C::FilePrint, this, [this] {
         EditorSettingPrintFrm print(m_settings, m_mainText, this);
         print.exec();
