@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "CommonText.h"
 #include "EditControl.h"
+#include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineIndexFrm.h"
 #include "NoticeBox.h"
@@ -33,6 +34,9 @@ MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
         main.commands().bind(
             ids[i], commands, [commands, i] { commands->SearEdit_Click(i); }, available);
     }
+    main.commands().bind(CommandId::FolderGrep, commands, [commands, &main] {
+        commands->searchWindow()->OpenGrep(main.folderPane()->folder());
+    });
     return commands;
 }
 
