@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 struct Walker
@@ -22,27 +25,58 @@ struct Walker
         return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
     }
 
-    void file(const QString &folder, const QString &name)
+    enum Outcome : char
     {
-        const QString path = joined(folder, name);
+        Miss,
+        Hit,
+        HitNotCp932,
+        MissNotCp932,
+        Unreadable
+    };
+
+    Outcome look(const QString &path) const
+    {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (sink.unreadable)
-                sink.unreadable(path);
-            return;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return Unreadable;
         const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            if (sink.unreadable)
-                sink.unreadable(path);
-            return;
-        }
+        if (file.error() != QFileDevice::NoError)
+            return Unreadable;
         bool valid = true;
         const QString text = Cp932Codec::decode(bytes, &valid);
-        if (!valid && sink.notCp932)
-            sink.notCp932(path);
-        if (search.occursIn(text) && sink.hit)
-            sink.hit(name, folder);
+        const bool found = search.occursIn(text);
+        if (valid)
+            return found ? Hit : Miss;
+        return found ? HitNotCp932 : MissNotCp932;
+    }
+
+    // Reads and searches a folder's files on every core; the outcomes are
+    // reported afterwards in the files' order.
+    void files(const QString &folder, const QStringList &names)
+    {
+        std::vector<Outcome> outcomes(std::size_t(names.size()), Miss);
+        std::atomic<qsizetype> next{0};
+        const auto work = [&] {
+            for (qsizetype i = next++; i < names.size() && !cancel; i = next++)
+                outcomes[std::size_t(i)] = look(joined(folder, names.at(i)));
+        };
+        const int helpers = qMin(QThread::idealThreadCount(), int(names.size())) - 1;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < helpers; ++i)
+            threads.emplace_back(work);
+        work();
+        for (std::thread &t : threads)
+            t.join();
+        for (qsizetype i = 0; i < names.size() && !cancel; ++i) {
+            const Outcome outcome = outcomes[std::size_t(i)];
+            const QString path = joined(folder, names.at(i));
+            if (outcome == Unreadable && sink.unreadable)
+                sink.unreadable(path);
+            if ((outcome == HitNotCp932 || outcome == MissNotCp932) && sink.notCp932)
+                sink.notCp932(path);
+            if ((outcome == Hit || outcome == HitNotCp932) && sink.hit)
+                sink.hit(names.at(i), folder);
+        }
     }
 
     void folder(const QString &path)
@@ -52,13 +86,15 @@ struct Walker
         const QDir dir(path);
         const QFileInfoList files =
             dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList names;
         for (const QFileInfo &info : files) {
-            if (cancel)
-                return;
             // isFile() follows a link and answers true only for a regular file.
             if (info.isFile())
-                file(path, info.fileName());
+                names.append(info.fileName());
         }
+        this->files(path, names);
+        if (cancel)
+            return;
         if (!subFolders)
             return;
         const QFileInfoList folders =
