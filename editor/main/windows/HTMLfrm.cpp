@@ -17,6 +17,7 @@
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
+#include "MainSearchCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
@@ -171,6 +172,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
+    MainSearchCommands::install(*this);
     MainPreviewCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
