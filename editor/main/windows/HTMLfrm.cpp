@@ -16,6 +16,7 @@
 #include "LineNumberGutter.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
@@ -167,6 +168,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
+    MainSettingsCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
