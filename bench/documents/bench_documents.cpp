@@ -1,4 +1,4 @@
-// Opens and saves a 50 MiB HTML document (about 600,000 lines) through the
+// Opens and saves a 50 MiB HTML document (about 700,000 lines) through the
 // document module into a real editing box, against `cat` of the same file as
 // the floor. Each run is a process of its own, so that its peak memory
 // (VmHWM) is that of one open alone; the figures printed are the medians of
@@ -81,6 +81,10 @@ int runOpen(const QString &path)
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     report("first-paint_ms", timer.elapsed());
+    // A long text goes in after its first screen; the open ends with it.
+    while (host.isLoadingText())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    report("whole-text_ms", timer.elapsed());
     report("open-peak_MiB", BenchSupport::peakMiB());
 
     host.editBox()->setSelText(QStringLiteral("x"));
@@ -117,12 +121,6 @@ bool runChild(const QString &mode, const QString &path, QMap<QString, QList<qint
             figures[QString::fromLatin1(parts[0])].append(parts[1].toLongLong());
     }
     return true;
-}
-
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
 }
 
 } // namespace
@@ -166,15 +164,9 @@ int main(int argc, char **argv)
         QStringLiteral("byte-count_ms"),  QStringLiteral("setText_ms"),
         QStringLiteral("steps-peak_MiB"), QStringLiteral("baseline-peak_MiB"),
         QStringLiteral("open_ms"),        QStringLiteral("first-paint_ms"),
-        QStringLiteral("open-peak_MiB"),  QStringLiteral("save_ms"),
-        QStringLiteral("save-peak_MiB"),
+        QStringLiteral("whole-text_ms"),  QStringLiteral("open-peak_MiB"),
+        QStringLiteral("save_ms"),        QStringLiteral("save-peak_MiB"),
     };
-    for (const QString &name : order) {
-        QStringList all;
-        for (qint64 value : figures.value(name))
-            all.append(QString::number(value));
-        out << QString::asprintf("%-18s %8lld   (", qPrintable(name), median(figures.value(name)))
-            << all.join(QLatin1Char(' ')) << ")" << Qt::endl;
-    }
+    BenchSupport::printMedians(out, figures, order);
     return 0;
 }

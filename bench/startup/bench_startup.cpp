@@ -65,12 +65,6 @@ QMap<QByteArray, qint64> runOnce(const QString &document, const QString &probeOu
     return moments;
 }
 
-qint64 median(QList<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,13 +104,7 @@ int main(int argc, char **argv)
     }
     const QStringList order = {QStringLiteral("text-on-screen_ms"), QStringLiteral("accepting-input_ms"),
                                QStringLiteral("peak_MiB"), QStringLiteral("question-left-out_ms")};
-    for (const QString &name : order) {
-        QStringList all;
-        for (qint64 value : figures.value(name))
-            all.append(QString::number(value));
-        out << QString::asprintf("%-22s %8lld   (", qPrintable(name), median(figures.value(name)))
-            << all.join(QLatin1Char(' ')) << ")" << Qt::endl;
-    }
+    BenchSupport::printMedians(out, figures, order);
     out << "targets: text on screen < 1000 ms, accepting input < 2500 ms, peak < 300 MiB" << Qt::endl;
     return 0;
 }

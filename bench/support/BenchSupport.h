@@ -6,7 +6,11 @@
 #include <QEvent>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QTextStream>
+
+#include <algorithm>
 
 namespace BenchSupport {
 
@@ -45,6 +49,22 @@ inline qint64 peakMiB()
             return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
     }
     return -1;
+}
+
+// Prints each named figure as its median over the runs, then every run's value.
+inline void printMedians(QTextStream &out, const QMap<QString, QList<qint64>> &figures,
+                         const QStringList &order)
+{
+    for (const QString &name : order) {
+        QList<qint64> values = figures.value(name);
+        QStringList all;
+        for (qint64 value : values)
+            all.append(QString::number(value));
+        std::sort(values.begin(), values.end());
+        const qint64 median = values.isEmpty() ? -1 : values[values.size() / 2];
+        out << QString::asprintf("%-22s %8lld   (", qPrintable(name), static_cast<long long>(median))
+            << all.join(QLatin1Char(' ')) << ")" << Qt::endl;
+    }
 }
 
 // Notes the first paint of the widget it filters.

@@ -2,6 +2,7 @@
 #include "DovrelSetFrm.h"
 #include "Folders.h"
 #include "FontSubstitutions.h"
+#include "IconTheme.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SDovrel"));
     FontSubstitutions::install();
+    IconTheme::install();
 
     DovrelInstance instance;
     if (instance.anotherRuns()) {

@@ -4,7 +4,9 @@
 #include "CrLfText.h"
 #include "EditControlHandler.h"
 #include "InputMethodGuard.h"
+#include "TextDocumentLoader.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,10 +17,15 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+// How long a long text waits for its first screen to be painted before the
+// rest goes in.
+constexpr int kFirstPaintWait = 200;
 
 constexpr char32_t Backspace = 8;
 constexpr char32_t Tab = 9;
@@ -112,15 +119,142 @@ EditControl::EditControl(QWidget *parent)
     applyTabStops();
 }
 
-EditControl::~EditControl() = default;
+EditControl::~EditControl()
+{
+    cancelLoading();
+}
 
 QString EditControl::text() const
 {
+    waitForWholeText();
     return CrLfDocument::text(document());
+}
+
+void EditControl::waitForWholeText() const
+{
+    // Only the lines shown stand in the document while it loads.
+    if (m_loader)
+        const_cast<EditControl *>(this)->finishLoading();
+}
+
+void EditControl::setTextInBackground(const QString &text)
+{
+    cancelLoading();
+    ++m_loadNumber;
+    const QString form = engineForm(text);
+    // The first screen, twice over, shown at once: a prefix of the text, so
+    // that every offset in it stays where it is once the whole text is in.
+    constexpr qsizetype kMostShown = 64 * 1024;
+    const int lines = std::max(2 * visibleLineCount(), 100);
+    qsizetype cut = std::min(form.size(), kMostShown);
+    qsizetype lastEnd = -1;
+    int found = 0;
+    while (found < lines) {
+        const qsizetype next = form.indexOf(u'\n', lastEnd + 1);
+        if (next < 0 || next >= cut)
+            break;
+        lastEnd = next;
+        ++found;
+    }
+    if (lastEnd >= 0 && (found == lines || cut < form.size()))
+        cut = lastEnd;
+    if (cut > 0 && cut < form.size() && form.at(cut - 1) == u'\r' && form.at(cut) == u'\n')
+        --cut;
+    QTextDocument *doc = document();
+    doc->setPlainText(form.left(cut));
+    setTextCursor(QTextCursor(doc));
+    doc->setModified(false);
+
+    m_loader = std::make_unique<TextDocumentLoader>(doc, form, cut);
+    connect(m_loader.get(), &TextDocumentLoader::aboutToAppend, this, [this] { blockSignals(true); });
+    connect(m_loader.get(), &TextDocumentLoader::appended, this, [this] {
+        document()->setModified(false);
+        blockSignals(false);
+    });
+    connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
+    // The first screen is painted before the rest goes in; a box that is
+    // not painted soon (hidden) starts anyway.
+    QTimer::singleShot(kFirstPaintWait, m_loader.get(), &TextDocumentLoader::start);
+    QPlainTextEdit::setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void EditControl::startLoadingAfterPaint()
+{
+    if (m_loader)
+        QTimer::singleShot(0, m_loader.get(), &TextDocumentLoader::start);
+}
+
+void EditControl::finishLoading()
+{
+    if (m_loader)
+        m_loader->finishNow();
+}
+
+void EditControl::cancelLoading()
+{
+    if (!m_loader)
+        return;
+    m_loader.reset();
+    m_held.clear();
+    setReadOnly(m_readOnly);
+}
+
+void EditControl::completeLoading()
+{
+    // The loader is the sender of the signal that brought us here.
+    m_loader.release()->deleteLater();
+    setReadOnly(m_readOnly);
+    emit textLoaded();
+    // What the user did meanwhile, in its order, now on the whole text.
+    std::vector<HeldEvent> held;
+    held.swap(m_held);
+    for (HeldEvent &item : held)
+        QCoreApplication::sendEvent(item.target, item.event.get());
+}
+
+bool EditControl::holdsInput(QObject *target, QEvent *event)
+{
+    if (!m_loader)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        m_held.push_back(HeldEvent{target, std::unique_ptr<QEvent>(event->clone())});
+        event->accept();
+        return true;
+    case QEvent::Drop:
+        // A drop's data lives only as long as the drag: the text is
+        // finished first and the drop taken at once.
+        finishLoading();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EditControl::event(QEvent *event)
+{
+    if (holdsInput(this, event))
+        return true;
+    return QPlainTextEdit::event(event);
+}
+
+bool EditControl::viewportEvent(QEvent *event)
+{
+    if (holdsInput(viewport(), event))
+        return true;
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void EditControl::setText(const QString &text)
 {
+    cancelLoading();
     // The document's own fill (undo off, which also empties the history),
     // not the base class's: that one goes over the whole text a second time
     // to give it the character format it already has, a second or more on
@@ -133,6 +267,7 @@ void EditControl::setText(const QString &text)
 
 int EditControl::textLength() const
 {
+    waitForWholeText();
     return CrLfDocument::textLength(document());
 }
 
@@ -169,6 +304,7 @@ void EditControl::setSelLength(int length)
 
 void EditControl::select(int start, int length)
 {
+    finishLoading();
     const int textEnd = textLength();
     start = std::clamp(start, 0, textEnd);
     const int startPosition = positionOfOffset(start);
@@ -193,6 +329,7 @@ QString EditControl::selText() const
 
 void EditControl::setSelText(const QString &text)
 {
+    finishLoading();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.insertText(engineForm(text));
@@ -248,6 +385,7 @@ int EditControl::firstVisibleLine() const
 
 void EditControl::setFirstVisibleLine(int line)
 {
+    finishLoading();
     // Without wrapping every block is one line, so the vertical scroll value
     // is the number of the topmost line.
     verticalScrollBar()->setValue(line);
@@ -255,6 +393,7 @@ void EditControl::setFirstVisibleLine(int line)
 
 void EditControl::scrollLines(int count)
 {
+    finishLoading();
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(bar->value() + count);
 }
@@ -352,10 +491,11 @@ void EditControl::setModified(bool modified)
 
 void EditControl::setReadOnly(bool readOnly)
 {
-    QPlainTextEdit::setReadOnly(readOnly);
+    m_readOnly = readOnly;
+    QPlainTextEdit::setReadOnly(readOnly || m_loader);
     // The base class would also take away the caret and keyboard selection,
     // which a read-only edit control keeps.
-    if (readOnly)
+    if (readOnly || m_loader)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
@@ -366,6 +506,7 @@ bool EditControl::canUndo() const
 
 void EditControl::sendChar(char32_t code)
 {
+    finishLoading();
     typeChar(code);
 }
 
@@ -484,8 +625,8 @@ void EditControl::inputMethodEvent(QInputMethodEvent *event)
         QPlainTextEdit::inputMethodEvent(&rest);
         event->accept();
     }
-    // The view follows the composition and the caret as it does typed keys;
-    // the base class skips it for the rest of a commit.
+    // The view follows the composition and the caret as it does typed keys,
+    // whichever way the event went.
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
         ensureCursorVisible();
 }
@@ -543,6 +684,7 @@ void EditControl::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         handler->boxPaint(this, painter, event->rect());
     }
+    startLoadingAfterPaint();
 }
 
 void EditControl::dropEvent(QDropEvent *event)

@@ -2,8 +2,12 @@
 
 #include <QPlainTextEdit>
 
+#include <memory>
+#include <vector>
+
 class EditControlHandler;
 class InputMethodGuard;
+class TextDocumentLoader;
 
 // A multi-line editing box that presents the view of a Windows edit control
 // over QPlainTextEdit: the text holds CR LF line breaks, and every offset
@@ -37,6 +41,26 @@ public:
     void setText(const QString &text);
     // Length of text() in offsets, without building it.
     int textLength() const;
+
+    // Replaces the whole text as setText does, for a long text: the box
+    // shows the text's first lines at once and takes the rest in slices
+    // while the window goes on painting; it is read-only to input until the
+    // whole text is in, which textLoaded() tells. Keys, clicks and
+    // input-method events that arrive meanwhile are held and handed to the
+    // box afterwards, in their order. Program calls that read the whole text
+    // (text(), textLength()) or change the text, the selection or the scroll
+    // place put the rest in at once first; the line and offset queries
+    // answer for the lines already in. setText(), another load or destroying
+    // the box cancel a load in progress. Appending the slices is no edit:
+    // the box's signals stay silent meanwhile.
+    void setTextInBackground(const QString &text);
+    // True while a text is being laid out.
+    bool isLoading() const { return m_loader != nullptr; }
+    // Counts the loads started, which tells one load's textLoaded() from
+    // another's.
+    quint64 loadNumber() const { return m_loadNumber; }
+    // Puts the rest of a load in progress in at once.
+    void finishLoading();
 
     // Offset of the selection's start (the caret when nothing is selected).
     int selStart() const;
@@ -122,6 +146,9 @@ public:
     // pastes, cuts and deletes nothing. Program calls (setText, setSelText)
     // still change it.
     void setReadOnly(bool readOnly);
+    // The state asked for with setReadOnly (a box loading its text refuses
+    // input whatever this says).
+    bool isReadOnly() const { return m_readOnly; }
     // True when undo() has something to undo.
     bool canUndo() const;
 
@@ -152,7 +179,13 @@ public:
     // whatever it draws with it (line-number gutter, marks).
     void refreshGutter();
 
+signals:
+    // A text given to setTextInBackground() now stands in the box whole.
+    void textLoaded();
+
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -177,10 +210,25 @@ private:
     void applyTabStops();
     int offsetOfPosition(int position) const;
     int positionOfOffset(int offset, bool roundUp = false) const;
+    void cancelLoading();
+    void completeLoading();
+    void startLoadingAfterPaint();
+    bool holdsInput(QObject *target, QEvent *event);
+    void waitForWholeText() const;
+
+    struct HeldEvent
+    {
+        QObject *target;
+        std::unique_ptr<QEvent> event;
+    };
 
     InputMethodGuard *m_inputMethodGuard;
     EditControlHandler *m_handler = nullptr;
     bool m_subclassed = false;
     bool m_dropping = false;
     int m_tabStopUnits = 32;
+    bool m_readOnly = false;
+    quint64 m_loadNumber = 0;
+    std::unique_ptr<TextDocumentLoader> m_loader;
+    std::vector<HeldEvent> m_held; // input that came while loading
 };

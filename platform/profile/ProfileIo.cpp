@@ -42,7 +42,13 @@ bool ProfileIo::writeAll(int fd, QByteArrayView bytes)
 bool ProfileIo::replaceWith(int fd, const QByteArray &tempPath, const QByteArray &target,
                             QByteArrayView bytes)
 {
-    if (writeAll(fd, bytes) && ::fsync(fd) == 0 && ::rename(tempPath.constData(), target.constData()) == 0)
+    return replaceWith(fd, tempPath, target, [bytes](int out) { return writeAll(out, bytes); });
+}
+
+bool ProfileIo::replaceWith(int fd, const QByteArray &tempPath, const QByteArray &target,
+                            const std::function<bool(int fd)> &writeBody)
+{
+    if (writeBody(fd) && ::fsync(fd) == 0 && ::rename(tempPath.constData(), target.constData()) == 0)
         return true;
     ::unlink(tempPath.constData());
     return false;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // Whole-file transfers on a descriptor, retried across interrupted calls.
 namespace ProfileIo {
 
@@ -15,5 +17,9 @@ bool writeAll(int fd, QByteArrayView bytes);
 // to disk and renames it over target, so that target is replaced in one step.
 // On a failure tempPath is removed and target stays as it was.
 bool replaceWith(int fd, const QByteArray &tempPath, const QByteArray &target, QByteArrayView bytes);
+// The same with the bytes written by writeBody(fd), piece by piece, so that
+// a large file never needs to be held whole; its false fails the replace.
+bool replaceWith(int fd, const QByteArray &tempPath, const QByteArray &target,
+                 const std::function<bool(int fd)> &writeBody);
 
 } // namespace ProfileIo

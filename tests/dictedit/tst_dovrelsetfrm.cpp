@@ -67,6 +67,7 @@ void TestDovrelSetFrm::init()
 void TestDovrelSetFrm::cleanup()
 {
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(dropPendingDialogHandlers(), 0);
 }
 
 std::unique_ptr<DovrelSetFrm> TestDovrelSetFrm::open()
@@ -89,10 +90,7 @@ void TestDovrelSetFrm::writeSetting(const QString &path) const
 
 void TestDovrelSetFrm::answer(QMessageBox::StandardButton which, QString *seen)
 {
-    whenModalShows([which, seen](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return;
+    whenDialogShows<QMessageBox>([which, seen](QMessageBox *box) {
         if (seen)
             *seen = box->text();
         box->button(which)->click();
@@ -101,17 +99,7 @@ void TestDovrelSetFrm::answer(QMessageBox::StandardButton which, QString *seen)
 
 void TestDovrelSetFrm::chooseFile(const QString &path)
 {
-    whenModalShows([path](QWidget *modal) {
-        auto *files = qobject_cast<QFileDialog *>(modal);
-        if (!files)
-            return;
-        if (path.isEmpty()) {
-            files->reject();
-            return;
-        }
-        files->selectFile(path);
-        acceptDialog(files);
-    });
+    chooseInFileDialog(path);
 }
 
 QStringList TestDovrelSetFrm::keywords(const DovrelSetFrm &w)
@@ -315,10 +303,7 @@ void TestDovrelSetFrm::saveOverExistingAsksFirst()
     QString overwrite;
     // The overwrite question comes from inside the save dialog.
     QTimer::singleShot(0, [&overwrite] {
-        whenModalShows([&overwrite](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
+        whenDialogShows<QMessageBox>([&overwrite](QMessageBox *box) {
             overwrite = box->text();
             box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
         });

@@ -46,6 +46,7 @@ private slots:
     void saveQuestion_data();
     void saveQuestion();
     void positionsAreKeptPerDocument();
+    void longDocumentShownFirstThenWhole();
 
     void openDialogStoresFilterIndex();
     void newText_data();
@@ -530,6 +531,29 @@ void TestDocumentsOpenSave::positionsAreKeptPerDocument()
     m_host->setSelection(0, 0);
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->selStart(), 60);
+}
+
+void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
+{
+    DocumentSettings::setValue("Setting", "TextScrollPos", "1");
+    QByteArray lines;
+    const QByteArray line = "<p>a line of a long page</p>\r\n";
+    while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
+        lines += line;
+    const QString path = m_folder->write("long.htm", lines);
+    DocumentSettings::setValue("SelStartPos", path, QString::number(lines.size() - 2 * line.size()));
+    m_host->answers = {MessageAnswer::Yes};
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    // The first lines stand at once; the caret waits for the whole text.
+    QVERIFY(m_host->isLoadingText());
+    QVERIFY(m_host->panelText(1).contains(QStringLiteral("読み込み中")));
+    QCOMPARE(m_host->editBox()->lineText(0), QStringLiteral("<p>a line of a long page</p>"));
+    QCOMPARE(m_host->selStart(), 0);
+    QTRY_VERIFY(!m_host->isLoadingText());
+    QCOMPARE(m_host->selStart(), lines.size() - 2 * line.size());
+    QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
+    QVERIFY(!m_host->isTextModified());
+    QCOMPARE(m_host->editorText().size() + 2, lines.size());
 }
 
 void TestDocumentsOpenSave::openDialogStoresFilterIndex()

@@ -3,6 +3,7 @@
 #include "DateTimeText.h"
 #include "EditingAids.h"
 #include "FolderFilters.h"
+#include "Folders.h"
 #include "GutterLayout.h"
 #include "InstanceLog.h"
 #include "MainSettings.h"
@@ -14,9 +15,12 @@
 #include "StartupChecks.h"
 #include "WordSelection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 class TestEditorMainCore : public QObject
 {
@@ -64,6 +68,8 @@ private slots:
     void placementAtExit_data();
     void placementAtExit();
 
+    void refusedSettingsFileIsReportedOnce_data();
+    void refusedSettingsFileIsReportedOnce();
     void instanceLogClaimsFirstFreeNumber();
     void instanceLogReleaseKeepsOthers();
     void instanceLogLastDeletesFile();
@@ -478,6 +484,46 @@ void TestEditorMainCore::placementAtExit()
     QCOMPARE(MainSettings::startPlacement(QStringLiteral("default")), MainSettings::Placement::StoredRect);
     QCOMPARE(MainSettings::startPlacement(QStringLiteral("RAND")), MainSettings::Placement::DefaultSize);
     QCOMPARE(MainSettings::startPlacement(QStringLiteral("NAW_MAX")), MainSettings::Placement::Maximised);
+}
+
+void TestEditorMainCore::refusedSettingsFileIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace"); // else a read-only file
+    QTest::newRow("a folder where the file should be") << true;
+    QTest::newRow("read-only file") << false;
+}
+
+void TestEditorMainCore::refusedSettingsFileIsReportedOnce()
+{
+    QFETCH(bool, folderInItsPlace);
+    if (!folderInItsPlace && ::geteuid() == 0)
+        QSKIP("root may write any file; the read-only case needs another user");
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    const QString own = dir.filePath(QStringLiteral("Quorvo.ini"));
+    if (folderInItsPlace) {
+        QVERIFY(QDir().mkdir(own));
+    } else {
+        QFile f(own);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Setting]\r\n");
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner));
+    }
+    ProgramIniFiles ini;
+    QStringList reported;
+    ini.setRefusalReporter([&reported](const QString &path) { reported.append(path); });
+    // A text the file cannot hold is the caller's matter, not the file's.
+    QVERIFY(!ini.write(own, QStringLiteral("Setting"), QStringLiteral("k"), QStringLiteral("a\nb")));
+    QVERIFY(reported.isEmpty());
+    // Another file that refuses is not the program's settings.
+    QVERIFY(!ini.write(dir.path(), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
+    QVERIFY(reported.isEmpty());
+    QVERIFY(!ini.write(own, QStringLiteral("Setting"), QStringLiteral("Act"), QStringLiteral("1")));
+    QVERIFY(!ini.write(own, QStringLiteral("Setting"), QStringLiteral("Act"), QStringLiteral("2")));
+    QCOMPARE(reported, QStringList{own});
+    QVERIFY(StartupChecks::unwritableSettingsText(own).contains(own));
+    Folders::setProgramFolderForTesting(QString());
 }
 
 void TestEditorMainCore::instanceLogClaimsFirstFreeNumber()

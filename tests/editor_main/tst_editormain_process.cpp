@@ -20,6 +20,7 @@ private slots:
     void copiesInOtherFoldersAreOtherPrograms();
     void documentOnTheCommandLine();
     void missingDocumentIsReportedAndLogged();
+    void folderAsDocumentIsReported();
 
 private:
     QProcess *start(const QStringList &arguments, const QString &program = QString());
@@ -183,6 +184,19 @@ void TestEditorMainProcess::missingDocumentIsReportedAndLogged()
     QVERIFY2(line.endsWith(QLatin1Char(' ') + box.mid(box.indexOf(QStringLiteral("ﾌｧｲﾙ"))) +
                            QStringLiteral("\r\n")),
              qPrintable(line));
+    // The window stays up with its new document.
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
+void TestEditorMainProcess::folderAsDocumentIsReported()
+{
+    const QString folder = m_dir.path() + "/pages";
+    QVERIFY(QDir().mkpath(folder));
+    QProcess *p = start({folder});
+    QByteArray err;
+    const QString box =
+        QStringLiteral("開く Quorvel: ﾌｧｲﾙ \"") + folder + QStringLiteral("\" が見付かりません");
+    QTRY_VERIFY_WITH_TIMEOUT((err += p->readAllStandardError(), QString::fromUtf8(err).contains(box)), 20000);
     // The window stays up with its new document.
     QCOMPARE(p->state(), QProcess::Running);
 }

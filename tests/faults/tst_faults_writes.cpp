@@ -1,7 +1,9 @@
+#include "ArchiveExtractor.h"
 #include "DocumentWriter.h"
 #include "FaultControl.h"
 #include "ProfileFile.h"
 #include "ProfileIo.h"
+#include "ZipWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@ private slots:
     void writesThatTakeNothingFail_data();
     void writesThatTakeNothingFail();
     void crashDuringSaveLeavesNoVisibleCopy();
+    void extractionThatWritesNothingFails();
 
 private:
     QString write(const QString &name, const QByteArray &bytes) const;
@@ -125,7 +128,9 @@ void TestFaultsWrites::crashDuringSaveLeavesNoVisibleCopy()
 
     // Half a copy was written when the process died; it is out of sight.
     const QString temporary = DocumentWriter::temporaryPath(path);
-    QCOMPARE(QFileInfo(temporary).size(), 500001);
+    // (A long text is written in pieces, so the copy ends where a piece was cut.)
+    const qint64 copied = QFileInfo(temporary).size();
+    QVERIFY2(copied > 0 && copied < 1000002, qPrintable(QString::number(copied)));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"page.htm"});
     QCOMPARE(read(path), QByteArray("old\r\n"));
 
@@ -134,6 +139,30 @@ void TestFaultsWrites::crashDuringSaveLeavesNoVisibleCopy()
     QCOMPARE(outcome.result, DocumentWriter::Result::Written);
     QCOMPARE(read(path), QByteArray("new\r\n"));
     QCOMPARE(entries(), QStringList{"page.htm"});
+}
+
+void TestFaultsWrites::extractionThatWritesNothingFails()
+{
+    const QString source = write("page.htm", "<p>packed</p>\r\n");
+    const QString archive = m_dir.filePath("site.zip");
+    PackItem item;
+    item.path = source;
+    item.name = QStringLiteral("page.htm");
+    item.size = QFileInfo(source).size();
+    QVERIFY(ZipWriter::write(archive, {item}, {}).ok());
+    QVERIFY(QDir(m_dir.path()).mkdir("out"));
+
+    m_faults.zeroWrites(-2);
+    ArchiveExtractor extractor;
+    const ArchiveTypes::Outcome outcome = extractor.extract(archive, m_dir.filePath("out"));
+    const int calls = m_faults.zeroWriteCalls();
+    m_faults.zeroWrites(-1);
+    QCOMPARE(outcome.code, int(ArchiveTypes::CannotWrite));
+    QCOMPARE(calls, 1);
+    // Nothing half-written is left in the folder.
+    QCOMPARE(QDir(m_dir.filePath("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(QDir(m_dir.filePath("out")).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestFaultsWrites)

@@ -1,4 +1,5 @@
 #include "FontSubstitutions.h"
+#include "IconTheme.h"
 #include "mMain.h"
 #include "QvVersionMarker.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrow"));
     FontSubstitutions::install();
+    IconTheme::install();
     mMain start;
     if (!start.Main(app.arguments().mid(1)))
         return 1;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What a message box of the document module offers and what the user chose.
@@ -107,6 +108,11 @@ public:
     virtual void focusMainText() = 0;
     // Repaints the line-number gutter only.
     virtual void refreshGutter() = 0;
+    // True while a long text given to replaceEditorText is still being laid
+    // out: the box shows its first lines and refuses input until then.
+    virtual bool isLoadingText() const { return false; }
+    // Runs the work once the box holds the whole text (at once when it does).
+    virtual void whenTextLoaded(std::function<void()> work) { work(); }
 
     // --- The state record.
     // True while the box runs with the program's own event handling; tabs

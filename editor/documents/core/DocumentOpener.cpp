@@ -16,6 +16,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kLoadingNotice = QStringLiteral("読み込み中です (終わるまで編集できません)");
 
 // The hourglass for as long as the object lives.
 class BusyPointer
@@ -102,10 +103,20 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     if (!m_documents.SetExpandedEditorText(converted.text, false))
         return Outcome::TooLarge;
 
+    // A long text is still being laid out: the caret and the scroll place
+    // wait for it, and the status bar says why typing waits too.
     if (DocumentSettings::textScrollPos())
-        restorePositions(longPath);
+        host.whenTextLoaded([this, longPath] { restorePositions(longPath); });
     m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.kind);
     Documents::RegisterRecentFile(longPath);
+    if (host.isLoadingText()) {
+        const QString opened = host.panelText(1);
+        host.messageToStatusBar(kLoadingNotice);
+        host.whenTextLoaded([&host, opened] {
+            host.setPanelText(1, opened);
+            host.refreshGutter();
+        });
+    }
 
     if (!validCp932) {
         // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -58,7 +59,7 @@ QString DocumentWriter::temporaryPath(const QString &path)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".qvsave");
 }
 
-bool DocumentWriter::replaceFile(const QString &path, const QByteArray &bytes)
+bool DocumentWriter::replaceFile(const QString &path, const std::function<bool(int fd)> &writeBody)
 {
     // A document that is a symbolic link stays one: the file it points at
     // is the one replaced.
@@ -81,7 +82,26 @@ bool DocumentWriter::replaceFile(const QString &path, const QByteArray &bytes)
         ::unlink(tempPath.constData());
         return false;
     }
-    return ProfileIo::replaceWith(fd.get(), tempPath, nativeTarget, bytes);
+    return ProfileIo::replaceWith(fd.get(), tempPath, nativeTarget, writeBody);
+}
+
+bool DocumentWriter::writeEncoded(int fd, QStringView text, bool finalCrLf)
+{
+    // Encoded and written a piece at a time: the bytes of a long document
+    // never stand in memory whole beside its text.
+    constexpr qsizetype kPiece = 1024 * 1024;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype size = std::min(kPiece, text.size() - at);
+        // A surrogate pair stays in one piece.
+        if (at + size < text.size() && text[at + size - 1].isHighSurrogate())
+            ++size;
+        bool encodable = false;
+        const QByteArray bytes = Cp932Codec::encode(text.sliced(at, size), &encodable);
+        if (!encodable || !ProfileIo::writeAll(fd, bytes))
+            return false;
+        at += size;
+    }
+    return !finalCrLf || ProfileIo::writeAll(fd, "\r\n");
 }
 
 std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const QString &kind)
@@ -99,8 +119,8 @@ DocumentWriter::Outcome DocumentWriter::write(const QString &path, const QString
                                               const QString &kind)
 {
     Outcome outcome;
-    const std::optional<QByteArray> bytes = fileBytes(boxText, kind);
-    if (!bytes) {
+    const QString fileText = DocumentText::toFileLineEnds(boxText, kind);
+    if (!Cp932Codec::canEncode(fileText)) {
         qsizetype size = 1;
         const qsizetype at = firstUnencodable(boxText, &size);
         outcome.result = Result::NotEncodable;
@@ -108,6 +128,9 @@ DocumentWriter::Outcome DocumentWriter::write(const QString &path, const QString
         DocumentText::lineAndColumn(boxText, at, &outcome.line, &outcome.column);
         return outcome;
     }
-    outcome.result = replaceFile(path, *bytes) ? Result::Written : Result::Failed;
+    const bool finalCrLf = kind != QStringLiteral("CR") && kind != QStringLiteral("LF");
+    const bool written =
+        replaceFile(path, [&fileText, finalCrLf](int fd) { return writeEncoded(fd, fileText, finalCrLf); });
+    outcome.result = written ? Result::Written : Result::Failed;
     return outcome;
 }

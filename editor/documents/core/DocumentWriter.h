@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Writes the editing box's text to a document file in one step: the bytes
@@ -47,5 +48,6 @@ public:
     static QString temporaryPath(const QString &path);
 
 private:
-    static bool replaceFile(const QString &path, const QByteArray &bytes);
+    static bool replaceFile(const QString &path, const std::function<bool(int fd)> &writeBody);
+    static bool writeEncoded(int fd, QStringView text, bool finalCrLf);
 };

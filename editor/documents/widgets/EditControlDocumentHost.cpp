@@ -33,8 +33,34 @@ bool EditControlDocumentHost::replaceEditorText(const QString &text)
     // Offsets of the box are int; a text beyond them cannot be edited.
     if (text.size() >= std::numeric_limits<int>::max() / 2)
         return false;
-    m_box->setText(text);
+    // A long text is shown at once and laid out on another thread.
+    if (text.size() >= BackgroundLoadSize)
+        m_box->setTextInBackground(text);
+    else
+        m_box->setText(text);
     return true;
+}
+
+bool EditControlDocumentHost::isLoadingText() const
+{
+    return m_box->isLoading();
+}
+
+void EditControlDocumentHost::whenTextLoaded(std::function<void()> work)
+{
+    if (!m_box->isLoading()) {
+        work();
+        return;
+    }
+    // Meant for this load only: a load cancelled by another never runs it.
+    const quint64 load = m_box->loadNumber();
+    QObject::connect(
+        m_box, &EditControl::textLoaded, m_box,
+        [box = m_box, load, work = std::move(work)] {
+            if (box->loadNumber() == load)
+                work();
+        },
+        Qt::SingleShotConnection);
 }
 
 int EditControlDocumentHost::selStart() const

@@ -28,7 +28,11 @@ public:
     void setMessageBoxFunction(std::function<MessageAnswer(const MessageRequest &)> function);
 
     QString editorText() const override;
+    // From this many characters on, a text is laid out in the background.
+    static constexpr qsizetype BackgroundLoadSize = 1024 * 1024;
     bool replaceEditorText(const QString &text) override;
+    bool isLoadingText() const override;
+    void whenTextLoaded(std::function<void()> work) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;

@@ -1,3 +1,4 @@
+#include "AppVersion.h"
 #include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
@@ -5,10 +6,12 @@
 #include "HTMLfrm.h"
 #include "IconTheme.h"
 #include "IMGCFrm.h"
+#include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
 #include "QtTranslations.h"
 #include "QvVersionMarker.h"
+#include "StartupChecks.h"
 
 #include <QApplication>
 
@@ -32,6 +35,10 @@ int main(int argc, char *argv[])
     ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
+    ini.setRefusalReporter([](const QString &path) {
+        NoticeBox::show(nullptr, NoticeBox::Warning, AppVersion::title(),
+                        StartupChecks::unwritableSettingsText(path));
+    });
     std::unique_ptr<HTMLfrm> mainWindow;
     std::unique_ptr<ClickMenH> menus;
     {

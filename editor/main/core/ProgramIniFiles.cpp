@@ -3,6 +3,7 @@
 #include "CommonSettings.h"
 #include "Folders.h"
 #include "ProfileCache.h"
+#include "ProfileFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,15 @@ QString ProgramIniFiles::read(const QString &path, const QString &section, const
 bool ProgramIniFiles::write(const QString &path, const QString &section, const QString &key,
                             const std::optional<QString> &value)
 {
-    return CommonSettings().SetINIex(2, path, section, key, value) != 0;
+    if (CommonSettings().SetINIex(2, path, section, key, value) != 0)
+        return true;
+    const bool textWritable = ProfileFile::isWritableText(section) && ProfileFile::isWritableText(key) &&
+                              (!value || ProfileFile::isWritableText(*value));
+    if (m_reporter && !m_reported && textWritable && !ownSettingsName(path).isEmpty()) {
+        m_reported = true;
+        m_reporter(path);
+    }
+    return false;
 }
 
 bool ProgramIniFiles::removeFile(const QString &path)

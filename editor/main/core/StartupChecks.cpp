@@ -60,3 +60,15 @@ QString StartupChecks::brokenSettingsText()
 {
     return QStringLiteral("INIのﾃﾞｰﾀが壊れています\r\nINIを削除してからこのﾌﾟﾛｸﾞﾗﾑを再起動して下さい");
 }
+
+QString StartupChecks::unwritableSettingsText(const QString &path)
+{
+    return QStringLiteral("設定ﾌｧｲﾙ \"") + path + QStringLiteral("\" に書き込めません") +
+           QStringLiteral("\r\n\r\n・読み取り専用になっている\r\n・ﾌｫﾙﾀﾞに書き込めない\r\n・ﾌｧｲﾙではない") +
+           QStringLiteral("\r\n\r\n設定の変更は保存されません");
+}
+
+QString StartupChecks::folderAsDocumentText(const QString &path)
+{
+    return QStringLiteral("ﾌｧｲﾙ \"") + path + QStringLiteral("\" が見付かりません");
+}

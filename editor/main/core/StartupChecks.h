@@ -23,6 +23,13 @@ public:
     // "/DA " or "/AC " on something that does not exist.
     static QString missingItemText(const QString &argument);
 
+    // A folder named as the document on the command line: the text of the
+    // document opener's message for a path that names no file.
+    static QString folderAsDocumentText(const QString &path);
+
+    // The warning for a settings file that refuses to be written.
+    static QString unwritableSettingsText(const QString &path);
+
     // Title and text of the message for a settings file that breaks the start.
     static QString brokenSettingsTitle();
     static QString brokenSettingsText();

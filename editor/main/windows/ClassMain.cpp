@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "CommonShell.h"
 #include "CompletionController.h"
+#include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "Folders.h"
@@ -244,7 +245,14 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
                         CommandLine::invalidSwitchText(argument));
         break;
     case CommandLine::Document:
-        if (openDocument)
+        // A folder would end in the Open dialog, or in nothing at all where
+        // the desktop shows no dialog: the user is told instead.
+        if (QFileInfo(argument).isDir()) {
+            const QString text = StartupChecks::folderAsDocumentText(argument);
+            NoticeBox::show(m_main.get(), NoticeBox::Warning, QStringLiteral("開く ") + AppVersion::title(),
+                            text);
+            Documents::WriteErrorLog(text, QString());
+        } else if (openDocument)
             openDocument(argument);
         else
             m_main->openDocument(argument);

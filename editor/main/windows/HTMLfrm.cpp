@@ -10,6 +10,7 @@
 #include "EditControl.h"
 #include "FileMenuCommands.h"
 #include "FolderPane.h"
+#include "FolderPaneCommands.h"
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
@@ -17,6 +18,7 @@
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
 #include "MainSettingsCommands.h"
+#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainPictureCommands.h"
@@ -169,6 +171,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
     MainSettingsCommands::install(*this);
+    MainPreviewCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -184,6 +187,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this);
     m_toolBarCommands = new ToolBarCommands(*this);
+    m_folderCommands = new FolderPaneCommands(*this);
 }
 
 void HTMLfrm::SetAppMenu()

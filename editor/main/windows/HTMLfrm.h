@@ -33,6 +33,7 @@ class QTimer;
 class QToolBar;
 class TagHintController;
 class TextCommands;
+class FolderPaneCommands;
 class ToolBarCommands;
 
 // The editor's main window: the editing box with its gutter and ruler, the
@@ -72,6 +73,8 @@ public:
     // The folder pane (DirFrame) with its tree, filter and file list.
     QWidget *dirFrame() const;
     FolderPane *folderPane() const { return m_dirFrame; }
+    // The folder pane's events and menu commands.
+    FolderPaneCommands &folderCommands() const { return *m_folderCommands; }
     // The hint label (LabelText), also the closing banner.
     HintLabel *labelText() const { return m_labelText; }
     // The hint timer TimeP; its ticks belong to the tag hints.
@@ -261,6 +264,7 @@ private:
     std::unique_ptr<MainTextEvents> m_events;
     std::unique_ptr<TextCommands> m_textCommands;
     ToolBarCommands *m_toolBarCommands = nullptr;
+    FolderPaneCommands *m_folderCommands = nullptr;
     int m_dirWidth = 200;
     bool m_unloaded = false;
 };

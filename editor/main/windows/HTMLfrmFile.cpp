@@ -6,6 +6,7 @@
 #include "CommonPaths.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "EditorSettingPrintFrm.h"
 #include "FileListFrm.h"
 #include "FileMenuCommands.h"
 #include "Folders.h"
@@ -15,6 +16,7 @@
 #include "QorvState.h"
 #include "RecentFiles.h"
 #include "ShellVerbs.h"
+#include "SubTextFrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +63,21 @@ void HTMLfrm::wireFileCommands()
     for (const auto &[id, i] : fileItems)
         c.bind(id, this, [this, i = i] { MenFileM_Click(i); });
     c.bind(C::FileOpenClipboard, this, [this] { MenFileMs_Click(2); });
+    QAction *subText = c.action(C::ToolSubTextWindow);
+    subText->setCheckable(true);
+    c.bind(C::ToolSubTextWindow, this, [this, subText] {
+        if (auto *open = findChild<SubTextFrm *>()) {
+            open->close();
+            return;
+        }
+        auto *window = new SubTextFrm(subText, AppVersion::instanceMark(sQorv.InstanceNumber), this);
+        window->show();
+        window->SubText()->setFocus();
+    });
+    c.bind(C::FilePrint, this, [this] {
+        EditorSettingPrintFrm print(m_settings, m_mainText, this);
+        print.exec();
+    });
     c.bind(C::FileExplorer, this, [this] { MenFileOpenEx_Click(); });
     for (int i = 0; i <= 9; ++i) {
         c.bind(

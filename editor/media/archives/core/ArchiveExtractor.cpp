@@ -1,6 +1,7 @@
 #include "ArchiveExtractor.h"
 
 #include "ArchivesLog.h"
+#include "ProfileIo.h"
 
 #include <QFile>
 
@@ -253,16 +254,8 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
                                             QStringLiteral("%1 (%2)").arg(entry.name, reader.errorString())));
         if (got == 0)
             break;
-        qint64 written = 0;
-        while (written < got) {
-            const ssize_t n = ::write(fd, buffer.constData() + written, size_t(got - written));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return discard(writeFailure(errno, entry.name));
-            }
-            written += n;
-        }
+        if (!ProfileIo::writeAll(fd, QByteArrayView(buffer.constData(), got)))
+            return discard(writeFailure(errno, entry.name));
         sinceTick += got;
         if (sinceTick >= 4 * 1024 * 1024) {
             sinceTick = 0;

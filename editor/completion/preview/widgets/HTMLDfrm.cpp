@@ -1,0 +1,438 @@
+#include "HTMLDfrm.h"
+
+#include "EditControl.h"
+#include "PageText.h"
+#include "WebEngineStart.h"
+#include "WysiwygCommandTable.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+using Table = WysiwygCommandTable;
+
+namespace {
+
+// Only what sits on this machine may load; the page is edited, not visited.
+class LocalOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("file") && scheme != QLatin1String("data") &&
+            scheme != QLatin1String("blob"))
+            info.block(true);
+    }
+};
+
+// Our table code: the engine has no command for rows, columns and cells.
+const char *const TableHelpers = R"JS(
+var quorvoTable = (function () {
+  function cell() {
+    var s = window.getSelection();
+    var n = s && s.rangeCount ? s.getRangeAt(0).startContainer : null;
+    while (n && n.nodeName !== 'TD' && n.nodeName !== 'TH') n = n.parentNode;
+    return n;
+  }
+  function newCell() { var c = document.createElement('td'); c.innerHTML = '&nbsp;'; return c; }
+  var ops = {
+    insertTable: function () {
+      var t = document.createElement('table'); t.border = 1;
+      t.insertRow(-1).appendChild(newCell());
+      var s = window.getSelection();
+      if (s && s.rangeCount) { var r = s.getRangeAt(0); r.deleteContents(); r.insertNode(t); }
+      else document.body.appendChild(t);
+      return true;
+    },
+    insertRow: function (c) {
+      var row = c.parentNode, r = row.parentNode.insertBefore(document.createElement('tr'), row.nextSibling);
+      for (var i = 0; i < row.cells.length; ++i) r.appendChild(newCell());
+      return true;
+    },
+    insertColumn: function (c) {
+      var t = c.closest('table'), at = c.cellIndex;
+      for (var i = 0; i < t.rows.length; ++i) {
+        var row = t.rows[i]; row.insertBefore(newCell(), row.cells[at + 1] || null);
+      }
+      return true;
+    },
+    deleteRow: function (c) { c.parentNode.remove(); return true; },
+    deleteColumn: function (c) {
+      var t = c.closest('table'), at = c.cellIndex;
+      for (var i = 0; i < t.rows.length; ++i) if (t.rows[i].cells[at]) t.rows[i].cells[at].remove();
+      return true;
+    },
+    insertCell: function (c) { c.parentNode.insertBefore(newCell(), c); return true; },
+    splitCell: function (c) {
+      if (c.colSpan > 1) c.colSpan -= 1;
+      c.parentNode.insertBefore(newCell(), c.nextSibling); return true;
+    },
+    mergeCells: function (c) {
+      var next = c.nextElementSibling;
+      if (!next) return false;
+      c.innerHTML += next.innerHTML; c.colSpan += next.colSpan; next.remove(); return true;
+    },
+    deleteCells: function (c) { c.remove(); return true; }
+  };
+  return { run: function (name) {
+    if (name === 'insertTable') return ops.insertTable();
+    var c = cell();
+    return c ? ops[name](c) : false;
+  } };
+})();
+)JS";
+
+QWebEngineProfile *editingProfile()
+{
+    static QWebEngineProfile *profile = [] {
+        auto *p = new QWebEngineProfile(qApp);
+        p->setUrlRequestInterceptor(new LocalOnly(p));
+        QWebEngineScript helpers;
+        helpers.setName(QStringLiteral("quorvoTable"));
+        helpers.setSourceCode(QString::fromUtf8(TableHelpers));
+        helpers.setWorldId(QWebEngineScript::ApplicationWorld);
+        helpers.setInjectionPoint(QWebEngineScript::DocumentReady);
+        helpers.setRunsOnSubFrames(false);
+        p->scripts()->insert(helpers);
+        return p;
+    }();
+    return profile;
+}
+
+int defaultAsk(QWidget *parent)
+{
+    const QString text =
+        QStringLiteral("ﾃｷｽﾄが変更されています\r\n\r\n・変更点を記憶すると ﾃｷｽﾄが乱れます\r\n"
+                       "・特殊文字は正しく変換されない場合があります ( ? に変換されます)\r\n\r\n"
+                       "記憶して戻りますか?");
+    return QMessageBox::warning(parent, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+} // namespace
+
+HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
+    : QMainWindow(main, Qt::Window), m_main(main), m_box(box), m_readOnly(box->isReadOnly())
+{
+    WebEngineStart::prepare();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption + QStringLiteral(" [ WYSIWYGｴﾃﾞｨﾀ ]"));
+    askReturn = defaultAsk;
+
+    m_view = new QWebEngineView(this);
+    auto *page = new QWebEnginePage(editingProfile(), m_view);
+    QWebEngineSettings *settings = page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    m_view->setPage(page);
+
+    buildStrip();
+    auto *centre = new QWidget(this);
+    auto *layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_view, 1);
+    setCentralWidget(centre);
+    m_status = new QLabel(statusBar());
+    statusBar()->addWidget(m_status, 1);
+    buildMenus();
+
+    if (m_readOnly) {
+        m_strip->setFixedHeight(0);
+        m_strip->setEnabled(false);
+        m_strip->hide();
+    }
+
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_loaded = ok;
+        const QString title = m_view->title();
+        m_status->setText(ok && !title.isEmpty() ? QStringLiteral("ﾀｲﾄﾙ：\"%1\"").arg(title)
+                                                 : QStringLiteral("ﾀｲﾄﾙ：(不明)"));
+        if (!ok)
+            return;
+        runScript(m_readOnly ? QStringLiteral("document.designMode = 'off'")
+                             : QStringLiteral("document.designMode = 'on'"));
+        refreshStrip();
+    });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_edit->popup(m_view->mapToGlobal(at)); });
+}
+
+HTMLDfrm::~HTMLDfrm() = default;
+
+QString HTMLDfrm::statusText() const
+{
+    return m_status->text();
+}
+
+void HTMLDfrm::buildStrip()
+{
+    m_strip = new QWidget(this);
+    auto *grid = new QGridLayout(m_strip);
+    const QFont gothic(QStringLiteral("ＭＳ ゴシック"));
+    m_fontC = new QComboBox(m_strip);
+    m_fontC->setFont(gothic);
+    m_fontC->addItem(QStringLiteral("(不明)"));
+    m_fontC->addItems(QFontDatabase::families());
+    m_fontS = new QComboBox(m_strip);
+    m_fontS->setFont(gothic);
+    m_fontS->addItem(QStringLiteral("(???)"));
+    for (int i = 1; i <= 7; ++i)
+        m_fontS->addItem(QString::number(i));
+    m_fontCol = new QLineEdit(QStringLiteral("#000000"), m_strip);
+    m_fontCol->setFont(gothic);
+    auto *colour = new QPushButton(QStringLiteral("..."), m_strip);
+    auto *image = new QPushButton(QStringLiteral("▼"), m_strip);
+    auto *link = new QPushButton(QStringLiteral("..."), m_strip);
+    const QStringList labels = {QStringLiteral("Font："), QStringLiteral("FontSize："),
+                                QStringLiteral("ForeColor："), QStringLiteral("Image："),
+                                QStringLiteral("HyperLink：")};
+    for (int i = 0; i < labels.size(); ++i)
+        grid->addWidget(new QLabel(labels[i], m_strip), 0, i == 2 ? 2 : i > 2 ? i + 1 : i);
+    grid->addWidget(m_fontC, 1, 0);
+    grid->addWidget(m_fontS, 1, 1);
+    grid->addWidget(m_fontCol, 1, 2);
+    grid->addWidget(colour, 1, 3);
+    grid->addWidget(image, 1, 4);
+    grid->addWidget(link, 1, 5);
+    for (int i = 0; i < 3; ++i) {
+        const Table::Row *row = Table::find(QStringLiteral("HotButton1"), i);
+        auto *button = new QToolButton(m_strip);
+        button->setText(row->caption);
+        button->setAutoRaise(true);
+        button->setObjectName(QStringLiteral("HotButton1_%1").arg(i));
+        connect(button, &QToolButton::clicked, this,
+                [this, i] { runCommand(QStringLiteral("HotButton1"), i); });
+        grid->addWidget(button, 2, i);
+    }
+    connect(m_fontC, &QComboBox::activated, this, [this](int index) {
+        if (!m_fontStateSet && index > 0)
+            runScript(QStringLiteral("document.execCommand('fontName', false, %1)")
+                          .arg(Table::jsString(m_fontC->currentText())));
+    });
+    connect(m_fontS, &QComboBox::activated, this, [this](int index) {
+        if (!m_fontStateSet && index > 0)
+            runScript(QStringLiteral("document.execCommand('fontSize', false, '%1')").arg(index));
+    });
+    connect(colour, &QPushButton::clicked, this, [this] {
+        const QColor c =
+            QColorDialog::getColor(QColor(m_fontCol->text()), this, QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"));
+        if (c.isValid()) {
+            m_fontCol->setText(c.name().toUpper());
+            runScript(QStringLiteral("document.execCommand('foreColor', false, %1)")
+                          .arg(Table::jsString(c.name())));
+        }
+        refreshStrip();
+    });
+    connect(image, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("image")); });
+    connect(link, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("link")); });
+}
+
+void HTMLDfrm::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction *back = file->addAction(QStringLiteral("戻る"), this, &QWidget::close);
+    back->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QHash<QString, QMenu *> menus{{QStringLiteral("Edit"), m_edit}};
+    for (const Table::Row &row : Table::rows()) {
+        QMenu *menu = menus.value(row.control);
+        if (!menu)
+            continue;
+        if (row.kind == Table::Kind::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (row.kind == Table::Kind::SubMenu) {
+            QMenu *sub = menu->addMenu(row.caption);
+            sub->setEnabled(Table::isEnabled(row, m_readOnly));
+            menus.insert(row.name, sub);
+            continue;
+        }
+        QAction *action = menu->addAction(row.caption);
+        action->setObjectName(QStringLiteral("%1_%2").arg(row.control).arg(row.index));
+        if (!row.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(row.shortcut));
+        action->setEnabled(Table::isEnabled(row, m_readOnly));
+        const QString control = row.control;
+        const int index = row.index;
+        connect(action, &QAction::triggered, this, [this, control, index] { runCommand(control, index); });
+    }
+    m_edit->setEnabled(true);
+    QMenu *about = menuBar()->addMenu(QStringLiteral("&About"));
+    about->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
+        QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
+    });
+}
+
+void HTMLDfrm::LoadDocument(const QString &path)
+{
+    m_loaded = false;
+    m_view->setUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    m_view->installEventFilter(this);
+    if (m_view->focusProxy())
+        m_view->focusProxy()->installEventFilter(this);
+}
+
+void HTMLDfrm::runScript(const QString &script)
+{
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+}
+
+void HTMLDfrm::runCommand(const QString &control, int index)
+{
+    const Table::Row *row = Table::find(control, index);
+    if (!row || !Table::isEnabled(*row, m_readOnly))
+        return;
+    if (row->kind == Table::Kind::Dialog)
+        runDialog(row->name);
+    else if (row->kind == Table::Kind::Exec || row->kind == Table::Kind::Table)
+        m_view->page()->runJavaScript(Table::script(*row), QWebEngineScript::ApplicationWorld,
+                                      [this, table = row->kind == Table::Kind::Table](const QVariant &ok) {
+                                          if (table && !ok.toBool()) {
+                                              QApplication::beep();
+                                              return;
+                                          }
+                                          refreshStrip();
+                                      });
+    else
+        refreshStrip();
+}
+
+void HTMLDfrm::runDialog(const QString &name)
+{
+    const auto exec = [this](const char *command, const QString &value) {
+        runScript(QStringLiteral("document.execCommand('%1', false, %2)")
+                      .arg(QLatin1String(command), Table::jsString(value)));
+    };
+    if (name == QLatin1String("find")) {
+        const QString text =
+            QInputDialog::getText(this, QStringLiteral("検索"), QStringLiteral("検索する文字列："));
+        if (!text.isEmpty())
+            m_view->page()->findText(text);
+    } else if (name == QLatin1String("link")) {
+        const QString url = QInputDialog::getText(this, QStringLiteral("ﾛｰｶﾙﾘﾝｸ"), QStringLiteral("URL："));
+        if (!url.isEmpty())
+            exec("createLink", url);
+    } else if (name == QLatin1String("image")) {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ｲﾒｰｼﾞ挿入"));
+        if (!path.isEmpty())
+            exec("insertImage", QUrl::fromLocalFile(path).toString());
+    } else if (name == QLatin1String("font")) {
+        m_fontC->showPopup();
+    } else if (name == QLatin1String("backColor") || name == QLatin1String("foreColor")) {
+        const QColor c = QColorDialog::getColor(Qt::black, this);
+        if (!c.isValid())
+            return;
+        exec(name == QLatin1String("backColor") ? "backColor" : "foreColor", c.name());
+    }
+    refreshStrip();
+}
+
+void HTMLDfrm::refreshStrip()
+{
+    const QString query = QStringLiteral("[document.queryCommandValue('fontName'),"
+                                         " String(document.queryCommandValue('fontSize')),"
+                                         " document.queryCommandValue('foreColor')]");
+    QPointer<HTMLDfrm> self(this);
+    m_view->page()->runJavaScript(query, QWebEngineScript::ApplicationWorld, [self](const QVariant &v) {
+        if (!self)
+            return;
+        const QVariantList values = v.toList();
+        if (values.size() != 3)
+            return;
+        self->m_fontStateSet = true;
+        const QString font = values[0].toString().remove(QLatin1Char('"'));
+        const int fontIndex = self->m_fontC->findText(font);
+        self->m_fontC->setCurrentIndex(fontIndex > 0 ? fontIndex : 0);
+        self->m_fontS->setCurrentIndex(PageText::fontSizeIndex(values[1].toString()));
+        self->m_fontCol->setText(PageText::colourText(values[2].toString()));
+        self->m_fontStateSet = false;
+    });
+}
+
+bool HTMLDfrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
+        refreshStrip();
+    if (event->type() == QEvent::ChildAdded && watched == m_view && m_view->focusProxy())
+        m_view->focusProxy()->installEventFilter(this);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HTMLDfrm::closeEvent(QCloseEvent *event)
+{
+    if (m_textTaken || !m_loaded) {
+        // A page that never loaded gives nothing back.
+        if (!m_textTaken)
+            emit returned(false);
+        if (m_main) {
+            m_main->show();
+            if (!isMaximized() && !isMinimized())
+                m_main->setGeometry(geometry());
+        }
+        event->accept();
+        return;
+    }
+    // The engine hands the markup over later: the window stays until it
+    // is here, and the question is asked from the answer.
+    event->ignore();
+    if (m_waitingForText)
+        return;
+    m_waitingForText = true;
+    QPointer<HTMLDfrm> self(this);
+    m_view->page()->toHtml([self](const QString &html) {
+        if (self) {
+            self->m_waitingForText = false;
+            self->finishClosing(html);
+        }
+    });
+}
+
+void HTMLDfrm::finishClosing(const QString &html)
+{
+    const QString text = PageText::returnedText(html);
+    bool replaced = false;
+    if (PageText::differs(text, m_box->text())) {
+        const int answer = askReturn(this);
+        if (answer == QMessageBox::Cancel)
+            return;
+        // A document opened read-only is shown, never changed.
+        if (answer == QMessageBox::Yes && !m_readOnly) {
+            m_box->select(0, m_box->textLength());
+            m_box->setSelText(text);
+            replaced = true;
+        }
+    }
+    m_textTaken = true;
+    emit returned(replaced);
+    close();
+}

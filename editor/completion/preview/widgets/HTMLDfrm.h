@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class EditControl;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWebEngineView;
+class QWidget;
+
+// The WYSIWYG window: edits a page file as a rendered page and, on closing
+// and after the user agrees, puts its markup back into the editing box as
+// one undoable step. The page's own scripts never run here and the page
+// reaches no remote address; our helpers run in a world of their own.
+class HTMLDfrm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    HTMLDfrm(QWidget *main, EditControl *box, const QString &caption);
+    ~HTMLDfrm() override;
+
+    // Loads the page file and, once it is in, switches editing on.
+    void LoadDocument(const QString &path);
+    // Runs a command of the table by control and index; the page changes
+    // later (the engine works on its own).
+    void runCommand(const QString &control, int index);
+
+    QWebEngineView *view() const { return m_view; }
+    QMenu *editMenu() const { return m_edit; }
+    QWidget *toolStrip() const { return m_strip; }
+    QString statusText() const;
+    bool isPageLoaded() const { return m_loaded; }
+
+    // The closing question; answers QMessageBox::Yes, No or Cancel. Tests
+    // replace it.
+    std::function<int(QWidget *parent)> askReturn;
+
+signals:
+    // The text went back (or not) and the window is gone.
+    void returned(bool replaced);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildStrip();
+    void buildMenus();
+    void refreshStrip();
+    void runScript(const QString &script);
+    void runDialog(const QString &name);
+    void finishClosing(const QString &html);
+
+    QWidget *m_main;
+    EditControl *m_box;
+    bool m_readOnly;
+    QWebEngineView *m_view;
+    QWidget *m_strip = nullptr;
+    QMenu *m_edit = nullptr;
+    QComboBox *m_fontC = nullptr;
+    QComboBox *m_fontS = nullptr;
+    QLineEdit *m_fontCol = nullptr;
+    QLabel *m_status = nullptr;
+    bool m_fontStateSet = false;
+    bool m_loaded = false;
+    bool m_textTaken = false;
+    bool m_waitingForText = false;
+};

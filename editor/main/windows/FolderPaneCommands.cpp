@@ -1,0 +1,241 @@
+#include "FolderPaneCommands.h"
+
+#include "AppVersion.h"
+#include "ClickMenH.h"
+#include "Commands.h"
+#include "CommonPaths.h"
+#include "DirectoryTree.h"
+#include "Documents.h"
+#include "DocumentText.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "FolderPane.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "MainDocumentHost.h"
+#include "MainSettings.h"
+#include "NoticeBox.h"
+#include "QorvState.h"
+#include "ShellVerbs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolTip>
+
+FolderPaneCommands::FolderPaneCommands(HTMLfrm &window)
+    : QObject(&window), m_window(window), m_pane(window.folderPane())
+{
+    bindCommands();
+    m_pane->DirTreeFile()->viewport()->installEventFilter(this);
+    connect(m_pane->DirectoryTree1(), &DirectoryTree::MouseUp, this,
+            [this](int &button, int &, float &, float &) {
+                if (button == 2) {
+                    m_window.commands().prepare();
+                    m_window.clickMenH()->popupAt(5, QCursor::pos());
+                }
+            });
+    connect(m_pane->DirTreeFile(), &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
+}
+
+void FolderPaneCommands::bindCommands()
+{
+    Commands &c = m_window.commands();
+    using C = CommandId;
+    const std::pair<CommandId, int> treeItems[] = {
+        {C::FolderRetry, 0}, {C::FolderRebuild, 1}, {C::FolderOpenFrom, 3},    {C::FolderSaveInto, 4},
+        {C::FolderNew, 10},  {C::FolderRename, 11}, {C::FolderProperties, 12},
+    };
+    for (const auto &[id, index] : treeItems)
+        c.bind(id, this, [this, index = index] { DirTreeSubMenu_Click(index); });
+    c.bind(C::FolderExplorer, this, [this] { ShellVerbs::explore(m_pane->folder()); });
+    const QString viewer = Folders::programFolder() + QStringLiteral("/Kestrow");
+    c.bind(
+        C::FolderViewer, this, [viewer, this] { ShellVerbs::startProgram(viewer, {m_pane->folder()}); },
+        [viewer] { return ShellVerbs::isProgramFile(viewer); });
+    c.bind(C::FolderGoDocuments, this, [this] {
+        m_pane->DirectoryTree1()->setPath(CommonPaths().GetSystemDirectory(Folders::MyDocuments));
+    });
+    c.bind(C::FolderGoDesktop, this,
+           [this] { m_pane->DirectoryTree1()->setPath(CommonPaths().GetSystemDirectory(Folders::Desktop)); });
+
+    const auto selected = [this] { return !selectedFile().isEmpty(); };
+    const std::pair<CommandId, int> listItems[] = {
+        {C::ListOpen, 0}, {C::ListOpenNewWindow, 1}, {C::ListOpenAssociated, 4}, {C::ListProperties, 9}};
+    for (const auto &[id, index] : listItems)
+        c.bind(
+            id, this, [this, index = index] { DirTreeFileSubMenu_Click(index); }, selected);
+    c.bind(
+        C::ListPasteRelativePath, this,
+        [this] {
+            const QString link =
+                DocumentText::PathToFileUrl(QFileInfo(sQorv.NawFileName).absolutePath(), selectedFile());
+            EditBoxUtilities::InsertEditText(m_window.documents(), m_window.MainText(), link, true, true);
+        },
+        [this, selected] { return selected() && !m_window.MainText()->isReadOnly(); });
+    QAction *info = c.action(C::ListInfoOnSelect);
+    info->setCheckable(true);
+    c.bind(C::ListInfoOnSelect, this, [info] {
+        sQorv.FileInfoOn = !sQorv.FileInfoOn;
+        info->setChecked(sQorv.FileInfoOn);
+    });
+}
+
+QString FolderPaneCommands::selectedFile() const
+{
+    const QListWidgetItem *item = m_pane->DirTreeFile()->currentItem();
+    if (!item)
+        return QString();
+    QString folder = m_pane->folder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder + QLatin1Char('/') + item->text();
+}
+
+bool FolderPaneCommands::folderReady()
+{
+    const QString folder = m_pane->folder();
+    if (QFileInfo(folder).isDir())
+        return true;
+    NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+                    QStringLiteral(" \"%1\" は準備されていません").arg(folder));
+    return false;
+}
+
+void FolderPaneCommands::fileNotFound()
+{
+    NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+                    QStringLiteral("ﾌｧｲﾙが見つかりません"));
+}
+
+void FolderPaneCommands::DirTreeSubMenu_Click(int index)
+{
+    if (!folderReady())
+        return;
+    DirectoryTree *tree = m_pane->DirectoryTree1();
+    const QString folder = m_pane->folder();
+    switch (index) {
+    case 0:
+        tree->DeletePath(folder);
+        tree->CreateTree();
+        break;
+    case 1:
+        tree->DeleteTree();
+        tree->CreateTree();
+        break;
+    case 3:
+        if (m_window.FileReEditReturn(QStringLiteral("開く")))
+            m_window.documents().ShowOpenDialog(folder);
+        break;
+    case 4:
+        m_window.documents().ShowSaveAsDialog(folder);
+        break;
+    case 10:
+        if (tree->CreateNewDirectory())
+            tree->RenameDirectory();
+        break;
+    case 11:
+        tree->RenameDirectory();
+        break;
+    case 12:
+        ShellVerbs::properties(folder);
+        break;
+    default:
+        break;
+    }
+}
+
+void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
+{
+    if (index == 0 && !m_window.FileReEditReturn(QStringLiteral("開く(&O)")))
+        return;
+    const QString path = selectedFile();
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists()) {
+        fileNotFound();
+        return;
+    }
+    switch (index) {
+    case 0:
+        m_window.documents().TextFileOpen(
+            path, CommonPaths().IsFileAttribute(path, CommonPaths::FileAttributeReadOnly) ? 1 : 0);
+        break;
+    case 1:
+        m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
+        break;
+    case 4:
+        ShellVerbs::open(path);
+        break;
+    case 9:
+        ShellVerbs::properties(path);
+        break;
+    default:
+        break;
+    }
+}
+
+void FolderPaneCommands::openSelected()
+{
+    const QString path = selectedFile();
+    if (path.isEmpty() || !m_window.FileReEditReturn(QString()))
+        return;
+    if (!m_window.documents().TextFileOpen(path, 0))
+        return;
+    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"),
+                              QString::number(m_pane->FileExtCombo()->currentIndex() + 1));
+    m_window.MainText()->setFocus();
+}
+
+QString FolderPaneCommands::infoText(const QString &path) const
+{
+    const CommonPaths paths;
+    const QString crLf = QStringLiteral("\r\n");
+    const QString indent = QStringLiteral("　　");
+    return crLf + QStringLiteral("・ﾌｧｲﾙｻｲｽﾞ") + crLf + indent + paths.GetFileSizeFormat(path) + crLf + crLf +
+           QStringLiteral("・ﾌｧｲﾙﾀｲﾌﾟ") + crLf + indent + paths.GetFileType(path) + crLf + crLf +
+           QStringLiteral("・属性") + crLf + indent + paths.GetFileAttribute(path) + crLf + crLf +
+           QStringLiteral("・最終更新日") + crLf + indent + paths.GetFileDateTimeFormat(path);
+}
+
+void FolderPaneCommands::FileViewInhfo(bool infoWindow)
+{
+    QToolTip::hideText();
+    const QString path = selectedFile();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QString text = infoText(path);
+    QListWidget *list = m_pane->DirTreeFile();
+    const QRect itemRect = list->visualItemRect(list->currentItem());
+    QToolTip::showText(list->viewport()->mapToGlobal(itemRect.bottomLeft()),
+                       QFileInfo(path).fileName() +
+                           text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                       list->viewport(), itemRect);
+    // The file-information window belongs to the sound subsystem, which
+    // binds the command when it is built.
+    if (infoWindow)
+        m_window.commands().run(CommandId::ListFileInfo);
+}
+
+bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    QListWidget *list = m_pane->DirTreeFile();
+    if (watched != list->viewport() || event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    QListWidgetItem *item = list->itemAt(mouse->position().toPoint());
+    if (!item)
+        return false;
+    list->setCurrentItem(item);
+    const Qt::KeyboardModifiers keys = mouse->modifiers();
+    if (mouse->button() == Qt::RightButton) {
+        m_window.commands().prepare();
+        m_window.clickMenH()->popupAt(6, mouse->globalPosition().toPoint());
+    } else if (mouse->button() == Qt::LeftButton && keys == Qt::ShiftModifier) {
+        FileViewInhfo(true);
+    } else if (mouse->button() == Qt::LeftButton && keys == Qt::NoModifier) {
+        FileViewInhfo(sQorv.FileInfoOn);
+    }
+    return false;
+}

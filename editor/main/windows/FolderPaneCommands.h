@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FolderPane;
+class HTMLfrm;
+
+// The folder pane's events and the commands of its two pop-up menus: the
+// folder tree's menu (read again, open or save there, the file manager, new
+// and renamed folders, properties, the bookmarks) and the file list's menu
+// (open here or in a new editor, open with the desktop, the relative path,
+// the information tip and its switch).
+class FolderPaneCommands : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds its commands and watches the pane; the window outlives this.
+    explicit FolderPaneCommands(HTMLfrm &window);
+
+    // The selected file of the list, "" when none is selected.
+    QString selectedFile() const;
+    // The information tip of the selected file; with infoWindow also the
+    // file-information window.
+    void FileViewInhfo(bool infoWindow);
+    // Opens the selected file after the save question (a double click).
+    void openSelected();
+
+    void DirTreeSubMenu_Click(int index);
+    void DirTreeFileSubMenu_Click(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bindCommands();
+    bool folderReady();
+    void fileNotFound();
+    QString infoText(const QString &path) const;
+
+    HTMLfrm &m_window;
+    FolderPane *m_pane;
+};

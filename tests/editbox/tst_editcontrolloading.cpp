@@ -1,0 +1,168 @@
+#include <QtTest>
+
+#include <QSignalSpy>
+
+#include "EditControl.h"
+#include "TextDocumentLoader.h"
+
+#include <memory>
+
+// A long text shown first and laid out in the background: what the box
+// shows, refuses, keeps and hands over around the swap.
+class TstEditControlLoading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstLinesAtOnceThenWholeText();
+    void typedKeysWaitAndKeepTheirOrder();
+    void clickWaitsForTheSwap();
+    void programCallsWaitForTheWholeText();
+    void newTextCancelsTheLoad();
+    void destroyingTheBoxCancelsTheLoad();
+    void readOnlyStateSurvivesTheLoad();
+
+private:
+    static QString numberedLines(int count);
+    // Keeps the rest of the text out until release().
+    static void holdLoader() { TextDocumentLoader::setPausedForTesting(true); }
+    static void release() { TextDocumentLoader::setPausedForTesting(false); }
+
+    std::unique_ptr<EditControl> m_box;
+};
+
+QString TstEditControlLoading::numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QStringLiteral("<p>line %1</p>").arg(i);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TstEditControlLoading::init()
+{
+    m_box = std::make_unique<EditControl>();
+    m_box->resize(400, 300);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+}
+
+void TstEditControlLoading::cleanup()
+{
+    release();
+    m_box.reset();
+}
+
+void TstEditControlLoading::firstLinesAtOnceThenWholeText()
+{
+    const QString text = numberedLines(3000);
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    QSignalSpy changed(m_box.get(), &QPlainTextEdit::textChanged);
+    holdLoader();
+    m_box->setTextInBackground(text);
+    QVERIFY(m_box->isLoading());
+    QVERIFY(m_box->lineCount() > m_box->visibleLineCount());
+    QVERIFY(m_box->lineCount() < 3000);
+    QCOMPARE(m_box->lineText(0), QStringLiteral("<p>line 0</p>"));
+    QVERIFY(m_box->QPlainTextEdit::isReadOnly());
+    QVERIFY(!m_box->isReadOnly());
+    changed.clear();
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(!m_box->isLoading());
+    QCOMPARE(m_box->lineCount(), 3000);
+    QCOMPARE(m_box->text(), text);
+    QCOMPARE(m_box->selStart(), 0);
+    QVERIFY(!m_box->isModified());
+    QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+    // The swap is no edit.
+    QCOMPARE(changed.size(), 0);
+}
+
+void TstEditControlLoading::typedKeysWaitAndKeepTheirOrder()
+{
+    const QString text = numberedLines(2000);
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(text);
+    QTest::keyClicks(m_box.get(), QStringLiteral("abc"));
+    QTest::keyClick(m_box.get(), Qt::Key_Return);
+    QTest::keyClicks(m_box.get(), QStringLiteral("d"));
+    QCOMPARE(m_box->lineText(0), QStringLiteral("<p>line 0</p>"));
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(m_box->lineText(0), QStringLiteral("abc"));
+    QCOMPARE(m_box->lineText(1), QStringLiteral("d<p>line 0</p>"));
+    QCOMPARE(m_box->lineCount(), 2001);
+    QVERIFY(m_box->isModified());
+}
+
+void TstEditControlLoading::clickWaitsForTheSwap()
+{
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(numberedLines(2000));
+    const QPoint onSecondLine = m_box->lineRect(1).center();
+    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, onSecondLine);
+    QCOMPARE(m_box->lineFromChar(), 0);
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(m_box->lineFromChar(), 1);
+}
+
+void TstEditControlLoading::programCallsWaitForTheWholeText()
+{
+    const QString text = numberedLines(3000);
+    m_box->setTextInBackground(text);
+    QCOMPARE(m_box->textLength(), text.size());
+    QVERIFY(!m_box->isLoading());
+
+    m_box->setTextInBackground(text);
+    m_box->select(m_box->lineIndex(0), 0);
+    QVERIFY(!m_box->isLoading());
+    m_box->setSelText(QStringLiteral("x"));
+    QCOMPARE(m_box->text(), QStringLiteral("x") + text);
+}
+
+void TstEditControlLoading::newTextCancelsTheLoad()
+{
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(numberedLines(2000));
+    QTest::keyClicks(m_box.get(), QStringLiteral("lost with the old text"));
+    release();
+    m_box->setText(QStringLiteral("small"));
+    QVERIFY(!m_box->isLoading());
+    QTest::qWait(50);
+    QCOMPARE(loaded.size(), 0);
+    QCOMPARE(m_box->text(), QStringLiteral("small"));
+    QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+}
+
+void TstEditControlLoading::destroyingTheBoxCancelsTheLoad()
+{
+    QPointer<QTextDocument> document = m_box->document();
+    m_box->setTextInBackground(numberedLines(20000));
+    QVERIFY(m_box->isLoading());
+    m_box.reset();
+    QVERIFY(document.isNull());
+    QTest::qWait(20); // no slice is left to go anywhere
+}
+
+void TstEditControlLoading::readOnlyStateSurvivesTheLoad()
+{
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(numberedLines(2000));
+    m_box->setReadOnly(true);
+    QVERIFY(m_box->isReadOnly());
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(m_box->QPlainTextEdit::isReadOnly());
+    m_box->setReadOnly(false);
+    QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+}
+
+QTEST_MAIN(TstEditControlLoading)
+#include "tst_editcontrolloading.moc"

@@ -1,0 +1,128 @@
+// The folder pane's events and the commands of its two pop-up menus.
+
+#include "DirectoryTree.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "FolderPane.h"
+#include "FolderPaneCommands.h"
+#include "NoticeBox.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstEditorMainFolderPane : public QObject
+{
+    Q_OBJECT
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static void select(Editor &e, const QString &name)
+    {
+        QListWidget *list = e->folderPane()->DirTreeFile();
+        const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        list->setCurrentItem(found.first());
+    }
+
+    static void trigger(Editor &e, const QString &name, int index)
+    {
+        e->commands().prepare();
+        QAction *item = e.m_menus.items().get(name, index);
+        QVERIFY2(item->isEnabled(), qPrintable(name));
+        item->trigger();
+    }
+
+private slots:
+    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+
+    void openFromTheList()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=0\r\n");
+        const QString path = e.work() + "/locked.txt";
+        write(path, "locked text");
+        e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
+        e->folderPane()->refreshFiles();
+        select(e, "locked.txt");
+        trigger(e, "DirTreeFileSubMenu", 0);
+        QCOMPARE(e->MainText()->text(), QStringLiteral("locked text"));
+        QCOMPARE(sQorv.NawFileName, path);
+    }
+
+    void doubleClickOpensAndKeepsTheFilter()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        write(e.work() + "/a.htm", "<p>");
+        e->folderPane()->refreshFiles();
+        select(e, "a.htm");
+        e->folderCommands().openSelected();
+        QCOMPARE(e->MainText()->text(), QStringLiteral("<p>"));
+        QCOMPARE(e.setting("Setting", "ExtIndexNo"),
+                 QString::number(e->folderPane()->FileExtCombo()->currentIndex() + 1));
+    }
+
+    void infoSwitch()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        const bool before = sQorv.FileInfoOn;
+        trigger(e, "DirTreeFileSubSubSettingMenu", 0);
+        QCOMPARE(sQorv.FileInfoOn, !before);
+        QCOMPARE(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked(), !before);
+        trigger(e, "DirTreeFileSubSubSettingMenu", 0);
+        QCOMPARE(sQorv.FileInfoOn, before);
+    }
+
+    void relativePathIsInserted()
+    {
+        QTemporaryDir site;
+        QDir(site.path()).mkdir("sub");
+        write(site.path() + "/sub/x.png", "x");
+        Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
+        sQorv.NawFileName = site.path() + "/page.htm";
+        e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
+        e->folderPane()->refreshFiles();
+        select(e, "x.png");
+        trigger(e, "DirTreeFileSubSubMenu", 3);
+        QCOMPARE(e->MainText()->text(), QStringLiteral("./sub/x.png"));
+    }
+
+    void missingFolderIsReported()
+    {
+        QTemporaryDir site;
+        QDir(site.path()).mkdir("gone");
+        Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
+        QCOMPARE(e->folderPane()->folder(), site.path() + "/gone");
+        QDir(site.path()).rmdir("gone");
+        const qsizetype before = NoticeBox::history().size();
+        trigger(e, "DirTreeSubMenu", 0);
+        QCOMPARE(NoticeBox::history().size(), before + 1);
+        QVERIFY(NoticeBox::history().last().contains("/gone\" は準備されていません"));
+    }
+
+    void bookmarks()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        trigger(e, "DirTreeBookMenu", 1);
+        QCOMPARE(e->folderPane()->folder(),
+                 Folders::normalForm(CommonPaths().GetSystemDirectory(Folders::MyDocuments)));
+    }
+
+    void listCommandsNeedAFile()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        e->folderPane()->DirTreeFile()->setCurrentItem(nullptr);
+        e->commands().prepare();
+        QVERIFY(!e.m_menus.items().get("DirTreeFileSubMenu", 0)->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstEditorMainFolderPane)
+#include "tst_editormain_folderpane.moc"

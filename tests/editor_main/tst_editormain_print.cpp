@@ -1,0 +1,110 @@
+// The print window: what it takes from the editing box, the stored choices,
+// and printing into a PDF file (pages, copies, paper).
+
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "EditorSettingPrintFrm.h"
+#include "PrintPaper.h"
+
+#include <QComboBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// The page count a PDF file declares for its page tree.
+int pdfPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    // Each page object is "/Type /Page" followed by something other than "s".
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+} // namespace
+
+class TstEditorMainPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paperRows()
+    {
+        QCOMPARE(PrintPaper::rows().size(), 41);
+        QCOMPARE(PrintPaper::pageSize(8)->id(), QPageSize::A4);
+        QCOMPARE(PrintPaper::pageSize(27)->id(), QPageSize::EnvelopeC3);
+        QCOMPARE(PrintPaper::pageSize(29)->id(), QPageSize::C5E);
+        QVERIFY(!PrintPaper::pageSize(41));
+    }
+
+    void defaultsAndSelection()
+    {
+        Editor e;
+        e->MainText()->setText("first\r\nsecond");
+        e->MainText()->select(7, 6);
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        QCOMPARE(w.RichTextBox1()->toPlainText(), QStringLiteral("second"));
+        QCOMPARE(w.PrintM()->currentText(), QStringLiteral("10000"));
+        QVERIFY(!w.PrintM()->isEnabled());
+        QCOMPARE(w.PageSizeCombo()->currentIndex(), 7);
+        QVERIFY(w.Command1(0)->isEnabled());
+        w.OptionPrintM_Click(1);
+        QVERIFY(w.PrintM()->isEnabled());
+        w.PageSizeCombo()->setCurrentIndex(8);
+        w.reject();
+        QCOMPARE(e.setting("Setting_Print", "PrintM"), QStringLiteral("1"));
+        QCOMPARE(e.setting("Setting_Print", "PageSize"), QStringLiteral("8"));
+        QCOMPARE(e.setting("Setting_Print", "PrintMSize"), QStringLiteral("10000"));
+    }
+
+    void emptyDocumentCannotPrint()
+    {
+        Editor e;
+        e->MainText()->setText("");
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        QVERIFY(!w.Command1(0)->isEnabled());
+    }
+
+    void printsIntoAPdf_data()
+    {
+        QTest::addColumn<QByteArray>("copies");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("one copy by default") << QByteArray() << 1;
+        QTest::newRow("three copies") << QByteArray("3") << 3;
+        QTest::newRow("no copy") << QByteArray("0") << 0;
+    }
+    void printsIntoAPdf()
+    {
+        QFETCH(QByteArray, copies);
+        QFETCH(int, factor);
+        Editor e(copies.isEmpty()
+                     ? QByteArray()
+                     : "[Setting_Print]\r\nPrintBu=" + copies + "\r\nPageSize=8\r\nFontSize=12\r\n");
+        QStringList lines;
+        for (int i = 0; i < 150; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        e->MainText()->setText(lines.join("\r\n"));
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        QCOMPARE(w.RichTextBox1()->toPlainText().count('\n'), 149);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = e.work() + "/out.pdf";
+        printer.setOutputFileName(pdf);
+        const int pages = w.printTo(printer);
+        if (factor == 0) {
+            QCOMPARE(pages, 0);
+            return;
+        }
+        QVERIFY(pages >= 2 * factor);
+        QCOMPARE(pages % factor, 0);
+        QCOMPARE(pdfPages(pdf), pages);
+        QCOMPARE(printer.pageLayout().pageSize().id(), copies.isEmpty() ? QPageSize::A3 : QPageSize::A4);
+    }
+};
+
+QTEST_MAIN(TstEditorMainPrint)
+#include "tst_editormain_print.moc"
