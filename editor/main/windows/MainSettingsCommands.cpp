@@ -9,9 +9,6 @@
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 namespace {
 
 constexpr int WordProcessor = 2;
@@ -31,9 +28,9 @@ MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main)
 bool MainSettingsCommands::showSettings()
 {
     if (m_main.countRunningInstances && m_main.countRunningInstances() > 1) {
-        const QString editorName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
-                        editorName + QStringLiteral("が複数起動されている場合は設定が変更できません"));
+                        AppVersion::title() +
+                            QStringLiteral("が複数起動されている場合は設定が変更できません"));
         return false;
     }
     SettingKeys::Context context;
