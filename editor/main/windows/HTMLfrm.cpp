@@ -18,6 +18,7 @@
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
 #include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
@@ -173,6 +174,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
     MainSearchCommands::install(*this);
+    MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
