@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InToTAGFrm.h"
+#include "TagAnalyseFrm.h"
 #include "TagHintController.h"
 
 #include <QApplication>
@@ -97,6 +98,19 @@ void run(BenchHost &host, qint64 size)
     std::printf("  hint timer tick, same tag (scan + move):   %.3f ms\n",
                 millis(timer.nsecsElapsed()) / rounds);
 
+    // The tag analysis of the tag at the very end: scan, analyse, fill the tree.
+    {
+        TagAnalyseFrm analyse(host, QDir(Folders::programFolder()).filePath(u"DataFiles"_qs));
+        analyse.prepare(); // reads the candidate lists once
+        timer.restart();
+        for (int i = 0; i < rounds; ++i) {
+            host.box->setSelStart(host.box->textLength() - 2);
+            analyse.prepare();
+        }
+        std::printf("  tag analysis of the tag at the caret:      %.3f ms\n",
+                    millis(timer.nsecsElapsed()) / rounds);
+    }
+
     // "<" typed at the end of the document until the pop-up stands.
     host.box->setSelStart(host.box->textLength());
     for (int i = 0; i < 3; ++i) {
@@ -129,7 +143,7 @@ int main(int argc, char **argv)
     Folders::setProgramFolderForTesting(folder.path());
     BenchHost host;
     host.show();
-    for (qint64 size : {qint64(1) << 20, qint64(50) << 20})
+    for (qint64 size : {qint64(10) << 10, qint64(1) << 20, qint64(50) << 20})
         run(host, size);
     return 0;
 }

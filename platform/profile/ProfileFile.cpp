@@ -114,9 +114,19 @@ std::optional<QByteArray> ProfileFile::value(QStringView section, QStringView ke
     return view->toByteArray();
 }
 
+bool ProfileFile::isWritableKey(QStringView key)
+{
+    if (!isWritableText(key) || key.contains(u'='))
+        return false;
+    if (key.startsWith(u'[') || key.startsWith(u';'))
+        return false;
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return key.isEmpty() || (!blank(key.front()) && !blank(key.back()));
+}
+
 bool ProfileFile::setValue(QStringView section, QStringView key, QStringView value)
 {
-    if (!isWritableText(section) || !isWritableText(key) || !isWritableText(value))
+    if (!isWritableText(section) || !isWritableKey(key) || !isWritableText(value))
         return false;
     const QByteArray s = *toCp932(section);
     const QByteArray k = *toCp932(key);
@@ -126,7 +136,7 @@ bool ProfileFile::setValue(QStringView section, QStringView key, QStringView val
 
 bool ProfileFile::removeKey(QStringView section, QStringView key)
 {
-    if (!isWritableText(section) || !isWritableText(key))
+    if (!isWritableText(section) || !isWritableKey(key))
         return false;
     const QByteArray s = *toCp932(section);
     const QByteArray k = *toCp932(key);

@@ -40,7 +40,8 @@ public:
     // removing a key that is not there, is a success that leaves the file
     // untouched (and creates none).
 
-    // Writes key=value into [section], adding the section or key when missing.
+    // Writes key=value into [section], adding the section or key when
+    // missing; a key that is not isWritableKey is refused.
     bool setValue(QStringView section, QStringView key, QStringView value);
     // Removes the key from [section].
     bool removeKey(QStringView section, QStringView key);
@@ -51,6 +52,11 @@ public:
     // LF or NUL (which would split or cut the line) and every character
     // has a CP932 form (a substitute character would corrupt the setting).
     static bool isWritableText(QStringView text);
+    // True when a key written under this name reads back as itself: besides
+    // isWritableText, no "=" (the line would read as a shorter key), no "["
+    // or ";" at its start (a section line or a comment) and no blank at
+    // either end (the reader trims them, so another key would answer).
+    static bool isWritableKey(QStringView key);
 
     // Runs edit on the file as it is on disk, under the lock, and writes the
     // result back in one atomic replacement, so that several changes land

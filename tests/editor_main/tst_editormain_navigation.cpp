@@ -75,8 +75,9 @@ private slots:
         sQorv.NawFileType = 1002;
         editor->MainText()->setReadOnly(false);
         editor->HtmlNavigationRefresh();
+        // The tag analysis has a command; the tool menu's item has none.
+        QVERIFY(editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
         // Allowed by the switches, but nothing would run.
-        QVERIFY(!editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
         QVERIFY(!editor.m_menus.items().get(QStringLiteral("PsubMTOOL"), 0)->isEnabled());
     }
 

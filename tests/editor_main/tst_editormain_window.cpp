@@ -7,6 +7,7 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainSettingsCommands.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
@@ -34,6 +35,7 @@ class TestEditorMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void settingsRefusedWhileOthersRun();
     void initTestCase();
     void cleanup();
 
@@ -420,6 +422,17 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     QCOMPARE(e->toolBar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
+}
+
+void TestEditorMainWindow::settingsRefusedWhileOthersRun()
+{
+    Editor e;
+    const int before = NoticeBox::history().size();
+    e->countRunningInstances = [] { return 2; };
+    MainSettingsCommands commands(e.window());
+    QVERIFY(!commands.showSettings());
+    QCOMPARE(NoticeBox::history().size(), before + 1);
+    QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
 }
 
 void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()

@@ -147,6 +147,21 @@ void TstCommonSettings::refusedTextsAnswerZero_data()
     QTest::newRow("overline in a key") << "Recent"
                                        << "\u203E"
                                        << "v";
+    QTest::newRow("path key holding an equals sign") << "VScrollPos"
+                                                     << "/home/u/a=b.htm"
+                                                     << "5";
+    QTest::newRow("key that would read as a section") << "VScrollPos"
+                                                      << "[Recent]"
+                                                      << "5";
+    QTest::newRow("key that would read as a comment") << "VScrollPos"
+                                                      << ";a.htm"
+                                                      << "5";
+    QTest::newRow("key ending in a blank") << "VScrollPos"
+                                           << "/home/u/a.htm "
+                                           << "5";
+    QTest::newRow("key starting with a tab") << "VScrollPos"
+                                             << "\t/home/u/a.htm"
+                                             << "5";
 }
 
 void TstCommonSettings::refusedTextsAnswerZero()

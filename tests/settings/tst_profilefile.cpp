@@ -156,6 +156,21 @@ void TstProfileFile::refusedWriteLeavesFileAsItWas_data()
     QTest::newRow("no CP932 form in key") << "S"
                                           << "\u00e9"
                                           << "v";
+    QTest::newRow("equals sign in key") << "S"
+                                        << "k=x"
+                                        << "v";
+    QTest::newRow("key starting with a bracket") << "S"
+                                                 << "[T]"
+                                                 << "v";
+    QTest::newRow("key starting with a semicolon") << "S"
+                                                   << ";k"
+                                                   << "v";
+    QTest::newRow("blank before the key") << "S"
+                                          << " k"
+                                          << "v";
+    QTest::newRow("blank after the key") << "S"
+                                         << "k "
+                                         << "v";
 }
 
 void TstProfileFile::refusedWriteLeavesFileAsItWas()

@@ -7,6 +7,8 @@
 #include "EditControlBox.h"
 #include "FabFrm.h"
 #include "InToTAGFrm.h"
+#include "NumberedListFile.h"
+#include "TagAnalyseFrm.h"
 #include "VbRuntime.h"
 
 #include <QApplication>
@@ -60,6 +62,36 @@ void CompletionController::unloadFabFrm()
     if (m_fab)
         m_fab->writeBack();
     m_fab.reset();
+}
+
+void CompletionController::openList(int mode)
+{
+    EditControl *box = m_host.completionBox();
+    if (box->hasFocus() && m_host.completionSwitches().htmlNAVkeyB_AUTO == 1)
+        m_host.seTagHintPriSet();
+    InToTAGFrm *form = popup();
+    form->setEditMode(mode);
+    int wordWidth = 0;
+    form->Preset(box, wordWidth);
+    const QString animate = m_host.completionSetting(QStringLiteral("Setting"),
+                                                     QStringLiteral("HintAnimation"), QStringLiteral("1"));
+    if (moveFormToCaret(form, wordWidth + 310, 0, VbRuntime::Val(animate) != 0))
+        form->popUp();
+}
+
+void CompletionController::openFavourites()
+{
+    m_host.seTagHide();
+    m_host.completionBox()->setFocus();
+    moveFormToCaret(fabFrm(), 0, 0, false);
+}
+
+void CompletionController::tagAnalyse()
+{
+    if (!m_tagAnalyse)
+        m_tagAnalyse = std::make_unique<TagAnalyseFrm>(m_host, NumberedListFile::dataFile(QString()),
+                                                       m_host.mainWindow());
+    m_tagAnalyse->TagAnalyse();
 }
 
 void CompletionController::keyDown()

@@ -10,6 +10,7 @@ class CompletionHost;
 class EditControl;
 class FabFrm;
 class InToTAGFrm;
+class TagAnalyseFrm;
 class QWidget;
 
 // The main window's side of completion: the completion part of the editing
@@ -38,6 +39,17 @@ public:
     // Destroys the palette, which writes FabStr.lib back; harmless when it
     // does not exist. Its own close command ends the same way.
     void unloadFabFrm();
+
+    // Opens the pop-up in a list mode (1 tags, 2 attributes, 3 values) at
+    // the caret, the word before the caret pre-selected, as the menu does.
+    void openList(int mode);
+
+    // Hides the tag hint and shows the favourites palette at the caret.
+    void openFavourites();
+
+    // Opens the tag analysis window (created on first use, then kept) on
+    // the tag around the caret.
+    void tagAnalyse();
 
     // A real key went down in the box: the next character may start completion.
     void keyDown();
@@ -68,4 +80,5 @@ private:
     CompletionHost &m_host;
     std::unique_ptr<InToTAGFrm> m_popup;
     std::unique_ptr<FabFrm> m_fab;
+    std::unique_ptr<TagAnalyseFrm> m_tagAnalyse;
 };

@@ -19,10 +19,13 @@
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
+#include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
+#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainAssistCommands.h"
 #include "MainPictureCommands.h"
-#include "MainPreviewCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
@@ -166,10 +169,13 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireOwnItems();
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
+    MainAssistCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this);
+    MainSearchCommands::install(*this);
+    MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
     MainBatchCommands::install(*this);
     connectCommandState();

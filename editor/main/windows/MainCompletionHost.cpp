@@ -1,6 +1,7 @@
 #include "MainCompletionHost.h"
 
 #include "AppVersion.h"
+#include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "HintLabel.h"
@@ -96,4 +97,9 @@ int MainCompletionHost::hintLabelHeight() const
 QWidget *MainCompletionHost::mainWindow() const
 {
     return &m_window;
+}
+
+void MainCompletionHost::tagAnalyse()
+{
+    m_window.completion().tagAnalyse();
 }

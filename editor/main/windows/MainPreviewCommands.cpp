@@ -1,17 +1,23 @@
 #include "MainPreviewCommands.h"
 
 #include "AppVersion.h"
+#include "BusyPointer.h"
 #include "Commands.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "HtmlAcrFrm.h"
+#include "HTMLDfrm.h"
 #include "HTMLDWFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "NoticeBox.h"
 #include "ShellVerbs.h"
 #include "TemporaryPage.h"
+#include "Twips.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTimer>
 
 MainPreviewCommands::MainPreviewCommands(HTMLfrm &main)
     : QObject(&main), m_main(main), m_page(std::make_unique<TemporaryPage>())
@@ -25,6 +31,9 @@ MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main)
     Commands &table = main.commands();
     table.bind(CommandId::ToolMiniBrowser, commands, [commands] { commands->toggleMiniBrowser(); });
     table.bind(CommandId::RunAssociatedTest, commands, [commands] { commands->runTest(); });
+    table.bind(CommandId::RunAssociated, commands, [commands] { commands->runSaved(); });
+    table.bind(CommandId::WysiwygEditor, commands, [commands] { commands->wysiwygSaved(); });
+    table.bind(CommandId::WysiwygEditorTest, commands, [commands] { commands->wysiwygTest(); });
     table.action(CommandId::ToolMiniBrowser)->setCheckable(true);
     return commands;
 }
@@ -62,10 +71,10 @@ HTMLDWFrm *MainPreviewCommands::view(const QString &file)
     return browser;
 }
 
-QString MainPreviewCommands::writeTemporaryPage()
+QString MainPreviewCommands::writeTemporaryPage(TemporaryPage &page)
 {
-    if (m_page->write(m_main.MainText()->text()))
-        return m_page->path();
+    if (page.write(m_main.MainText()->text()))
+        return page.path();
     NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral("指定された場所に一時ﾌｧｲﾙが作成できませんでした"));
     return QString();
@@ -73,7 +82,80 @@ QString MainPreviewCommands::writeTemporaryPage()
 
 void MainPreviewCommands::runTest()
 {
-    const QString page = writeTemporaryPage();
+    const QString page = writeTemporaryPage(*m_page);
     if (!page.isEmpty())
         ShellVerbs::open(page);
+}
+
+QString MainPreviewCommands::savedPage(const QString &caption)
+{
+    const QString path = m_main.documentHost().documentPath();
+    const int answer =
+        caption.isEmpty() ? HtmlAcrFrm::ask(&m_main, path) : HtmlAcrFrm::ask(&m_main, path, caption);
+    if (answer == HtmlAcrFrm::HTMLACT_OK)
+        return m_main.documents().OverwriteSave() ? m_main.documentHost().documentPath() : QString();
+    if (answer == HtmlAcrFrm::HTMLACT_NO) {
+        if (QFileInfo::exists(path))
+            return path;
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+                        QStringLiteral("\"%1\"\r\n\r\n新規ﾌｧｲﾙです\r\n保存しないと実行できません")
+                            .arg(QFileInfo(path).fileName()));
+    }
+    return QString();
+}
+
+void MainPreviewCommands::runSaved()
+{
+    const QString page = savedPage();
+    if (!page.isEmpty())
+        ShellVerbs::open(page);
+}
+
+void MainPreviewCommands::wysiwygSaved()
+{
+    const QString page = savedPage();
+    if (!page.isEmpty())
+        openWysiwyg(page);
+}
+
+void MainPreviewCommands::wysiwygTest()
+{
+    auto page = std::make_shared<TemporaryPage>();
+    const QString path = writeTemporaryPage(*page);
+    if (!path.isEmpty())
+        openWysiwyg(path, page);
+}
+
+HTMLDfrm *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage)
+{
+    BusyPointer busy;
+    if (m_main.commands().isBound(CommandId::UnloadTools))
+        m_main.commands().run(CommandId::UnloadTools);
+    else
+        emit m_main.unloadAssistantWindows();
+    if (m_browser)
+        m_browser->close();
+
+    auto *window = new HTMLDfrm(&m_main, m_main.MainText(), m_main.windowTitle());
+    m_main.timeP()->stop();
+    connect(window, &HTMLDfrm::returned, this, [this, ownPage]() mutable {
+        ownPage.reset();
+        m_main.timeP()->start();
+        m_main.Form_Resize();
+    });
+    connect(window, &HTMLDfrm::loadFailed, this, [this, window, page] {
+        window->close();
+        NoticeBox::show(&m_main, NoticeBox::Critical, page,
+                        QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
+    });
+    if (m_main.isMaximized()) {
+        window->resize(Twips::toPixels(8600), Twips::toPixels(6500));
+        window->showMaximized();
+    } else {
+        window->setGeometry(m_main.geometry());
+        window->show();
+    }
+    window->LoadDocument(page);
+    m_main.hide();
+    return window;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class HTMLfrm;
+class HTMLDfrm;
 class TemporaryPage;
 
 // The main window's preview commands: the small browser of the Tools menu
@@ -30,9 +31,22 @@ public:
 
     // Writes the editing box's text into the temporary page file; its path,
     // or "" after telling the user that it could not be written.
-    QString writeTemporaryPage();
+    QString writeTemporaryPage(TemporaryPage &page);
     // Opens the temporary page in the desktop's browser.
     void runTest();
+    // The document's file to run, after the save question; "" when the run
+    // is not to go ahead.
+    QString savedPage(const QString &caption = QString());
+    // Opens the saved document in the desktop's browser.
+    void runSaved();
+    // Opens the WYSIWYG window on the saved document.
+    void wysiwygSaved();
+    // Opens the WYSIWYG window on a temporary page of the editing box's text.
+    void wysiwygTest();
+    // Opens the WYSIWYG window on the page file; the main window hides
+    // until the window closes. The page file goes with the window when
+    // ownPage is set.
+    HTMLDfrm *openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage = {});
 
 private:
     HTMLDWFrm *openBrowser();

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -65,7 +66,7 @@ var quorvoTable = (function () {
       var t = document.createElement('table'); t.border = 1;
       t.insertRow(-1).appendChild(newCell());
       var s = window.getSelection();
-      if (s && s.rangeCount) { var r = s.getRangeAt(0); r.deleteContents(); r.insertNode(t); }
+      if (s && s.rangeCount) { var r = s.getRangeAt(0); r.collapse(false); r.insertNode(t); }
       else document.body.appendChild(t);
       return true;
     },
@@ -175,8 +176,10 @@ HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
         const QString title = m_view->title();
         m_status->setText(ok && !title.isEmpty() ? QStringLiteral("ﾀｲﾄﾙ：\"%1\"").arg(title)
                                                  : QStringLiteral("ﾀｲﾄﾙ：(不明)"));
-        if (!ok)
+        if (!ok) {
+            emit loadFailed();
             return;
+        }
         runScript(m_readOnly ? QStringLiteral("document.designMode = 'off'")
                              : QStringLiteral("document.designMode = 'on'"));
         refreshStrip();
@@ -296,7 +299,16 @@ void HTMLDfrm::buildMenus()
 void HTMLDfrm::LoadDocument(const QString &path)
 {
     m_loaded = false;
-    m_view->setUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // Page files are CP932; a page that does not say so would be guessed
+    // otherwise. The engine takes content handed over directly only up to
+    // 2 MB; a larger page is loaded from its file.
+    QFile file(path);
+    constexpr qint64 DirectLimit = 2 * 1000 * 1000 - 1024;
+    if (file.open(QIODevice::ReadOnly) && file.size() < DirectLimit)
+        m_view->setContent(file.readAll(), QStringLiteral("text/html;charset=Shift_JIS"), url);
+    else
+        m_view->setUrl(url);
     m_view->installEventFilter(this);
     if (m_view->focusProxy())
         m_view->focusProxy()->installEventFilter(this);

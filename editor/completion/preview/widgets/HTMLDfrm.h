@@ -42,6 +42,8 @@ public:
 signals:
     // The text went back (or not) and the window is gone.
     void returned(bool replaced);
+    // The page file could not be loaded.
+    void loadFailed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

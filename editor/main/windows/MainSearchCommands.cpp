@@ -1,0 +1,141 @@
+#include "MainSearchCommands.h"
+
+#include "AppVersion.h"
+#include "BoxSearch.h"
+#include "Commands.h"
+#include "CommonText.h"
+#include "EditControl.h"
+#include "FolderPane.h"
+#include "HTMLfrm.h"
+#include "LineIndexFrm.h"
+#include "NoticeBox.h"
+#include "QorvState.h"
+#include "SearchTexts.h"
+#include "SearFrm.h"
+#include "TextSearch.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QStatusBar>
+
+MainSearchCommands::MainSearchCommands(HTMLfrm &main, QObject *parent) : QObject(parent), m_main(main) {}
+
+MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
+{
+    auto *commands = new MainSearchCommands(main, &main);
+    const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
+                             CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
+                             CommandId::ByteCount};
+    for (int i = 0; i < int(std::size(ids)); ++i) {
+        std::function<bool()> available;
+        if (i >= 5)
+            available = [&main] { return !main.statusBar()->isHidden(); };
+        main.commands().bind(
+            ids[i], commands, [commands, i] { commands->SearEdit_Click(i); }, available);
+    }
+    main.commands().bind(CommandId::FolderGrep, commands, [commands, &main] {
+        commands->searchWindow()->OpenGrep(main.folderPane()->folder());
+    });
+    return commands;
+}
+
+int MainSearchCommands::menuMode() const
+{
+    return m_main.settings().number(QStringLiteral("Setting"), QStringLiteral("SearLU"), 1) == 1
+               ? TextSearch::Exact
+               : TextSearch::Folded;
+}
+
+bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)
+{
+    EditControl *box = m_main.MainText();
+    const bool found = BoxSearch::find(box, sQorv.SearchStr, mode, upward);
+    m_main.seTagHide();
+    if (found) {
+        box->refreshGutter();
+    } else if (alert) {
+        QApplication::beep();
+        m_main.MessageToStatusBar(SearchTexts::notFoundStatus(sQorv.SearchStr));
+    }
+    return found;
+}
+
+bool MainSearchCommands::SearchInput()
+{
+    EditControl *box = m_main.MainText();
+    if (box->selLength() > 0)
+        sQorv.SearchStr = box->selText();
+    bool ok = false;
+    const QString answer = QInputDialog::getText(&m_main, QStringLiteral("検索語句の入力"),
+                                                 QStringLiteral("検索語句を入力して下さい"),
+                                                 QLineEdit::Normal, sQorv.SearchStr, &ok);
+    if (!ok || answer.isEmpty())
+        return false;
+    sQorv.SearchStr = answer;
+    return true;
+}
+
+SearFrm *MainSearchCommands::searchWindow()
+{
+    if (!m_searFrm) {
+        SearFrm::Host host;
+        host.box = m_main.MainText();
+        host.documents = &m_main.documents();
+        host.settingsPath = m_main.settings().path();
+        host.searchStr = &sQorv.SearchStr;
+        host.instanceMark = QStringLiteral("#%1").arg(sQorv.InstanceNumber, 2, 10, QLatin1Char('0'));
+        host.programTitle = AppVersion::title();
+        m_searFrm = new SearFrm(host, &m_main);
+        connect(m_searFrm, &QDialog::finished, &m_main, [this] { m_main.FocusMainText(); });
+    }
+    return m_searFrm;
+}
+
+void MainSearchCommands::SearEdit_Click(int index)
+{
+    EditControl *box = m_main.MainText();
+    switch (index) {
+    case 0:
+        if (SearchInput())
+            SearchWord(menuMode(), false, true);
+        break;
+    case 1:
+    case 2:
+        if (box->selLength() > 0)
+            sQorv.SearchStr = box->selText();
+        else if (sQorv.SearchStr.isEmpty() && !SearchInput())
+            break;
+        SearchWord(menuMode(), index == 1, true);
+        break;
+    case 3:
+        searchWindow()->Show2(0);
+        break;
+    case 4: {
+        LineIndexFrm frm(box, &m_main);
+        frm.statusMessage = [this](const QString &text) { m_main.MessageToStatusBar(text); };
+        frm.warn = [&frm](const QString &text) {
+            NoticeBox::show(&frm, NoticeBox::Warning, AppVersion::title(), text);
+        };
+        frm.exec();
+        break;
+    }
+    case 5:
+        box->setSelStart(box->selStart());
+        m_main.setPanelText(
+            1, QStringLiteral("%1(ｲﾝﾃﾞｯｸｽ) / %2(総ｲﾝﾃﾞｯｸｽ)").arg(box->selStart()).arg(box->textLength()));
+        break;
+    case 6: {
+        const bool selection = box->selLength() > 0;
+        const qint64 bytes = CommonText().GetTextByte(selection ? box->selText() : box->text());
+        const QLocale c = QLocale::c();
+        m_main.setPanelText(
+            1, (selection ? QStringLiteral("ｾﾙのﾃｷｽﾄｻｲｽﾞは ") : QStringLiteral("現在のﾃｷｽﾄの総ｻｲｽﾞは ")) +
+                   c.toString(double(bytes) / 1000, 'f', 2) + QStringLiteral("ｷﾛﾊﾞｲﾄ (") + c.toString(bytes) +
+                   QStringLiteral("ﾊﾞｲﾄ) です"));
+        break;
+    }
+    default:
+        break;
+    }
+}

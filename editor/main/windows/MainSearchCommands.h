@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class HTMLfrm;
+class SearFrm;
+
+// The search commands of the main window: the simple search in the editing
+// box (search text, next upward and downward), the search and replace
+// window, the go-to-line window and the two text statistics.
+class MainSearchCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainSearchCommands(HTMLfrm &main, QObject *parent = nullptr);
+
+    // Gives the commands their handlers; the object lives as long as the window.
+    static MainSearchCommands *install(HTMLfrm &main);
+
+    // Searches the current search text in the box from its selection; with
+    // `alert` a miss beeps and is noted in the status bar.
+    bool SearchWord(int mode, bool upward, bool alert);
+    // Asks for the search text; false when none was entered.
+    bool SearchInput();
+    // The menu's search commands by index (0 to 6).
+    void SearEdit_Click(int index);
+    // The search window, created on first use and kept until it is closed.
+    SearFrm *searchWindow();
+
+private:
+    int menuMode() const;
+
+    HTMLfrm &m_main;
+    QPointer<SearFrm> m_searFrm;
+};

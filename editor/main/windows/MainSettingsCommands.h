@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class HTMLfrm;
+
+// Opens the settings dialog from the main window's settings menu. Refused
+// while other editors run, because they share the settings file and would
+// write their own state back over the dialog's choices.
+class MainSettingsCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainSettingsCommands(HTMLfrm &main, QObject *parent = nullptr);
+
+    // Gives the main window's settings command its handler.
+    static MainSettingsCommands *install(HTMLfrm &main);
+
+    // The menu command: false when it was refused or the dialog was cancelled.
+    bool showSettings();
+
+private:
+    HTMLfrm &m_main;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The conversions between what the settings dialog's boxes hold and what
+// the settings file stores.
+class SettingValues
+{
+public:
+    // Largest value of a window rectangle field, in twips.
+    static constexpr int MaxRectTwips = 15000;
+
+    // The whole number typed into a window rectangle field when it is one
+    // within 0..MaxRectTwips (blanks around it allowed); nothing otherwise,
+    // so that a text that is not a number never reaches the file.
+    static std::optional<int> rectField(const QString &typed);
+
+    // The text the backup-folder box shows for no backup.
+    static QString noBackup();
+    // True when the stored or typed backup folder means no backup: "(なし)",
+    // "Null", "(null)" or empty, in any letter case.
+    static bool isNoBackup(const QString &folder);
+    // The text the backup-folder box shows for a stored value.
+    static QString backupFolderShown(const QString &folder);
+
+    // The value stored for the instance limit typed into its box: nothing
+    // when the number is 0 or less or no number, "99" when it is 100 or
+    // more, the typed text otherwise.
+    static std::optional<QString> instanceLimit(const QString &typed);
+
+    // A switch's stored text for a check state, and back (a text that is
+    // no number reads as the default).
+    static QString switchText(bool on);
+    static bool switchOn(const QString &text, bool def);
+};

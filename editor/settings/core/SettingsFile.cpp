@@ -1,0 +1,45 @@
+#include "SettingsFile.h"
+
+#include "CommonSettings.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// The file is named by its full path.
+constexpr int ByFullPath = 2;
+
+} // namespace
+
+SettingsFile::SettingsFile(QString path, SettingKeys::Context context)
+    : m_path(std::move(path)), m_context(std::move(context))
+{}
+
+const SettingKeys::Key &SettingsFile::key(const char *section, const QString &name)
+{
+    const SettingKeys::Key *found = SettingKeys::find(QString::fromLatin1(section), name);
+    Q_ASSERT_X(found, "SettingsFile::key", "key missing from the table");
+    return *found;
+}
+
+QString SettingsFile::read(const SettingKeys::Key &key) const
+{
+    return CommonSettings().GetINIex(ByFullPath, m_path, QLatin1String(key.section), key.name,
+                                     SettingKeys::defaultValue(key, m_context));
+}
+
+QString SettingsFile::read(const char *section, const QString &name) const
+{
+    return read(key(section, name));
+}
+
+bool SettingsFile::write(const SettingKeys::Key &key, const QString &value) const
+{
+    return CommonSettings().SetINIex(ByFullPath, m_path, QLatin1String(key.section),
+                                     SettingKeys::writtenName(key), value) != 0;
+}
+
+bool SettingsFile::write(const char *section, const QString &name, const QString &value) const
+{
+    return write(key(section, name), value);
+}

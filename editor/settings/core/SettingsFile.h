@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SettingKeys.h"
+
+#include <QString>
+
+// The editor's settings file read and written key by key through the table,
+// so that every caller passes the same name and default.
+class SettingsFile
+{
+public:
+    SettingsFile(QString path, SettingKeys::Context context);
+
+    const QString &path() const { return m_path; }
+    const SettingKeys::Context &context() const { return m_context; }
+
+    // The stored value, or the key's default when it is missing.
+    QString read(const SettingKeys::Key &key) const;
+    QString read(const char *section, const QString &name) const;
+    // False when the writer refused it or the file could not be written.
+    bool write(const SettingKeys::Key &key, const QString &value) const;
+    bool write(const char *section, const QString &name, const QString &value) const;
+
+    // The table's key; a name the table lacks is a programming error.
+    static const SettingKeys::Key &key(const char *section, const QString &name);
+
+private:
+    QString m_path;
+    SettingKeys::Context m_context;
+};

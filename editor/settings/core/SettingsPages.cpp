@@ -1,0 +1,62 @@
+#include "SettingsPages.h"
+
+const std::vector<SettingsPages::Page> &SettingsPages::pages()
+{
+    static const QString app = QStringLiteral("APP_SETTING");
+    static const QString appText = QStringLiteral("全般の設定");
+    static const QString reg = QStringLiteral("REG_SETTING");
+    static const QString regText = QStringLiteral("ｼｮｰﾄｶｯﾄの設定");
+    static const QString tag = QStringLiteral("TAG_SETTING");
+    static const QString tagText = QStringLiteral("HTMLﾀｸﾞの設定");
+    static const std::vector<Page> list{
+        {app, appText, "EDIT1", "ｴﾃﾞｨﾀ(1)", "ｴﾃﾞｨﾀ(1)"},
+        {app, appText, "EDIT2", "ｴﾃﾞｨﾀ(2)", "ｴﾃﾞｨﾀ(2)"},
+        {app, appText, "EDIT3", "ｴﾃﾞｨﾀ(3)", "ｴﾃﾞｨﾀ(3)"},
+        {app, appText, "PATH", "ﾊﾟｽ(1)", "ﾊﾟｽ(1)"},
+        {app, appText, "PG", "ﾊﾟｽ(2)", "ﾊﾟｽ(2)"},
+        {app, appText, "IMGTIP", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ"},
+        {app, appText, "WALL", "起動ｲﾒｰｼﾞ", "起動ｲﾒｰｼﾞ"},
+        {app, appText, "WIN", "ｳｨﾝﾄﾞｳ", "起動時のｳｨﾝﾄﾞｳｻｲｽﾞ．位置"},
+        {app, appText, "SUSIE", "Susie Plug-in", "Susie Plug-in"},
+        {reg, regText, "SHCUT1", "ｼｮｰﾄｶｯﾄ(1)", "ｼｮｰﾄｶｯﾄ(1)"},
+        {reg, regText, "SHCUT2", "ｼｮｰﾄｶｯﾄ(2)", "ｼｮｰﾄｶｯﾄ(2)"},
+        {tag, tagText, "PageTAG", "ﾀｸﾞ候補", "ﾀｸﾞ候補"},
+        {tag, tagText, "PageKEY", "属性候補", "属性候補"},
+        {tag, tagText, "PageVAL", "値候補", "値候補"},
+    };
+    return list;
+}
+
+const std::vector<SettingsPages::Check> &SettingsPages::checks()
+{
+    static const std::vector<Check> list{
+        {20, "EDIT1", "次回起動時 ﾒﾆｭｰにｱｲｺﾝを表示する", "Setting", "MenIcon"},
+        {0, "EDIT1", "起動時にﾀｲﾄﾙｳｨﾝﾄﾞｳを表示する", "Setting", "TopWinShow"},
+        {28, "EDIT1", "ﾃﾞｨﾚｸﾄﾘﾊﾞｰを表示する", "Bar", "DirTree"},
+        {19, "EDIT1", "ﾀｸﾞ.属性一覧でﾃｷｽﾄをｵｰﾄｺﾝﾌﾟﾘｰﾄする", "Setting", "AutTag"},
+        {25, "EDIT1", "ﾀｸﾞ挿入後 ﾀｸﾞ解析ｳｨﾝﾄﾞｳを表示 (初心者項目)", "Setting", "htmlReEdit_AUTO"},
+        {16, "EDIT1", "ﾀｸﾞ一覧をｱﾆﾒｰｼｮﾝ表示する", "Setting", "HintAnimation"},
+        {14, "EDIT1", "ﾌｧｲﾙ名をﾌﾙﾊﾟｽで表示する", "Setting", "CaptionFilePath"},
+        {13, "EDIT1", "DHTMLEditで装飾表示をする", "Setting", "DHTML_ShowDetails"},
+        {2, "EDIT1", "起動時にﾌｧｲﾙｳｨﾝﾄﾞｳを表示する", "Setting", "WinF"},
+        {3, "EDIT1", "ｽﾃｰﾀｽﾊﾞｰを表示する > 高さ：", "Bar", "StatusBar0"},
+        {5, "EDIT1", "ﾂｰﾙﾊﾞｰを表示する", "Bar", "ToolBarShow0"},
+        {8, "EDIT2", "読み取り専用ﾌｧｲﾙを無視して書き換え可能にする", "Setting", "ReadOnlyCheck"},
+        {4, "EDIT2", "ﾃｷｽﾄﾌｧｲﾙを開いた時 改行ｺｰﾄﾞを認識する", "Setting", "CRLFCheck"},
+        {26, "EDIT2", "完全実行時 確認後に保存し実行する", "Setting", "HtmlActOKorNO"},
+        {21, "EDIT2", "ﾌｧｲﾙを保存した時にｽｸﾛｰﾙﾊﾞｰの位置を記憶する", "Setting", "TextScrollPos"},
+        {9, "EDIT2", "ﾌｧｲﾙを開いた時にWindowsの ”最近使ったﾌｧｲﾙ” に追加する", "Setting", "WINDOWS_Favorites"},
+        {10, "EDIT2", "ﾌｧｲﾙを開いた時にLZH ZIP CAB RAR書庫を解凍する(要DLL)", "Setting", "FileArcOpen"},
+        {15, "EDIT2", "最近使用したﾌｧｲﾙの履歴の中で見つからないﾌｧｲﾙはﾘｽﾄから自動的の削除する", "FileReg",
+         "OutDel"},
+        {12, "EDIT2", "ﾄﾞﾗｯｸﾞ ｱﾝﾄﾞ ﾄﾞﾛｯﾌﾟ で転送されたﾌｧｲﾙは新しいｳｨﾝﾄﾞｳで開く", "Setting",
+         "DragAndDropFileData"},
+        {11, "EDIT3", "ｻﾌﾞｸﾗｽ化する ", "Setting", "SubClass"},
+    };
+    return list;
+}
+
+QString SettingsPages::caption(const QString &nodeText)
+{
+    return QStringLiteral("環境設定  [ ") + nodeText + QStringLiteral(" ]");
+}

@@ -1,0 +1,200 @@
+#include "CompletionHost.h"
+#include "EditControl.h"
+#include "TagAnalyseFrm.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class Host : public CompletionHost
+{
+public:
+    EditControl box;
+    QString status;
+    EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
+    QString completionSetting(const QString &, const QString &, const QString &def) const override
+    {
+        return def;
+    }
+    CompletionSwitches completionSwitches() const override { return {}; }
+    void messageToStatusBar(const QString &text) override { status = text; }
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList childTexts(const QTreeWidget *tree)
+{
+    QStringList texts;
+    const QTreeWidgetItem *root = tree->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        texts << root->child(i)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestTagAnalyseWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void okWritesBackOnlyAChangedTag();
+    void cancelAndNoTag();
+    void addPanel();
+    void readOnlyBoxIsNotChanged();
+    void defaultForm();
+    void candidateLists();
+
+private:
+    void open(const QString &text, int caret);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Host> m_host;
+    std::unique_ptr<TagAnalyseFrm> m_window;
+};
+
+void TestTagAnalyseWindow::init()
+{
+    writeFile(m_dir.filePath(QStringLiteral("Option.lib")),
+              "[PRO]\r\n001=width\r\n002=!!nowrap\r\n003=onclick\r\n");
+    writeFile(m_dir.filePath(QStringLiteral("Param.lib")), "[PARAM]\r\n001=center\r\n");
+    writeFile(m_dir.filePath(QStringLiteral("SelectTAG.lib")),
+              "[NAME]\r\n001=td\r\n[EXPLAIN]\r\n001=cell\r\n[DEFTAG]\r\n001=<td width=\"\" nowrap>\r\n");
+    m_host = std::make_unique<Host>();
+    m_window = std::make_unique<TagAnalyseFrm>(*m_host, m_dir.path());
+}
+
+void TestTagAnalyseWindow::open(const QString &text, int caret)
+{
+    m_host->box.setText(text);
+    m_host->box.setSelStart(caret);
+    QVERIFY(m_window->prepare());
+    m_window->show();
+}
+
+void TestTagAnalyseWindow::okWritesBackOnlyAChangedTag()
+{
+    const QString text = QStringLiteral("x<TD\r\n  nowrap title='a  b'>y");
+    open(text, 5);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("解析 TD / cell"));
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"nowrap", "title=\"a  b\""}));
+    QCOMPARE(m_host->box.selText(), QStringLiteral("TD\r\n  nowrap title='a  b'"));
+
+    // Unchanged: OK leaves the document as it was.
+    m_window->Command2_Click(0);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_host->box.text(), text);
+
+    open(text, 5);
+    m_window->tagTree()->setCurrentItem(m_window->tagTree()->topLevelItem(0)->child(0));
+    QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"title=\"a  b\""}));
+    QTreeWidgetItem *title = m_window->tagTree()->topLevelItem(0)->child(0);
+    title->setText(0, QStringLiteral("x=c  d"));
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"title=\"c  d\""}));
+    m_window->Command2_Click(0);
+    QCOMPARE(m_host->box.text(), QStringLiteral("x<TD title=\"c  d\">y"));
+    m_host->box.undo();
+    QCOMPARE(m_host->box.text(), text);
+}
+
+void TestTagAnalyseWindow::cancelAndNoTag()
+{
+    open(QStringLiteral("<a href=x>"), 3);
+    m_window->tagTree()->setCurrentItem(m_window->tagTree()->topLevelItem(0)->child(0));
+    m_window->Command1_Click(1);
+    m_window->Command2_Click(1);
+    QCOMPARE(m_host->box.text(), QStringLiteral("<a href=x>"));
+    QCOMPARE(m_host->box.selText(), QStringLiteral("a href=x"));
+
+    m_host->box.setText(QStringLiteral("plain </a>"));
+    for (int caret : {2, 8}) {
+        m_host->status.clear();
+        m_host->box.setSelStart(caret);
+        QVERIFY(!m_window->prepare());
+        QCOMPARE(m_host->status, QStringLiteral("ﾀｸﾞが取得できません"));
+    }
+}
+
+void TestTagAnalyseWindow::addPanel()
+{
+    open(QStringLiteral("<td Width=1>"), 3);
+    m_window->Command1_Click(2);
+    QVERIFY(m_window->paramCombo()->isVisible());
+    QVERIFY(!m_window->tagTree()->isVisible());
+    QVERIFY(!m_window->addButton()->isEnabled());
+
+    m_window->paramCombo()->setEditText(QStringLiteral("width"));
+    QCOMPARE(m_window->messageLabel()->text(), QStringLiteral("ﾊﾟﾗﾒｰﾀは既に登録されています"));
+    QVERIFY(!m_window->addButton()->isEnabled());
+
+    // Delete typed in a box deletes text, never the selected attribute.
+    m_window->paramCombo()->setEditText(QStringLiteral("nowrapx"));
+    m_window->paramCombo()->lineEdit()->setCursorPosition(6);
+    QTest::keyClick(m_window->paramCombo()->lineEdit(), Qt::Key_Delete);
+    QCOMPARE(m_window->paramCombo()->currentText(), QStringLiteral("nowrap"));
+    QCOMPARE(m_window->analysis().nodes().size(), 1u);
+
+    m_window->valueCombo()->setEditText(QStringLiteral("ignored"));
+    QVERIFY(m_window->addButton()->isEnabled());
+    QTest::mouseClick(m_window->addButton(), Qt::LeftButton);
+    QVERIFY(m_window->tagTree()->isVisible());
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"Width=1", "nowrap"}));
+
+    m_window->Command1_Click(2);
+    m_window->paramCombo()->setEditText(QStringLiteral("onfoo"));
+    m_window->valueCombo()->setEditText(QString());
+    m_window->Command3_Click(0);
+    m_window->Command2_Click(0);
+    QCOMPARE(m_host->box.text(), QStringLiteral("<td Width=1 nowrap onfoo=\"\">"));
+}
+
+void TestTagAnalyseWindow::readOnlyBoxIsNotChanged()
+{
+    m_host->box.setReadOnly(true);
+    open(QStringLiteral("<a href=x>"), 3);
+    m_window->tagTree()->setCurrentItem(m_window->tagTree()->topLevelItem(0)->child(0));
+    m_window->Command1_Click(1);
+    m_window->Command2_Click(0);
+    QCOMPARE(m_host->box.text(), QStringLiteral("<a href=x>"));
+}
+
+void TestTagAnalyseWindow::defaultForm()
+{
+    open(QStringLiteral("<td align=left>"), 3);
+    m_window->TreeEdit(3);
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"width=\"\"", "nowrap"}));
+    m_window->Command2_Click(0);
+    QCOMPARE(m_host->box.text(), QStringLiteral("<td width=\"\" nowrap>"));
+}
+
+void TestTagAnalyseWindow::candidateLists()
+{
+    open(QStringLiteral("<p>"), 2);
+    const QComboBox *params = m_window->paramCombo();
+    QCOMPARE(params->count(), 3);
+    QCOMPARE(params->itemText(1), QStringLiteral("nowrap"));
+    QCOMPARE(params->itemData(1).toInt(), 90);
+    QCOMPARE(params->itemData(2).toInt(), 60);
+    const QComboBox *values = m_window->valueCombo();
+    QCOMPARE(values->count(), 3 + 1 + 9);
+    QCOMPARE(values->itemText(0), QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ(参照)..."));
+    QCOMPARE(values->itemData(0).toInt(), 20);
+    QCOMPARE(values->itemText(3), QStringLiteral("center"));
+    QCOMPARE(values->itemText(4), QStringLiteral("-1"));
+}
+
+QTEST_MAIN(TestTagAnalyseWindow)
+#include "tst_tag_analyse_window.moc"

@@ -1,0 +1,121 @@
+#include <QtTest>
+
+#include "Cp932Codec.h"
+#include "FolderGrep.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Search across files on a small tree: nested folders, a symbolic link back
+// to the top, a FIFO, CP932 and UTF-8 files and one that cannot be read.
+class TstFolderGrep : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString root = m_dir.path();
+        QVERIFY(QDir(root).mkpath(QStringLiteral("sub/deeper")));
+        write(QStringLiteral("a.html"), Cp932Codec::encode(u"<p>検索語句</p>"));
+        write(QStringLiteral("b.html"), QByteArray("<p>nothing</p>"));
+        write(QStringLiteral("sub/c.html"), Cp932Codec::encode(u"ＡＢＣ 検索語句"));
+        write(QStringLiteral("sub/deeper/d.txt"), Cp932Codec::encode(u"abc"));
+        // UTF-8 that ends in a lone CP932 lead byte.
+        write(QStringLiteral("sub/utf8.txt"), QStringLiteral("abc あ").toUtf8());
+        write(QStringLiteral("locked.txt"), QByteArray("abc"));
+        QFile::setPermissions(root + QStringLiteral("/locked.txt"), QFileDevice::Permissions());
+        QVERIFY(QFile::link(root, root + QStringLiteral("/sub/loop")));
+        QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/sub/pipe")).constData(), 0600), 0);
+    }
+
+    void walk_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("subFolders");
+        QTest::addColumn<QStringList>("hits");
+        QTest::newRow("japanese, nested") << "検索語句" << 0 << true << QStringList{"a.html", "sub/c.html"};
+        QTest::newRow("top only") << "検索語句" << 0 << false << QStringList{"a.html"};
+        QTest::newRow("exact") << "abc" << 0 << true << QStringList{"sub/utf8.txt", "sub/deeper/d.txt"};
+        QTest::newRow("folded") << "abc" << 1 << true
+                                << QStringList{"sub/c.html", "sub/utf8.txt", "sub/deeper/d.txt"};
+    }
+    void walk()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(bool, subFolders);
+        QFETCH(QStringList, hits);
+        if (::geteuid() != 0 && text == QLatin1String("abc"))
+            hits.removeAll(QStringLiteral("locked.txt"));
+        else if (text == QLatin1String("abc"))
+            hits.prepend(QStringLiteral("locked.txt"));
+        QStringList found, invalid, unreadable;
+        FolderGrep::Sink sink;
+        sink.hit = [&](const QString &name, const QString &folder) { found.append(relative(folder, name)); };
+        sink.notCp932 = [&](const QString &path) { invalid.append(path); };
+        sink.unreadable = [&](const QString &path) { unreadable.append(path); };
+        std::atomic_bool cancel{false};
+        QVERIFY(FolderGrep::walk({m_dir.path(), text, mode, subFolders}, sink, cancel));
+        QCOMPARE(found, hits);
+        QCOMPARE(invalid.size(), subFolders ? 1 : 0);
+        if (subFolders)
+            QVERIFY(invalid.first().endsWith(QStringLiteral("sub/utf8.txt")));
+        if (::geteuid() != 0)
+            QCOMPARE(unreadable, QStringList{m_dir.filePath(QStringLiteral("locked.txt"))});
+    }
+
+    void missingFolder()
+    {
+        std::atomic_bool cancel{false};
+        QVERIFY(!FolderGrep::walk({m_dir.filePath(QStringLiteral("none")), QStringLiteral("x"), 0, true}, {},
+                                  cancel));
+        QVERIFY(!FolderGrep::walk({QString(), QStringLiteral("x"), 0, true}, {}, cancel));
+    }
+
+    void runsOnItsOwnThread()
+    {
+        FolderGrep grep;
+        QStringList found;
+        QThread *hitThread = nullptr;
+        connect(&grep, &FolderGrep::hit, this, [&](const QString &name, const QString &) {
+            found.append(name);
+            hitThread = QThread::currentThread();
+        });
+        QSignalSpy done(&grep, &FolderGrep::finished);
+        grep.start({m_dir.path(), QStringLiteral("検索語句"), 0, true});
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toBool(), true);
+        QCOMPARE(done.first().at(1).toBool(), false);
+        QCOMPARE(found, (QStringList{"a.html", "c.html"}));
+        QCOMPARE(hitThread, QThread::currentThread());
+    }
+
+    void cancelStopsAtOnce()
+    {
+        std::atomic_bool cancel{true};
+        int files = 0;
+        FolderGrep::Sink sink;
+        sink.hit = [&](const QString &, const QString &) { ++files; };
+        QVERIFY(FolderGrep::walk({m_dir.path(), QStringLiteral("a"), 1, true}, sink, cancel));
+        QCOMPARE(files, 0);
+    }
+
+private:
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString relative(const QString &folder, const QString &name) const
+    {
+        return QDir(m_dir.path()).relativeFilePath(folder + u'/' + name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TstFolderGrep)
+#include "tst_foldergrep.moc"

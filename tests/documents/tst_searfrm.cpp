@@ -1,0 +1,357 @@
+#include "Documents.h"
+#include "GrepPanel.h"
+#include "HotButton.h"
+#include "LineIndexFrm.h"
+#include "SearFrm.h"
+#include "TestDocumentHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+// The search and replace window and the go-to-line window on a real
+// editing box.
+class TstSearFrm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_host = std::make_unique<TestDocumentHost>();
+        m_host->subclassed = true;
+        m_host->tabCount = 1;
+        m_documents = std::make_unique<Documents>(*m_host);
+        m_settings = m_dir.filePath(QStringLiteral("Quorvo.ini"));
+        QFile::remove(m_settings);
+        m_searchStr.clear();
+        m_messages.clear();
+        m_answers.clear();
+    }
+    void cleanup()
+    {
+        delete m_dialog;
+        m_documents.reset();
+        m_host.reset();
+    }
+
+    void findsFromSelectionWithoutWrapping()
+    {
+        box()->setText(QStringLiteral("ab ab ab"));
+        box()->select(0, 2);
+        open();
+        QCOMPARE(m_dialog->keyText(0)->currentText(), QStringLiteral("ab"));
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selStart(), 3);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selStart(), 6);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selStart(), 6);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.last().text, QStringLiteral("文字列 \"ab\" が見つかりませんでした"));
+        m_dialog->upwardOption()->setChecked(true);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selStart(), 3);
+    }
+
+    void upwardFromStartFindsNothing()
+    {
+        box()->setText(QStringLiteral("abc"));
+        m_searchStr = QStringLiteral("abc");
+        open();
+        m_dialog->upwardOption()->setChecked(true);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(box()->selLength(), 0);
+    }
+
+    void comparisonMode_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<int>("found");
+        QTest::newRow("exact") << true << 7;
+        QTest::newRow("folded") << false << 0;
+    }
+    void comparisonMode()
+    {
+        QFETCH(bool, exact);
+        QFETCH(int, found);
+        box()->setText(QStringLiteral("ＡＢＣabc ABC"));
+        m_searchStr = QStringLiteral("ABC");
+        open();
+        if (m_dialog->searchCheck()->isChecked() != exact)
+            m_dialog->searchCheck()->click();
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selStart(), found);
+    }
+
+    void multiLineSelectionTurnsEscapesOn()
+    {
+        box()->setText(QStringLiteral("a\r\n    b"));
+        box()->select(0, 8);
+        open();
+        QCOMPARE(m_dialog->keyText(0)->currentText(), QStringLiteral("a\\n\\tb"));
+        QVERIFY(m_dialog->steCheck()->isChecked());
+        QCOMPARE(option("SearTn"), QStringLiteral("1"));
+        box()->setSelStart(0);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(box()->selText(), QStringLiteral("a\r\n    b"));
+    }
+
+    void replaceAllIsOneUndoStep()
+    {
+        box()->setText(QStringLiteral("a-a-a"));
+        m_searchStr = QStringLiteral("a");
+        open();
+        m_dialog->HotButton1_Click(1);
+        m_dialog->keyText(1)->setEditText(QStringLiteral("aa"));
+        m_answers = {MessageAnswer::Ok};
+        m_dialog->SearchB_Click(1);
+        QCOMPARE(box()->text(), QStringLiteral("aa-aa-aa"));
+        QVERIFY(m_messages.last().text.contains(QStringLiteral("3個の項目を置換しました")));
+        box()->undo();
+        QCOMPARE(box()->text(), QStringLiteral("a-a-a"));
+    }
+
+    void replaceAllOutcomes_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("same text refused") << "a"
+                                           << "a" << true << "検索語句と置換語句が同じです"
+                                           << "a A";
+        QTest::newRow("other case accepted") << "a"
+                                             << "A" << true << ""
+                                             << "A A";
+        QTest::newRow("folded same form") << "A"
+                                          << "a" << false << ""
+                                          << "a a";
+        QTest::newRow("nothing to replace") << "x"
+                                            << "y" << true << "置換は行われませんでした"
+                                            << "a A";
+    }
+    void replaceAllOutcomes()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, replacement);
+        QFETCH(bool, exact);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        box()->setText(QStringLiteral("a A"));
+        m_searchStr = search;
+        open();
+        if (m_dialog->searchCheck()->isChecked() != exact)
+            m_dialog->searchCheck()->click();
+        m_dialog->keyText(1)->setEditText(replacement);
+        m_answers = {MessageAnswer::Ok};
+        m_dialog->SearchB_Click(1);
+        QCOMPARE(box()->text(), result);
+        if (!message.isEmpty())
+            QCOMPARE(m_messages.last().text, message);
+    }
+
+    void cancelledQuestionChangesNothing()
+    {
+        box()->setText(QStringLiteral("abc"));
+        m_searchStr = QStringLiteral("b");
+        open();
+        m_answers = {MessageAnswer::Cancel};
+        m_dialog->SearchB_Click(1);
+        QCOMPARE(box()->text(), QStringLiteral("abc"));
+        QVERIFY(!box()->canUndo());
+    }
+
+    void historiesSurviveClosing()
+    {
+        box()->setText(QStringLiteral("one two"));
+        m_searchStr = QStringLiteral("two");
+        open();
+        m_dialog->SearchB_Click(0);
+        m_dialog->keyText(0)->setEditText(QStringLiteral("one"));
+        m_dialog->SearchB_Click(0);
+        m_dialog->keyText(0)->setEditText(QStringLiteral("two"));
+        m_dialog->SearchB_Click(0);
+        m_dialog->HotButton1_Click(0);
+        QTRY_VERIFY(!m_dialog);
+        open();
+        QCOMPARE(m_dialog->keyText(0)->count(), 2);
+        QCOMPARE(m_dialog->keyText(0)->itemText(0), QStringLiteral("two"));
+        QCOMPARE(m_dialog->keyText(0)->itemText(1), QStringLiteral("one"));
+
+        m_answers = {MessageAnswer::Cancel};
+        m_dialog->HotButton1_Click(2);
+        QCOMPARE(m_dialog->keyText(0)->count(), 2);
+        m_answers = {MessageAnswer::Ok};
+        m_dialog->HotButton1_Click(2);
+        QCOMPARE(m_dialog->keyText(0)->count(), 0);
+        QVERIFY(!m_dialog->searchButton(0)->isEnabled());
+        QVERIFY(!m_dialog->searchButton(1)->isEnabled());
+    }
+
+    void parts()
+    {
+        m_searchStr = QStringLiteral("x");
+        box()->setText(QStringLiteral("x"));
+        open();
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("検索 [ ﾌﾟﾛﾊﾟﾃｨ ] (#01)"));
+        m_dialog->HotButton1_Click(1);
+        QCOMPARE(m_dialog->part(), 1);
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("検索．置換 [ ﾌﾟﾛﾊﾟﾃｨ ] (#01)"));
+        QCOMPARE(m_dialog->replaceLabel()->text(), QStringLiteral("置換語句(&W)："));
+        m_dialog->HotButton1_Click(3);
+        QCOMPARE(m_dialog->part(), 2);
+        QVERIFY(!m_dialog->sectionButton(3)->isEnabled());
+        m_dialog->HotButton1_Click(1);
+        QCOMPARE(m_dialog->part(), 0);
+        m_dialog->HotButton1_Click(1);
+        QCOMPARE(m_dialog->part(), 1);
+        QVERIFY(m_dialog->sectionButton(3)->isEnabled());
+        box()->setReadOnly(true);
+        m_dialog->keyText(0)->setEditText(QStringLiteral("y"));
+        QVERIFY(m_dialog->searchButton(0)->isEnabled());
+        QVERIFY(!m_dialog->searchButton(1)->isEnabled());
+    }
+
+    void grepListsHitsAndSwitchesOff()
+    {
+        const QString root = m_dir.filePath(QStringLiteral("tree"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/sub")));
+        QFile a(root + QStringLiteral("/a.html"));
+        QVERIFY(a.open(QIODevice::WriteOnly));
+        a.write("<p>needle</p>");
+        a.close();
+        QFile b(root + QStringLiteral("/sub/b.html"));
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("NEEDLE");
+        b.close();
+        box()->setText(QStringLiteral("x"));
+        m_searchStr = QStringLiteral("needle");
+        open();
+        m_dialog->OpenGrep(root);
+        QCOMPARE(m_dialog->part(), 2);
+        QVERIFY(m_dialog->grepPanel()->isOn());
+        QCOMPARE(m_dialog->searchButton(0)->Caption(), QStringLiteral("Grep開始(&G)"));
+        QVERIFY(!m_dialog->upwardOption()->isEnabled());
+        if (!m_dialog->searchCheck()->isChecked())
+            m_dialog->searchCheck()->click();
+        m_dialog->SearchB_Click(0);
+        QTreeWidget *list = m_dialog->grepPanel()->fileList();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("a.html"));
+        QCOMPARE(list->topLevelItem(0)->text(1), root);
+        QCOMPARE(m_dialog->grepPanel()->resultLabel()->text(), QStringLiteral("検索結果 [ needle ]"));
+        m_dialog->searchCheck()->click();
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(1)->text(1), root + QStringLiteral("/sub"));
+
+        m_dialog->grepPanel()->dirText()->setText(m_dir.filePath(QStringLiteral("missing")));
+        m_dialog->SearchB_Click(0);
+        QVERIFY(m_messages.last().text.endsWith(QStringLiteral("\" が見つかりません")));
+        QCOMPARE(list->topLevelItemCount(), 0);
+
+        m_dialog->HotButton1_Click(1);
+        QVERIFY(!m_dialog->grepPanel()->isOn());
+        QCOMPARE(m_dialog->searchButton(0)->Caption(), QStringLiteral("検索，次へ(&N)"));
+    }
+
+    void goToLine_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("line 2") << "2" << 3 << "";
+        QTest::newRow("fraction") << "2.5" << 3 << "";
+        QTest::newRow("zero") << "0" << 0 << "0行目が見つかりません";
+        QTest::newRow("beyond") << "4" << 0 << "4行目が見つかりません";
+    }
+    void goToLine()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, caret);
+        QFETCH(QString, status);
+        box()->setText(QStringLiteral("a\r\nb\r\nc"));
+        LineIndexFrm frm(box());
+        QString shown = QStringLiteral("untouched");
+        frm.statusMessage = [&shown](const QString &text) { shown = text; };
+        QCOMPARE(frm.lineIndexBox()->text(), QStringLiteral("1"));
+        frm.lineIndexBox()->setText(entry);
+        QVERIFY(frm.goButton()->isEnabled());
+        frm.HotButton1_Click(0);
+        QCOMPARE(box()->selStart(), caret);
+        QCOMPARE(shown, status);
+        QCOMPARE(frm.result(), int(QDialog::Rejected) + (status.isEmpty() ? 1 : 0));
+    }
+
+    void goToLineRefusals()
+    {
+        box()->setText(QStringLiteral("a\r\nb"));
+        box()->setSelStart(3);
+        LineIndexFrm frm(box());
+        QCOMPARE(frm.lineIndexBox()->text(), QStringLiteral("2"));
+        frm.lineIndexBox()->setText(QStringLiteral("abc"));
+        QVERIFY(!frm.goButton()->isEnabled());
+        QString warned;
+        frm.warn = [&warned](const QString &text) { warned = text; };
+        frm.lineIndexBox()->setText(QStringLiteral("99999999999"));
+        frm.HotButton1_Click(0);
+        QCOMPARE(warned, QStringLiteral("入力値がｵｰﾊﾞｰﾌﾛｰしました"));
+
+        box()->setText(QStringLiteral("single"));
+        LineIndexFrm one(box());
+        QCOMPARE(one.lineIndexBox()->text(), QStringLiteral("1"));
+        QVERIFY(!one.lineIndexBox()->isEnabled());
+        QVERIFY(!one.goButton()->isEnabled());
+    }
+
+private:
+    EditControl *box() const { return m_host->editBox(); }
+    QString option(const char *key) const
+    {
+        QFile file(m_settings);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.startsWith(QByteArray(key) + '='))
+                return QString::fromLatin1(line.mid(qstrlen(key) + 1).trimmed());
+        return {};
+    }
+    void open()
+    {
+        SearFrm::Host host;
+        host.box = box();
+        host.documents = m_documents.get();
+        host.settingsPath = m_settings;
+        host.searchStr = &m_searchStr;
+        host.instanceMark = QStringLiteral("#01");
+        host.programTitle = QStringLiteral("Quorvo");
+        m_dialog = new SearFrm(host, nullptr);
+        m_dialog->ask = [this](const MessageRequest &request) {
+            m_messages.append(request);
+            if (m_answers.isEmpty())
+                return MessageAnswer::Ok;
+            return m_answers.takeFirst();
+        };
+        m_dialog->Show2(0);
+    }
+
+    std::unique_ptr<TestDocumentHost> m_host;
+    std::unique_ptr<Documents> m_documents;
+    QTemporaryDir m_dir;
+    QString m_settings;
+    QString m_searchStr;
+    QPointer<SearFrm> m_dialog;
+    QList<MessageRequest> m_messages;
+    QList<MessageAnswer> m_answers;
+};
+
+QTEST_MAIN(TstSearFrm)
+#include "tst_searfrm.moc"

@@ -1,0 +1,245 @@
+#include "SettingKeys.h"
+#include "SettingsFile.h"
+#include "SettingValues.h"
+
+#include "CommonSettings.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstSettingKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyDefaultIsOfItsForm();
+    void namesAreUnique();
+    void defaults_data();
+    void defaults();
+    void rectField_data();
+    void rectField();
+    void backupFolder_data();
+    void backupFolder();
+    void instanceLimit_data();
+    void instanceLimit();
+    void leadingBlankKeyReadsBackWhatWasWritten();
+    void pathKeyThatWouldNotReadBackIsRefused();
+};
+
+namespace {
+
+SettingKeys::Context context()
+{
+    SettingKeys::Context c;
+    c.programFolder = QStringLiteral("/opt/q");
+    c.documents = QStringLiteral("/home/u/Documents");
+    c.editorFont = QStringLiteral("Mono");
+    c.editorFontSize = 12;
+    return c;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TstSettingKeys::everyDefaultIsOfItsForm()
+{
+    for (const SettingKeys::Key &key : SettingKeys::all()) {
+        const QString def = SettingKeys::defaultValue(key, context());
+        QVERIFY2(SettingKeys::isValid(key, def), qPrintable(key.name + "=" + def));
+    }
+}
+
+void TstSettingKeys::namesAreUnique()
+{
+    QSet<QString> seen;
+    for (const SettingKeys::Key &key : SettingKeys::all()) {
+        const QString full = QLatin1String(key.section) + '/' + key.name.trimmed().toLower();
+        QVERIFY2(!seen.contains(full), qPrintable(full));
+        seen.insert(full);
+    }
+    QVERIFY(seen.size() > 120);
+}
+
+void TstSettingKeys::defaults_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("def");
+    QTest::addColumn<bool>("state");
+    QTest::newRow("instance limit") << "Setting"
+                                    << "AppECount"
+                                    << "5" << false;
+    QTest::newRow("dialog's window width") << "Setting"
+                                           << "HTMLfrmWidth"
+                                           << "7500" << false;
+    QTest::newRow("line-break marks off in the dialog") << "Setting"
+                                                        << "EofMark"
+                                                        << "0" << false;
+    QTest::newRow("font is state") << "Setting"
+                                   << "FontName"
+                                   << "ＭＳ ゴシック" << true;
+    QTest::newRow("key spelled as in the file") << "Setting"
+                                                << "MINIWEB_Heiht"
+                                                << "7000" << false;
+    QTest::newRow("letter case ignored") << "setting"
+                                         << "htmlnav"
+                                         << "1" << true;
+    QTest::newRow("delimiters") << "Setting"
+                                << "TrpString"
+                                << ",、，\"”()（）.。・;；:：+＋-－<>＜＞=＝[]［］{}｛｝『』【】" << true;
+    QTest::newRow("backup folder") << "Path"
+                                   << "UserBackUp"
+                                   << "(なし)" << false;
+    QTest::newRow("temporary page in the program folder") << "Path"
+                                                          << "TempText"
+                                                          << "/opt/q/TmpFiles/HTMLTempFile.htm" << false;
+    QTest::newRow("first outside program") << "PrgReg"
+                                           << "PrgReg0"
+                                           << "\"/opt/q/Delvox\" %PATH%" << false;
+    QTest::newRow("third outside program") << "PrgReg"
+                                           << "PrgReg2"
+                                           << "(なし)" << false;
+    QTest::newRow("last recent file") << "FileReg"
+                                      << "FileReg19"
+                                      << "" << false;
+    QTest::newRow("picture scroll with its blank") << "Wall"
+                                                   << " WallVScroll"
+                                                   << "0" << false;
+    QTest::newRow("print font from the editing box") << "Setting_Print"
+                                                     << "FontSize"
+                                                     << "12" << false;
+    QTest::newRow("conversion folder") << "IMGC"
+                                       << "IntoPath"
+                                       << "/home/u/Documents" << false;
+    QTest::newRow("picture-hint wrap") << "IMGTint"
+                                       << "Worp"
+                                       << "50" << true;
+}
+
+void TstSettingKeys::defaults()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(QString, def);
+    QFETCH(bool, state);
+    const SettingKeys::Key *key = SettingKeys::find(section, name);
+    QVERIFY(key);
+    QCOMPARE(SettingKeys::defaultValue(*key, context()), def);
+    QCOMPARE(key->state, state);
+}
+
+void TstSettingKeys::rectField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored"); // -1: nothing stored
+    QTest::newRow("whole number") << "9600" << 9600;
+    QTest::newRow("blanks around") << " 1000 " << 1000;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("largest") << "15000" << 15000;
+    QTest::newRow("too large") << "15001" << -1;
+    QTest::newRow("negative") << "-5" << -1;
+    QTest::newRow("fraction") << "12.5" << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("full-width digits") << "１２" << -1;
+    QTest::newRow("huge") << "99999999999999999999" << -1;
+}
+
+void TstSettingKeys::rectField()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    const auto value = SettingValues::rectField(typed);
+    QCOMPARE(value.has_value(), stored >= 0);
+    if (value)
+        QCOMPARE(*value, stored);
+}
+
+void TstSettingKeys::backupFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << ""
+                           << "(なし)";
+    QTest::newRow("Null") << "Null"
+                          << "(なし)";
+    QTest::newRow("NULL") << "NULL"
+                          << "(なし)";
+    QTest::newRow("(null)") << "(null)"
+                            << "(なし)";
+    QTest::newRow("(NuLL)") << "(NuLL)"
+                            << "(なし)";
+    QTest::newRow("none") << "(なし)"
+                          << "(なし)";
+    QTest::newRow("folder") << "/home/u/bak"
+                            << "/home/u/bak";
+    QTest::newRow("folder named like null") << "/home/u/null"
+                                            << "/home/u/null";
+}
+
+void TstSettingKeys::backupFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(SettingValues::backupFolderShown(stored), shown);
+    QCOMPARE(SettingValues::isNoBackup(stored), shown == u"(なし)");
+}
+
+void TstSettingKeys::instanceLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: nothing written
+    QTest::newRow("five") << "5"
+                          << "5";
+    QTest::newRow("150 becomes 99") << "150"
+                                    << "99";
+    QTest::newRow("100 becomes 99") << "100"
+                                    << "99";
+    QTest::newRow("zero writes nothing") << "0"
+                                         << "";
+    QTest::newRow("negative writes nothing") << "-3"
+                                             << "";
+    QTest::newRow("text writes nothing") << "abc"
+                                         << "";
+}
+
+void TstSettingKeys::instanceLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(SettingValues::instanceLimit(typed).value_or(QString()), stored);
+}
+
+void TstSettingKeys::leadingBlankKeyReadsBackWhatWasWritten()
+{
+    QTemporaryDir dir;
+    const SettingsFile file(dir.filePath("Quorvo.ini"), context());
+    const SettingKeys::Key &key = SettingsFile::key("Wall", QStringLiteral(" WallHScroll"));
+    QCOMPARE(file.read(key), QStringLiteral("0"));
+    QVERIFY(file.write(key, QStringLiteral("120")));
+    QCOMPARE(file.read(key), QStringLiteral("120"));
+    QCOMPARE(readBytes(file.path()), QByteArray("[Wall]\r\nWallHScroll=120\r\n"));
+}
+
+void TstSettingKeys::pathKeyThatWouldNotReadBackIsRefused()
+{
+    QTemporaryDir dir;
+    const SettingsFile file(dir.filePath("Quorvo.ini"), context());
+    QVERIFY(file.write("Setting", QStringLiteral("AutTag"), QStringLiteral("0")));
+    const QByteArray before = readBytes(file.path());
+    CommonSettings settings;
+    QCOMPARE(settings.SetINIex(2, file.path(), "VScrollPos", QStringLiteral("/home/u/a=b.htm"),
+                               QStringLiteral("3")),
+             0);
+    QCOMPARE(readBytes(file.path()), before);
+}
+
+QTEST_GUILESS_MAIN(TstSettingKeys)
+#include "tst_setting_keys.moc"
