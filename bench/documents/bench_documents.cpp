@@ -138,14 +138,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.htm"));
-    {
-        const QByteArray bytes = BenchSupport::makeLargeDocument(50 * 1024 * 1024);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-        out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines; " << runs
-            << " runs, medians (all runs)" << Qt::endl;
-    }
+    if (!BenchSupport::writeLargeDocument(path, 50 * 1024 * 1024, runs, out))
+        return 1;
 
     QMap<QString, QList<qint64>> figures;
     for (int run = 0; run < runs; ++run) {

@@ -75,14 +75,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("big.htm"));
-    {
-        const QByteArray bytes = BenchSupport::makeLargeDocument(50 * 1024 * 1024);
-        QFile file(document);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-        out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines; " << runs
-            << " runs, medians (all runs)" << Qt::endl;
-    }
+    if (!BenchSupport::writeLargeDocument(document, 50 * 1024 * 1024, runs, out))
+        return 1;
     QDir(dir.path()).mkdir(QStringLiteral("windows"));
 
     QMap<QString, QList<qint64>> figures;

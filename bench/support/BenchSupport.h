@@ -38,6 +38,19 @@ inline QByteArray makeLargeDocument(qsizetype targetBytes)
     return bytes;
 }
 
+// Writes the large document of targetBytes to path and prints its size and
+// line count with the number of runs; answers false when it cannot be written.
+inline bool writeLargeDocument(const QString &path, qsizetype targetBytes, int runs, QTextStream &out)
+{
+    const QByteArray bytes = makeLargeDocument(targetBytes);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines; " << runs
+        << " runs, medians (all runs)" << Qt::endl;
+    return true;
+}
+
 // The process's peak resident memory so far, in MiB; -1 when unknown.
 inline qint64 peakMiB()
 {
