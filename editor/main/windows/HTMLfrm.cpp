@@ -16,16 +16,17 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
+#include "MainAsciiArtCommands.h"
+#include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
-#include "MainSearchCommands.h"
-#include "MainSettingsCommands.h"
-#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
-#include "MainAssistCommands.h"
 #include "MainPictureCommands.h"
+#include "MainPreviewCommands.h"
+#include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
@@ -178,6 +179,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
     MainBatchCommands::install(*this);
+    MainAsciiArtCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);

@@ -2,10 +2,9 @@
 
 #include "Commands.h"
 #include "ComplForm.h"
-#include "Documents.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
-#include "QorvState.h"
+#include "MainPreviewCommands.h"
 
 #include <QFileInfo>
 
@@ -20,13 +19,15 @@ MainBatchCommands *MainBatchCommands::install(HTMLfrm &main)
 
 void MainBatchCommands::mnuCmpl_Click()
 {
-    // The script works on the file, so the text must be there first; a save
-    // that fails or is cancelled ends the command.
-    if (!m_main.documents().OverwriteSave() || !QFileInfo(sQorv.NawFileName).isFile())
+    // The script works on the file: the user chooses whether it is saved
+    // first; a save that fails, a cancel or a file never saved ends here.
+    auto *preview = m_main.findChild<MainPreviewCommands *>();
+    const QString file = preview ? preview->savedPage(QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]")) : QString();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     auto *window =
         new ComplForm(m_main.settings(), BatchScript(Folders::programFolder() + QStringLiteral("/DataFiles")),
-                      sQorv.NawFileName, &m_main);
+                      file, &m_main);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }
