@@ -31,6 +31,7 @@
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
+#include "MainToolCommands.h"
 #include "MenuHints.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -178,6 +179,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSearchCommands::install(*this);
     MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
+    MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
     MainAsciiArtCommands::install(*this);
     connectCommandState();

@@ -2,9 +2,11 @@
 
 #include "Commands.h"
 #include "ComplForm.h"
+#include "Documents.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainPreviewCommands.h"
+#include "QorvState.h"
 
 #include <QFileInfo>
 
@@ -19,10 +21,9 @@ MainBatchCommands *MainBatchCommands::install(HTMLfrm &main)
 
 void MainBatchCommands::mnuCmpl_Click()
 {
-    // The script works on the file: the user chooses whether it is saved
-    // first; a save that fails, a cancel or a file never saved ends here.
-    auto *preview = m_main.findChild<MainPreviewCommands *>();
-    const QString file = preview ? preview->savedPage(QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]")) : QString();
+    // The script works on the file: the save question decides whether the
+    // text is saved first or the file on disk is used as it is.
+    const QString file = MainPreviewCommands::savedPage(m_main, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     auto *window =
