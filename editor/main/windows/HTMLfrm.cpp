@@ -16,22 +16,23 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
+#include "MainAsciiArtCommands.h"
+#include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
-#include "MainSearchCommands.h"
-#include "MainSettingsCommands.h"
-#include "MainPreviewCommands.h"
-#include "MainToolCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
-#include "MainAssistCommands.h"
 #include "MainCssCommands.h"
 #include "MainPictureCommands.h"
+#include "MainPreviewCommands.h"
+#include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
+#include "MainToolCommands.h"
 #include "MenuHints.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -182,6 +183,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainPreviewCommands::install(*this);
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
+    MainAsciiArtCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
