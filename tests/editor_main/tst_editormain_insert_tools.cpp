@@ -138,6 +138,16 @@ private slots:
         QVERIFY(c.run(CommandId::ToolAsciiArtPalette));
         QVERIFY(!palette->isVisible());
         QVERIFY(!item->isChecked());
+
+        // Unloading the tools closes it; the next showing reads the file again.
+        QVERIFY(c.run(CommandId::ToolAsciiArtPalette));
+        QVERIFY(c.run(CommandId::UnloadTools));
+        QVERIFY(!item->isChecked());
+        QTRY_VERIFY(!editor->findChild<AAFrm *>(QStringLiteral("AAFrm")));
+        QVERIFY(c.run(CommandId::ToolAsciiArtPalette));
+        palette = editor->findChild<AAFrm *>(QStringLiteral("AAFrm"));
+        QVERIFY(palette);
+        QCOMPARE(palette->list()->count(), 1);
     }
 
     void freeIndentCommand()

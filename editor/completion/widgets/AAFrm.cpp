@@ -9,6 +9,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -206,4 +207,10 @@ void AAFrm::hideEvent(QHideEvent *event)
     // time it goes out of sight, the program's end included.
     Place.write(pos());
     QWidget::hideEvent(event);
+}
+
+void AAFrm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit unloaded();
 }

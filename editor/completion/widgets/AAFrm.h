@@ -39,10 +39,13 @@ public:
 signals:
     // The close button hid the palette.
     void hiddenByUser();
+    // The palette was closed (unloaded) rather than hidden.
+    void unloaded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void layOut();

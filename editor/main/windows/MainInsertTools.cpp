@@ -119,6 +119,11 @@ void MainInsertTools::togglePalette()
             item->setChecked(false);
             m_window.activateWindow();
         });
+        // Unloaded with the other tools, it reads AA.lib again at the next showing.
+        connect(m_palette, &AAFrm::unloaded, this, [this, item] {
+            item->setChecked(false);
+            m_palette->deleteLater();
+        });
         Commands &c = m_window.commands();
         if (c.isBound(CommandId::AsciiArtPreview))
             m_palette->setPreview([&c] { c.run(CommandId::AsciiArtPreview); });
