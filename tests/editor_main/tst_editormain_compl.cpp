@@ -31,7 +31,7 @@ private slots:
 
     void slotsAndRun()
     {
-        Editor e("[Cmpl]\nIndex=1\n");
+        Editor e("[Cmpl]\nIndex=1\n[Setting]\nHtmlActOKorNO=0\n");
         QVERIFY(BatchScript(dataFolder(e)).save(1, "printf '%s' %FILE_NAME_NOEXT% > \"%DIR_PATH%/out.txt\""));
         const QString document = e.work() + "/a; touch pwned $(x).htm";
         ComplForm *w = open(e, document);
@@ -64,7 +64,7 @@ private slots:
 
     void runThatCannotWriteStaysOpen()
     {
-        Editor e;
+        Editor e("[Setting]\nHtmlActOKorNO=0\n");
         QFile blocker(dataFolder(e));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

@@ -19,6 +19,9 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "HTML editor", "Quorvo", 
 
 int main(int argc, char *argv[])
 {
+    // The web engine of the preview plug-in, loaded later, shares its GL
+    // contexts with the application; that can only be asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));

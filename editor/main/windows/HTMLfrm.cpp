@@ -23,6 +23,7 @@
 #include "MainSearchCommands.h"
 #include "MainSettingsCommands.h"
 #include "MainPreviewCommands.h"
+#include "MainToolCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainAssistCommands.h"
@@ -178,6 +179,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSearchCommands::install(*this);
     MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
+    MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
     m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();
