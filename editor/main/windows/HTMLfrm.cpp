@@ -14,6 +14,7 @@
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
+#include "MainSwitcherCommands.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
 #include "MainAsciiArtCommands.h"
@@ -184,6 +185,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
     MainAsciiArtCommands::install(*this);
+    m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -289,6 +291,7 @@ bool HTMLfrm::Form_Load()
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
         return false;
+    m_switcher->listen();
     sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
     setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 
