@@ -15,6 +15,7 @@
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
+#include "MainSwitcherCommands.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
 #include "MainAsciiArtCommands.h"
@@ -24,6 +25,7 @@
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainCssCommands.h"
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
@@ -175,6 +177,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
+    MainCssCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
@@ -185,6 +188,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
     MainAsciiArtCommands::install(*this);
+    m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -290,6 +294,7 @@ bool HTMLfrm::Form_Load()
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
         return false;
+    m_switcher->listen();
     sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
     setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 

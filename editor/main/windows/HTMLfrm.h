@@ -21,6 +21,7 @@ class FileMenuCommands;
 class FolderPane;
 class HintLabel;
 class InstanceLog;
+class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
@@ -238,6 +239,7 @@ private:
     std::unique_ptr<InstanceLog> m_instanceLog;
     MenuActions m_items;
     Commands *m_commands = nullptr;
+    MainSwitcherCommands *m_switcher = nullptr;
     bool m_documentOnDisk = false;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
