@@ -24,11 +24,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolBar>
@@ -58,6 +61,7 @@ private slots:
     void droppedText_data();
     void droppedText();
     void filePropertiesWindow();
+    void statusBarPanels();
     void asciiArtPreview_data();
     void asciiArtPreview();
     void chooserFromTheCommandLine_data();
@@ -363,6 +367,26 @@ void TestEditorMainFiles::filePropertiesWindow()
     QVERIFY(focusOnOk);
     QCOMPARE(shown, (QStringList{"ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "無題.htm", "ThisFile has Not been Saved yet.", "4 byte",
                                  "4", "CR+LF", "未保存", e.work()}));
+}
+
+void TestEditorMainFiles::statusBarPanels()
+{
+    Editor e;
+    e->setPanelText(0, "none");
+    e->setPanelText(6, "none");
+    QCOMPARE(e->panelText(0), QString());
+    QCOMPARE(e->panelText(6), QString());
+    e->MessageToStatusBar("saved");
+    QVERIFY(QRegularExpression(R"(^saved \[ \d{4}/\d\d/\d\d \d\d:\d\d:\d\d\(\S+\) \]$)")
+                .match(e->panelText(1))
+                .hasMatch());
+    e->MessageToStatusBar(QString());
+    QCOMPARE(e->panelText(1), QString());
+    // A text wider than the panel widens it rather than being cut.
+    auto *lineEnds = e->statusBar()->findChild<QLabel *>("Panel3");
+    QVERIFY(lineEnds);
+    e->setPanelText(3, "CR+LF CR+LF CR+LF CR+LF");
+    QVERIFY(lineEnds->minimumWidth() >= lineEnds->sizeHint().width());
 }
 
 void TestEditorMainFiles::asciiArtPreview_data()

@@ -2,6 +2,7 @@
 
 #include "ClassCommonDialogFile.h"
 #include "DocumentMessageBox.h"
+#include "DocumentsLog.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "ShellVerbs.h"
@@ -182,14 +183,20 @@ std::optional<FileDialogAnswer> EditControlDocumentHost::runFileDialog(const Fil
 
 bool EditControlDocumentHost::startProgram(const QString &program, const QStringList &arguments)
 {
-    return ShellVerbs::startProgram(program, arguments);
+    const bool started = ShellVerbs::startProgram(program, arguments);
+    if (!started)
+        qCWarning(lcDocuments) << "program not started:" << program << arguments;
+    return started;
 }
 
 bool EditControlDocumentHost::openWithAssociatedProgram(const QString &path)
 {
     // ShellVerbs refuses a file that could run as a program: a file that is
     // not text is opened, never executed.
-    return ShellVerbs::open(path);
+    const bool opened = ShellVerbs::open(path);
+    if (!opened)
+        qCWarning(lcDocuments) << "no program of the desktop took" << path;
+    return opened;
 }
 
 bool EditControlDocumentHost::isPictureExtension(const QString &extension)

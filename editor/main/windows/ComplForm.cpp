@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "Folders.h"
 #include "HotButton.h"
+#include "MainLog.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "ShellVerbs.h"
@@ -104,7 +105,8 @@ void ComplForm::showProperties()
     const QString path = m_batch.runPath();
     if (!QFile::exists(path))
         m_batch.write(QStringLiteral("Test"));
-    ShellVerbs::properties(path);
+    if (!ShellVerbs::properties(path))
+        qCWarning(lcMain) << "the file manager did not show the properties of" << path;
 }
 
 void ComplForm::done(int result)

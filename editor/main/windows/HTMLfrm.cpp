@@ -15,22 +15,23 @@
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
-#include "MainSwitcherCommands.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
 #include "MainAsciiArtCommands.h"
 #include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
+#include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
-#include "MainCssCommands.h"
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
 #include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
+#include "MainStatusBar.h"
+#include "MainSwitcherCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
@@ -171,11 +172,11 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands->adopt(m_clickMenH->items(), CommandTable::Place::Popup);
     m_commands->setStateSource([this] { return commandState(); });
     buildToolBar();
-    buildStatusBar();
+    m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
-    new DateTimeMenu(*this, m_panels[4]);
+    new DateTimeMenu(*this, m_statusBar->panel(5));
     MainAssistCommands::wire(*this);
     MainCssCommands::wire(*this);
     MainPictureCommands::wire(*this);
@@ -248,26 +249,17 @@ void HTMLfrm::progress(const QString &text)
 
 QString HTMLfrm::panelText(int panel) const
 {
-    return (panel >= 1 && panel <= 5) ? m_panels[panel - 1]->text() : QString();
+    return m_statusBar->text(panel);
 }
 
 void HTMLfrm::setPanelText(int panel, const QString &text)
 {
-    if (panel < 1 || panel > 5)
-        return;
-    m_panels[panel - 1]->setText(text);
-    fitPanel(panel);
+    m_statusBar->setText(panel, text);
 }
 
 void HTMLfrm::MessageToStatusBar(const QString &text)
 {
-    if (text.isEmpty()) {
-        setPanelText(1, QString());
-        return;
-    }
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stamp = now.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss(AP)"));
-    setPanelText(1, text + QStringLiteral(" [ ") + stamp + QStringLiteral(" ]"));
+    m_statusBar->notice(text);
 }
 
 bool HTMLfrm::Form_Load()
@@ -440,10 +432,7 @@ void HTMLfrm::Form_Resize()
         const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
         m_toolbar1->resize(qMin(width(), limit), m_toolbar1->height());
     }
-    // Panel 1 gets what the other four leave of the client width, at most
-    // 3600 twips less than it; a long notice is cut rather than pushing the
-    // other panels out of the window.
-    m_panels[0]->setMaximumWidth(qMax(1, m_client->width() - Twips::toPixels(3600)));
+    m_statusBar->fitToWidth(m_client->width());
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)

@@ -25,6 +25,7 @@ class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainStatusBar;
 class MainTagHintHost;
 class MainTextEvents;
 class MainTextProc;
@@ -215,8 +216,6 @@ protected:
 private:
     void progress(const QString &text);
     void buildToolBar();
-    void buildStatusBar();
-    void fitPanel(int panel);
     void connectMenuHints();
     void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
@@ -257,7 +256,7 @@ private:
     QAction *m_textFrameAction = nullptr;
     QLabel *m_textFrame = nullptr;
     QPointer<Toolbar1> m_toolbar1;
-    std::array<QLabel *, 5> m_panels = {};
+    std::unique_ptr<MainStatusBar> m_statusBar;
     FolderPane *m_dirFrame = nullptr;
     QWidget *m_frameReSise = nullptr;
     HintLabel *m_labelText = nullptr;

@@ -58,9 +58,6 @@ const ButtonEntry Buttons[] = {
     {nullptr, CommandId::Count, 0, nullptr, false},
 };
 
-// The widths of the status bar's panels in twips; panel 1 takes the rest.
-const int PanelWidths[5] = {3000, 900, 600, 600, 1200};
-
 } // namespace
 
 void HTMLfrm::buildToolBar()
@@ -92,27 +89,6 @@ void HTMLfrm::buildToolBar()
     m_lastSeparator->setVisible(false);
     m_gutter->setLineBox(m_textFrame);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
-}
-
-void HTMLfrm::buildStatusBar()
-{
-    for (int i = 0; i < 5; ++i) {
-        m_panels[i] = new QLabel(this);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar()->addPermanentWidget(m_panels[i], i == 0 ? 1 : 0);
-        fitPanel(i + 1);
-    }
-    statusBar()->setSizeGripEnabled(false);
-}
-
-void HTMLfrm::fitPanel(int panel)
-{
-    QLabel *label = m_panels[panel - 1];
-    const int width = Twips::toPixels(PanelWidths[panel - 1]);
-    // Panels 2 to 5 widen for a text the desktop font draws wider than the
-    // fixed width allows, so line ends and the clock are never cut off.
-    label->setMinimumWidth(panel == 1 ? 1 : qMax(width, label->sizeHint().width()));
 }
 
 void HTMLfrm::connectMenuHints()

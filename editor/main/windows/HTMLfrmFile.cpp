@@ -16,6 +16,7 @@
 #include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainLog.h"
 #include "QorvState.h"
 #include "RecentFiles.h"
 #include "ShellVerbs.h"
@@ -175,7 +176,8 @@ void HTMLfrm::MenFileM_Click(int index)
         break;
     }
     case 13:
-        ShellVerbs::properties(sQorv.NawFileName);
+        if (!ShellVerbs::properties(sQorv.NawFileName))
+            qCWarning(lcMain) << "the file manager did not show the properties of" << sQorv.NawFileName;
         break;
     case 18:
         close();
