@@ -78,21 +78,21 @@ bool Cp932Check::isValid(QByteArrayView bytes)
     while (i < size) {
         while (i + 8 <= size && asciiWord(in + i))
             i += 8;
-        if (i == size)
-            break;
-        const unsigned char b = in[i];
-        switch (tables.kind[b]) {
-        case Tables::Single:
+        while (i < size && in[i] < 0x80)
             ++i;
-            break;
-        case Tables::Lead:
-            if (i + 1 == size || !tables.pair[std::size_t(b << 8 | in[i + 1])])
+        // Runs of double-byte characters take one look-up each.
+        while (i + 1 < size && tables.kind[in[i]] == Tables::Lead) {
+            if (!tables.pair[std::size_t(in[i] << 8 | in[i + 1])])
                 return false;
             i += 2;
-            break;
-        case Tables::Invalid:
-            return false;
         }
+        if (i == size)
+            break;
+        // Half-width katakana and ASCII go on; a stray byte or a lead byte
+        // at the very end does not.
+        if (tables.kind[in[i]] != Tables::Single)
+            return false;
+        ++i;
     }
     return true;
 }
