@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "BusyPointer.h"
 #include "ClickMenH.h"
+#include "ColorScheme.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -379,6 +380,12 @@ void HTMLfrm::decorateMenus()
 bool HTMLfrm::NewText(int index, bool tempOpenFlag)
 {
     return m_documents->NewText(index, tempOpenFlag);
+}
+
+QString HTMLfrm::ApplyColorScheme(const QString &label)
+{
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
+    return ColorScheme::fromLabel(label).label;
 }
 
 void HTMLfrm::FormsTopMostRefresh()
