@@ -59,6 +59,9 @@ public:
     virtual int hintLabelHeight() const { return 0; }
     // Opens the tag analysis window on the tag around the caret.
     virtual void tagAnalyse() {}
+    // The path of the document being edited ("" for a new one): the base of
+    // the relative paths the pickers give.
+    virtual QString documentPath() const { return {}; }
     // The installed font names offered as values.
     virtual QStringList screenFonts() const;
     // The window whose frame the caret point is measured in; none measures

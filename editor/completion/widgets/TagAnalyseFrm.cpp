@@ -2,7 +2,9 @@
 
 #include "CandidateIcons.h"
 #include "CaretTag.h"
+#include "ClassCSS.h"
 #include "CompletionHost.h"
+#include "CssRule.h"
 #include "EditControl.h"
 #include "EditControlBox.h"
 #include "TagAnalysisLists.h"
@@ -23,6 +25,11 @@ namespace {
 
 const QString kNoTag = QStringLiteral("ﾀｸﾞが取得できません");
 constexpr int kKindRole = Qt::UserRole + 1;
+// The font picker has no row in the value list, only its pop-up entry.
+constexpr int kFontPicker = 40;
+// The picker each entry of the pop-up's picker group opens.
+constexpr int kPickerOfEntry[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker, kFontPicker,
+                                  TagAnalysisLists::StyleSheetPicker};
 
 QColor colourOf(TagAnalysis::Kind kind)
 {
@@ -315,11 +322,50 @@ void TagAnalyseFrm::ParamCombo_Change()
 void TagAnalyseFrm::ValueCombo_Change()
 {
     const int code = m_valueCombo->currentData().toInt();
-    // The pickers are not part of this window yet: choosing one counts as
-    // cancelling it, which empties the box.
-    if (code == TagAnalysisLists::PathPicker || code == TagAnalysisLists::ColourPicker ||
-        code == TagAnalysisLists::StyleSheetPicker)
-        m_valueCombo->setEditText(QString());
+    if (code != TagAnalysisLists::PathPicker && code != TagAnalysisLists::ColourPicker &&
+        code != TagAnalysisLists::StyleSheetPicker)
+        return;
+    QString value = m_valueCombo->currentText();
+    m_valueCombo->setEditText(PickValue(code, value) ? TagAnalysis::quoted(value) : QString());
+}
+
+bool TagAnalyseFrm::hasPicker(int kind)
+{
+    return kind == TagAnalysisLists::StyleSheetPicker;
+}
+
+bool TagAnalyseFrm::PickValue(int kind, QString &value)
+{
+    QString result;
+    if (kind == TagAnalysisLists::StyleSheetPicker) {
+        ClassCSS css;
+        result = CssRule::attributeValue(
+            css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), this, m_host.documentPath()));
+    }
+    if (result.isEmpty())
+        return false;
+    value = result;
+    return true;
+}
+
+void TagAnalyseFrm::TreeEdit2(int index)
+{
+    const int selected = selectedIndex();
+    if (selected < 0) {
+        QApplication::beep();
+        return;
+    }
+    const TagAnalysis::Node &node = m_analysis.nodes()[std::size_t(selected)];
+    if (!node.hasValue())
+        return;
+    if (index < 0 || index > 3)
+        return;
+    QString left, value;
+    TagAnalysis::SplitAtEqualSign(node.text, left, value);
+    if (!PickValue(kPickerOfEntry[index], value))
+        return;
+    m_analysis.editText(selected, u'=' + value);
+    fillTree(selected);
 }
 
 void TagAnalyseFrm::showMenu(const QPoint &pos)
@@ -335,6 +381,14 @@ void TagAnalyseFrm::showMenu(const QPoint &pos)
     for (int i = 0; i < 4; ++i) {
         QAction *action = menu.addAction(captions[i], this, [this, i] { TreeEdit(i); });
         action->setEnabled(i == 2 || (i == 3 ? !m_defTagText.isEmpty() : child));
+    }
+    menu.addSeparator();
+    const bool valued = child && m_analysis.nodes()[std::size_t(selectedIndex())].hasValue();
+    const QString pickers[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."), QStringLiteral("相対ﾊﾟｽ参照(&P)..."),
+                               QStringLiteral("ﾌｫﾝﾄ参照(&F)..."), QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
+    for (int i = 0; i < 4; ++i) {
+        QAction *action = menu.addAction(pickers[i], this, [this, i] { TreeEdit2(i); });
+        action->setEnabled(valued && hasPicker(kPickerOfEntry[i]));
     }
     menu.exec(m_tree->viewport()->mapToGlobal(pos));
 }

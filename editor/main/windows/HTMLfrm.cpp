@@ -1,7 +1,9 @@
 #include "HTMLfrm.h"
 
 #include "AppVersion.h"
+#include "BusyPointer.h"
 #include "ClickMenH.h"
+#include "ColorScheme.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -17,21 +19,23 @@
 #include "MainSwitcherCommands.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
+#include "MainAsciiArtCommands.h"
+#include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
-#include "MainSearchCommands.h"
-#include "MainSettingsCommands.h"
-#include "MainPreviewCommands.h"
-#include "MainToolCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
-#include "MainAssistCommands.h"
+#include "MainCssCommands.h"
 #include "MainPictureCommands.h"
+#include "MainPreviewCommands.h"
+#include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
+#include "MainToolCommands.h"
 #include "MenuHints.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -55,6 +59,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -172,6 +178,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
+    MainCssCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
@@ -181,6 +188,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainPreviewCommands::install(*this);
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
+    MainAsciiArtCommands::install(*this);
     m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
@@ -374,6 +382,12 @@ bool HTMLfrm::NewText(int index, bool tempOpenFlag)
     return m_documents->NewText(index, tempOpenFlag);
 }
 
+QString HTMLfrm::ApplyColorScheme(const QString &label)
+{
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
+    return ColorScheme::fromLabel(label).label;
+}
+
 void HTMLfrm::FormsTopMostRefresh()
 {
     QAction *top = nullptr;
@@ -457,7 +471,8 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
 void HTMLfrm::Form_Unload()
 {
     m_unloaded = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Up while the settings are stored; the windows closed afterwards may ask.
+    std::optional<BusyPointer> busy(std::in_place);
     m_timeP->stop();
     m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
                                 QStringLiteral("閉じています...\r\n しばらく待ちください..."),
@@ -482,7 +497,7 @@ void HTMLfrm::Form_Unload()
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     if (m_toolbar1) {
         m_toolbar1->setOwnerClosing(true);
         m_toolbar1->close();

@@ -176,7 +176,14 @@ public:
     // DragAndDropFileData off, here after the save question. Anything
     // without files only beeps and says so in the status bar.
     void DADFileOpen(const QMimeData *data);
+    // A drop from outside on the editing box: text replaces the selection
+    // (not the place under the pointer) unless the document is read-only;
+    // files go to DADFileOpen; anything else beeps.
+    void MainText_OLEDragDrop(const QMimeData *data);
 
+    // Gives the editing box and its caret line the colours of a scheme;
+    // answers the label applied (the default one for an unknown label).
+    QString ApplyColorScheme(const QString &label);
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
     void FormsTopMostRefresh();

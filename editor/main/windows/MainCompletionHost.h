@@ -31,6 +31,7 @@ public:
     void setHintLabelTag(const QString &tag) override;
     int hintLabelHeight() const override;
     QWidget *mainWindow() const override;
+    QString documentPath() const override;
     void tagAnalyse() override;
 
 private:
