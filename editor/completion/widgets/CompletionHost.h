@@ -61,6 +61,9 @@ public:
     virtual void tagAnalyse() {}
     // The installed font names offered as values.
     virtual QStringList screenFonts() const;
+    // The path of the edited document (the base of relative paths); it may
+    // name an unsaved file.
+    virtual QString documentPath() const { return QString(); }
     // The window whose frame the caret point is measured in; none measures
     // in the box's container.
     virtual QWidget *mainWindow() const { return nullptr; }

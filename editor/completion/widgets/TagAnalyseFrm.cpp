@@ -2,6 +2,10 @@
 
 #include "CandidateIcons.h"
 #include "CaretTag.h"
+#include "ClassColor.h"
+#include "ClassFontDialog.h"
+#include "ClassOpenPath.h"
+#include "CommonText.h"
 #include "CompletionHost.h"
 #include "EditControl.h"
 #include "EditControlBox.h"
@@ -315,11 +319,70 @@ void TagAnalyseFrm::ParamCombo_Change()
 void TagAnalyseFrm::ValueCombo_Change()
 {
     const int code = m_valueCombo->currentData().toInt();
-    // The pickers are not part of this window yet: choosing one counts as
-    // cancelling it, which empties the box.
-    if (code == TagAnalysisLists::PathPicker || code == TagAnalysisLists::ColourPicker ||
-        code == TagAnalysisLists::StyleSheetPicker)
-        m_valueCombo->setEditText(QString());
+    if (code != TagAnalysisLists::PathPicker && code != TagAnalysisLists::ColourPicker &&
+        code != TagAnalysisLists::StyleSheetPicker && code != TagAnalysisLists::FontPicker)
+        return;
+    // The picker starts from the box's text, which is the picker row's caption.
+    QString value = m_valueCombo->currentText();
+    m_valueCombo->setEditText(PickValue(code, value) ? TagAnalysis::quoted(value) : QString());
+}
+
+void TagAnalyseFrm::TreeEdit2(int index)
+{
+    const int selected = selectedIndex();
+    if (selected < 0) {
+        QApplication::beep();
+        return;
+    }
+    const TagAnalysis::Node &node = m_analysis.nodes()[std::size_t(selected)];
+    if (!node.hasValue())
+        return;
+    static constexpr int Kinds[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker,
+                                    TagAnalysisLists::FontPicker, TagAnalysisLists::StyleSheetPicker};
+    if (index < 0 || index >= int(std::size(Kinds)))
+        return;
+    QString name;
+    QString value;
+    TagAnalysis::SplitAtEqualSign(node.text, name, value);
+    if (!PickValue(Kinds[index], value))
+        return;
+    m_analysis.editText(selected, node.name + u'=' + value);
+    fillTree(selected);
+}
+
+bool TagAnalyseFrm::PickValue(int kind, QString &value)
+{
+    const QString unquoted =
+        CommonText().StringSurround(value, false, QStringLiteral("\""), QStringLiteral("\""), 0, true);
+    QString result;
+    switch (kind) {
+    case TagAnalysisLists::PathPicker: {
+        ClassOpenPath picker;
+        result = picker.SettingFilePath(m_host.documentPath(), this, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+        break;
+    }
+    case TagAnalysisLists::ColourPicker: {
+        ClassColor picker;
+        result = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), unquoted, this);
+        break;
+    }
+    case TagAnalysisLists::FontPicker: {
+        ClassFontDialog picker;
+        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker.setFontName(unquoted);
+        if (picker.ShowFont(this))
+            result = picker.FontName();
+        break;
+    }
+    default:
+        // The style-sheet picker is not part of this window yet: it counts
+        // as cancelled.
+        break;
+    }
+    if (result.isEmpty())
+        return false;
+    value = result;
+    return true;
 }
 
 void TagAnalyseFrm::showMenu(const QPoint &pos)
@@ -335,6 +398,16 @@ void TagAnalyseFrm::showMenu(const QPoint &pos)
     for (int i = 0; i < 4; ++i) {
         QAction *action = menu.addAction(captions[i], this, [this, i] { TreeEdit(i); });
         action->setEnabled(i == 2 || (i == 3 ? !m_defTagText.isEmpty() : child));
+    }
+    menu.addSeparator();
+    const int selected = selectedIndex();
+    const bool valued = selected >= 0 && m_analysis.nodes()[std::size_t(selected)].hasValue();
+    const QString pickerCaptions[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."),
+                                      QStringLiteral("相対ﾊﾟｽ参照(&P)..."), QStringLiteral("ﾌｫﾝﾄ参照(&F)..."),
+                                      QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
+    for (int i = 0; i < 4; ++i) {
+        QAction *action = menu.addAction(pickerCaptions[i], this, [this, i] { TreeEdit2(i); });
+        action->setEnabled(valued);
     }
     menu.exec(m_tree->viewport()->mapToGlobal(pos));
 }

@@ -30,6 +30,9 @@ public:
 
     // The pop-up entries: 0 edit, 1 delete, 2 add, 3 default form.
     void TreeEdit(int index);
+    // The picker entries of the pop-up: 0 colour, 1 path, 2 font, 3 style
+    // sheet; the chosen value replaces the selected attribute's value.
+    void TreeEdit2(int index);
     void Command1_Click(int index);
     void Command2_Click(int index);
     void Command3_Click(int index);
@@ -53,6 +56,9 @@ private:
     void afterLabelEdit(QTreeWidgetItem *item);
     void ParamCombo_Change();
     void ValueCombo_Change();
+    // Runs the picker of a kind (TagAnalysisLists::Code) from a starting
+    // value; false when it was cancelled or gave nothing.
+    bool PickValue(int kind, QString &value);
     void showMenu(const QPoint &pos);
 
     CompletionHost &m_host;

@@ -25,6 +25,7 @@
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainAssistCommands.h"
+#include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
@@ -170,6 +171,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);

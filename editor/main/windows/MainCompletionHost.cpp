@@ -103,3 +103,8 @@ void MainCompletionHost::tagAnalyse()
 {
     m_window.completion().tagAnalyse();
 }
+
+QString MainCompletionHost::documentPath() const
+{
+    return sQorv.NawFileName;
+}

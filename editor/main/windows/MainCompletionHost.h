@@ -32,6 +32,7 @@ public:
     int hintLabelHeight() const override;
     QWidget *mainWindow() const override;
     void tagAnalyse() override;
+    QString documentPath() const override;
 
 private:
     HTMLfrm &m_window;
