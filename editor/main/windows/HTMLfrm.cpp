@@ -27,6 +27,7 @@
 #include "MainMenus.h"
 #include "MainAssistCommands.h"
 #include "MainCssCommands.h"
+#include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
@@ -173,6 +174,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
     MainCssCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
