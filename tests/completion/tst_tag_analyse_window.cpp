@@ -1,4 +1,4 @@
-#include "CompletionHost.h"
+#include "BoxHost.h"
 #include "EditControl.h"
 #include "FontFrm.h"
 #include "ModalWatch.h"
@@ -20,18 +20,10 @@
 
 namespace {
 
-class Host : public CompletionHost
+// The box host with the document the path picker works relative to.
+class Host : public BoxHost
 {
 public:
-    EditControl box;
-    QString status;
-    EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
-    QString completionSetting(const QString &, const QString &, const QString &def) const override
-    {
-        return def;
-    }
-    CompletionSwitches completionSwitches() const override { return {}; }
-    void messageToStatusBar(const QString &text) override { status = text; }
     QString documentPathValue;
     QString documentPath() const override { return documentPathValue; }
 };

@@ -2,6 +2,7 @@
 #include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
+#include "ComplForm.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
 #include "IconTheme.h"
@@ -38,6 +39,10 @@ int main(int argc, char *argv[])
     ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
+    // "/CL ": the single-file runner alone, on the path behind the switch.
+    ClassMain::registerStandAlone(CommandLine::StandAlone::CL, [&ini](const QString &path) -> QWidget * {
+        return ComplForm::createStandAlone(ini, path);
+    });
     ini.setRefusalReporter([](const QString &path) {
         NoticeBox::show(nullptr, NoticeBox::Warning, AppVersion::title(),
                         StartupChecks::unwritableSettingsText(path));
