@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "ClickMenH.h"
+#include "ColorScheme.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -376,6 +377,12 @@ void HTMLfrm::decorateMenus()
 bool HTMLfrm::NewText(int index, bool tempOpenFlag)
 {
     return m_documents->NewText(index, tempOpenFlag);
+}
+
+QString HTMLfrm::ApplyColorScheme(const QString &label)
+{
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
+    return ColorScheme::fromLabel(label).label;
 }
 
 void HTMLfrm::FormsTopMostRefresh()
