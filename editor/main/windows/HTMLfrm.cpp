@@ -1,6 +1,7 @@
 #include "HTMLfrm.h"
 
 #include "AppVersion.h"
+#include "BusyPointer.h"
 #include "ClickMenH.h"
 #include "ColorScheme.h"
 #include "CommonPaths.h"
@@ -58,6 +59,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -468,7 +471,8 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
 void HTMLfrm::Form_Unload()
 {
     m_unloaded = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Up while the settings are stored; the windows closed afterwards may ask.
+    std::optional<BusyPointer> busy(std::in_place);
     m_timeP->stop();
     m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
                                 QStringLiteral("閉じています...\r\n しばらく待ちください..."),
@@ -493,7 +497,7 @@ void HTMLfrm::Form_Unload()
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     if (m_toolbar1) {
         m_toolbar1->setOwnerClosing(true);
         m_toolbar1->close();
