@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "BusyPointer.h"
 #include "ClickMenH.h"
+#include "ColorScheme.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -25,6 +26,7 @@
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
+#include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
@@ -179,6 +181,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_statusBar->panel(5));
     MainAssistCommands::wire(*this);
     MainCssCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
@@ -371,6 +374,12 @@ void HTMLfrm::decorateMenus()
 bool HTMLfrm::NewText(int index, bool tempOpenFlag)
 {
     return m_documents->NewText(index, tempOpenFlag);
+}
+
+QString HTMLfrm::ApplyColorScheme(const QString &label)
+{
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
+    return ColorScheme::fromLabel(label).label;
 }
 
 void HTMLfrm::FormsTopMostRefresh()
