@@ -1,4 +1,4 @@
-#include "CompletionHost.h"
+#include "BoxHost.h"
 #include "EditControl.h"
 #include "FontFrm.h"
 #include "ModalWatch.h"
@@ -19,22 +19,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class Host : public CompletionHost
-{
-public:
-    EditControl box;
-    QString status;
-    EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
-    QString completionSetting(const QString &, const QString &, const QString &def) const override
-    {
-        return def;
-    }
-    CompletionSwitches completionSwitches() const override { return {}; }
-    void messageToStatusBar(const QString &text) override { status = text; }
-    QString documentPathValue;
-    QString documentPath() const override { return documentPathValue; }
-};
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -72,7 +56,7 @@ private:
     void open(const QString &text, int caret);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<Host> m_host;
+    std::unique_ptr<BoxHost> m_host;
     std::unique_ptr<TagAnalyseFrm> m_window;
 };
 
@@ -83,7 +67,7 @@ void TestTagAnalyseWindow::init()
     writeFile(m_dir.filePath(QStringLiteral("Param.lib")), "[PARAM]\r\n001=center\r\n");
     writeFile(m_dir.filePath(QStringLiteral("SelectTAG.lib")),
               "[NAME]\r\n001=td\r\n[EXPLAIN]\r\n001=cell\r\n[DEFTAG]\r\n001=<td width=\"\" nowrap>\r\n");
-    m_host = std::make_unique<Host>();
+    m_host = std::make_unique<BoxHost>();
     m_window = std::make_unique<TagAnalyseFrm>(*m_host, m_dir.path());
 }
 

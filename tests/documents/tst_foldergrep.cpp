@@ -23,6 +23,10 @@ private slots:
         write(QStringLiteral("sub/deeper/d.txt"), Cp932Codec::encode(u"abc"));
         // UTF-8 that ends in a lone CP932 lead byte.
         write(QStringLiteral("sub/utf8.txt"), QStringLiteral("abc あ").toUtf8());
+        // The NEC form of a sign that CP932 holds twice, and a full-width
+        // blank whose trail byte is "@".
+        write(QStringLiteral("sub/dup.txt"), QByteArray("\x87\x90"));
+        write(QStringLiteral("sub/space.txt"), QByteArray("\x81\x40x"));
         write(QStringLiteral("locked.txt"), QByteArray("abc"));
         QFile::setPermissions(root + QStringLiteral("/locked.txt"), QFileDevice::Permissions());
         QVERIFY(QFile::link(root, root + QStringLiteral("/sub/loop")));
@@ -38,6 +42,8 @@ private slots:
         QTest::newRow("japanese, nested") << "検索語句" << 0 << true << QStringList{"a.html", "sub/c.html"};
         QTest::newRow("top only") << "検索語句" << 0 << false << QStringList{"a.html"};
         QTest::newRow("exact") << "abc" << 0 << true << QStringList{"sub/utf8.txt", "sub/deeper/d.txt"};
+        QTest::newRow("sign with two CP932 forms") << "≒" << 0 << true << QStringList{"sub/dup.txt"};
+        QTest::newRow("bytes across characters") << "@x" << 0 << true << QStringList{};
         QTest::newRow("folded") << "abc" << 1 << true
                                 << QStringList{"sub/c.html", "sub/utf8.txt", "sub/deeper/d.txt"};
     }

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <unistd.h>
+
 // The search and replace window and the go-to-line window on a real
 // editing box.
 class TstSearFrm : public QObject
@@ -253,6 +255,23 @@ private slots:
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(1)->text(1), root + QStringLiteral("/sub"));
 
+        // Files the search could not read, or read although they are not
+        // CP932, are named in a warning afterwards.
+        QFile utf8(root + QStringLiteral("/sub/utf8.txt"));
+        QVERIFY(utf8.open(QIODevice::WriteOnly));
+        utf8.write(QStringLiteral("needle あ").toUtf8());
+        utf8.close();
+        QFile locked(root + QStringLiteral("/locked.txt"));
+        QVERIFY(locked.open(QIODevice::WriteOnly));
+        locked.close();
+        locked.setPermissions(QFileDevice::Permissions());
+        const int before = m_messages.size();
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(m_messages.size(), before + 1);
+        const QStringList unreadable = ::geteuid() == 0 ? QStringList() : QStringList{locked.fileName()};
+        QCOMPARE(m_messages.last().text, GrepPanel::skippedFilesText(unreadable, {utf8.fileName()}));
+        QVERIFY(m_messages.last().text.contains(utf8.fileName()));
+
         m_dialog->grepPanel()->dirText()->setText(m_dir.filePath(QStringLiteral("missing")));
         m_dialog->SearchB_Click(0);
         QVERIFY(m_messages.last().text.endsWith(QStringLiteral("\" が見つかりません")));
@@ -261,6 +280,22 @@ private slots:
         m_dialog->HotButton1_Click(1);
         QVERIFY(!m_dialog->grepPanel()->isOn());
         QCOMPARE(m_dialog->searchButton(0)->Caption(), QStringLiteral("検索，次へ(&N)"));
+    }
+
+    void skippedFilesText()
+    {
+        QStringList many;
+        for (int i = 0; i < 25; ++i)
+            many.append(QStringLiteral("/t/f%1").arg(i));
+        const QString text = GrepPanel::skippedFilesText({QStringLiteral("/t/locked")}, many);
+        QVERIFY(text.startsWith(
+            QStringLiteral("次のﾌｧｲﾙは読み込めませんでした：\r\n/t/locked\r\n\r\n"
+                           "次のﾌｧｲﾙはShift_JISとして正しく読めませんでした：\r\n/t/f0\r\n")));
+        QVERIFY(text.contains(QStringLiteral("/t/f19")));
+        QVERIFY(!text.contains(QStringLiteral("/t/f20")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n... (25)")));
+        QCOMPARE(GrepPanel::skippedFilesText({}, {QStringLiteral("/t/x")}),
+                 QStringLiteral("次のﾌｧｲﾙはShift_JISとして正しく読めませんでした：\r\n/t/x"));
     }
 
     void goToLine_data()

@@ -62,13 +62,28 @@ private slots:
 
     void unboundCommandStaysDisabled()
     {
-        Editor e;
-        QVERIFY(e.m_loaded);
-        e->commands().prepare();
-        QAction *item = e->commands().action(CommandId::InsertTemplate);
-        QCOMPARE(item, e->items().get("TmpLEdit"));
+        // On its own table, so that no subsystem binding the command can
+        // hide a fault here.
+        Commands commands;
+        commands.setStateSource([] { return CommandState{}; });
+        commands.prepare();
+        QAction *item = commands.action(CommandId::InsertTemplate);
         QVERIFY(!item->isEnabled());
-        QVERIFY(!e->commands().run(CommandId::InsertTemplate));
+        QVERIFY(!commands.run(CommandId::InsertTemplate));
+
+        int runs = 0;
+        {
+            QObject context;
+            commands.bind(CommandId::InsertTemplate, &context, [&runs] { ++runs; });
+            commands.prepare();
+            QVERIFY(item->isEnabled());
+            QVERIFY(commands.run(CommandId::InsertTemplate));
+        }
+        // The handler went with its context: the command is unbound again.
+        commands.prepare();
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!commands.run(CommandId::InsertTemplate));
+        QCOMPARE(runs, 1);
     }
 
     void boundCommandFollowsTheDocument()

@@ -1,13 +1,20 @@
 // The single-file runner: slots kept in their files, the chosen slot
 // remembered, a run on the saved document and a run that cannot write.
 
+#include "../dialogs/ModalDriver.h"
+#include "ClassMain.h"
 #include "ComplForm.h"
 #include "Documents.h"
+#include "EditControl.h"
 #include "EditorFixture.h"
+#include "HtmlAcrFrm.h"
 #include "NoticeBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 class TstEditorMainCompl : public QObject
@@ -31,7 +38,7 @@ private slots:
 
     void slotsAndRun()
     {
-        Editor e("[Cmpl]\nIndex=1\n");
+        Editor e("[Cmpl]\nIndex=1\n[Setting]\nHtmlActOKorNO=0\n");
         QVERIFY(BatchScript(dataFolder(e)).save(1, "printf '%s' %FILE_NAME_NOEXT% > \"%DIR_PATH%/out.txt\""));
         const QString document = e.work() + "/a; touch pwned $(x).htm";
         ComplForm *w = open(e, document);
@@ -62,9 +69,78 @@ private slots:
         QCOMPARE(e.setting("Cmpl", "Index"), QStringLiteral("1"));
     }
 
+    void asksBeforeRunning_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("onDisk");
+        QTest::newRow("yes saves first") << "HotButton1_0" << true << "old edited\r\n";
+        QTest::newRow("no runs the file as it is") << "HotButton1_1" << true << "old";
+        QTest::newRow("cancel runs nothing") << "HotButton1_2" << false << "old";
+    }
+
+    void asksBeforeRunning()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, opens);
+        QFETCH(QString, onDisk);
+        Editor e;
+        const QString document = e.work() + "/c.txt";
+        QFile f(document);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        QVERIFY(e->documents().TextFileOpen(document, 0));
+        e->MainText()->setSelStart(3);
+        e->MainText()->setSelText(" edited");
+        QString caption;
+        whenDialogShows<HtmlAcrFrm>([&](HtmlAcrFrm *question) {
+            caption = question->windowTitle();
+            question->findChild<QPushButton *>(button)->click();
+        });
+        e->commands().prepare();
+        e->commands().run(CommandId::CompileSingle);
+        QCOMPARE(caption, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
+        QCOMPARE(e->findChild<ComplForm *>() != nullptr, opens);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), onDisk);
+    }
+
+    void standAloneRunner()
+    {
+        QTemporaryDir dir;
+        Folders::setProgramFolderForTesting(dir.path());
+        QFile ini(dir.filePath("Quorvo.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Setting]\r\nTopWinShow=0\r\n[Cmpl]\r\nIndex=2\r\n");
+        ini.close();
+        ProgramIniFiles files;
+        ClassMain::registerStandAlone(
+            CommandLine::StandAlone::CL,
+            [&files](const QString &path) -> QWidget * { return ComplForm::createStandAlone(files, path); });
+        ClassMain start(files);
+        QCOMPARE(start.Main("/CL \"" + dir.filePath("a b.htm") + "\""), ClassMain::WindowsUp);
+        QVERIFY(!start.mainWindow());
+        QPointer<ComplForm> w;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<ComplForm *>(top); candidate && candidate->isVisible())
+                w = candidate;
+        QVERIFY(w);
+        QCOMPARE(w->Combo1()->currentIndex(), 2);
+        w->txtClassSetting()->setPlainText("printf '%s' %FILE_NAME% > \"%DIR_PATH%/out.txt\"");
+        w->run();
+        QTRY_VERIFY(!w);
+        QFile out(dir.filePath("out.txt"));
+        QTRY_VERIFY(out.exists() && out.size() > 0);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(out.readAll()), QStringLiteral("a b.htm"));
+        QCOMPARE(files.read(dir.filePath("Quorvo.ini"), "Cmpl", "Index", QString()), QStringLiteral("2"));
+        Folders::setProgramFolderForTesting(QString());
+    }
+
     void runThatCannotWriteStaysOpen()
     {
-        Editor e;
+        Editor e("[Setting]\nHtmlActOKorNO=0\n");
         QFile blocker(dataFolder(e));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

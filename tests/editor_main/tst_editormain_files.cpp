@@ -1,13 +1,17 @@
 #include "../dialogs/ModalDriver.h"
+#include "AppVersion.h"
 #include "ClassMain.h"
 #include "CommonPaths.h"
 #include "DirectoryTree.h"
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "FileDataFrm.h"
 #include "FileListFrm.h"
 #include "FolderPane.h"
+#include "HotButton.h"
 #include "InstanceLog.h"
+#include "MainAsciiArtCommands.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "Toolbar1.h"
@@ -19,12 +23,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QUrl>
 
@@ -49,6 +55,11 @@ private slots:
     void droppedFile_data();
     void droppedFile();
     void dropWithoutFilesOnlyBeeps();
+    void droppedText_data();
+    void droppedText();
+    void filePropertiesWindow();
+    void asciiArtPreview_data();
+    void asciiArtPreview();
     void chooserFromTheCommandLine_data();
     void chooserFromTheCommandLine();
     void commandLineOpensTheDocument();
@@ -274,10 +285,6 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     Editor e;
     QMimeData data;
     data.setText("words");
-    // Text alone is the editing box's own business.
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QObject *watcher = &e.window();
-    QVERIFY(!watcher->eventFilter(e->MainText()->viewport(), &drop));
     e->DADFileOpen(&data);
     QVERIFY(e->panelText(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
     // A disabled window, as under the splash, takes nothing at all.
@@ -285,6 +292,102 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     e->setEnabled(false);
     e->DADFileOpen(&data);
     QCOMPARE(e->panelText(1), QString());
+}
+
+void TestEditorMainFiles::droppedText_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("replaces the selection, not the place under the pointer") << false << "XY"
+                                                                             << "aXYd\r\nefg" << false;
+    QTest::newRow("line ends become CR LF") << false << "1\n2"
+                                            << "a1\r\n2d\r\nefg" << false;
+    QTest::newRow("read-only keeps the text") << true << "XY"
+                                              << "abcd\r\nefg" << true;
+}
+
+void TestEditorMainFiles::droppedText()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, dropped);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+    Editor e;
+    EditControl *box = e->MainText();
+    box->setText("abcd\r\nefg");
+    box->select(1, 2);
+    box->setReadOnly(readOnly);
+    const qsizetype notices = NoticeBox::history().size();
+    QMimeData data;
+    data.setText(dropped);
+    // The pointer lets go over the second line; the text still goes to the selection.
+    const QPoint second = box->cursorRect(QTextCursor(box->document()->findBlockByNumber(1))).center();
+    QDropEvent drop(second, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QObject *watcher = &e.window();
+    QVERIFY(watcher->eventFilter(box->viewport(), &drop));
+    QCOMPARE(box->text(), expected);
+    const QStringList shown = NoticeBox::history().mid(notices);
+    QCOMPARE(shown, refused
+                        ? QStringList{"ReadOnly " + AppVersion::title() + "\n読み取り専用で開かれています!!"}
+                        : QStringList());
+    if (!refused) {
+        // One step takes the whole drop back.
+        box->undo();
+        QCOMPARE(box->text(), QStringLiteral("abcd\r\nefg"));
+    }
+    // Data the box cannot use changes nothing.
+    QMimeData picture;
+    picture.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QDropEvent other(second, Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+    const QString before = box->text();
+    QVERIFY(watcher->eventFilter(box->viewport(), &other));
+    QCOMPARE(box->text(), before);
+}
+
+void TestEditorMainFiles::filePropertiesWindow()
+{
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+    e->MainText()->setText("ｱ\r\nb");
+    QStringList shown;
+    whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {
+        shown << window->windowTitle() << window->FileText(0)->text() << window->FileText(6)->text()
+              << window->TextText(0)->text() << window->TextText(1)->text() << window->TextText(4)->text()
+              << window->TextText(5)->text() << window->DirText()->text();
+        QVERIFY(window->HotButton1()->hasFocus());
+        window->HotButton1()->Click();
+    });
+    QVERIFY(e->commands().run(CommandId::FilePropertiesA));
+    QCOMPARE(shown, (QStringList{"ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "無題.htm", "ThisFile has Not been Saved yet.", "4 byte",
+                                 "4", "CR+LF", "未保存", e.work()}));
+}
+
+void TestEditorMainFiles::asciiArtPreview_data()
+{
+    QTest::addColumn<QByteArray>("pageTemplate");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("without the template") << QByteArray() << "a<br>\r\n b\r\n";
+    QTest::newRow("in the template") << QByteArray("<p>[%ID%]</p>[%AA%]") << "<p>???</p>a<br>\r\n b\r\n";
+}
+
+void TestEditorMainFiles::asciiArtPreview()
+{
+    QFETCH(QByteArray, pageTemplate);
+    Editor e;
+    if (!pageTemplate.isEmpty()) {
+        QDir(e.m_dir.path()).mkdir("DataFiles");
+        write(e.m_dir.path() + "/DataFiles/2ch_temp.htm", pageTemplate);
+    }
+    e->MainText()->setText("a\r\n b");
+    auto *preview = e->findChild<MainAsciiArtCommands *>();
+    QVERIFY(preview);
+    QString shown;
+    preview->showPage = [&](const QString &page) { shown = page; };
+    QVERIFY(e->commands().run(CommandId::AsciiArtPreview));
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, preview->pagePath());
+    QTEST(read(shown), "page");
 }
 
 void TestEditorMainFiles::chooserFromTheCommandLine_data()

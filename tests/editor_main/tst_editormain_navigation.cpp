@@ -75,10 +75,12 @@ private slots:
         sQorv.NawFileType = 1002;
         editor->MainText()->setReadOnly(false);
         editor->HtmlNavigationRefresh();
-        // The tag analysis has a command; the tool menu's item has none.
+        // The tag analysis and the special characters have a command; the
+        // reconversion item has none.
         QVERIFY(editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
-        // Allowed by the switches, but nothing would run.
-        QVERIFY(!editor.m_menus.items().get(QStringLiteral("PsubMTOOL"), 0)->isEnabled());
+        QVERIFY(editor.m_menus.items().get(QStringLiteral("PsubMTOOL"), 0)->isEnabled());
+        // Allowed by the document, but nothing would run.
+        QVERIFY(!editor.m_menus.items().get(QStringLiteral("MenIMERe"), -1)->isEnabled());
     }
 
     void colourSchemeAtStart_data()

@@ -1,4 +1,5 @@
 #include "CommonSettings.h"
+#include "DhtmlArt00Frm.h"
 #include "Folders.h"
 #include "HtmlAcrFrm.h"
 
@@ -21,6 +22,8 @@ private slots:
     void message();
     void answers_data();
     void answers();
+    void imageNotice_data();
+    void imageNotice();
 
 private:
     QTemporaryDir m_dir;
@@ -87,6 +90,51 @@ void TestPreviewSaveQuestion::answers()
         shown = false;
         QCOMPARE(HtmlAcrFrm::ask(nullptr, m_dir.filePath("doc.htm")), later);
         QVERIFY(!shown);
+    }
+}
+
+void TestPreviewSaveQuestion::imageNotice_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("shown, kept") << "1" << false << true << "1";
+    QTest::newRow("shown, close box") << "1" << true << true << "1";
+    QTest::newRow("not a number counts as 1") << "x" << false << true << "1";
+    QTest::newRow("switched off") << "0" << false << false << "0";
+}
+
+void TestPreviewSaveQuestion::imageNotice()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, close);
+    CommonSettings().SetINI("Quorvo", "Setting", "ArtDhtml_ImgIn", setting);
+    bool shown = false;
+    QString title;
+    QString text;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *window = qobject_cast<DhtmlArt00Frm *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        shown = true;
+        title = window->windowTitle();
+        text = window->findChild<QLabel *>("Label1")->text();
+        if (close)
+            window->close();
+        else
+            window->findChild<QPushButton *>("Command1")->click();
+    });
+    timer.start();
+    DhtmlArt00Frm::notify(nullptr);
+    QTEST(shown, "shown");
+    QTEST(CommonSettings().GetINI("Quorvo", "Setting", "ArtDhtml_ImgIn", QString()), "stored");
+    if (shown) {
+        QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ [ 警告 ]"));
+        QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 4);
+        QVERIFY(text.contains(QStringLiteral("ﾘﾝｸをはった場合 ｲﾒｰｼﾞが消えますが \r\n")));
     }
 }
 

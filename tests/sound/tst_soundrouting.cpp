@@ -98,6 +98,35 @@ private slots:
         QVERIFY(player->ItemInforLabel()->text().contains(QStringLiteral("・最終更新日")));
     }
 
+    void clickOnTheFileList_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("shift+click") << int(Qt::ShiftModifier) << false << true;
+        QTest::newRow("click, switch off") << int(Qt::NoModifier) << false << false;
+        QTest::newRow("click, switch on") << int(Qt::NoModifier) << true << true;
+    }
+    void clickOnTheFileList()
+    {
+        QFETCH(int, keys);
+        QFETCH(bool, switchOn);
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(carried(QStringLiteral("vbr.mp3")), dir.filePath(QStringLiteral("tune.mp3"))));
+        Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+        FolderPane *pane = e->folderPane();
+        pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+        QListWidget *list = pane->DirTreeFile();
+        QCOMPARE(list->count(), 1);
+        sQorv.FileInfoOn = switchOn;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(keys),
+                          list->visualItemRect(list->item(0)).center());
+        sQorv.FileInfoOn = false;
+        QTEST(ViewFrm::loaded() != nullptr, "opens");
+        if (ViewFrm::loaded())
+            QCOMPARE(ViewFrm::loaded()->ItemInforTitleLabel()->text(), QStringLiteral("tune.mp3"));
+    }
+
     void versionWindowListsTheSoundLibrary()
     {
         Editor e;

@@ -70,7 +70,14 @@ void CompletionController::openList(int mode)
     if (box->hasFocus() && m_host.completionSwitches().htmlNAVkeyB_AUTO == 1)
         m_host.seTagHintPriSet();
     InToTAGFrm *form = popup();
+    const bool sameMode = form->EditMode() == mode;
     form->setEditMode(mode);
+    if (mode == DictionaryMode && !form->session().modeHasRows()) {
+        // Nothing to offer: the notice stands in for an empty list.
+        if (sameMode)
+            form->noDictionaryNotice();
+        return;
+    }
     int wordWidth = 0;
     form->Preset(box, wordWidth);
     const QString animate = m_host.completionSetting(QStringLiteral("Setting"),

@@ -40,8 +40,10 @@ public:
     // does not exist. Its own close command ends the same way.
     void unloadFabFrm();
 
-    // Opens the pop-up in a list mode (1 tags, 2 attributes, 3 values) at
-    // the caret, the word before the caret pre-selected, as the menu does.
+    // Opens the pop-up in a list mode (1 tags, 2 attributes, 3 values, 5
+    // dictionary words) at the caret, the word before the caret
+    // pre-selected, as the menu does. Mode 5 without any dictionary word
+    // shows the notice instead.
     void openList(int mode);
 
     // Hides the tag hint and shows the favourites palette at the caret.

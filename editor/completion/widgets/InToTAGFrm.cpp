@@ -198,15 +198,19 @@ void InToTAGFrm::setEditMode(int inE)
     if (!m_session.setMode(inE))
         return;
     remark();
-    if (inE == DictionaryMode && !m_session.modeHasRows()) {
-        m_host.seTagHide();
-        m_host.tipComments(
-            QStringLiteral("展開する定義ﾌｧｲﾙがありませんでした \r\n"
-                           " ﾒﾆｭｰ[設定(S)]-[その他の設定(R)]-[ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄの設定(U)...] より \r\n"
-                           " 定義ﾌｧｲﾙを設定してください "));
-        m_host.setHintLabelTag(QString());
-        HideList(true);
-    }
+    if (inE == DictionaryMode && !m_session.modeHasRows())
+        noDictionaryNotice();
+}
+
+void InToTAGFrm::noDictionaryNotice()
+{
+    m_host.seTagHide();
+    m_host.tipComments(
+        QStringLiteral("展開する定義ﾌｧｲﾙがありませんでした \r\n"
+                       " ﾒﾆｭｰ[設定(S)]-[その他の設定(R)]-[ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄの設定(U)...] より \r\n"
+                       " 定義ﾌｧｲﾙを設定してください "));
+    m_host.setHintLabelTag(QString());
+    HideList(true);
 }
 
 void InToTAGFrm::remark()

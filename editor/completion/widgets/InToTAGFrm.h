@@ -33,6 +33,8 @@ public:
     // notice in the hint label and closes.
     int EditMode() const { return m_session.mode(); }
     void setEditMode(int inE);
+    // The notice of mode 5 without rows; the pop-up closes.
+    void noDictionaryNotice();
 
     // True when the pop-up was placed above the caret (it then slides away
     // downwards).

@@ -3,10 +3,12 @@
 #include "CandidateIcons.h"
 #include "CaretTag.h"
 #include "ClassColor.h"
+#include "ClassCSS.h"
 #include "ClassFontDialog.h"
 #include "ClassOpenPath.h"
 #include "CommonText.h"
 #include "CompletionHost.h"
+#include "CssRule.h"
 #include "EditControl.h"
 #include "EditControlBox.h"
 #include "TagAnalysisLists.h"
@@ -27,6 +29,9 @@ namespace {
 
 const QString kNoTag = QStringLiteral("ﾀｸﾞが取得できません");
 constexpr int kKindRole = Qt::UserRole + 1;
+// The picker each entry of the pop-up's picker group opens.
+constexpr int kPickerOfEntry[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker,
+                                  TagAnalysisLists::FontPicker, TagAnalysisLists::StyleSheetPicker};
 
 QColor colourOf(TagAnalysis::Kind kind)
 {
@@ -320,34 +325,16 @@ void TagAnalyseFrm::ValueCombo_Change()
 {
     const int code = m_valueCombo->currentData().toInt();
     if (code != TagAnalysisLists::PathPicker && code != TagAnalysisLists::ColourPicker &&
-        code != TagAnalysisLists::StyleSheetPicker && code != TagAnalysisLists::FontPicker)
+        code != TagAnalysisLists::StyleSheetPicker)
         return;
-    // The picker starts from the box's text, which is the picker row's caption.
     QString value = m_valueCombo->currentText();
     m_valueCombo->setEditText(PickValue(code, value) ? TagAnalysis::quoted(value) : QString());
 }
 
-void TagAnalyseFrm::TreeEdit2(int index)
+bool TagAnalyseFrm::hasPicker(int kind)
 {
-    const int selected = selectedIndex();
-    if (selected < 0) {
-        QApplication::beep();
-        return;
-    }
-    const TagAnalysis::Node &node = m_analysis.nodes()[std::size_t(selected)];
-    if (!node.hasValue())
-        return;
-    static constexpr int Kinds[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker,
-                                    TagAnalysisLists::FontPicker, TagAnalysisLists::StyleSheetPicker};
-    if (index < 0 || index >= int(std::size(Kinds)))
-        return;
-    QString name;
-    QString value;
-    TagAnalysis::SplitAtEqualSign(node.text, name, value);
-    if (!PickValue(Kinds[index], value))
-        return;
-    m_analysis.editText(selected, node.name + u'=' + value);
-    fillTree(selected);
+    return kind == TagAnalysisLists::StyleSheetPicker || kind == TagAnalysisLists::ColourPicker ||
+           kind == TagAnalysisLists::PathPicker || kind == TagAnalysisLists::FontPicker;
 }
 
 bool TagAnalyseFrm::PickValue(int kind, QString &value)
@@ -356,6 +343,12 @@ bool TagAnalyseFrm::PickValue(int kind, QString &value)
         CommonText().StringSurround(value, false, QStringLiteral("\""), QStringLiteral("\""), 0, true);
     QString result;
     switch (kind) {
+    case TagAnalysisLists::StyleSheetPicker: {
+        ClassCSS css;
+        result = CssRule::attributeValue(
+            css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), this, m_host.documentPath()));
+        break;
+    }
     case TagAnalysisLists::PathPicker: {
         ClassOpenPath picker;
         result = picker.SettingFilePath(m_host.documentPath(), this, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
@@ -375,14 +368,32 @@ bool TagAnalyseFrm::PickValue(int kind, QString &value)
         break;
     }
     default:
-        // The style-sheet picker is not part of this window yet: it counts
-        // as cancelled.
         break;
     }
     if (result.isEmpty())
         return false;
     value = result;
     return true;
+}
+
+void TagAnalyseFrm::TreeEdit2(int index)
+{
+    const int selected = selectedIndex();
+    if (selected < 0) {
+        QApplication::beep();
+        return;
+    }
+    const TagAnalysis::Node &node = m_analysis.nodes()[std::size_t(selected)];
+    if (!node.hasValue())
+        return;
+    if (index < 0 || index > 3)
+        return;
+    QString left, value;
+    TagAnalysis::SplitAtEqualSign(node.text, left, value);
+    if (!PickValue(kPickerOfEntry[index], value))
+        return;
+    m_analysis.editText(selected, u'=' + value);
+    fillTree(selected);
 }
 
 void TagAnalyseFrm::showMenu(const QPoint &pos)
@@ -400,14 +411,12 @@ void TagAnalyseFrm::showMenu(const QPoint &pos)
         action->setEnabled(i == 2 || (i == 3 ? !m_defTagText.isEmpty() : child));
     }
     menu.addSeparator();
-    const int selected = selectedIndex();
-    const bool valued = selected >= 0 && m_analysis.nodes()[std::size_t(selected)].hasValue();
-    const QString pickerCaptions[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."),
-                                      QStringLiteral("相対ﾊﾟｽ参照(&P)..."), QStringLiteral("ﾌｫﾝﾄ参照(&F)..."),
-                                      QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
+    const bool valued = child && m_analysis.nodes()[std::size_t(selectedIndex())].hasValue();
+    const QString pickers[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."), QStringLiteral("相対ﾊﾟｽ参照(&P)..."),
+                               QStringLiteral("ﾌｫﾝﾄ参照(&F)..."), QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
     for (int i = 0; i < 4; ++i) {
-        QAction *action = menu.addAction(pickerCaptions[i], this, [this, i] { TreeEdit2(i); });
-        action->setEnabled(valued);
+        QAction *action = menu.addAction(pickers[i], this, [this, i] { TreeEdit2(i); });
+        action->setEnabled(valued && hasPicker(kPickerOfEntry[i]));
     }
     menu.exec(m_tree->viewport()->mapToGlobal(pos));
 }

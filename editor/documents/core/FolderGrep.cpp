@@ -1,5 +1,6 @@
 #include "FolderGrep.h"
 
+#include "Cp932Check.h"
 #include "Cp932Codec.h"
 #include "TextSearch.h"
 
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cstring>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -16,6 +19,9 @@ namespace {
 struct Walker
 {
     const TextSearch search;
+    // In exact mode, the search text's one CP932 form: a valid file whose
+    // bytes do not hold it cannot hold the text, and is not decoded.
+    const std::optional<QByteArray> rawNeedle;
     const bool subFolders;
     const FolderGrep::Sink &sink;
     const std::atomic_bool &cancel;
@@ -42,6 +48,13 @@ struct Walker
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Unreadable;
+        if (rawNeedle && Cp932Check::isValid(bytes)) {
+            if (!::memmem(bytes.constData(), std::size_t(bytes.size()), rawNeedle->constData(),
+                          std::size_t(rawNeedle->size())))
+                return Miss;
+            // The bytes may match across a character boundary: decide on the text.
+            return search.occursIn(Cp932Codec::decode(bytes)) ? Hit : Miss;
+        }
         bool valid = true;
         const QString text = Cp932Codec::decode(bytes, &valid);
         const bool found = search.occursIn(text);
@@ -114,7 +127,10 @@ bool FolderGrep::walk(const Options &options, const Sink &sink, const std::atomi
 {
     if (options.folder.isEmpty() || !QFileInfo(options.folder).isDir())
         return false;
-    Walker walker{TextSearch(options.text, options.mode), options.subFolders, sink, cancel};
+    std::optional<QByteArray> rawNeedle;
+    if (options.mode == TextSearch::Exact && !options.text.isEmpty())
+        rawNeedle = Cp932Check::uniqueBytes(options.text);
+    Walker walker{TextSearch(options.text, options.mode), rawNeedle, options.subFolders, sink, cancel};
     walker.folder(options.folder);
     return true;
 }

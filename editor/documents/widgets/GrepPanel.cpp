@@ -78,6 +78,7 @@ void GrepPanel::run(const QString &text, const QString &shown, int mode)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(200);
     QStringList notCp932;
+    QStringList unreadable;
     QFileIconProvider icons;
     connect(&grep, &FolderGrep::folderEntered, &progress, [&progress](const QString &folder) {
         progress.setLabelText(u'"' + folder + QStringLiteral("/*.*\" 検索中..."));
@@ -87,6 +88,8 @@ void GrepPanel::run(const QString &text, const QString &shown, int mode)
         item->setIcon(0, icons.icon(QFileInfo(folder + u'/' + name)));
     });
     connect(&grep, &FolderGrep::notCp932, this, [&notCp932](const QString &path) { notCp932.append(path); });
+    connect(&grep, &FolderGrep::unreadable, this,
+            [&unreadable](const QString &path) { unreadable.append(path); });
     connect(&progress, &QProgressDialog::canceled, &grep, &FolderGrep::cancel);
     QEventLoop loop;
     bool found = true;
@@ -103,10 +106,27 @@ void GrepPanel::run(const QString &text, const QString &shown, int mode)
         request.text = QStringLiteral("ﾊﾟｽ\"") + m_dirText->text() + QStringLiteral("\" が見つかりません");
         request.icon = MessageIcon::Critical;
         ask(request);
-    } else if (!notCp932.isEmpty()) {
-        request.text = QStringLiteral("次のﾌｧｲﾙはShift_JISとして正しく読めませんでした：\r\n") +
-                       notCp932.mid(0, 20).join(QLatin1String("\r\n"));
+    } else if (!notCp932.isEmpty() || !unreadable.isEmpty()) {
+        request.text = skippedFilesText(unreadable, notCp932);
         request.icon = MessageIcon::Warning;
         ask(request);
     }
+}
+
+QString GrepPanel::skippedFilesText(const QStringList &unreadable, const QStringList &notCp932)
+{
+    // Only the first files of each kind: the box must fit on the screen.
+    constexpr int Shown = 20;
+    const auto section = [](const QString &heading, const QStringList &paths) {
+        QString text = heading + QStringLiteral("\r\n") + paths.mid(0, Shown).join(QLatin1String("\r\n"));
+        if (paths.size() > Shown)
+            text += QStringLiteral("\r\n... (%1)").arg(paths.size());
+        return text;
+    };
+    QStringList parts;
+    if (!unreadable.isEmpty())
+        parts.append(section(QStringLiteral("次のﾌｧｲﾙは読み込めませんでした："), unreadable));
+    if (!notCp932.isEmpty())
+        parts.append(section(QStringLiteral("次のﾌｧｲﾙはShift_JISとして正しく読めませんでした："), notCp932));
+    return parts.join(QLatin1String("\r\n\r\n"));
 }

@@ -33,6 +33,9 @@ public:
     // Searches the folder of the folder box; `shown` is the search text as
     // the result label names it. Returns when the search has ended.
     void run(const QString &text, const QString &shown, int mode);
+    // The warning that names the files the search could not read and those
+    // it read although they are not valid CP932.
+    static QString skippedFilesText(const QStringList &unreadable, const QStringList &notCp932);
 
     // Message boxes, as the search window shows them.
     std::function<MessageAnswer(const MessageRequest &)> ask;

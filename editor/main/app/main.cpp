@@ -2,6 +2,7 @@
 #include "ArchiveWindows.h"
 #include "ClassMain.h"
 #include "ClickMenH.h"
+#include "ComplForm.h"
 #include "FontSubstitutions.h"
 #include "HTMLfrm.h"
 #include "IconTheme.h"
@@ -19,6 +20,9 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "HTML editor", "Quorvo", 
 
 int main(int argc, char *argv[])
 {
+    // The web engine of the preview plug-in, loaded later, shares its GL
+    // contexts with the application; that can only be asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quorvo);
     QApplication::setApplicationName(QStringLiteral("Quorvo"));
@@ -35,6 +39,10 @@ int main(int argc, char *argv[])
     ClassMain::registerStandAlone(CommandLine::StandAlone::AC, &ArchiveWindows::standAloneCreation);
 
     ProgramIniFiles ini;
+    // "/CL ": the single-file runner alone, on the path behind the switch.
+    ClassMain::registerStandAlone(CommandLine::StandAlone::CL, [&ini](const QString &path) -> QWidget * {
+        return ComplForm::createStandAlone(ini, path);
+    });
     ini.setRefusalReporter([](const QString &path) {
         NoticeBox::show(nullptr, NoticeBox::Warning, AppVersion::title(),
                         StartupChecks::unwritableSettingsText(path));

@@ -1,6 +1,7 @@
 #include "ComplForm.h"
 
 #include "AppVersion.h"
+#include "Folders.h"
 #include "HotButton.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -62,6 +63,19 @@ ComplForm::ComplForm(MainSettings &settings, BatchScript batch, QString document
     connect(m_buttons[1], &HotButton::Click, this, &QDialog::reject);
     connect(m_buttons[2], &HotButton::Click, this, &ComplForm::showProperties);
     m_buttons[0]->setFocus();
+}
+
+ComplForm::~ComplForm() = default;
+
+ComplForm *ComplForm::createStandAlone(IniFiles &ini, const QString &documentPath)
+{
+    const QString folder = Folders::programFolder();
+    auto settings = std::make_unique<MainSettings>(ini, folder + QStringLiteral("/Quorvo.ini"), folder);
+    auto *window =
+        new ComplForm(*settings, BatchScript(folder + QStringLiteral("/DataFiles")), documentPath, nullptr);
+    window->m_ownSettings = std::move(settings);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
 }
 
 void ComplForm::chooseSlot(int row)

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class HotButton;
+class IniFiles;
 class MainSettings;
 class QComboBox;
 class QPlainTextEdit;
@@ -18,6 +21,12 @@ class ComplForm : public QDialog
     Q_OBJECT
 public:
     ComplForm(MainSettings &settings, BatchScript batch, QString documentPath, QWidget *parent);
+    ~ComplForm() override;
+
+    // The runner as the only window of the process (the "/CL " start), on
+    // the program folder's settings and scripts; it is deleted when it
+    // closes, which as the last window ends the process.
+    static ComplForm *createStandAlone(IniFiles &ini, const QString &documentPath);
 
     QComboBox *Combo1() const { return m_chooser; }
     QPlainTextEdit *txtClassSetting() const { return m_script; }
@@ -35,6 +44,7 @@ private:
     void chooseSlot(int row);
     void showProperties();
 
+    std::unique_ptr<MainSettings> m_ownSettings;
     MainSettings &m_settings;
     BatchScript m_batch;
     QString m_documentPath;

@@ -14,23 +14,27 @@
 #include "Folders.h"
 #include "HintLabel.h"
 #include "InstanceLog.h"
+#include "MainSwitcherCommands.h"
 #include "LineNumberGutter.h"
 #include "MainArchiveCommands.h"
+#include "MainAsciiArtCommands.h"
+#include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
 #include "MainCompletionHost.h"
 #include "MainDictionaryCommands.h"
-#include "MainSearchCommands.h"
-#include "MainSettingsCommands.h"
-#include "MainPreviewCommands.h"
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
-#include "MainAssistCommands.h"
+#include "MainCssCommands.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
+#include "MainPreviewCommands.h"
+#include "MainSearchCommands.h"
+#include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
+#include "MainToolCommands.h"
 #include "MenuHints.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -172,6 +176,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
     MainPickerCommands::wire(*this);
+    MainCssCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
@@ -179,7 +184,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainSearchCommands::install(*this);
     MainSettingsCommands::install(*this);
     MainPreviewCommands::install(*this);
+    MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
+    MainAsciiArtCommands::install(*this);
+    m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -285,6 +293,7 @@ bool HTMLfrm::Form_Load()
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
         return false;
+    m_switcher->listen();
     sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
     setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 

@@ -21,6 +21,7 @@ class FileMenuCommands;
 class FolderPane;
 class HintLabel;
 class InstanceLog;
+class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
@@ -175,6 +176,10 @@ public:
     // DragAndDropFileData off, here after the save question. Anything
     // without files only beeps and says so in the status bar.
     void DADFileOpen(const QMimeData *data);
+    // A drop from outside on the editing box: text replaces the selection
+    // (not the place under the pointer) unless the document is read-only;
+    // files go to DADFileOpen; anything else beeps.
+    void MainText_OLEDragDrop(const QMimeData *data);
 
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
@@ -234,6 +239,7 @@ private:
     std::unique_ptr<InstanceLog> m_instanceLog;
     MenuActions m_items;
     Commands *m_commands = nullptr;
+    MainSwitcherCommands *m_switcher = nullptr;
     bool m_documentOnDisk = false;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;

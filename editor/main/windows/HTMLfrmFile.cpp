@@ -5,8 +5,10 @@
 #include "ClickMenH.h"
 #include "CommonPaths.h"
 #include "Documents.h"
+#include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "EditorSettingPrintFrm.h"
+#include "FileDataFrm.h"
 #include "FileListFrm.h"
 #include "FileMenuCommands.h"
 #include "Folders.h"
@@ -59,7 +61,7 @@ void HTMLfrm::wireFileCommands()
     using C = CommandId;
     const std::pair<CommandId, int> fileItems[] = {
         {C::FileNew, 0},           {C::FileOpen, 1},    {C::FileSave, 2},         {C::FileSaveAs, 3},
-        {C::FileOpenNewWindow, 6}, {C::FileRevert, 10}, {C::FilePropertiesB, 13},
+        {C::FileOpenNewWindow, 6}, {C::FileRevert, 10}, {C::FilePropertiesA, 12}, {C::FilePropertiesB, 13},
     };
     for (const auto &[id, i] : fileItems)
         c.bind(id, this, [this, i = i] { MenFileM_Click(i); });
@@ -159,6 +161,19 @@ void HTMLfrm::MenFileM_Click(int index)
     case 10:
         m_fileCommands->RevertToSaved();
         break;
+    case 12: {
+        const DocumentState &state = m_host->document();
+        FileProperties::Document document{state.path(),
+                                          m_mainText->text(),
+                                          m_mainText->font().family(),
+                                          m_mainText->font().pointSizeF(),
+                                          DocumentState::lineEndText(state.lineEnd()),
+                                          state.isModified(),
+                                          state.folder()};
+        FileDataFrm window(FileProperties::read(document), this);
+        window.exec();
+        break;
+    }
     case 13:
         ShellVerbs::properties(sQorv.NawFileName);
         break;
@@ -236,6 +251,30 @@ void HTMLfrm::DADFileOpen(const QMimeData *data)
     FocusMainText();
 }
 
+void HTMLfrm::MainText_OLEDragDrop(const QMimeData *data)
+{
+    // File managers send a file's path as text too: a file is opened.
+    if (!localFiles(data).isEmpty()) {
+        DADFileOpen(data);
+        return;
+    }
+    if (!data || !data->hasText()) {
+        QApplication::beep();
+        return;
+    }
+    raise();
+    activateWindow();
+    if (m_mainText->isReadOnly()) {
+        MessageRequest request;
+        request.text = QStringLiteral("読み取り専用で開かれています!!");
+        request.title = QStringLiteral("ReadOnly ") + m_host->programTitle();
+        m_host->messageBox(request);
+        return;
+    }
+    // At the caret, not where the pointer let go, as one undoable step.
+    EditBoxUtilities::ReplaceSelText(*m_documents, m_mainText, data->text(), false, true);
+}
+
 void HTMLfrm::dragEnterEvent(QDragEnterEvent *event)
 {
     event->acceptProposedAction();
@@ -258,24 +297,31 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const bool box = watched == m_mainText->viewport();
+    const auto ownDrag = [this](const QDropEvent *drop) {
+        return drop->source() == m_mainText || drop->source() == m_mainText->viewport();
+    };
     if (!box && watched != m_toolBar)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        // Text dragged onto the box is the box's own business; files are ours.
-        if (box && localFiles(drag->mimeData()).isEmpty())
+        // The box moves its own selection where it is dropped; whatever
+        // comes from outside is ours.
+        if (box && ownDrag(drag))
             return false;
         drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (box && localFiles(drop->mimeData()).isEmpty())
+        if (box && ownDrag(drop))
             return false;
         drop->acceptProposedAction();
-        DADFileOpen(drop->mimeData());
+        if (box)
+            MainText_OLEDragDrop(drop->mimeData());
+        else
+            DADFileOpen(drop->mimeData());
         return true;
     }
     default:

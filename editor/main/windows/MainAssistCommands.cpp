@@ -1,15 +1,18 @@
 #include "MainAssistCommands.h"
 
+#include "CandidateRow.h"
 #include "CaretTag.h"
 #include "Commands.h"
 #include "CompletionController.h"
 #include "EditControl.h"
 #include "EditControlBox.h"
 #include "HTMLfrm.h"
+#include "MainInsertTools.h"
 #include "NumberedListFile.h"
 #include "TagAnalysis.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 namespace {
 
@@ -73,9 +76,21 @@ void MainAssistCommands::wire(HTMLfrm &window)
         });
     }
     commands.bind(CommandId::FavouriteStrings, &window, [&window] { window.completion().openFavourites(); });
+    // The key marked "\" (or the yen sign) with Ctrl, as the menu item shows.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Backslash, Qt::CTRL | Qt::Key_yen}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), &window);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+                         [&window] { window.commands().run(CommandId::FavouriteStrings); });
+    }
+    commands.bind(CommandId::CallDovrel, &window, [&window] {
+        EditControl *edit = window.MainText();
+        edit->select(edit->selStart(), 0);
+        window.completion().openList(DictionaryMode);
+    });
     commands.bind(CommandId::CompleteTag, &window, [&window] { completeTag(window); });
     commands.bind(CommandId::TagHint, &window, [&window] {
         if (!window.seTagHintPriSet())
             window.MessageToStatusBar(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
     });
+    new MainInsertTools(window);
 }

@@ -3,7 +3,8 @@
 class HTMLfrm;
 
 // The main window's HTML assistance commands: the tag analysis, the default
-// form of the tag around the caret and the tag hint on demand.
+// form of the tag around the caret, the tag hint on demand, the lists and
+// palettes at the caret, and the insertion tools (MainInsertTools).
 class MainAssistCommands
 {
 public:

@@ -5,6 +5,7 @@
 #include "Documents.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainPreviewCommands.h"
 #include "QorvState.h"
 
 #include <QFileInfo>
@@ -20,13 +21,14 @@ MainBatchCommands *MainBatchCommands::install(HTMLfrm &main)
 
 void MainBatchCommands::mnuCmpl_Click()
 {
-    // The script works on the file, so the text must be there first; a save
-    // that fails or is cancelled ends the command.
-    if (!m_main.documents().OverwriteSave() || !QFileInfo(sQorv.NawFileName).isFile())
+    // The script works on the file: the save question decides whether the
+    // text is saved first or the file on disk is used as it is.
+    const QString file = MainPreviewCommands::savedPage(m_main, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     auto *window =
         new ComplForm(m_main.settings(), BatchScript(Folders::programFolder() + QStringLiteral("/DataFiles")),
-                      sQorv.NawFileName, &m_main);
+                      file, &m_main);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

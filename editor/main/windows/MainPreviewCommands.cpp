@@ -6,11 +6,11 @@
 #include "Documents.h"
 #include "EditControl.h"
 #include "HtmlAcrFrm.h"
-#include "HTMLDfrm.h"
-#include "HTMLDWFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "NoticeBox.h"
+#include "PreviewLoader.h"
+#include "PreviewWindows.h"
 #include "ShellVerbs.h"
 #include "TemporaryPage.h"
 #include "Twips.h"
@@ -38,16 +38,30 @@ MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main)
     return commands;
 }
 
-HTMLDWFrm *MainPreviewCommands::openBrowser()
+PreviewWindows *MainPreviewCommands::windows(const QString &failure)
+{
+    QString reason;
+    PreviewWindows *windows = PreviewLoader::windows(&reason);
+    if (!windows)
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+                        failure.isEmpty() ? PreviewLoader::failureMessage(reason) : failure);
+    return windows;
+}
+
+QWidget *MainPreviewCommands::openBrowser()
 {
     if (m_browser)
         return m_browser;
+    PreviewWindows *plugin = windows(QString());
+    if (!plugin)
+        return nullptr;
     const QString suffix = m_main.documentHost().captionSuffix();
     const QString titleBase =
         QStringLiteral("MiniWebBrowser for %1 (%2)").arg(AppVersion::title(), suffix.right(3));
-    auto *browser = new HTMLDWFrm(&m_main, titleBase);
-    browser->documentPath = [this] { return m_main.documentHost().documentPath(); };
-    browser->overwriteSave = [this] { return m_main.documents().OverwriteSave(); };
+    PreviewWindows::BrowserHooks hooks;
+    hooks.documentPath = [this] { return m_main.documentHost().documentPath(); };
+    hooks.overwriteSave = [this] { return m_main.documents().OverwriteSave(); };
+    QWidget *browser = plugin->createBrowser(&m_main, titleBase, hooks);
     QAction *item = m_main.commands().action(CommandId::ToolMiniBrowser);
     item->setChecked(true);
     connect(browser, &QObject::destroyed, item, [item] { item->setChecked(false); });
@@ -61,13 +75,15 @@ void MainPreviewCommands::toggleMiniBrowser()
         m_browser->close();
         return;
     }
-    openBrowser()->show();
+    if (QWidget *browser = openBrowser())
+        browser->show();
 }
 
-HTMLDWFrm *MainPreviewCommands::view(const QString &file)
+QWidget *MainPreviewCommands::view(const QString &file)
 {
-    HTMLDWFrm *browser = openBrowser();
-    browser->View(file);
+    QWidget *browser = openBrowser();
+    if (browser)
+        PreviewLoader::windows()->view(browser, file);
     return browser;
 }
 
@@ -87,17 +103,16 @@ void MainPreviewCommands::runTest()
         ShellVerbs::open(page);
 }
 
-QString MainPreviewCommands::savedPage(const QString &caption)
+QString MainPreviewCommands::savedPage(HTMLfrm &main, const QString &caption)
 {
-    const QString path = m_main.documentHost().documentPath();
-    const int answer =
-        caption.isEmpty() ? HtmlAcrFrm::ask(&m_main, path) : HtmlAcrFrm::ask(&m_main, path, caption);
+    const QString path = main.documentHost().documentPath();
+    const int answer = caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
     if (answer == HtmlAcrFrm::HTMLACT_OK)
-        return m_main.documents().OverwriteSave() ? m_main.documentHost().documentPath() : QString();
+        return main.documents().OverwriteSave() ? main.documentHost().documentPath() : QString();
     if (answer == HtmlAcrFrm::HTMLACT_NO) {
         if (QFileInfo::exists(path))
             return path;
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(&main, NoticeBox::Critical, AppVersion::title(),
                         QStringLiteral("\"%1\"\r\n\r\n新規ﾌｧｲﾙです\r\n保存しないと実行できません")
                             .arg(QFileInfo(path).fileName()));
     }
@@ -106,14 +121,14 @@ QString MainPreviewCommands::savedPage(const QString &caption)
 
 void MainPreviewCommands::runSaved()
 {
-    const QString page = savedPage();
+    const QString page = savedPage(m_main);
     if (!page.isEmpty())
         ShellVerbs::open(page);
 }
 
 void MainPreviewCommands::wysiwygSaved()
 {
-    const QString page = savedPage();
+    const QString page = savedPage(m_main);
     if (!page.isEmpty())
         openWysiwyg(page);
 }
@@ -126,9 +141,15 @@ void MainPreviewCommands::wysiwygTest()
         openWysiwyg(path, page);
 }
 
-HTMLDfrm *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage)
+QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage)
 {
     BusyPointer busy;
+    // The engine stands in for the editing control of the original; its
+    // absence is told as that control's was.
+    PreviewWindows *plugin =
+        windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
+    if (!plugin)
+        return nullptr;
     if (m_main.commands().isBound(CommandId::UnloadTools))
         m_main.commands().run(CommandId::UnloadTools);
     else
@@ -136,18 +157,27 @@ HTMLDfrm *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<
     if (m_browser)
         m_browser->close();
 
-    auto *window = new HTMLDfrm(&m_main, m_main.MainText(), m_main.windowTitle());
-    m_main.timeP()->stop();
-    connect(window, &HTMLDfrm::returned, this, [this, ownPage]() mutable {
+    PreviewWindows::WysiwygHooks hooks;
+    QPointer<MainPreviewCommands> self(this);
+    hooks.returned = [self, ownPage](bool) mutable {
         ownPage.reset();
-        m_main.timeP()->start();
-        m_main.Form_Resize();
-    });
-    connect(window, &HTMLDfrm::loadFailed, this, [this, window, page] {
-        window->close();
-        NoticeBox::show(&m_main, NoticeBox::Critical, page,
-                        QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
-    });
+        if (self) {
+            self->m_main.timeP()->start();
+            self->m_main.Form_Resize();
+        }
+    };
+    auto made = std::make_shared<QPointer<QWidget>>();
+    hooks.loadFailed = [self, made, page] {
+        if (*made)
+            (*made)->close();
+        if (self)
+            NoticeBox::show(&self->m_main, NoticeBox::Critical, page,
+                            QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
+    };
+    QWidget *window = plugin->createWysiwyg(&m_main, m_main.MainText(), m_main.windowTitle(),
+                                            m_main.documentHost().documentPath(), hooks);
+    *made = window;
+    m_main.timeP()->stop();
     if (m_main.isMaximized()) {
         window->resize(Twips::toPixels(8600), Twips::toPixels(6500));
         window->showMaximized();
@@ -155,7 +185,7 @@ HTMLDfrm *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<
         window->setGeometry(m_main.geometry());
         window->show();
     }
-    window->LoadDocument(page);
+    plugin->loadDocument(window, page);
     m_main.hide();
     return window;
 }

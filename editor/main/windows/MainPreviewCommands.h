@@ -1,19 +1,19 @@
 #pragma once
 
-#include "HTMLDWFrm.h"
-
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 
 class HTMLfrm;
-class HTMLDfrm;
+class PreviewWindows;
 class TemporaryPage;
+class QWidget;
 
-// The main window's preview commands: the small browser of the Tools menu
-// and the test run of the unsaved text through a temporary page file. The
-// web engine starts only when one of these windows is first opened.
+// The main window's preview commands: the small browser of the Tools menu,
+// the runs of the document in the desktop's browser and the WYSIWYG window.
+// The windows come from the preview plug-in, loaded (with the web engine)
+// only when one of them is first opened.
 class MainPreviewCommands : public QObject
 {
     Q_OBJECT
@@ -25,9 +25,10 @@ public:
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
-    // Shows a file or address in the small browser, opening it first.
-    HTMLDWFrm *view(const QString &file);
-    HTMLDWFrm *miniBrowser() const { return m_browser; }
+    // Shows a file or address in the small browser, opening it first;
+    // nullptr when the plug-in cannot be loaded (the user was told).
+    QWidget *view(const QString &file);
+    QWidget *miniBrowser() const { return m_browser; }
 
     // Writes the editing box's text into the temporary page file; its path,
     // or "" after telling the user that it could not be written.
@@ -36,7 +37,7 @@ public:
     void runTest();
     // The document's file to run, after the save question; "" when the run
     // is not to go ahead.
-    QString savedPage(const QString &caption = QString());
+    static QString savedPage(HTMLfrm &main, const QString &caption = QString());
     // Opens the saved document in the desktop's browser.
     void runSaved();
     // Opens the WYSIWYG window on the saved document.
@@ -45,13 +46,15 @@ public:
     void wysiwygTest();
     // Opens the WYSIWYG window on the page file; the main window hides
     // until the window closes. The page file goes with the window when
-    // ownPage is set.
-    HTMLDfrm *openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage = {});
+    // ownPage is set. nullptr when the window could not be made (the user
+    // was told).
+    QWidget *openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage = {});
 
 private:
-    HTMLDWFrm *openBrowser();
+    QWidget *openBrowser();
+    PreviewWindows *windows(const QString &failure);
 
     HTMLfrm &m_main;
-    QPointer<HTMLDWFrm> m_browser;
+    QPointer<QWidget> m_browser;
     std::unique_ptr<TemporaryPage> m_page;
 };

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "BoxSearch.h"
 #include "Commands.h"
+#include "CommonShell.h"
 #include "CommonText.h"
 #include "EditControl.h"
 #include "FolderPane.h"
@@ -12,7 +13,9 @@
 #include "QorvState.h"
 #include "SearchTexts.h"
 #include "SearFrm.h"
+#include "TextConversions.h"
 #include "TextSearch.h"
+#include "URLFrm.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -37,6 +40,16 @@ MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
     main.commands().bind(CommandId::FolderGrep, commands, [commands, &main] {
         commands->searchWindow()->OpenGrep(main.folderPane()->folder());
     });
+    main.commands().bind(CommandId::FileOpenUrl, commands,
+                         [commands] { commands->showUrlExtraction(QString()); });
+    const auto selectedFile = [&main] {
+        const FolderPane *pane = main.folderPane();
+        return pane ? pane->selectedFile() : QString();
+    };
+    main.commands().bind(
+        CommandId::ListExtractUrls, commands,
+        [commands, selectedFile] { commands->showUrlExtraction(selectedFile()); },
+        [selectedFile] { return !selectedFile().isEmpty(); });
     return commands;
 }
 
@@ -138,4 +151,15 @@ void MainSearchCommands::SearEdit_Click(int index)
     default:
         break;
     }
+}
+
+void MainSearchCommands::showUrlExtraction(const QString &file)
+{
+    if (!m_main.FileReEditReturn(QStringLiteral("URLを抽出して開く")))
+        return;
+    URLFrm window(m_main.documents(), &m_main);
+    window.narrow = TextConversions::toHalfWidth;
+    if (!file.isEmpty())
+        window.setDefFile(file);
+    CommonShell().ShowModalWindow(&window, &m_main);
 }

@@ -27,6 +27,9 @@ public:
     void SearEdit_Click(int index);
     // The search window, created on first use and kept until it is closed.
     SearFrm *searchWindow();
+    // The URL extraction window, after the save question; a file given
+    // (from the folder pane) is the preset source.
+    void showUrlExtraction(const QString &file);
 
 private:
     int menuMode() const;

@@ -63,7 +63,7 @@ struct Picture
 };
 
 // 161-189 menu pictures, 190 the document icon, 191-193 check marks,
-// 194-204 submenu pictures.
+// 194-204 submenu pictures, 205 the font rows' picture.
 const Picture Pictures[] = {
     {161, Glyph::Globe, 0x2a7ab0, nullptr},      {162, Glyph::Globe, 0x3c9a50, nullptr},
     {163, Glyph::Disk, 0x3060a8, nullptr},       {164, Glyph::Folder, 0xd8a830, nullptr},
@@ -87,6 +87,7 @@ const Picture Pictures[] = {
     {199, Glyph::Book, 0x2a6a9a, nullptr},       {200, Glyph::Letters, 0x305090, u"A"},
     {201, Glyph::Letters, 0x305090, u"a"},       {202, Glyph::Letters, 0x9a3a3a, u"全"},
     {203, Glyph::Letters, 0x9a3a3a, u"半"},      {204, Glyph::Person, 0x3a7a5a, nullptr},
+    {205, Glyph::Letters, 0x505050, u"F"},
 };
 
 // The tool bar's image list, pictures 1-14, drawn with the same glyphs so

@@ -34,7 +34,7 @@ public:
     // The item at a position path of a menu; nullptr when there is none.
     static QAction *itemAt(QMenu *menu, const QList<int> &path);
 
-    // The picture of a resource number 161 to 204, drawn on demand.
+    // The picture of a resource number 161 to 205, drawn on demand.
     static QPixmap picture(int resourceId);
     // Picture 1 to 14 of the tool bar's image list; a null picture otherwise.
     static QPixmap toolPicture(int number);

@@ -1,5 +1,6 @@
 #include "HTMLDfrm.h"
 
+#include "DhtmlArt00Frm.h"
 #include "EditControl.h"
 #include "PageText.h"
 #include "WebEngineStart.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -207,7 +210,7 @@ void HTMLDfrm::buildStrip()
     m_fontC->addItems(QFontDatabase::families());
     m_fontS = new QComboBox(m_strip);
     m_fontS->setFont(gothic);
-    m_fontS->addItem(QStringLiteral("(???)"));
+    m_fontS->addItem(QStringLiteral("(?\?\?)"));
     for (int i = 1; i <= 7; ++i)
         m_fontS->addItem(QString::number(i));
     m_fontCol = new QLineEdit(QStringLiteral("#000000"), m_strip);
@@ -255,7 +258,15 @@ void HTMLDfrm::buildStrip()
         }
         refreshStrip();
     });
-    connect(image, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("image")); });
+    auto *images = new QMenu(image);
+    images->setObjectName(QStringLiteral("DHtmlEdit_Link"));
+    QAction *plain = images->addAction(QStringLiteral("ｲﾒｰｼﾞ挿入..."), this, [this] { insertImage(); });
+    plain->setObjectName(QStringLiteral("menDHtmlEditLink_0"));
+    QAction *detailed = images->addAction(QStringLiteral("ｲﾒｰｼﾞ挿入 [ 詳細 ]..."), this,
+                                          [this] { runDialog(QStringLiteral("image")); });
+    detailed->setObjectName(QStringLiteral("menDHtmlEditLink_1"));
+    connect(image, &QPushButton::clicked, this,
+            [image, images] { images->popup(image->mapToGlobal(QPoint(0, image->height()))); });
     connect(link, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("link")); });
 }
 
@@ -366,6 +377,22 @@ void HTMLDfrm::runDialog(const QString &name)
             return;
         exec(name == QLatin1String("backColor") ? "backColor" : "foreColor", c.name());
     }
+    refreshStrip();
+}
+
+void HTMLDfrm::insertImage()
+{
+    // The notice never stops the insertion.
+    DhtmlArt00Frm::notify(this);
+    const QString folder = QFileInfo(documentPath).absolutePath();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ｲﾒｰｼﾞ挿入"),
+                                                      documentPath.isEmpty() ? QString() : folder);
+    if (path.isEmpty())
+        return;
+    // Relative to the document, as a page beside its pictures expects.
+    const QString source = documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString()
+                                                  : QDir(folder).relativeFilePath(path);
+    runScript(QStringLiteral("document.execCommand('insertImage', false, %1)").arg(Table::jsString(source)));
     refreshStrip();
 }
 

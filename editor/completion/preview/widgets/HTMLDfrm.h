@@ -35,6 +35,9 @@ public:
     QString statusText() const;
     bool isPageLoaded() const { return m_loaded; }
 
+    // The document's file: inserted images are named relative to it.
+    QString documentPath;
+
     // The closing question; answers QMessageBox::Yes, No or Cancel. Tests
     // replace it.
     std::function<int(QWidget *parent)> askReturn;
@@ -55,6 +58,7 @@ private:
     void refreshStrip();
     void runScript(const QString &script);
     void runDialog(const QString &name);
+    void insertImage();
     void finishClosing(const QString &html);
 
     QWidget *m_main;

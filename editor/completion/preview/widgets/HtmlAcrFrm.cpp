@@ -1,6 +1,6 @@
 #include "HtmlAcrFrm.h"
 
-#include "CommonSettings.h"
+#include "NoticeSwitch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,17 +12,7 @@
 #include <QStyle>
 
 namespace {
-const QString IniName = QStringLiteral("Quorvo");
-const QString Section = QStringLiteral("Setting");
 const QString Key = QStringLiteral("HtmlActOKorNO");
-
-int shownSetting()
-{
-    bool ok = false;
-    const int value = CommonSettings().GetINI(IniName, Section, Key, QStringLiteral("1")).toInt(&ok);
-    // A value that is not a number counts as the default.
-    return ok ? value : 1;
-}
 } // namespace
 
 QString HtmlAcrFrm::message(const QString &documentPath, bool exists)
@@ -35,7 +25,7 @@ QString HtmlAcrFrm::message(const QString &documentPath, bool exists)
 
 int HtmlAcrFrm::ask(QWidget *owner, const QString &documentPath, const QString &caption)
 {
-    if (shownSetting() != 1)
+    if (NoticeSwitch::value(Key) != 1)
         return HTMLACT_OK;
     HtmlAcrFrm window(owner, documentPath, caption);
     window.exec();
@@ -54,7 +44,7 @@ HtmlAcrFrm::HtmlAcrFrm(QWidget *owner, const QString &documentPath, const QStrin
     layout->addWidget(label, 0, 1);
     m_check = new QCheckBox(QStringLiteral("次回も このｳｨﾝﾄﾞｳを表示する"), this);
     m_check->setObjectName(QStringLiteral("Check1"));
-    m_check->setChecked(shownSetting() != 0);
+    m_check->setChecked(NoticeSwitch::value(Key) != 0);
     layout->addWidget(m_check, 1, 1);
     auto *buttons = new QHBoxLayout;
     const QString captions[] = {QStringLiteral("&YES"), QStringLiteral("&NO"), QStringLiteral("&CANCEL")};
@@ -82,7 +72,6 @@ HtmlAcrFrm::HtmlAcrFrm(QWidget *owner, const QString &documentPath, const QStrin
 
 void HtmlAcrFrm::done(int result)
 {
-    CommonSettings().SetINI(IniName, Section, Key,
-                            m_check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    NoticeSwitch::store(Key, m_check->isChecked());
     QDialog::done(result);
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+#include <optional>
+
+// Tells whether bytes are well-formed CP932 without decoding them: the same
+// answer as Cp932Codec::decode's validity flag, at the cost of one table
+// look-up per byte, so that files can be checked and searched in their raw
+// bytes and only the few that may hold a match decoded.
+class Cp932Check
+{
+public:
+    static bool isValid(QByteArrayView bytes);
+
+    // The bytes of text when every one of its characters has exactly one
+    // CP932 form, so that a valid text decodes to something holding text
+    // only if its bytes hold these bytes; nothing when some character has
+    // no form or several (the duplicated signs of the vendor extensions).
+    static std::optional<QByteArray> uniqueBytes(QStringView text);
+};

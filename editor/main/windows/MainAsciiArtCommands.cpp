@@ -1,0 +1,60 @@
+#include "MainAsciiArtCommands.h"
+
+#include "AppVersion.h"
+#include "AsciiArtPage.h"
+#include "ClassCommon.h"
+#include "Commands.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "MainPreviewCommands.h"
+#include "NoticeBox.h"
+#include "TemporaryPage.h"
+
+MainAsciiArtCommands::MainAsciiArtCommands(HTMLfrm &main)
+    : QObject(&main), m_main(main), m_page(std::make_unique<TemporaryPage>())
+{
+    showPage = [this](const QString &page) {
+        if (auto *preview = m_main.findChild<MainPreviewCommands *>())
+            preview->view(page);
+    };
+}
+
+MainAsciiArtCommands::~MainAsciiArtCommands() = default;
+
+MainAsciiArtCommands *MainAsciiArtCommands::install(HTMLfrm &main)
+{
+    auto *commands = new MainAsciiArtCommands(main);
+    main.commands().bind(CommandId::AsciiArtPreview, commands, [commands] { commands->Preview2chText(); });
+    return commands;
+}
+
+QString MainAsciiArtCommands::pagePath() const
+{
+    return m_page->path();
+}
+
+void MainAsciiArtCommands::Preview2chText()
+{
+    const ClassCommon common;
+    QString pageTemplate;
+    const bool haveTemplate = common.ReadTextFile(
+        AsciiArtPage::templatePath(Folders::programFolder() + QStringLiteral("/DataFiles")), pageTemplate);
+    const QString page = AsciiArtPage::page(m_main.MainText()->text(),
+                                            haveTemplate ? std::optional(pageTemplate) : std::nullopt,
+                                            QDateTime::currentDateTime(), common.GetUserName());
+    const QString folder = Folders::temporaryFolder();
+    const auto refuse = [this](const QString &what) {
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+                        what + QStringLiteral(" が作成せきません"));
+    };
+    if (!Folders::ensureFolder(folder, true)) {
+        refuse(folder);
+        return;
+    }
+    if (!m_page->write(page, folder)) {
+        refuse(m_page->path().isEmpty() ? folder : m_page->path());
+        return;
+    }
+    showPage(m_page->path());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class HTMLfrm;
+class TemporaryPage;
+
+// The ASCII-art document's page preview: the text as a bulletin-board post,
+// written to a temporary page and shown in the small browser.
+class MainAsciiArtCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainAsciiArtCommands(HTMLfrm &main);
+    ~MainAsciiArtCommands() override;
+
+    static MainAsciiArtCommands *install(HTMLfrm &main);
+
+    void Preview2chText();
+    // The page file of the last preview; "" before one was written.
+    QString pagePath() const;
+
+    // Shows the written page; the small browser unless replaced (tests).
+    std::function<void(const QString &page)> showPage;
+
+private:
+    HTMLfrm &m_main;
+    std::unique_ptr<TemporaryPage> m_page;
+};

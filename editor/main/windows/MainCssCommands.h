@@ -1,0 +1,11 @@
+#pragma once
+
+class HTMLfrm;
+
+// The main window's style-sheet command: composes a style rule in the
+// style-sheet picker and inserts it at the caret.
+class MainCssCommands
+{
+public:
+    static void wire(HTMLfrm &window);
+};

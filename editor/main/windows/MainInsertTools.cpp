@@ -1,0 +1,141 @@
+#include "MainInsertTools.h"
+
+#include "AAFrm.h"
+#include "AppVersion.h"
+#include "Commands.h"
+#include "EditControl.h"
+#include "EditSubFrm.h"
+#include "FreeIndFrm.h"
+#include "HTMLfrm.h"
+#include "MainCompletionHost.h"
+#include "MainPickerCommands.h"
+#include "MainSettings.h"
+#include "MenuBitmaps.h"
+#include "NumberedListFile.h"
+#include "QorvState.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ColourPickerPicture = 194;
+constexpr int FontPicture = 205;
+
+} // namespace
+
+MainInsertTools::MainInsertTools(HTMLfrm &window)
+    : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
+{
+    m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
+    if (window.settings().int16(QStringLiteral("Setting"), QStringLiteral("MenIcon"), 1) == 1)
+        m_editSub->setMenuPictures(MenuBitmaps::picture(ColourPickerPicture),
+                                   MenuBitmaps::picture(FontPicture));
+    MainPickerCommands::equip(*m_editSub, window);
+    connect(m_editSub, &EditSubFrm::unloaded, this,
+            [this] { m_window.commands().action(CommandId::ToolMenuBar)->setChecked(false); });
+    connect(m_editSub, &EditSubFrm::deactivated, &m_window, &HTMLfrm::FormsTopMostRefresh);
+    bindCommands();
+    attachToolButtons();
+}
+
+MainInsertTools::~MainInsertTools() = default;
+
+EditSubFrm *MainInsertTools::editSub() const
+{
+    return m_editSub;
+}
+
+AAFrm *MainInsertTools::palette() const
+{
+    return m_palette;
+}
+
+void MainInsertTools::bindCommands()
+{
+    Commands &c = m_window.commands();
+    using C = CommandId;
+    const C popups[] = {C::PopupSpecialChars, C::PopupColours, C::PopupFonts};
+    for (int i = 0; i < 3; ++i)
+        c.bind(popups[i], this, [this, i] { popUpMenu(i); });
+    c.action(C::ToolMenuBar)->setCheckable(true);
+    c.bind(C::ToolMenuBar, this, [this] { toggleMenuBar(); });
+    c.action(C::ToolAsciiArtPalette)->setCheckable(true);
+    c.bind(C::ToolAsciiArtPalette, this, [this] { togglePalette(); });
+    c.bind(C::FreeIndent, this, [this] { freeIndent(); });
+}
+
+void MainInsertTools::attachToolButtons()
+{
+    // "Tokusyu" and "Font" open their menus under the button; the arrow of
+    // "Color" opens the colour names beside the colour picker.
+    const std::pair<const char *, int> buttons[] = {{"Tokusyu", 0}, {"Color", 1}, {"Font", 2}};
+    QToolBar *bar = m_window.toolBar();
+    for (QAction *a : bar->actions()) {
+        for (const auto &[key, position] : buttons) {
+            if (a->objectName() != QLatin1String(key))
+                continue;
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+            if (!button)
+                continue;
+            button->setMenu(m_editSub->menu(position));
+            button->setPopupMode(position == 1 ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
+        }
+    }
+}
+
+void MainInsertTools::popUpMenu(int position)
+{
+    m_editSub->popUp(position, QCursor::pos());
+    m_window.MainText()->setFocus();
+}
+
+void MainInsertTools::toggleMenuBar()
+{
+    QAction *item = m_window.commands().action(CommandId::ToolMenuBar);
+    if (m_editSub->isVisible()) {
+        m_editSub->close();
+        return;
+    }
+    item->setChecked(true);
+    // The instance number is known only once the window is up.
+    m_editSub->setInstanceMark(sQorv.CaptionSuffix);
+    m_editSub->show();
+}
+
+void MainInsertTools::togglePalette()
+{
+    QAction *item = m_window.commands().action(CommandId::ToolAsciiArtPalette);
+    if (m_palette && m_palette->isVisible()) {
+        item->setChecked(false);
+        m_palette->hide();
+        return;
+    }
+    if (!m_palette) {
+        m_palette = new AAFrm(*m_host, sQorv.CaptionSuffix,
+                              NumberedListFile::dataFile(QStringLiteral("AA.lib")), &m_window);
+        connect(m_palette, &AAFrm::hiddenByUser, this, [this, item] {
+            item->setChecked(false);
+            m_window.activateWindow();
+        });
+        // Unloaded with the other tools, it reads AA.lib again at the next showing.
+        connect(m_palette, &AAFrm::unloaded, this, [this, item] {
+            item->setChecked(false);
+            m_palette->deleteLater();
+        });
+        Commands &c = m_window.commands();
+        if (c.isBound(CommandId::AsciiArtPreview))
+            m_palette->setPreview([&c] { c.run(CommandId::AsciiArtPreview); });
+    }
+    item->setChecked(true);
+    m_palette->show();
+}
+
+void MainInsertTools::freeIndent()
+{
+    FreeIndFrm tool(*m_host, &m_window);
+    tool.exec();
+}

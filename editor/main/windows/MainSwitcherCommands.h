@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class EditorLink;
+class HTMLfrm;
+
+// The window switcher of the Tools menu, and this editor's side of it: once
+// the editor holds its instance number it answers other editors' switchers.
+class MainSwitcherCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainSwitcherCommands(HTMLfrm &main, QObject *parent = nullptr);
+
+    // Gives the command its handler; the object lives as long as the window.
+    static MainSwitcherCommands *install(HTMLfrm &main);
+
+    // Starts answering other editors under this editor's instance number.
+    bool listen();
+    // Shows the switcher modally, owned by the main window.
+    void showSwitcher();
+    // Restores the main window when minimized and brings it to the front.
+    bool bringToFront();
+
+private:
+    HTMLfrm &m_main;
+    EditorLink *m_link;
+};

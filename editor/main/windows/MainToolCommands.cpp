@@ -1,0 +1,106 @@
+#include "MainToolCommands.h"
+
+#include "AppVersion.h"
+#include "ClassCommonDialogFile.h"
+#include "Commands.h"
+#include "CommonText.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "Folders.h"
+#include "HTMLfrm.h"
+#include "NoticeBox.h"
+#include "QorvState.h"
+#include "ShellVerbs.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include <array>
+
+MainToolCommands::MainToolCommands(HTMLfrm &main)
+    : QObject(&main), chooseTemplate([this] { return askTemplate(); }), m_main(main)
+{}
+
+MainToolCommands *MainToolCommands::install(HTMLfrm &main)
+{
+    auto *commands = new MainToolCommands(main);
+    Commands &table = main.commands();
+    const std::array<CommandId, 4> help = {CommandId::HelpText, CommandId::HelpHtml, CommandId::Readme,
+                                           CommandId::History};
+    for (int i = 0; i < int(help.size()); ++i)
+        table.bind(help[std::size_t(i)], commands, [commands, i] { commands->openHelp(i); });
+    table.bind(CommandId::GoToUrl, commands, [commands] { commands->goToUrl(); });
+    table.bind(CommandId::InsertTemplate, commands, [commands] { commands->insertTemplate(); });
+    table.bind(CommandId::UnloadTools, commands, [commands] { commands->unloadTools(); });
+    return commands;
+}
+
+QString MainToolCommands::helpFile(int index)
+{
+    static const std::array<const char *, 4> names = {"/Help.txt", "/Help/Main/Index.htm", "/README.txt",
+                                                      "/HIST.txt"};
+    if (index < 0 || index >= int(names.size()))
+        return QString();
+    return Folders::programFolder() + QLatin1String(names[std::size_t(index)]);
+}
+
+void MainToolCommands::openHelp(int index)
+{
+    const QString file = helpFile(index);
+    if (!file.isEmpty())
+        ShellVerbs::open(file);
+}
+
+void MainToolCommands::goToUrl()
+{
+    const QString target = CommonText().CrLfCurFirstSplitString(m_main.MainText()->selText());
+    if (!target.isEmpty())
+        ShellVerbs::open(target);
+}
+
+QString MainToolCommands::askTemplate()
+{
+    ClassCommonDialogFile dialog;
+    dialog.setOwnerhWnd(&m_main);
+    dialog.setFilter(QStringLiteral("ﾃﾝﾌﾟﾚｰﾄに使用可能なﾌｧｲﾙ (*.txt;*.htm;*.html)|*.txt;*.htm;*.html|"
+                                    "すべてのﾌｧｲﾙ (*.*)|*.*"));
+    dialog.setDialogTitle(QStringLiteral("ﾃﾝﾌﾟﾚｰﾄ・ﾌｧｲﾙの挿入"));
+    dialog.setFilterIndex(1);
+    dialog.setDirectoryName(sQorv.NawPath);
+    return dialog.ShowOpen() ? dialog.FileName() : QString();
+}
+
+void MainToolCommands::insertTemplate()
+{
+    const QString file = chooseTemplate();
+    if (file.isEmpty())
+        return;
+    EditControl *box = m_main.MainText();
+    if (box->isReadOnly())
+        return;
+    QString text;
+    if (!CommonText().ReadTextFile(file, text)) {
+        NoticeBox::show(&m_main, NoticeBox::Warning, QStringLiteral("ｴﾗｰ ") + AppVersion::title(),
+                        QStringLiteral("選択されたﾌｧｲﾙは 挿入できません\r\n\r\n"
+                                       "・ﾌｧｲﾙｻｲｽﾞが 大きすぎる\r\n・適切なﾌｧｲﾙではない"));
+        return;
+    }
+    EditBoxUtilities::InsertEditText(m_main.documents(), box, text, false, true);
+}
+
+void MainToolCommands::unloadTools()
+{
+    m_main.TipCommentsReset(false);
+    emit m_main.unloadAssistantWindows();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget *window = *it;
+        const Qt::WindowType type = window->windowType();
+        // Menus, tool tips and pop-ups belong to whatever opened them; the
+        // floating tool bar stays as the main window does.
+        if (window == &m_main || window == m_main.toolbar1() || qobject_cast<QMenu *>(window) ||
+            type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop)
+            continue;
+        window->close();
+    }
+}

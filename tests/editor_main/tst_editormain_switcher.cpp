@@ -1,0 +1,206 @@
+#include "EditorLink.h"
+#include "HotButton.h"
+#include "WinShowFrm.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <csignal>
+
+// The switcher of this process lists and raises real editors, started as
+// programs from a private program folder; the test process takes slot 3 of
+// their instance log as "this editor".
+class TestEditorMainSwitcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listsRunningEditors();
+    void switchesToAnotherEditor();
+    void switchWithoutSelectionBeepsAndStays();
+    void ownRowOnlyCloses();
+    void crashedEditorIsNotListedAndNotReached();
+
+private:
+    QProcess *start();
+    QString logged(const QString &key) const;
+    QList<WinShowFrm::Slot> slotsFromLog() const;
+    WinShowFrm::Self self() const;
+    static int rowOf(const QTreeWidget *list, int number);
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QList<QProcess *> m_running;
+};
+
+void TestEditorMainSwitcher::initTestCase()
+{
+    const QString built = qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + "/Quorvo";
+    QVERIFY2(QFile::exists(built), qPrintable(built));
+    m_program = m_dir.path() + "/bin/Quorvo";
+    QVERIFY(QDir().mkpath(m_dir.path() + "/bin"));
+    QVERIFY(QDir().mkpath(m_dir.path() + "/windows"));
+    QVERIFY(QFile::copy(built, m_program));
+    QFile::setPermissions(m_program, QFile::permissions(built));
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(EditorLink::ask(m_dir.path() + "/windows", 1).has_value(), 20000);
+    start();
+    QTRY_VERIFY_WITH_TIMEOUT(EditorLink::ask(m_dir.path() + "/windows", 2).has_value(), 20000);
+    // The handles reach the log once the windows are up.
+    for (const char *key : {"HWND001", "HWND002"}) {
+        QTRY_VERIFY_WITH_TIMEOUT(!logged(key).isEmpty() && logged(key) != "0", 20000);
+    }
+}
+
+void TestEditorMainSwitcher::cleanupTestCase()
+{
+    for (QProcess *p : m_running) {
+        p->kill();
+        p->waitForFinished();
+        delete p;
+    }
+}
+
+QProcess *TestEditorMainSwitcher::start()
+{
+    auto *p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QUORVEL_NOTICE_TO_STDERR", "1");
+    env.insert("QUORVEL_WINDOWS_DIR", m_dir.path() + "/windows");
+    p->setProcessEnvironment(env);
+    p->start(m_program, {});
+    m_running.append(p);
+    return p;
+}
+
+QString TestEditorMainSwitcher::logged(const QString &key) const
+{
+    QFile f(m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI");
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("0");
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1() + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1).trimmed());
+    }
+    return QString();
+}
+
+QList<WinShowFrm::Slot> TestEditorMainSwitcher::slotsFromLog() const
+{
+    QList<WinShowFrm::Slot> entries;
+    for (int i = 1; i <= 2; ++i) {
+        const QString nnn = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        entries.append({i, logged("HWND" + nnn), logged("FILE" + nnn)});
+    }
+    // This process, and a slot whose editor never logged a handle.
+    entries.append({3, QStringLiteral("777"), QStringLiteral(" /docs/own page.htm ")});
+    entries.append({4, QStringLiteral("0"), QString()});
+    return entries;
+}
+
+WinShowFrm::Self TestEditorMainSwitcher::self() const
+{
+    return {m_dir.path() + "/windows", 3, 777, QStringLiteral("own caption"), QStringLiteral("Quorvel")};
+}
+
+int TestEditorMainSwitcher::rowOf(const QTreeWidget *list, int number)
+{
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->text(0).startsWith(QString::number(number) + " : "))
+            return row;
+    }
+    return -1;
+}
+
+void TestEditorMainSwitcher::listsRunningEditors()
+{
+    WinShowFrm window(slotsFromLog(), self());
+    QCOMPARE(window.windowTitle(), QStringLiteral("ｳｨﾝﾄﾞｳの呼び出し Quorvel"));
+    QTreeWidget *list = window.winList();
+    QCOMPARE(list->topLevelItemCount(), 3);
+    for (int number = 1; number <= 2; ++number) {
+        const QString nnn = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+        const QTreeWidgetItem *row = list->topLevelItem(rowOf(list, number));
+        QCOMPARE(row->text(0), WinShowFrm::rowTitle(number, logged("FILE" + nnn), false));
+        QCOMPARE(row->text(1), logged("HWND" + nnn));
+        // The caption is the other editor's own, which ends in its number.
+        QVERIFY2(row->text(2).endsWith("#0" + QString::number(number)), qPrintable(row->text(2)));
+    }
+    const QTreeWidgetItem *own = list->topLevelItem(rowOf(list, 3));
+    QCOMPARE(own->text(0), QStringLiteral("3 : own page.htm(Me)"));
+    QCOMPARE(own->text(2), QStringLiteral("own caption"));
+}
+
+void TestEditorMainSwitcher::switchesToAnotherEditor()
+{
+    WinShowFrm window(slotsFromLog(), self());
+    window.show();
+    window.winList()->setCurrentItem(window.winList()->topLevelItem(rowOf(window.winList(), 2)));
+    window.switchButton()->innerButton()->click();
+    QVERIFY(window.raisedOther());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+void TestEditorMainSwitcher::switchWithoutSelectionBeepsAndStays()
+{
+    WinShowFrm window(slotsFromLog(), self());
+    window.show();
+    QVERIFY(window.winList()->topLevelItemCount() > 0);
+    window.winList()->clearSelection();
+    window.switchButton()->innerButton()->click();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.raisedOther());
+
+    // An empty list beeps the same way.
+    WinShowFrm empty({{1, QStringLiteral("0"), QString()}}, self());
+    empty.show();
+    QCOMPARE(empty.winList()->topLevelItemCount(), 0);
+    empty.switchButton()->innerButton()->click();
+    QVERIFY(empty.isVisible());
+}
+
+void TestEditorMainSwitcher::ownRowOnlyCloses()
+{
+    WinShowFrm window(slotsFromLog(), self());
+    window.show();
+    window.winList()->setCurrentItem(window.winList()->topLevelItem(rowOf(window.winList(), 3)));
+    window.switchButton()->innerButton()->click();
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.raisedOther());
+}
+
+void TestEditorMainSwitcher::crashedEditorIsNotListedAndNotReached()
+{
+    const QList<WinShowFrm::Slot> before = slotsFromLog();
+    WinShowFrm window(before, self());
+    window.show();
+    window.winList()->setCurrentItem(window.winList()->topLevelItem(rowOf(window.winList(), 1)));
+
+    // The first editor dies without cleaning up: its socket and its log
+    // entries stay behind.
+    QProcess *first = m_running.first();
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(20000));
+    QVERIFY(QFile::exists(EditorLink::socketPath(m_dir.path() + "/windows", 1)));
+    QCOMPARE(logged("HWND001"), before.first().handle);
+
+    window.switchButton()->innerButton()->click();
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.raisedOther());
+
+    WinShowFrm again(slotsFromLog(), self());
+    QCOMPARE(again.winList()->topLevelItemCount(), 2);
+    QCOMPARE(rowOf(again.winList(), 1), -1);
+}
+
+QTEST_MAIN(TestEditorMainSwitcher)
+#include "tst_editormain_switcher.moc"

@@ -1,0 +1,149 @@
+// The Tools, Help and Edit commands that open something outside the box:
+// help files, the address of the selection, template files and the
+// unloading of the tool windows.
+
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "MainToolCommands.h"
+#include "NoticeBox.h"
+#include "ShellBackend.h"
+#include "ShellVerbs.h"
+#include "SubTextFrm.h"
+
+#include <QTest>
+
+namespace {
+
+class RecordingBackend : public ShellBackend
+{
+public:
+    QList<QUrl> opened;
+    bool openUrl(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    bool showItemProperties(const QUrl &) override { return false; }
+};
+
+} // namespace
+
+class TstEditorMainTools : public QObject
+{
+    Q_OBJECT
+
+    RecordingBackend m_backend;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+        ShellVerbs::setBackend(&m_backend);
+    }
+    void cleanupTestCase() { ShellVerbs::setBackend(nullptr); }
+    void init() { m_backend.opened.clear(); }
+
+    void helpFiles_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("text") << int(CommandId::HelpText) << "Help.txt";
+        QTest::newRow("html") << int(CommandId::HelpHtml) << "Help/Main/Index.htm";
+        QTest::newRow("readme") << int(CommandId::Readme) << "README.txt";
+        QTest::newRow("history") << int(CommandId::History) << "HIST.txt";
+    }
+
+    void helpFiles()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, file);
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        const QString path = editor.m_dir.path() + "/" + file;
+        // Missing: nothing opens and no box of our own is shown.
+        const qsizetype notices = NoticeBox::history().size();
+        QVERIFY(editor->commands().run(CommandId(command)));
+        QVERIFY(m_backend.opened.isEmpty());
+        QCOMPARE(NoticeBox::history().size(), notices);
+
+        writeFile(path, "help");
+        QVERIFY(editor->commands().run(CommandId(command)));
+        QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void goToUrlOpensTheFirstLine()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("x https://a.example/p?q=1\r\nsecond line"));
+        box->select(2, box->textLength() - 2);
+        editor->commands().prepare();
+        QVERIFY(editor->commands().run(CommandId::GoToUrl));
+        QCOMPARE(m_backend.opened, QList<QUrl>{QUrl(QStringLiteral("https://a.example/p?q=1"))});
+    }
+
+    void insertTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("text") << QByteArray("<p>\x82\xa0</p>\r\n") << QStringLiteral("a<p>あ</p>c")
+                              << QStringLiteral("<p>あ</p>");
+        QTest::newRow("not a text file") << QByteArray("GIF\x1a") << QStringLiteral("abc") << QStringLiteral("b");
+        QTest::newRow("cancelled") << QByteArray() << QStringLiteral("abc") << QStringLiteral("b");
+    }
+
+    void insertTemplate()
+    {
+        QFETCH(QByteArray, content);
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        auto *tools = editor->findChild<MainToolCommands *>();
+        QVERIFY(tools);
+        const QString file = editor.work() + "/t.htm";
+        if (!content.isEmpty())
+            writeFile(file, content);
+        tools->chooseTemplate = [&] { return content.isEmpty() ? QString() : file; };
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("abc"));
+        box->select(1, 1);
+        const qsizetype notices = NoticeBox::history().size();
+        editor->commands().prepare();
+        QVERIFY(editor->commands().run(CommandId::InsertTemplate));
+        QTEST(box->text(), "result");
+        QTEST(box->selText(), "selected");
+        const bool refused = content.contains('\x1a');
+        QCOMPARE(NoticeBox::history().size(), notices + (refused ? 1 : 0));
+        if (refused)
+            QVERIFY(NoticeBox::history().last().startsWith(QStringLiteral("ｴﾗｰ ")));
+        if (content.startsWith("<p>")) {
+            box->undo();
+            QCOMPARE(box->text(), QStringLiteral("abc"));
+        }
+    }
+
+    void unloadToolsKeepsTheMainWindow()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        QVERIFY(editor->commands().run(CommandId::ToolSubTextWindow));
+        QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
+        QVERIFY(subText && subText->isVisible());
+        QVERIFY(editor->commands().run(CommandId::UnloadTools));
+        QTRY_VERIFY(!subText);
+        QVERIFY(!editor->commands().action(CommandId::ToolSubTextWindow)->isChecked());
+        QVERIFY(editor->isVisible());
+    }
+};
+
+QTEST_MAIN(TstEditorMainTools)
+#include "tst_editormain_tools.moc"
