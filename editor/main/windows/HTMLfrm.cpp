@@ -179,8 +179,8 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
-    MainPickerCommands::wire(*this);
     MainCssCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
