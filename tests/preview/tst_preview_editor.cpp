@@ -6,8 +6,8 @@
 #include "MainPreviewCommands.h"
 #include "PreviewLoader.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
@@ -36,9 +36,12 @@ private slots:
 
 void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
 {
-    Editor editor;
+    // The tool bar floats in its own window, which hides with the main one.
+    Editor editor("[Bar]\nDkg=True\n");
     QVERIFY(editor.m_loaded);
     QVERIFY(!PreviewLoader::isLoaded());
+    QVERIFY(editor->toolbar1());
+    QTRY_VERIFY(editor->toolbar1()->isVisible());
     auto *preview = editor->findChild<MainPreviewCommands *>();
     QVERIFY(preview);
 
@@ -51,15 +54,16 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(browser);
     QVERIFY(PreviewLoader::isLoaded());
     QVERIFY(editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")),
-                             EngineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
     editor->commands().run(CommandId::ToolMiniBrowser);
     QTRY_VERIFY(browser.isNull());
     QVERIFY(!editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
 
     // The unsaved text goes through a temporary page; the main window hides
     // while the WYSIWYG window is up and comes back when it closes.
-    const QString original = QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
+    const QString original =
+        QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
     editor->MainText()->setText(original);
     QVERIFY(editor->commands().run(CommandId::WysiwygEditorTest));
     QWidget *window = nullptr;
@@ -70,6 +74,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(window);
     QPointer<QWidget> guard(window);
     QVERIFY(!editor->isVisible());
+    QVERIFY(!editor->toolbar1()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
     // The engine writes the page back in its own form, so the closing
     // question comes; Yes puts it into the box as one undoable step.
@@ -87,6 +92,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), EngineTimeout);
     QVERIFY(asked);
     QVERIFY(editor->isVisible());
+    QVERIFY(editor->toolbar1()->isVisible());
     const QString returned = editor->MainText()->text();
     QVERIFY(returned.contains(QStringLiteral("<p>Hello</p>")));
     QVERIFY(returned != original);

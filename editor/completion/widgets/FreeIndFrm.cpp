@@ -16,6 +16,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+constexpr int ButtonWidth = 1095;
+constexpr int ButtonHeight = 375;
+} // namespace
+
 FreeIndFrm::FreeIndFrm(CompletionHost &host, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_host(host)
 {
@@ -46,6 +51,8 @@ FreeIndFrm::FreeIndFrm(CompletionHost &host, QWidget *parent)
         m_hotButton1[i] = new HotButton(this);
         m_hotButton1[i]->setObjectName(QStringLiteral("HotButton1_%1").arg(i));
         m_hotButton1[i]->setCaption(captions[i]);
+        // The flat button has no size of its own to offer the layout.
+        m_hotButton1[i]->setFixedSize(Twips::toPixels(ButtonWidth), Twips::toPixels(ButtonHeight));
         buttons->addWidget(m_hotButton1[i]);
         connect(m_hotButton1[i], &HotButton::Click, this, [this, i] { HotButton1_Click(i); });
     }

@@ -8,9 +8,11 @@
 #include "HtmlAcrFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainPictureCommands.h"
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
 #include "PreviewWindows.h"
+#include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TemporaryPage.h"
 #include "Twips.h"
@@ -106,7 +108,8 @@ void MainPreviewCommands::runTest()
 QString MainPreviewCommands::savedPage(HTMLfrm &main, const QString &caption)
 {
     const QString path = main.documentHost().documentPath();
-    const int answer = caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
+    const int answer =
+        caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
     if (answer == HtmlAcrFrm::HTMLACT_OK)
         return main.documents().OverwriteSave() ? main.documentHost().documentPath() : QString();
     if (answer == HtmlAcrFrm::HTMLACT_NO) {
@@ -146,8 +149,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
     BusyPointer busy;
     // The engine stands in for the editing control of the original; its
     // absence is told as that control's was.
-    PreviewWindows *plugin =
-        windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
+    PreviewWindows *plugin = windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
     if (!plugin)
         return nullptr;
     if (m_main.commands().isBound(CommandId::UnloadTools))
@@ -159,20 +161,28 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
 
     PreviewWindows::WysiwygHooks hooks;
     QPointer<MainPreviewCommands> self(this);
-    hooks.returned = [self, ownPage](bool) mutable {
+    // The floating tool bar belongs to the main window and hides with it.
+    QPointer<QWidget> toolbar1 = sQorv.DkgToolBar ? m_main.toolbar1() : nullptr;
+    if (toolbar1)
+        toolbar1->hide();
+    hooks.returned = [self, ownPage, toolbar1](bool) mutable {
         ownPage.reset();
+        if (toolbar1)
+            toolbar1->show();
         if (self) {
             self->m_main.timeP()->start();
             self->m_main.Form_Resize();
         }
     };
+    hooks.showVersion = [](QWidget *owner) { MainPictureCommands::showVersion(owner); };
     auto made = std::make_shared<QPointer<QWidget>>();
     hooks.loadFailed = [self, made, page] {
         if (*made)
             (*made)->close();
         if (self)
-            NoticeBox::show(&self->m_main, NoticeBox::Critical, page,
-                            QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
+            NoticeBox::show(
+                &self->m_main, NoticeBox::Critical, page,
+                QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
     };
     QWidget *window = plugin->createWysiwyg(&m_main, m_main.MainText(), m_main.windowTitle(),
                                             m_main.documentHost().documentPath(), hooks);

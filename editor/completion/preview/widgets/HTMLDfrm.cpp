@@ -303,7 +303,10 @@ void HTMLDfrm::buildMenus()
     m_edit->setEnabled(true);
     QMenu *about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
-        QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
+        if (showVersion)
+            showVersion();
+        else
+            QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
     });
 }
 
@@ -390,8 +393,8 @@ void HTMLDfrm::insertImage()
     if (path.isEmpty())
         return;
     // Relative to the document, as a page beside its pictures expects.
-    const QString source = documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString()
-                                                  : QDir(folder).relativeFilePath(path);
+    const QString source =
+        documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString() : QDir(folder).relativeFilePath(path);
     runScript(QStringLiteral("document.execCommand('insertImage', false, %1)").arg(Table::jsString(source)));
     refreshStrip();
 }
