@@ -1,14 +1,54 @@
 #include "Path1SettingsPage.h"
 
 #include "SettingValues.h"
+#include "TempFileFrame.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPageContext &context)
     : SettingsPage(page, context)
 {
+    m_temp = new TempFileFrame(file().context().programFolder, this);
+    column()->addWidget(m_temp);
+    QLineEdit *temp = m_temp->pathBox();
+    bindKey(
+        "Path", QStringLiteral("TempText"), [temp] { return temp->text(); },
+        [temp](const QString &text) { temp->setText(text); });
+
+    const QString frames[] = {QStringLiteral("外部ｴﾃﾞｨﾀ 1"), QStringLiteral("外部ｴﾃﾞｨﾀ 2 "),
+                              QStringLiteral("外部ｴﾃﾞｨﾀ 3")};
+    for (int i = 0; i < 3; ++i) {
+        auto *frame = new QGroupBox(frames[i], this);
+        frame->setObjectName(QStringLiteral("AppSelectFrame_%1").arg(i));
+        auto *row = new QHBoxLayout(frame);
+        m_programs[i] = addKeyText(QStringLiteral("PathTextE_%1").arg(i), "PrgReg",
+                                   QStringLiteral("PrgReg%1").arg(i), row);
+        m_programs[i]->setMaxLength(1024);
+        m_programs[i]->installEventFilter(this);
+        auto *pick = new QPushButton(QStringLiteral("..."), frame);
+        pick->setObjectName(QStringLiteral("AppSelectCommand_%1").arg(i));
+        row->addWidget(pick);
+        column()->addWidget(frame);
+    }
+
+    auto *filter = new QGroupBox(QStringLiteral("ﾕｰｻﾞｰﾌｧｲﾙﾌｨﾙﾀ (ﾜｲﾙﾄﾞｶｰﾄﾞ可)"), this);
+    filter->setObjectName(QStringLiteral("Frame6"));
+    auto *filterColumn = new QVBoxLayout(filter);
+    addKeyCheck(QStringLiteral("chkFileF"), QStringLiteral("前回開いたﾌｧｲﾙﾌｨﾙﾀのｲﾝﾃﾞｯｸｽを保存する"),
+                "Setting", QStringLiteral("ExtIndex"), filterColumn);
+    addKeyText(QStringLiteral("ExtText"), "Setting", QStringLiteral("UserExt"), filterColumn);
+    column()->addWidget(filter);
+
     column()->addWidget(new QLabel(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｫﾙﾀﾞ"), this));
     QLineEdit *backUp = addText(QStringLiteral("BackUpText"));
     // Every spelling of no backup is shown, and so stored, as one.
@@ -16,5 +56,66 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
         "Path", QStringLiteral("UserBackUp"),
         [backUp] { return SettingValues::backupFolderShown(backUp->text()); },
         [backUp](const QString &text) { backUp->setText(SettingValues::backupFolderShown(text)); });
+
+    auto *group = new QButtonGroup(this);
+    const QString arcCaptions[] = {QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを圧縮しない"),
+                                   QStringLiteral("LZH圧縮(要UNLHA32.DLL)")};
+    const QString arcKeys[] = {QStringLiteral("ArcNo"), QStringLiteral("ArcUnLha")};
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *option = m_arc[i] = new QRadioButton(arcCaptions[i], this);
+        option->setObjectName(QStringLiteral("ArcOpt_%1").arg(i));
+        group->addButton(option);
+        column()->addWidget(option);
+        bindKey(
+            "Setting", arcKeys[i],
+            [option] { return QString::fromLatin1(option->isChecked() ? "True" : "False"); },
+            [option](const QString &text) {
+                // A word that is neither leaves the option as it is.
+                const QString word = text.trimmed();
+                if (word.compare(u"True", Qt::CaseInsensitive) == 0 || word == u"-1" || word == u"1")
+                    option->setChecked(true);
+                else if (word.compare(u"False", Qt::CaseInsensitive) == 0 || word == u"0")
+                    option->setChecked(false);
+            });
+    }
+    // Only True, and only one: setting the second clears the first.
+    group->setExclusive(false);
+    connect(m_arc[1], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_arc[0]->setChecked(false);
+    });
+    connect(m_arc[0], &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_arc[1]->setChecked(false);
+    });
+    m_arc[0]->setChecked(true);
+    // The LZH packing of backups is built into the editor: the option is
+    // always offered.
     column()->addStretch();
+}
+
+void Path1SettingsPage::load()
+{
+    SettingsPage::load();
+    m_temp->CountTempFiles();
+}
+
+void Path1SettingsPage::restoreDefaults()
+{
+    SettingsPage::restoreDefaults();
+    m_temp->CountTempFiles();
+}
+
+bool Path1SettingsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Delete empties a program box to "(なし)" in one stroke.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        for (QLineEdit *box : m_programs) {
+            if (watched == box) {
+                box->setText(QStringLiteral("(なし)"));
+                return true;
+            }
+        }
+    }
+    return SettingsPage::eventFilter(watched, event);
 }

@@ -2,11 +2,27 @@
 
 #include "SettingsPage.h"
 
-// The first path page: the backup folder.
+class QLineEdit;
+class QRadioButton;
+class TempFileFrame;
+
+// The first path page: the temporary page file, the three outside programs,
+// the user file filter, the backup folder and how backups are packed.
 class Path1SettingsPage : public SettingsPage
 {
     Q_OBJECT
 
 public:
     Path1SettingsPage(const SettingsPages::Page &page, SettingsPageContext &context);
+
+    void load() override;
+    void restoreDefaults() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TempFileFrame *m_temp = nullptr;
+    QLineEdit *m_programs[3] = {};
+    QRadioButton *m_arc[2] = {};
 };

@@ -4,6 +4,15 @@
 #include "Edit2SettingsPage.h"
 #include "Edit3SettingsPage.h"
 #include "Path1SettingsPage.h"
+#include "AttributeListSettingsPage.h"
+#include "HintSettingsPage.h"
+#include "Path2SettingsPage.h"
+#include "ShortcutSettingsPage.h"
+#include "SusieSettingsPage.h"
+#include "TagListSettingsPage.h"
+#include "ValueListSettingsPage.h"
+#include "WallSettingsPage.h"
+#include "WindowSettingsPage.h"
 
 #include <functional>
 #include <map>
@@ -25,6 +34,15 @@ const std::map<QString, Maker> &makers()
         {QStringLiteral("EDIT2"), maker<Edit2SettingsPage>()},
         {QStringLiteral("EDIT3"), maker<Edit3SettingsPage>()},
         {QStringLiteral("PATH"), maker<Path1SettingsPage>()},
+        {QStringLiteral("PG"), maker<Path2SettingsPage>()},
+        {QStringLiteral("IMGTIP"), maker<HintSettingsPage>()},
+        {QStringLiteral("WALL"), maker<WallSettingsPage>()},
+        {QStringLiteral("WIN"), maker<WindowSettingsPage>()},
+        {QStringLiteral("SUSIE"), maker<SusieSettingsPage>()},
+        {QStringLiteral("SHCUT1"), maker<ShortcutSettingsPage>()},
+        {QStringLiteral("PageTAG"), maker<TagListSettingsPage>()},
+        {QStringLiteral("PageKEY"), maker<AttributeListSettingsPage>()},
+        {QStringLiteral("PageVAL"), maker<ValueListSettingsPage>()},
     };
     return table;
 }
