@@ -5,7 +5,7 @@
 #include "CSSFrm.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
-#include "WhenModalOpens.h"
+#include "ModalWatch.h"
 
 #include <QComboBox>
 
@@ -16,7 +16,13 @@ class TstEditorMainCss : public QObject
 {
     Q_OBJECT
 
-    static void whenPickerOpens(std::function<void(CSSFrm *)> act) { whenModalOpens<CSSFrm>(std::move(act)); }
+    static void whenPickerOpens(std::function<void(CSSFrm *)> act)
+    {
+        whenModal<CSSFrm>([act](CSSFrm *picker) {
+            QVERIFY(picker);
+            act(picker);
+        });
+    }
 
 private slots:
     void insertsTheRuleAtTheCaret_data()

@@ -1,5 +1,10 @@
+#include "Commands.h"
+#include "CommandTable.h"
+#include "EditorFixture.h"
 #include "EditorLink.h"
 #include "HotButton.h"
+#include "InstanceLog.h"
+#include "MainSwitcherCommands.h"
 #include "WinShowFrm.h"
 
 #include <QAbstractButton>
@@ -27,6 +32,8 @@ private slots:
     void switchWithoutSelectionBeepsAndStays();
     void ownRowOnlyCloses();
     void crashedEditorIsNotListedAndNotReached();
+    void editorAnswersAndComesBackFromMinimized();
+    void slotsAboveTheLimitAreNotLookedAt();
 
 private:
     QProcess *start();
@@ -200,6 +207,37 @@ void TestEditorMainSwitcher::crashedEditorIsNotListedAndNotReached()
     WinShowFrm again(slotsFromLog(), self());
     QCOMPARE(again.winList()->topLevelItemCount(), 2);
     QCOMPARE(rowOf(again.winList(), 1), -1);
+}
+
+void TestEditorMainSwitcher::editorAnswersAndComesBackFromMinimized()
+{
+    // An editor of this process, with a log of its own (not the other editors').
+    Editor editor;
+    QVERIFY(editor.m_loaded);
+    QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
+    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), sQorv.InstanceNumber)));
+    auto *switcher = editor->findChild<MainSwitcherCommands *>();
+    QVERIFY(switcher);
+    editor->showMinimized();
+    QTRY_VERIFY(editor->isMinimized());
+    QVERIFY(switcher->bringToFront());
+    QVERIFY(!editor->isMinimized());
+    QVERIFY(editor->isVisible());
+}
+
+void TestEditorMainSwitcher::slotsAboveTheLimitAreNotLookedAt()
+{
+    Editor editor("[Setting]\r\nAppECount=2\r\n");
+    QVERIFY(editor.m_loaded);
+    const QString log = editor->instanceLog().path();
+    QVERIFY(editor.m_ini.write(log, QStringLiteral("HWND"), QStringLiteral("HWND003"), QStringLiteral("99")));
+    const QList<WinShowFrm::Slot> entries = editor->findChild<MainSwitcherCommands *>()->loggedSlots();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).number, 1);
+    QCOMPARE(entries.at(0).handle, QString::number(editor->instanceHandle()));
+    // A slot that no editor logged answers the defaults.
+    QCOMPARE(entries.at(1).handle, QStringLiteral("0"));
+    QCOMPARE(entries.at(1).document, QString());
 }
 
 QTEST_MAIN(TestEditorMainSwitcher)

@@ -36,9 +36,12 @@ private slots:
 
 void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
 {
-    Editor editor;
+    // The tool bar floats in its own window, which hides with the main one.
+    Editor editor("[Bar]\nDkg=True\n");
     QVERIFY(editor.m_loaded);
     QVERIFY(!PreviewLoader::isLoaded());
+    QVERIFY(editor->toolbar1());
+    QTRY_VERIFY(editor->toolbar1()->isVisible());
     auto *preview = editor->findChild<MainPreviewCommands *>();
     QVERIFY(preview);
 
@@ -71,6 +74,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(window);
     QPointer<QWidget> guard(window);
     QVERIFY(!editor->isVisible());
+    QVERIFY(!editor->toolbar1()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
     // The engine writes the page back in its own form, so the closing
     // question comes; Yes puts it into the box as one undoable step.
@@ -88,6 +92,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), EngineTimeout);
     QVERIFY(asked);
     QVERIFY(editor->isVisible());
+    QVERIFY(editor->toolbar1()->isVisible());
     const QString returned = editor->MainText()->text();
     QVERIFY(returned.contains(QStringLiteral("<p>Hello</p>")));
     QVERIFY(returned != original);

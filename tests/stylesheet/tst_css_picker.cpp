@@ -1,12 +1,13 @@
 #include "ClassCSS.h"
 #include "CompletionHost.h"
 #include "CSSFrm.h"
-#include "CssPickerLinks.h"
 #include "CssProperties.h"
 #include "EditControl.h"
+#include "ModalWatch.h"
+#include "NSColor.h"
+#include "PathFrm.h"
 #include "TagAnalyseFrm.h"
 #include "TagAnalysisLists.h"
-#include "WhenModalOpens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -38,7 +40,10 @@ public:
 
 void whenPickerOpens(std::function<void(CSSFrm *)> act)
 {
-    whenModalOpens<CSSFrm>(std::move(act));
+    whenModal<CSSFrm>([act](CSSFrm *picker) {
+        QVERIFY(picker);
+        act(picker);
+    });
 }
 
 // Chooses the value box's style-sheet row in the add panel, as a click
@@ -75,6 +80,10 @@ private slots:
     void handEditIsDiscarded();
     void pages();
     void fontsLoadOnFirstFocus();
+    void colourButtons_data();
+    void colourButtons();
+    void pathButton_data();
+    void pathButton();
     void closing_data();
     void closing();
     void escapeReturnsNothing();
@@ -139,8 +148,8 @@ void TestCssPicker::freshWindow()
     QVERIFY(picker.closeButton(2)->isEnabled());
     QVERIFY(picker.closeButton(0)->isDefault());
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(picker.colourButton(i)->isEnabled(), CssPickerLinks::hasColourPicker());
-    QCOMPARE(picker.pathButton()->isEnabled(), CssPickerLinks::hasPathPicker());
+        QVERIFY(picker.colourButton(i)->isEnabled());
+    QVERIFY(picker.pathButton()->isEnabled());
 
     // Hidden, field changes build nothing.
     setField(&picker, 0, QStringLiteral("12pt"));
@@ -235,6 +244,73 @@ void TestCssPicker::fontsLoadOnFirstFocus()
     QCOMPARE(fonts->count(), count);
     fonts->setCurrentIndex(2);
     QCOMPARE(picker->cssText()->toPlainText(), QStringLiteral("{ font-family:sans-serif }"));
+}
+
+void TestCssPicker::colourButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("from a code") << 0 << 2 << "x #00ff80"
+                                 << "#00ff80" << true << "#10FF80";
+    QTest::newRow("template opens at black") << 6 << 25 << "rgb(***,***,***)"
+                                             << "#000000" << true << "#100000";
+    QTest::newRow("cancel keeps the field") << 1 << 3 << "red"
+                                            << "#000000" << false << "red";
+}
+
+void TestCssPicker::colourButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, field);
+    QFETCH(QString, before);
+    QFETCH(bool, ok);
+    const auto picker = shownPicker();
+    setField(picker.get(), field, before);
+    QString title, start;
+    whenModal<NSColor>([&title, &start, ok](NSColor *colour) {
+        QVERIFY(colour);
+        title = colour->windowTitle();
+        start = colour->ClassColorDefColor;
+        colour->slider(0)->setValue(16);
+        (ok ? colour->okButton() : colour->cancelButton())->click();
+    });
+    QTest::mouseClick(picker->colourButton(button), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"));
+    QTEST(start, "start");
+    QTEST(picker->cssCombo(field)->currentText(), "after");
+    QVERIFY(picker->cssText()->toPlainText().contains(picker->cssCombo(field)->currentText()));
+}
+
+void TestCssPicker::pathButton_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("chosen") << true << "{ background-image:url(\"./img/my pic.gif\") }";
+    QTest::newRow("cancelled") << false << "{ background-image:url(old.gif) }";
+}
+
+void TestCssPicker::pathButton()
+{
+    QFETCH(bool, ok);
+    const auto picker = shownPicker();
+    picker->documentPath = m_dir.filePath(QStringLiteral("index.htm"));
+    setField(picker.get(), CssProperties::imageField(), QStringLiteral("old.gif"));
+    QString title, base;
+    whenModal<PathFrm>([&title, &base, ok](PathFrm *path) {
+        QVERIFY(path);
+        title = path->windowTitle();
+        base = path->ClassOpenPathDefPath;
+        path->text(2)->setText(QStringLiteral("./img/my pic.gif"));
+        (ok ? path->okButton() : path->cancelButton())->click();
+    });
+    QTest::mouseClick(picker->pathButton(), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+    QCOMPARE(base, picker->documentPath);
+    QTEST(picker->cssText()->toPlainText(), "after");
 }
 
 void TestCssPicker::closing_data()

@@ -59,11 +59,11 @@ public:
     virtual int hintLabelHeight() const { return 0; }
     // Opens the tag analysis window on the tag around the caret.
     virtual void tagAnalyse() {}
-    // The path of the document being edited ("" for a new one): the base of
-    // the relative paths the pickers give.
-    virtual QString documentPath() const { return {}; }
     // The installed font names offered as values.
     virtual QStringList screenFonts() const;
+    // The path of the edited document (the base of relative paths); it may
+    // name an unsaved file.
+    virtual QString documentPath() const { return QString(); }
     // The window whose frame the caret point is measured in; none measures
     // in the box's container.
     virtual QWidget *mainWindow() const { return nullptr; }

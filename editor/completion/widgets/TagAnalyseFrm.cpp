@@ -2,7 +2,11 @@
 
 #include "CandidateIcons.h"
 #include "CaretTag.h"
+#include "ClassColor.h"
 #include "ClassCSS.h"
+#include "ClassFontDialog.h"
+#include "ClassOpenPath.h"
+#include "CommonText.h"
 #include "CompletionHost.h"
 #include "CssRule.h"
 #include "EditControl.h"
@@ -25,11 +29,6 @@ namespace {
 
 const QString kNoTag = QStringLiteral("ﾀｸﾞが取得できません");
 constexpr int kKindRole = Qt::UserRole + 1;
-// The font picker has no row in the value list, only its pop-up entry.
-constexpr int kFontPicker = 40;
-// The picker each entry of the pop-up's picker group opens.
-constexpr int kPickerOfEntry[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker, kFontPicker,
-                                  TagAnalysisLists::StyleSheetPicker};
 
 QColor colourOf(TagAnalysis::Kind kind)
 {
@@ -323,29 +322,11 @@ void TagAnalyseFrm::ValueCombo_Change()
 {
     const int code = m_valueCombo->currentData().toInt();
     if (code != TagAnalysisLists::PathPicker && code != TagAnalysisLists::ColourPicker &&
-        code != TagAnalysisLists::StyleSheetPicker)
+        code != TagAnalysisLists::StyleSheetPicker && code != TagAnalysisLists::FontPicker)
         return;
+    // The picker starts from the box's text, which is the picker row's caption.
     QString value = m_valueCombo->currentText();
     m_valueCombo->setEditText(PickValue(code, value) ? TagAnalysis::quoted(value) : QString());
-}
-
-bool TagAnalyseFrm::hasPicker(int kind)
-{
-    return kind == TagAnalysisLists::StyleSheetPicker;
-}
-
-bool TagAnalyseFrm::PickValue(int kind, QString &value)
-{
-    QString result;
-    if (kind == TagAnalysisLists::StyleSheetPicker) {
-        ClassCSS css;
-        result = CssRule::attributeValue(
-            css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), this, m_host.documentPath()));
-    }
-    if (result.isEmpty())
-        return false;
-    value = result;
-    return true;
 }
 
 void TagAnalyseFrm::TreeEdit2(int index)
@@ -358,14 +339,56 @@ void TagAnalyseFrm::TreeEdit2(int index)
     const TagAnalysis::Node &node = m_analysis.nodes()[std::size_t(selected)];
     if (!node.hasValue())
         return;
-    if (index < 0 || index > 3)
+    static constexpr int Kinds[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker,
+                                    TagAnalysisLists::FontPicker, TagAnalysisLists::StyleSheetPicker};
+    if (index < 0 || index >= int(std::size(Kinds)))
         return;
-    QString left, value;
-    TagAnalysis::SplitAtEqualSign(node.text, left, value);
-    if (!PickValue(kPickerOfEntry[index], value))
+    QString name;
+    QString value;
+    TagAnalysis::SplitAtEqualSign(node.text, name, value);
+    if (!PickValue(Kinds[index], value))
         return;
-    m_analysis.editText(selected, u'=' + value);
+    m_analysis.editText(selected, node.name + u'=' + value);
     fillTree(selected);
+}
+
+bool TagAnalyseFrm::PickValue(int kind, QString &value)
+{
+    const QString unquoted =
+        CommonText().StringSurround(value, false, QStringLiteral("\""), QStringLiteral("\""), 0, true);
+    QString result;
+    switch (kind) {
+    case TagAnalysisLists::PathPicker: {
+        ClassOpenPath picker;
+        result = picker.SettingFilePath(m_host.documentPath(), this, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+        break;
+    }
+    case TagAnalysisLists::ColourPicker: {
+        ClassColor picker;
+        result = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), unquoted, this);
+        break;
+    }
+    case TagAnalysisLists::FontPicker: {
+        ClassFontDialog picker;
+        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker.setFontName(unquoted);
+        if (picker.ShowFont(this))
+            result = picker.FontName();
+        break;
+    }
+    case TagAnalysisLists::StyleSheetPicker: {
+        ClassCSS picker;
+        result = CssRule::attributeValue(
+            picker.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), this, m_host.documentPath()));
+        break;
+    }
+    default:
+        break;
+    }
+    if (result.isEmpty())
+        return false;
+    value = result;
+    return true;
 }
 
 void TagAnalyseFrm::showMenu(const QPoint &pos)
@@ -383,12 +406,14 @@ void TagAnalyseFrm::showMenu(const QPoint &pos)
         action->setEnabled(i == 2 || (i == 3 ? !m_defTagText.isEmpty() : child));
     }
     menu.addSeparator();
-    const bool valued = child && m_analysis.nodes()[std::size_t(selectedIndex())].hasValue();
-    const QString pickers[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."), QStringLiteral("相対ﾊﾟｽ参照(&P)..."),
-                               QStringLiteral("ﾌｫﾝﾄ参照(&F)..."), QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
+    const int selected = selectedIndex();
+    const bool valued = selected >= 0 && m_analysis.nodes()[std::size_t(selected)].hasValue();
+    const QString pickerCaptions[] = {QStringLiteral("ｶﾗｰｺｰﾄﾞ参照(&C)..."),
+                                      QStringLiteral("相対ﾊﾟｽ参照(&P)..."), QStringLiteral("ﾌｫﾝﾄ参照(&F)..."),
+                                      QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)...")};
     for (int i = 0; i < 4; ++i) {
-        QAction *action = menu.addAction(pickers[i], this, [this, i] { TreeEdit2(i); });
-        action->setEnabled(valued && hasPicker(kPickerOfEntry[i]));
+        QAction *action = menu.addAction(pickerCaptions[i], this, [this, i] { TreeEdit2(i); });
+        action->setEnabled(valued);
     }
     menu.exec(m_tree->viewport()->mapToGlobal(pos));
 }

@@ -30,8 +30,8 @@ public:
 
     // The pop-up entries: 0 edit, 1 delete, 2 add, 3 default form.
     void TreeEdit(int index);
-    // The picker entries of the pop-up for the selected attribute's value:
-    // 0 colour, 1 path, 2 font, 3 style sheet.
+    // The picker entries of the pop-up: 0 colour, 1 path, 2 font, 3 style
+    // sheet; the chosen value replaces the selected attribute's value.
     void TreeEdit2(int index);
     void Command1_Click(int index);
     void Command2_Click(int index);
@@ -56,11 +56,10 @@ private:
     void afterLabelEdit(QTreeWidgetItem *item);
     void ParamCombo_Change();
     void ValueCombo_Change();
-    void showMenu(const QPoint &pos);
-    // Runs the picker of `kind` (TagAnalysisLists' picker codes) starting
-    // from `value`; false when cancelled or empty, else `value` is the pick.
+    // Runs the picker of a kind (TagAnalysisLists::Code) from a starting
+    // value; false when it was cancelled or gave nothing.
     bool PickValue(int kind, QString &value);
-    static bool hasPicker(int kind);
+    void showMenu(const QPoint &pos);
 
     CompletionHost &m_host;
     QString m_dataFolder;

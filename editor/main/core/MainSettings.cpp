@@ -1,6 +1,7 @@
 #include "MainSettings.h"
 
 #include "QorvState.h"
+#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -9,14 +10,72 @@
 
 namespace {
 
-const QString Setting = QStringLiteral("Setting");
-const QString Bar = QStringLiteral("Bar");
-const QString ImgTint = QStringLiteral("IMGTint");
-
 QString decimal(qint64 value)
 {
     return QString::number(value);
 }
+
+// The main window's reads and writes of the keys the table lists: name,
+// section and start-up default come from the table, the conversion from
+// the caller.
+class TableKeys
+{
+public:
+    TableKeys(MainSettings &settings, const QString &programFolder) : m_settings(settings)
+    {
+        m_context.programFolder = programFolder;
+    }
+
+    static const SettingKeys::Key &key(const char *section, const char *name)
+    {
+        return SettingsFile::key(section, QString::fromLatin1(name));
+    }
+
+    QString text(const char *section, const char *name)
+    {
+        const SettingKeys::Key &k = key(section, name);
+        return m_settings.text(QLatin1String(k.section), k.name, SettingKeys::startDefault(k, m_context));
+    }
+    qint16 int16(const char *section, const char *name)
+    {
+        return VbRuntime::toInt16(text(section, name), VbRuntime::toInt16(startDefault(section, name), 0));
+    }
+    qint32 int32(const char *section, const char *name)
+    {
+        return VbRuntime::toInt32(text(section, name), VbRuntime::toInt32(startDefault(section, name), 0));
+    }
+    double number(const char *section, const char *name)
+    {
+        const double def = VbRuntime::CDbl(startDefault(section, name)).value_or(0);
+        return VbRuntime::CDbl(text(section, name)).value_or(def);
+    }
+    bool boolean(const char *section, const char *name)
+    {
+        return VbRuntime::toBool(text(section, name), VbRuntime::toBool(startDefault(section, name), false));
+    }
+    void write(const char *section, const char *name, const QString &value)
+    {
+        const SettingKeys::Key &k = key(section, name);
+        m_settings.write(QLatin1String(k.section), SettingKeys::writtenName(k), value);
+    }
+    void writeInt(const char *section, const char *name, qint64 value)
+    {
+        write(section, name, decimal(value));
+    }
+
+private:
+    QString startDefault(const char *section, const char *name)
+    {
+        return SettingKeys::startDefault(key(section, name), m_context);
+    }
+
+    MainSettings &m_settings;
+    SettingKeys::Context m_context;
+};
+
+constexpr const char *Setting = "Setting";
+constexpr const char *Bar = "Bar";
+constexpr const char *ImgTint = "IMGTint";
 
 } // namespace
 
@@ -26,7 +85,7 @@ MainSettings::MainSettings(IniFiles &ini, QString settingsPath, QString programF
 
 QString MainSettings::defaultTrpString()
 {
-    return QStringLiteral(",、，\"”()（）.。・;；:：+＋-－<>＜＞=＝[]［］{}｛｝『』【】");
+    return SettingKeys::defaultValue(TableKeys::key(Setting, "TrpString"), SettingKeys::Context{});
 }
 
 QString MainSettings::text(const QString &section, const QString &key, const QString &def)
@@ -61,64 +120,66 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
 
 MainSettings::Window MainSettings::load(QorvState &state, const QString &documentsFolder)
 {
+    TableKeys keys(*this, m_programFolder);
     Window w;
-    const QString stored = text(Setting, QStringLiteral("NawPath"), QString());
+    const QString stored = keys.text(Setting, "NawPath");
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    state.TabSpaceCount = int16(Setting, QStringLiteral("TabSpaceCount"), 1);
-    w.FontName = text(Setting, QStringLiteral("FontName"), w.FontName);
-    w.FontSize = number(Setting, QStringLiteral("FontSize"), w.FontSize);
-    w.ColorLabel = text(Setting, QStringLiteral("ColorLabel"), w.ColorLabel);
+    state.TabSpaceCount = keys.int16(Setting, "TabSpaceCount");
+    w.FontName = keys.text(Setting, "FontName");
+    w.FontSize = keys.number(Setting, "FontSize");
+    w.ColorLabel = keys.text(Setting, "ColorLabel");
 
-    state.IMGTint = int16(ImgTint, QStringLiteral("IMGTint"), 0);
-    state.IMGPath = text(ImgTint, QStringLiteral("IMGPath"),
-                         m_programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
-    state.IMGFontSize = int16(ImgTint, QStringLiteral("FontSize"), 9);
-    state.IMGFontStyle = int16(ImgTint, QStringLiteral("FontStyle"), 0);
-    state.IMGLeft = int16(ImgTint, QStringLiteral("LEFT"), 150);
-    state.IMGTop = int16(ImgTint, QStringLiteral("TOP"), 300);
-    state.IMGWorp = int16(ImgTint, QStringLiteral("Worp"), 50);
+    state.IMGTint = keys.int16(ImgTint, "IMGTint");
+    state.IMGPath = keys.text(ImgTint, "IMGPath");
+    state.IMGFontSize = keys.int16(ImgTint, "FontSize");
+    state.IMGFontStyle = keys.int16(ImgTint, "FontStyle");
+    state.IMGLeft = keys.int16(ImgTint, "LEFT");
+    state.IMGTop = keys.int16(ImgTint, "TOP");
+    state.IMGWorp = keys.int16(ImgTint, "Worp");
 
-    w.MenIcon = number(Setting, QStringLiteral("MenIcon"), w.MenIcon);
-    state.MenuAnimation = int16(Setting, QStringLiteral("MenuAnimation"), 0);
-    state.TabASeT = int16(Setting, QStringLiteral("TabASeT"), 1);
-    state.htmlNAVkeyB_AUTO = int16(Setting, QStringLiteral("htmlNAVkeyB_AUTO"), 1);
-    state.htmlNAVkeyB = int16(Setting, QStringLiteral("htmlNAVkeyB"), 0);
-    state.htmlNAV = int16(Setting, QStringLiteral("htmlNAV"), 1);
+    w.MenIcon = keys.number(Setting, "MenIcon");
+    state.MenuAnimation = keys.int16(Setting, "MenuAnimation");
+    state.TabASeT = keys.int16(Setting, "TabASeT");
+    state.htmlNAVkeyB_AUTO = keys.int16(Setting, "htmlNAVkeyB_AUTO");
+    state.htmlNAVkeyB = keys.int16(Setting, "htmlNAVkeyB");
+    state.htmlNAV = keys.int16(Setting, "htmlNAV");
 
-    state.FileInfoOn = boolean(Bar, QStringLiteral("FileInfo"), false);
-    state.DkgToolBar = boolean(Bar, QStringLiteral("Dkg"), false);
-    w.ToolBarShow0 = int16(Bar, QStringLiteral("ToolBarShow0"), 1);
-    w.StatusBar0 = int16(Bar, QStringLiteral("StatusBar0"), 1);
-    w.DirTree = int16(Bar, QStringLiteral("DirTree"), 1);
+    state.FileInfoOn = keys.boolean(Bar, "FileInfo");
+    state.DkgToolBar = keys.boolean(Bar, "Dkg");
+    w.ToolBarShow0 = keys.int16(Bar, "ToolBarShow0");
+    w.StatusBar0 = keys.int16(Bar, "StatusBar0");
+    w.DirTree = keys.int16(Bar, "DirTree");
 
-    w.StartUpWindow = text(Setting, QStringLiteral("StartUpWindow"), w.StartUpWindow);
-    w.HTMLfrmLeft = number(Setting, QStringLiteral("HTMLfrmLeft"), w.HTMLfrmLeft);
-    w.HTMLfrmTop = number(Setting, QStringLiteral("HTMLfrmTop"), w.HTMLfrmTop);
-    w.HTMLfrmWidth = number(Setting, QStringLiteral("HTMLfrmWidth"), w.HTMLfrmWidth);
-    w.HTMLfrmHeight = number(Setting, QStringLiteral("HTMLfrmHeight"), w.HTMLfrmHeight);
+    w.StartUpWindow = keys.text(Setting, "StartUpWindow");
+    w.HTMLfrmLeft = keys.number(Setting, "HTMLfrmLeft");
+    w.HTMLfrmTop = keys.number(Setting, "HTMLfrmTop");
+    w.HTMLfrmWidth = keys.number(Setting, "HTMLfrmWidth");
+    w.HTMLfrmHeight = keys.number(Setting, "HTMLfrmHeight");
 
-    w.SubClass = int32(Setting, QStringLiteral("SubClass"), 1);
-    w.ClTimer = number(Setting, QStringLiteral("ClTimer"), w.ClTimer);
-    w.EofMarkType = int16(Setting, QStringLiteral("EofMarkType"), 0);
-    state.EofMark = int16(Setting, QStringLiteral("EofMark"), 1);
+    w.SubClass = keys.int32(Setting, "SubClass");
+    w.ClTimer = keys.number(Setting, "ClTimer");
+    w.EofMarkType = keys.int16(Setting, "EofMarkType");
+    state.EofMark = keys.int16(Setting, "EofMark");
     return w;
 }
 
 void MainSettings::loadSubclassSwitches(QorvState &state)
 {
-    state.TextTrp = int16(Setting, QStringLiteral("TextTrp"), 1);
-    state.TrpString = text(Setting, QStringLiteral("TrpString"), defaultTrpString());
-    state.DragModeTrue = int16(Setting, QStringLiteral("DragModeTrue"), 1);
-    state.MenuHints = int16(Setting, QStringLiteral("MenuHints"), 1);
-    state.PopUpMen = int16(Setting, QStringLiteral("PopUpMen"), 1);
-    state.GLine = int16(Setting, QStringLiteral("GLine"), 0);
+    TableKeys keys(*this, m_programFolder);
+    state.TextTrp = keys.int16(Setting, "TextTrp");
+    state.TrpString = keys.text(Setting, "TrpString");
+    state.DragModeTrue = keys.int16(Setting, "DragModeTrue");
+    state.MenuHints = keys.int16(Setting, "MenuHints");
+    state.PopUpMen = keys.int16(Setting, "PopUpMen");
+    state.GLine = keys.int16(Setting, "GLine");
 }
 
 qint16 MainSettings::countStart()
 {
-    const qint16 old = int16(Setting, QStringLiteral("Act"), 0);
+    TableKeys keys(*this, m_programFolder);
+    const qint16 old = keys.int16(Setting, "Act");
     const qint16 next = old < std::numeric_limits<qint16>::max() ? qint16(old + 1) : old;
-    write(Setting, QStringLiteral("Act"), decimal(next));
+    keys.writeInt(Setting, "Act", next);
     return next;
 }
 
@@ -133,56 +194,55 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
 
 void MainSettings::store(const QorvState &s, const ExitState &exit)
 {
-    write(Bar, QStringLiteral("Dkg"), VbRuntime::boolText(s.DkgToolBar));
-    write(Bar, QStringLiteral("FileInfo"), VbRuntime::boolText(s.FileInfoOn));
+    TableKeys keys(*this, m_programFolder);
+    keys.write(Bar, "Dkg", VbRuntime::boolText(s.DkgToolBar));
+    keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
-        write(Bar, QStringLiteral("DirectoryTreeWidth"), decimal(exit.DirectoryTreeWidth));
-    write(Setting, QStringLiteral("NawPath"), s.NawPath);
-    write(Setting, QStringLiteral("FontName"), exit.FontName);
-    write(Setting, QStringLiteral("FontSize"), VbRuntime::numberText(exit.FontSize));
-    const auto writeInt = [this](const QString &section, const char *key, qint64 value) {
-        write(section, QString::fromLatin1(key), decimal(value));
-    };
-    writeInt(ImgTint, "IMGTint", s.IMGTint);
-    write(ImgTint, QStringLiteral("IMGPath"), s.IMGPath);
-    writeInt(ImgTint, "FontSize", s.IMGFontSize);
-    writeInt(ImgTint, "FontStyle", s.IMGFontStyle);
-    writeInt(ImgTint, "LEFT", s.IMGLeft);
-    writeInt(ImgTint, "TOP", s.IMGTop);
-    writeInt(ImgTint, "Worp", s.IMGWorp);
-    writeInt(Setting, "htmlNAVkeyB_AUTO", s.htmlNAVkeyB_AUTO);
-    writeInt(Setting, "htmlNAVkeyB", s.htmlNAVkeyB);
-    writeInt(Setting, "htmlNAV", s.htmlNAV);
-    writeInt(Setting, "TabSpaceCount", s.TabSpaceCount);
-    writeInt(Setting, "TextTrp", s.TextTrp);
-    write(Setting, QStringLiteral("TrpString"), s.TrpString);
-    writeInt(Setting, "DragModeTrue", s.DragModeTrue);
-    writeInt(Setting, "MenuHints", s.MenuHints);
-    writeInt(Setting, "PopUpMen", s.PopUpMen);
-    writeInt(Setting, "GLine", s.GLine);
-    writeInt(Setting, "MenuAnimation", s.MenuAnimation);
-    writeInt(Setting, "TabASeT", s.TabASeT);
+        keys.writeInt(Bar, "DirectoryTreeWidth", exit.DirectoryTreeWidth);
+    keys.write(Setting, "NawPath", s.NawPath);
+    keys.write(Setting, "FontName", exit.FontName);
+    keys.write(Setting, "FontSize", VbRuntime::numberText(exit.FontSize));
+    keys.writeInt(ImgTint, "IMGTint", s.IMGTint);
+    keys.write(ImgTint, "IMGPath", s.IMGPath);
+    keys.writeInt(ImgTint, "FontSize", s.IMGFontSize);
+    keys.writeInt(ImgTint, "FontStyle", s.IMGFontStyle);
+    keys.writeInt(ImgTint, "LEFT", s.IMGLeft);
+    keys.writeInt(ImgTint, "TOP", s.IMGTop);
+    keys.writeInt(ImgTint, "Worp", s.IMGWorp);
+    keys.writeInt(Setting, "htmlNAVkeyB_AUTO", s.htmlNAVkeyB_AUTO);
+    keys.writeInt(Setting, "htmlNAVkeyB", s.htmlNAVkeyB);
+    keys.writeInt(Setting, "htmlNAV", s.htmlNAV);
+    keys.writeInt(Setting, "TabSpaceCount", s.TabSpaceCount);
+    keys.writeInt(Setting, "TextTrp", s.TextTrp);
+    keys.write(Setting, "TrpString", s.TrpString);
+    keys.writeInt(Setting, "DragModeTrue", s.DragModeTrue);
+    keys.writeInt(Setting, "MenuHints", s.MenuHints);
+    keys.writeInt(Setting, "PopUpMen", s.PopUpMen);
+    keys.writeInt(Setting, "GLine", s.GLine);
+    keys.writeInt(Setting, "MenuAnimation", s.MenuAnimation);
+    keys.writeInt(Setting, "TabASeT", s.TabASeT);
     storePlacement(exit);
 }
 
 void MainSettings::storePlacement(const ExitState &exit)
 {
-    const QString mode = text(Setting, QStringLiteral("StartUpWindow"), QStringLiteral("DEFAULT"));
+    TableKeys keys(*this, m_programFolder);
+    const QString mode = keys.text(Setting, "StartUpWindow");
     if (mode == QLatin1String("DEFAULT") || mode == QLatin1String("EVERY") ||
         mode == QLatin1String("EVERY_MAX"))
         return;
     if (mode != QLatin1String("NAW") && mode != QLatin1String("NAW_MAX")) {
-        write(Setting, QStringLiteral("StartUpWindow"), QStringLiteral("DEFAULT"));
+        keys.write(Setting, "StartUpWindow", QStringLiteral("DEFAULT"));
         return;
     }
     if (exit.State == WindowState::Maximised) {
-        write(Setting, QStringLiteral("StartUpWindow"), QStringLiteral("NAW_MAX"));
+        keys.write(Setting, "StartUpWindow", QStringLiteral("NAW_MAX"));
         return;
     }
-    write(Setting, QStringLiteral("StartUpWindow"), QStringLiteral("NAW"));
+    keys.write(Setting, "StartUpWindow", QStringLiteral("NAW"));
     const QRectF r = exit.State == WindowState::Minimised ? QRectF(1000, 1000, 8600, 6500) : exit.RectTwips;
-    write(Setting, QStringLiteral("HTMLfrmTop"), VbRuntime::numberText(r.top()));
-    write(Setting, QStringLiteral("HTMLfrmLeft"), VbRuntime::numberText(r.left()));
-    write(Setting, QStringLiteral("HTMLfrmWidth"), VbRuntime::numberText(r.width()));
-    write(Setting, QStringLiteral("HTMLfrmHeight"), VbRuntime::numberText(r.height()));
+    keys.write(Setting, "HTMLfrmTop", VbRuntime::numberText(r.top()));
+    keys.write(Setting, "HTMLfrmLeft", VbRuntime::numberText(r.left()));
+    keys.write(Setting, "HTMLfrmWidth", VbRuntime::numberText(r.width()));
+    keys.write(Setting, "HTMLfrmHeight", VbRuntime::numberText(r.height()));
 }

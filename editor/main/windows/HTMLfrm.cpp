@@ -27,6 +27,7 @@
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainCssCommands.h"
+#include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
@@ -179,6 +180,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
     MainCssCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);

@@ -31,8 +31,8 @@ public:
     void setHintLabelTag(const QString &tag) override;
     int hintLabelHeight() const override;
     QWidget *mainWindow() const override;
-    QString documentPath() const override;
     void tagAnalyse() override;
+    QString documentPath() const override;
 
 private:
     HTMLfrm &m_window;

@@ -32,7 +32,9 @@ void showConverter(HTMLfrm &window, const QString *folder)
     CommonShell().ShowModalWindow(&converter, &window);
 }
 
-void showVersion(HTMLfrm &window)
+} // namespace
+
+void MainPictureCommands::showVersion(QWidget *owner)
 {
     HTMLVer::Program program;
     program.title = AppVersion::title();
@@ -45,10 +47,8 @@ void showVersion(HTMLfrm &window)
     // first (which also ends playback).
     ViewFrm::unload();
     HTMLVer version(program);
-    CommonShell().ShowModalWindow(&version, &window);
+    CommonShell().ShowModalWindow(&version, owner);
 }
-
-} // namespace
 
 void MainPictureCommands::wire(HTMLfrm &window)
 {
@@ -67,5 +67,5 @@ void MainPictureCommands::wire(HTMLfrm &window)
         ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Kestrow"),
                                        {window.folderPane()->folder()});
     });
-    commands.bind(CommandId::About, &window, [&window] { showVersion(window); });
+    commands.bind(CommandId::About, &window, [&window] { showVersion(&window); });
 }

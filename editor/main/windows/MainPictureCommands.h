@@ -1,6 +1,7 @@
 #pragma once
 
 class HTMLfrm;
+class QWidget;
 
 // The main window's picture commands: the picture converter from the Tools
 // menu and from the folder pane, the picture viewer on the pane's folder,
@@ -9,4 +10,7 @@ class MainPictureCommands
 {
 public:
     static void wire(HTMLfrm &window);
+    // The version window, modal over owner (the main window or the WYSIWYG
+    // window that stands in for it).
+    static void showVersion(QWidget *owner);
 };

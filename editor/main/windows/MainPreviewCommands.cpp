@@ -8,9 +8,11 @@
 #include "HtmlAcrFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainPictureCommands.h"
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
 #include "PreviewWindows.h"
+#include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TemporaryPage.h"
 #include "Twips.h"
@@ -159,13 +161,20 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
 
     PreviewWindows::WysiwygHooks hooks;
     QPointer<MainPreviewCommands> self(this);
-    hooks.returned = [self, ownPage](bool) mutable {
+    // The floating tool bar belongs to the main window and hides with it.
+    QPointer<QWidget> toolbar1 = sQorv.DkgToolBar ? m_main.toolbar1() : nullptr;
+    if (toolbar1)
+        toolbar1->hide();
+    hooks.returned = [self, ownPage, toolbar1](bool) mutable {
         ownPage.reset();
+        if (toolbar1)
+            toolbar1->show();
         if (self) {
             self->m_main.timeP()->start();
             self->m_main.Form_Resize();
         }
     };
+    hooks.showVersion = [](QWidget *owner) { MainPictureCommands::showVersion(owner); };
     auto made = std::make_shared<QPointer<QWidget>>();
     hooks.loadFailed = [self, made, page] {
         if (*made)

@@ -8,7 +8,6 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "QorvState.h"
-#include "WinShowFrm.h"
 
 namespace {
 constexpr int NotTopMost = -2;
@@ -43,14 +42,20 @@ bool MainSwitcherCommands::bringToFront()
     return true;
 }
 
-void MainSwitcherCommands::showSwitcher()
+QList<WinShowFrm::Slot> MainSwitcherCommands::loggedSlots() const
 {
-    EditBoxUtilities::FormsTopMostRefresh(NotTopMost, nullptr, &m_main, {});
     const InstanceLog &log = m_main.instanceLog();
     const int count = m_main.settings().int16(QStringLiteral("Setting"), QStringLiteral("AppECount"), 5);
     QList<WinShowFrm::Slot> entries;
     for (int number = 1; number <= count; ++number)
         entries.append({number, log.handleOf(number), log.documentOf(number, QString())});
+    return entries;
+}
+
+void MainSwitcherCommands::showSwitcher()
+{
+    EditBoxUtilities::FormsTopMostRefresh(NotTopMost, nullptr, &m_main, {});
+    const QList<WinShowFrm::Slot> entries = loggedSlots();
     WinShowFrm::Self self;
     self.linkFolder = Folders::windowsFolder();
     self.number = sQorv.InstanceNumber;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WinShowFrm.h"
+
 #include <QObject>
 
 class EditorLink;
@@ -18,6 +20,8 @@ public:
 
     // Starts answering other editors under this editor's instance number.
     bool listen();
+    // The instance log's slots 1 to [Setting] AppECount, as the switcher lists them.
+    QList<WinShowFrm::Slot> loggedSlots() const;
     // Shows the switcher modally, owned by the main window.
     void showSwitcher();
     // Restores the main window when minimized and brings it to the front.

@@ -165,6 +165,16 @@ std::vector<Key> buildTable()
     keys.push_back(text("PrgReg", "PrgReg0", "/Delvox\" %PATH%", From::ProgramFolder));
     keys.push_back(text("PrgReg", "PrgReg1", "xdg-open %DIR%"));
     keys.push_back(text("PrgReg", "PrgReg2", "(なし)"));
+    // The window and the line-break marks start from other defaults than the
+    // settings dialog shows for them.
+    for (Key &key : keys) {
+        if (key.name == u"HTMLfrmWidth")
+            key.startDef = "9500";
+        else if (key.name == u"HTMLfrmHeight")
+            key.startDef = "7200";
+        else if (key.name == u"EofMark")
+            key.startDef = "1";
+    }
     for (int i = 0; i < 20; ++i)
         keys.push_back(
             {"FileReg", QStringLiteral("FileReg%1").arg(i, 2, 10, QLatin1Char('0')), Kind::Text, QString()});
@@ -213,6 +223,11 @@ QString SettingKeys::defaultValue(const Key &key, const Context &context)
         return QString::number(context.editorFontSize);
     }
     return key.def;
+}
+
+QString SettingKeys::startDefault(const Key &key, const Context &context)
+{
+    return key.startDef ? QString::fromLatin1(key.startDef) : defaultValue(key, context);
 }
 
 QString SettingKeys::writtenName(const Key &key)

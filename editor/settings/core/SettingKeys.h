@@ -47,6 +47,9 @@ public:
         // Read at the main window's load into the state record and written
         // back when it closes; the settings dialog changes the record only.
         bool state = false;
+        // The main window's start-up reads pass this default where it is
+        // not the settings dialog's; nullptr where both agree.
+        const char *startDef = nullptr;
     };
 
     // What the non-fixed defaults are made from.
@@ -67,6 +70,8 @@ public:
     static const Key *find(QStringView section, QStringView name);
     // The default a reader passes for the key.
     static QString defaultValue(const Key &key, const Context &context);
+    // The default the main window's start-up read passes.
+    static QString startDefault(const Key &key, const Context &context);
     // The name a writer passes: blanks at the ends are dropped, because the
     // file's reader drops them as well and a writer refuses them.
     static QString writtenName(const Key &key);

@@ -1,6 +1,7 @@
 #include "CSSFrm.h"
 
-#include "CssPickerLinks.h"
+#include "ClassColor.h"
+#include "ClassOpenPath.h"
 #include "CssProperties.h"
 #include "CssRule.h"
 
@@ -136,13 +137,11 @@ QGroupBox *CSSFrm::buildPage(int page)
         if (property.colourButton >= 0) {
             QPushButton *button = dotsButton(frame);
             const int index = property.colourButton;
-            button->setEnabled(CssPickerLinks::hasColourPicker());
             connect(button, &QPushButton::clicked, this, [this, index] { CommandColor_Click(index); });
             m_commandColor[std::size_t(index)] = button;
             grid->addWidget(button, row, 2);
         } else if (property.pathButton) {
             m_commandPath = dotsButton(frame);
-            m_commandPath->setEnabled(CssPickerLinks::hasPathPicker());
             connect(m_commandPath, &QPushButton::clicked, this, &CSSFrm::CommandPath_Click);
             grid->addWidget(m_commandPath, row, 2);
         }
@@ -230,14 +229,17 @@ void CSSFrm::CommandColor_Click(int index)
     if (field < 0)
         return;
     QComboBox *box = cssCombo(field);
-    const QString colour = CssPickerLinks::pickColour(CssRule::initialColour(box->currentText()), this);
+    ClassColor picker;
+    const QString colour = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"),
+                                               CssRule::initialColour(box->currentText()), this);
     if (!colour.isEmpty())
         box->setEditText(colour);
 }
 
 void CSSFrm::CommandPath_Click()
 {
-    const QString path = CssPickerLinks::pickPath(documentPath, this);
+    ClassOpenPath picker;
+    const QString path = picker.SettingFilePath(documentPath, this, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
     if (!path.isEmpty())
         cssCombo(CssProperties::imageField())->setEditText(path);
 }

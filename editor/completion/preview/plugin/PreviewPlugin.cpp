@@ -24,6 +24,8 @@ QWidget *PreviewPlugin::createWysiwyg(QWidget *main, EditControl *box, const QSt
     window->documentPath = documentPath;
     if (hooks.returned)
         connect(window, &HTMLDfrm::returned, window, hooks.returned);
+    if (hooks.showVersion)
+        window->showVersion = [window, show = hooks.showVersion] { show(window); };
     if (hooks.loadFailed)
         connect(window, &HTMLDfrm::loadFailed, window, hooks.loadFailed);
     return window;

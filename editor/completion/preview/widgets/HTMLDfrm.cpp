@@ -303,7 +303,10 @@ void HTMLDfrm::buildMenus()
     m_edit->setEnabled(true);
     QMenu *about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), this, [this] {
-        QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
+        if (showVersion)
+            showVersion();
+        else
+            QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
     });
 }
 

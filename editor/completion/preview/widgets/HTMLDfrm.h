@@ -38,6 +38,9 @@ public:
     // The document's file: inserted images are named relative to it.
     QString documentPath;
 
+    // The editor's version window for the About menu; a plain box when unset.
+    std::function<void()> showVersion;
+
     // The closing question; answers QMessageBox::Yes, No or Cancel. Tests
     // replace it.
     std::function<int(QWidget *parent)> askReturn;

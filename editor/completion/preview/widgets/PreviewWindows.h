@@ -35,6 +35,8 @@ public:
         std::function<void(bool replaced)> returned;
         // The page file could not be loaded.
         std::function<void()> loadFailed;
+        // The editor's version window, modal over the WYSIWYG window.
+        std::function<void(QWidget *owner)> showVersion;
     };
     // The WYSIWYG window over the main window's editing box, not shown yet;
     // documentPath names the document images are taken relative to.
