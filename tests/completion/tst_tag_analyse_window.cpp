@@ -1,14 +1,21 @@
 #include "BoxHost.h"
 #include "EditControl.h"
+#include "FontFrm.h"
+#include "ModalWatch.h"
+#include "NSColor.h"
+#include "PathFrm.h"
 #include "TagAnalyseFrm.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -42,6 +49,8 @@ private slots:
     void readOnlyBoxIsNotChanged();
     void defaultForm();
     void candidateLists();
+    void pickerEntriesOfTheMenu();
+    void pickerRowsOfTheValueBox();
 
 private:
     void open(const QString &text, int caret);
@@ -184,3 +193,73 @@ void TestTagAnalyseWindow::candidateLists()
 
 QTEST_MAIN(TestTagAnalyseWindow)
 #include "tst_tag_analyse_window.moc"
+
+void TestTagAnalyseWindow::pickerEntriesOfTheMenu()
+{
+    open(QStringLiteral("<font color=\"#ff0000\" face=Arial nowrap>"), 2);
+    // Every change fills the tree anew, so its items are looked up each time.
+    const auto select = [this](int index) {
+        m_window->tagTree()->setCurrentItem(m_window->tagTree()->topLevelItem(0)->child(index));
+    };
+    select(0);
+    whenModal<NSColor>([](NSColor *picker) {
+        QVERIFY(picker);
+        QCOMPARE(picker->sample()->text(), QStringLiteral("#FF0000"));
+        picker->slider(2)->setValue(10);
+        picker->okButton()->click();
+    });
+    m_window->TreeEdit2(0);
+    QCOMPARE(childTexts(m_window->tagTree()).at(0), QStringLiteral("color=\"#FF000A\""));
+
+    select(1);
+    whenModal<FontFrm>([](FontFrm *picker) {
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker->fontView()->setCurrentRow(1);
+        picker->okButton()->click();
+    });
+    m_window->TreeEdit2(2);
+    QCOMPARE(childTexts(m_window->tagTree()).at(1), QStringLiteral("face=\"ＭＳ Ｐゴシック\""));
+
+    // A cancelled picker leaves the node; a keyword opens none.
+    select(0);
+    whenModal<NSColor>([](NSColor *picker) {
+        QVERIFY(picker);
+        picker->cancelButton()->click();
+    });
+    m_window->TreeEdit2(0);
+    QCOMPARE(childTexts(m_window->tagTree()).at(0), QStringLiteral("color=\"#FF000A\""));
+    select(2);
+    m_window->TreeEdit2(0);
+    QCOMPARE(childTexts(m_window->tagTree()).at(2), QStringLiteral("nowrap"));
+}
+
+void TestTagAnalyseWindow::pickerRowsOfTheValueBox()
+{
+    QFile document(m_dir.filePath(QStringLiteral("page.htm")));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.close();
+    m_host->documentPathValue = document.fileName();
+    open(QStringLiteral("<td>"), 2);
+    m_window->SetAddMode(true);
+    QComboBox *values = m_window->valueCombo();
+    const int pathRow = values->findText(QStringLiteral("相対ﾊﾟｽ(参照)..."));
+    QVERIFY(pathRow >= 0);
+    whenModal<PathFrm>([](PathFrm *picker) {
+        QVERIFY(picker);
+        picker->okButton()->click();
+    });
+    values->setCurrentIndex(pathRow);
+    emit values->activated(pathRow);
+    // The first listed file of the document's folder, relative to it.
+    QVERIFY(values->currentText().startsWith(QStringLiteral("\"./")));
+
+    const int colourRow = values->findText(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ(参照)..."));
+    whenModal<NSColor>([](NSColor *picker) {
+        QVERIFY(picker);
+        picker->cancelButton()->click();
+    });
+    values->setCurrentIndex(colourRow);
+    emit values->activated(colourRow);
+    QCOMPARE(values->currentText(), QString());
+}

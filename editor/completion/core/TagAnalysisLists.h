@@ -17,6 +17,7 @@ public:
         PathPicker = 10,
         ColourPicker = 20,
         StyleSheetPicker = 30,
+        FontPicker = 40, // no row of its own: the pop-up menu's font entry
         Favourite = 70,
         FontName = 80,
     };

@@ -2,7 +2,11 @@
 
 #include "CandidateIcons.h"
 #include "CaretTag.h"
+#include "ClassColor.h"
 #include "ClassCSS.h"
+#include "ClassFontDialog.h"
+#include "ClassOpenPath.h"
+#include "CommonText.h"
 #include "CompletionHost.h"
 #include "CssRule.h"
 #include "EditControl.h"
@@ -25,11 +29,9 @@ namespace {
 
 const QString kNoTag = QStringLiteral("ﾀｸﾞが取得できません");
 constexpr int kKindRole = Qt::UserRole + 1;
-// The font picker has no row in the value list, only its pop-up entry.
-constexpr int kFontPicker = 40;
 // The picker each entry of the pop-up's picker group opens.
-constexpr int kPickerOfEntry[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker, kFontPicker,
-                                  TagAnalysisLists::StyleSheetPicker};
+constexpr int kPickerOfEntry[] = {TagAnalysisLists::ColourPicker, TagAnalysisLists::PathPicker,
+                                  TagAnalysisLists::FontPicker, TagAnalysisLists::StyleSheetPicker};
 
 QColor colourOf(TagAnalysis::Kind kind)
 {
@@ -331,16 +333,42 @@ void TagAnalyseFrm::ValueCombo_Change()
 
 bool TagAnalyseFrm::hasPicker(int kind)
 {
-    return kind == TagAnalysisLists::StyleSheetPicker;
+    return kind == TagAnalysisLists::StyleSheetPicker || kind == TagAnalysisLists::ColourPicker ||
+           kind == TagAnalysisLists::PathPicker || kind == TagAnalysisLists::FontPicker;
 }
 
 bool TagAnalyseFrm::PickValue(int kind, QString &value)
 {
+    const QString unquoted =
+        CommonText().StringSurround(value, false, QStringLiteral("\""), QStringLiteral("\""), 0, true);
     QString result;
-    if (kind == TagAnalysisLists::StyleSheetPicker) {
+    switch (kind) {
+    case TagAnalysisLists::StyleSheetPicker: {
         ClassCSS css;
         result = CssRule::attributeValue(
             css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), this, m_host.documentPath()));
+        break;
+    }
+    case TagAnalysisLists::PathPicker: {
+        ClassOpenPath picker;
+        result = picker.SettingFilePath(m_host.documentPath(), this, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+        break;
+    }
+    case TagAnalysisLists::ColourPicker: {
+        ClassColor picker;
+        result = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), unquoted, this);
+        break;
+    }
+    case TagAnalysisLists::FontPicker: {
+        ClassFontDialog picker;
+        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker.setFontName(unquoted);
+        if (picker.ShowFont(this))
+            result = picker.FontName();
+        break;
+    }
+    default:
+        break;
     }
     if (result.isEmpty())
         return false;

@@ -25,6 +25,7 @@
 #include "MainDocumentHost.h"
 #include "MainMenus.h"
 #include "MainCssCommands.h"
+#include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
@@ -174,6 +175,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     wireFileCommands();
     new DateTimeMenu(*this, m_panels[4]);
     MainAssistCommands::wire(*this);
+    MainPickerCommands::wire(*this);
     MainCssCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);

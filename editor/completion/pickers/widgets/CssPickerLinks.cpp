@@ -1,27 +1,26 @@
 #include "CssPickerLinks.h"
 
-// The colour and path pickers are not part of this build yet.
+#include "ClassColor.h"
+#include "ClassOpenPath.h"
 
 bool CssPickerLinks::hasColourPicker()
 {
-    return false;
+    return true;
 }
 
 bool CssPickerLinks::hasPathPicker()
 {
-    return false;
+    return true;
 }
 
 QString CssPickerLinks::pickColour(const QString &initial, QWidget *owner)
 {
-    (void)initial;
-    (void)owner;
-    return {};
+    ClassColor picker;
+    return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, owner);
 }
 
 QString CssPickerLinks::pickPath(const QString &documentPath, QWidget *owner)
 {
-    (void)documentPath;
-    (void)owner;
-    return {};
+    ClassOpenPath picker;
+    return picker.SettingFilePath(documentPath, owner, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
 }

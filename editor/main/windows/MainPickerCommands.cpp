@@ -1,0 +1,115 @@
+#include "MainPickerCommands.h"
+
+#include "AppVersion.h"
+#include "ClassColor.h"
+#include "ClassFontDialog.h"
+#include "ClassOpenPath.h"
+#include "Commands.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "EditSubFrm.h"
+#include "HTMLfrm.h"
+#include "NoticeBox.h"
+#include "QorvState.h"
+#include "VbRuntime.h"
+
+#include <QApplication>
+
+namespace {
+
+const QString ReadOnlyText = QStringLiteral("読み取り専用で開かれています");
+
+// Puts a picker's answer at the caret as one undoable step; nothing goes
+// into a box that became or always was read-only.
+void insertAnswer(HTMLfrm &window, const QString &answer)
+{
+    EditControl *box = window.MainText();
+    if (answer.isEmpty() || box->isReadOnly())
+        return;
+    EditBoxUtilities::InsertEditText(window.documents(), box, answer, true, true);
+}
+
+} // namespace
+
+void MainPickerCommands::wire(HTMLfrm &window)
+{
+    Commands &commands = window.commands();
+    commands.bind(CommandId::ColorReference, &window, [&window] { ColorEdit_Click(window); });
+    commands.bind(CommandId::RelativePath, &window, [&window] { FilePathEdit_Click(window); });
+    commands.bind(CommandId::ViewFont, &window, [&window] { MenV2_Click(window); });
+}
+
+void MainPickerCommands::equip(EditSubFrm &menus, HTMLfrm &window)
+{
+    menus.setColourPicker([&window](const QString &initial) {
+        window.setFocus();
+        ClassColor picker;
+        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, &window);
+    });
+    menus.setFontPicker([&window](const QString &initial) -> std::optional<QString> {
+        ClassFontDialog picker;
+        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker.setFontName(initial);
+        if (!picker.ShowFont(&window))
+            return std::nullopt;
+        return picker.FontName();
+    });
+}
+
+void MainPickerCommands::ColorEdit_Click(HTMLfrm &window)
+{
+    EditControl *box = window.MainText();
+    if (box->isReadOnly()) {
+        QApplication::beep();
+        window.MessageToStatusBar(ReadOnlyText);
+        return;
+    }
+    ClassColor picker;
+    insertAnswer(window, picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), box->selText(), &window));
+}
+
+void MainPickerCommands::FilePathEdit_Click(HTMLfrm &window)
+{
+    if (window.MainText()->isReadOnly()) {
+        QApplication::beep();
+        window.MessageToStatusBar(ReadOnlyText);
+        return;
+    }
+    ClassOpenPath picker;
+    insertAnswer(window, picker.SettingFilePath(sQorv.NawFileName, &window, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
+}
+
+void MainPickerCommands::MenV2_Click(HTMLfrm &window)
+{
+    if (window.countRunningInstances && window.countRunningInstances() > 1) {
+        NoticeBox::show(&window, NoticeBox::Critical, AppVersion::title(),
+                        AppVersion::title() +
+                            QStringLiteral("が複数起動されている場合は設定が変更できません"));
+        return;
+    }
+    EditControl *box = window.MainText();
+    const QFont current = box->font();
+    ClassFontDialog picker;
+    picker.setDialogTitle(QStringLiteral("作業ﾌｫﾝﾄの選択"));
+    picker.setFontName(current.family());
+    picker.setFontSize(VbRuntime::CInt(current.pointSizeF()).value_or(14));
+    picker.setFontBold(current.bold());
+    picker.setFontItalic(current.italic());
+    if (!picker.ShowFont(&window)) {
+        window.Form_Resize();
+        return;
+    }
+    QFont chosen = current;
+    chosen.setFamily(picker.FontName());
+    chosen.setPointSize(picker.FontSize());
+    chosen.setBold(picker.FontBold());
+    chosen.setItalic(picker.FontItalic());
+    box->setFont(chosen);
+    if (sQorv.isSubclassed()) {
+        window.EofMarkReset();
+        window.Form_Resize();
+        window.FocusMainText();
+    } else {
+        window.Form_Resize();
+    }
+}

@@ -1,0 +1,155 @@
+#include <QtTest>
+
+#include "Commands.h"
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "FontFrm.h"
+#include "HTMLfrm.h"
+#include "ModalWatch.h"
+#include "NoticeBox.h"
+#include "NSColor.h"
+#include "PathFrm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+// The main window's colour, path and editor-font commands.
+class TstEditorMainPickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colourCodeReplacesTheSelection()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("a #ff8000 b"));
+        box->select(2, 7);
+        bool appeared = false;
+        whenModal<NSColor>(
+            [](NSColor *window) {
+                QVERIFY(window);
+                QCOMPARE(window->windowTitle(), QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"));
+                QCOMPARE(window->sample()->text(), QStringLiteral("#FF8000"));
+                window->okButton()->click();
+            },
+            &appeared);
+        QVERIFY(editor->commands().run(CommandId::ColorReference));
+        QVERIFY(appeared);
+        QCOMPARE(box->text(), QStringLiteral("a #FF8000 b"));
+        QCOMPARE(box->selText(), QStringLiteral("#FF8000"));
+    }
+
+    void cancelledColourChangesNothing()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("abc"));
+        box->setSelStart(1);
+        bool appeared = false;
+        whenModal<NSColor>(
+            [](NSColor *window) {
+                QVERIFY(window);
+                window->cancelButton()->click();
+            },
+            &appeared);
+        editor->commands().run(CommandId::ColorReference);
+        QVERIFY(appeared);
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        QVERIFY(!box->isModified());
+    }
+
+    void readOnlyOpensNoPicker_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("colour") << int(CommandId::ColorReference);
+        QTest::newRow("path") << int(CommandId::RelativePath);
+    }
+
+    void readOnlyOpensNoPicker()
+    {
+        QFETCH(int, command);
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("abc"));
+        box->setReadOnly(true);
+        QVERIFY(!editor->commands().action(CommandId(command))->isEnabled() ||
+                !editor->commands().isAllowed(CommandId(command)));
+        QVERIFY(!editor->commands().run(CommandId(command)));
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+    }
+
+    void pathRelativeToTheDocument()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        const QString doc = editor.work() + QStringLiteral("/index.htm");
+        QFile file(doc);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        sQorv.NawFileName = doc;
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("<a href=>"));
+        box->setSelStart(8);
+        bool appeared = false;
+        whenModal<PathFrm>(
+            [](PathFrm *window) {
+                QVERIFY(window);
+                QCOMPARE(window->windowTitle(), QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+                window->okButton()->click();
+            },
+            &appeared);
+        QVERIFY(editor->commands().run(CommandId::RelativePath));
+        QVERIFY(appeared);
+        QCOMPARE(box->text(), QStringLiteral("<a href=./index.htm>"));
+    }
+
+    void editorFontFromThePicker()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        EditControl *box = editor->MainText();
+        QFont font = box->font();
+        font.setPointSizeF(10.5);
+        box->setFont(font);
+        bool appeared = false;
+        whenModal<FontFrm>(
+            [](FontFrm *window) {
+                QVERIFY(window);
+                QCOMPARE(window->windowTitle(), QStringLiteral("作業ﾌｫﾝﾄの選択"));
+                // 10.5 points are offered as 10 (halves to even).
+                QCOMPARE(window->sizeCombo()->currentText(), QStringLiteral("10"));
+                window->sizeCombo()->setCurrentIndex(window->sizeCombo()->findText(QStringLiteral("20")));
+                window->check(0)->setChecked(true);
+                window->okButton()->click();
+            },
+            &appeared);
+        QVERIFY(editor->commands().run(CommandId::ViewFont));
+        QVERIFY(appeared);
+        QCOMPARE(box->font().pointSize(), 20);
+        QVERIFY(box->font().bold());
+    }
+
+    void editorFontRefusedWhileOthersRun()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        editor->countRunningInstances = [] { return 2; };
+        const QFont before = editor->MainText()->font();
+        bool appeared = false;
+        whenModal<FontFrm>([](FontFrm *window) { QVERIFY(!window); }, &appeared);
+        editor->commands().run(CommandId::ViewFont);
+        QVERIFY(appeared);
+        QVERIFY(NoticeBox::history().last().endsWith(
+            QStringLiteral("が複数起動されている場合は設定が変更できません")));
+        QCOMPARE(editor->MainText()->font(), before);
+    }
+};
+
+QTEST_MAIN(TstEditorMainPickers)
+#include "tst_editormain_pickers.moc"
