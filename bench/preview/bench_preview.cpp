@@ -1,9 +1,11 @@
-// Time from the preview's View call to the page painted, for a 1 MiB page,
-// with the engine cold (first) and warm (second). Run by hand, on a display
-// or with QT_QPA_PLATFORM=offscreen.
+// Time from the preview command to the page painted, for a 1 MiB page: the
+// first time loads the plug-in, starts the engine and makes the window; the
+// second shows the page again in that window. Run by hand, on a display or
+// with QT_QPA_PLATFORM=offscreen.
 
 #include "Folders.h"
-#include "HTMLDWFrm.h"
+#include "PreviewLoader.h"
+#include "PreviewWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,15 +20,23 @@
 
 namespace {
 
-// Waits for the load and then for the next animation frame, which comes
-// once the loaded page has been painted.
-qint64 timeView(HTMLDWFrm &browser, const QString &path)
+// Opens the browser when there is none, shows the page and waits for the
+// load and then for the next animation frame, which comes once the loaded
+// page has been painted.
+qint64 timeView(QWidget &owner, QWidget *&browser, const QString &path)
 {
     QElapsedTimer clock;
+    clock.start();
+    PreviewWindows *windows = PreviewLoader::windows();
+    if (!windows)
+        return -1;
+    if (!browser)
+        browser = windows->createBrowser(&owner, QStringLiteral("Bench"), {});
+    auto *view = browser->findChild<QWebEngineView *>();
     QEventLoop loop;
     bool painted = false;
-    auto connection = QObject::connect(browser.browser(), &QWebEngineView::loadFinished, &loop, [&](bool) {
-        browser.browser()->page()->runJavaScript(
+    auto connection = QObject::connect(view, &QWebEngineView::loadFinished, &loop, [&](bool) {
+        view->page()->runJavaScript(
             QStringLiteral("new Promise(function (r) { requestAnimationFrame(function () { r(true); }); })"),
             [&](const QVariant &) {
                 painted = true;
@@ -34,8 +44,7 @@ qint64 timeView(HTMLDWFrm &browser, const QString &path)
             });
     });
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    clock.start();
-    browser.View(path);
+    windows->view(browser, path);
     loop.exec();
     QObject::disconnect(connection);
     return painted ? clock.elapsed() : -1;
@@ -62,12 +71,13 @@ int main(int argc, char **argv)
     file.write("</body></html>\n");
     file.close();
 
+    PreviewLoader::setPluginPathForTesting(QStringLiteral(QV_PREVIEW_PLUGIN));
     QWidget owner;
-    auto *browser = new HTMLDWFrm(&owner, QStringLiteral("Bench"));
-    std::printf("preview of a 1 MiB page, View to painted: first %lld ms\n",
-                static_cast<long long>(timeView(*browser, path)));
-    std::printf("preview of a 1 MiB page, View to painted: second %lld ms\n",
-                static_cast<long long>(timeView(*browser, path)));
+    QWidget *browser = nullptr;
+    std::printf("preview of a 1 MiB page, command to painted: first %lld ms (plug-in and engine cold)\n",
+                static_cast<long long>(timeView(owner, browser, path)));
+    std::printf("preview of a 1 MiB page, command to painted: second %lld ms\n",
+                static_cast<long long>(timeView(owner, browser, path)));
     delete browser;
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "DirectoryTree.h"
 
+#include "BusyPointer.h"
 #include "DirectoryLabelDelegate.h"
 #include "DirectoryTreeView.h"
 #include "FolderNameRules.h"
@@ -41,16 +42,6 @@ constexpr int ProtectedFolders[] = {36, 37, 0, 6, 38, 5};
 // The shell's rename operation, files only and with a simple progress box.
 constexpr int FoRename = 4;
 constexpr int RenameFlags = 384;
-
-// Wait cursor for the time of one operation that reads the disk.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 int mouseButton(Qt::MouseButtons buttons)
 {
@@ -190,7 +181,7 @@ QString DirectoryTree::SelectPath() const
 
 void DirectoryTree::CreateTree()
 {
-    WaitCursor wait;
+    const BusyPointer busy;
     m_view->setUpdatesEnabled(false);
     const QString target = m_path;
     addDriveNodes();
@@ -391,7 +382,7 @@ void DirectoryTree::onExpanded(const QModelIndex &index)
     QStandardItem *folder = nodeAt(index);
     if (!folder || folder->rowCount() != 1 || folder->child(0)->text() != Placeholder)
         return;
-    WaitCursor wait;
+    const BusyPointer busy;
     m_nodes.remove(DirectoryNodes::keyOf(folder->child(0)));
     fillFolderNode(DirectoryNodes::keyOf(folder));
     DirectoryNodes::sortChildren(folder);

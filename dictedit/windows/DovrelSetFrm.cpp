@@ -1,5 +1,6 @@
 #include "DovrelSetFrm.h"
 
+#include "BusyPointer.h"
 #include "ClassCommon.h"
 #include "ClassCommonDialogFile.h"
 #include "DictEditLog.h"
@@ -268,7 +269,7 @@ QTreeWidgetItem *DovrelSetFrm::findKeyword(const QString &keyword) const
 
 void DovrelSetFrm::LoadDefinitionFile(const QString &path)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     setRows({});
     UserDictionary::Contents contents = UserDictionary::load(path);
     if (!contents.found) {
@@ -282,7 +283,6 @@ void DovrelSetFrm::LoadDefinitionFile(const QString &path)
         setStatusText(
             QStringLiteral("定義ﾌｧｲﾙの読み込みが完了しました(全%1件)").arg(contents.entries.size()));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 bool DovrelSetFrm::SaveDefinitionFile(const QString &path)
@@ -291,12 +291,13 @@ bool DovrelSetFrm::SaveDefinitionFile(const QString &path)
         FileText->clear();
         return true;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QList<DictionaryEntry> rows = entries();
-    UserDictionary::sort(rows);
-    setRows(rows);
-    const UserDictionary::SaveResult result = UserDictionary::save(path, NameText->text(), rows);
-    QApplication::restoreOverrideCursor();
+    const UserDictionary::SaveResult result = [&] {
+        const BusyPointer busy;
+        QList<DictionaryEntry> rows = entries();
+        UserDictionary::sort(rows);
+        setRows(rows);
+        return UserDictionary::save(path, NameText->text(), rows);
+    }();
     if (result.status != UserDictionary::SaveStatus::Saved) {
         reportSaveFailure(path, result);
         return false;

@@ -351,14 +351,16 @@ void TestEditorMainFiles::filePropertiesWindow()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     e->MainText()->setText("ｱ\r\nb");
     QStringList shown;
+    bool focusOnOk = false;
     whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {
         shown << window->windowTitle() << window->FileText(0)->text() << window->FileText(6)->text()
               << window->TextText(0)->text() << window->TextText(1)->text() << window->TextText(4)->text()
               << window->TextText(5)->text() << window->DirText()->text();
-        QVERIFY(window->HotButton1()->hasFocus());
+        focusOnOk = window->focusWidget() == window->HotButton1()->focusProxy();
         window->HotButton1()->Click();
     });
     QVERIFY(e->commands().run(CommandId::FilePropertiesA));
+    QVERIFY(focusOnOk);
     QCOMPARE(shown, (QStringList{"ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "無題.htm", "ThisFile has Not been Saved yet.", "4 byte",
                                  "4", "CR+LF", "未保存", e.work()}));
 }

@@ -98,7 +98,8 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::newRow("text") << QByteArray("<p>\x82\xa0</p>\r\n") << QStringLiteral("a<p>あ</p>c")
                               << QStringLiteral("<p>あ</p>");
-        QTest::newRow("not a text file") << QByteArray("GIF\x1a") << QStringLiteral("abc") << QStringLiteral("b");
+        QTest::newRow("not a text file")
+            << QByteArray("GIF\x1a") << QStringLiteral("abc") << QStringLiteral("b");
         QTest::newRow("cancelled") << QByteArray() << QStringLiteral("abc") << QStringLiteral("b");
     }
 

@@ -6,8 +6,8 @@
 #include "MainPreviewCommands.h"
 #include "PreviewLoader.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QtTest>
@@ -51,15 +51,16 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(browser);
     QVERIFY(PreviewLoader::isLoaded());
     QVERIFY(editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")),
-                             EngineTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
     editor->commands().run(CommandId::ToolMiniBrowser);
     QTRY_VERIFY(browser.isNull());
     QVERIFY(!editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
 
     // The unsaved text goes through a temporary page; the main window hides
     // while the WYSIWYG window is up and comes back when it closes.
-    const QString original = QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
+    const QString original =
+        QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
     editor->MainText()->setText(original);
     QVERIFY(editor->commands().run(CommandId::WysiwygEditorTest));
     QWidget *window = nullptr;

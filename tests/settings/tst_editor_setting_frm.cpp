@@ -101,7 +101,7 @@ void TstEditorSettingFrm::opensOnTheFirstPageWithDefaults()
 {
     EditorSettingFrm frm(*m_file);
     frm.show();
-    QCOMPARE(frm.windowTitle(), QStringLiteral("環境設定  [ ｴﾃﾞｨﾀ(1) ]"));
+    QCOMPARE(frm.windowTitle(), QStringLiteral("環境設定  [ 全般の設定\\ｴﾃﾞｨﾀ(1) ]"));
     const auto *tree = frm.findChild<QTreeWidget *>("TreeView");
     QCOMPARE(tree->topLevelItemCount(), 3);
     QVERIFY(tree->topLevelItem(0)->isExpanded());

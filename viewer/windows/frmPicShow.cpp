@@ -1,5 +1,6 @@
 #include "frmPicShow.h"
 
+#include "BusyPointer.h"
 #include "ClassCommonDialogFolder.h"
 #include "ClassSusie.h"
 #include "CommonSettings.h"
@@ -151,7 +152,7 @@ bool frmPicShow::ShowPicture()
         setStatus(QStringLiteral("読み込むﾌｧｲﾙがありません"));
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     m_list.wrapIndex();
     QString plugin;
     const QImage picture = m_susie.LoadPicture(m_list.current(), plugin);
@@ -159,7 +160,6 @@ bool frmPicShow::ShowPicture()
     ItemLabel->setText(m_list.itemLine(ScrollPictureView1->PictureWidth(),
                                        ScrollPictureView1->PictureHeight(), !picture.isNull()));
     setStatus(QString());
-    QApplication::restoreOverrideCursor();
     return true;
 }
 

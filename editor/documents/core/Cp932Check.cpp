@@ -3,7 +3,6 @@
 #include "Cp932Codec.h"
 
 #include <array>
-#include <bitset>
 #include <cstring>
 
 namespace {
@@ -19,7 +18,8 @@ struct Tables
         Lead
     };
     std::array<Kind, 256> kind{};
-    std::bitset<65536> pair;
+    // 1 for a lead byte and a trail byte that decode together.
+    std::array<unsigned char, 65536> pair{};
     // How many byte forms decode to each character (at most 2 counted).
     std::array<unsigned char, 65536> forms{};
 
@@ -46,7 +46,7 @@ struct Tables
             for (int t = 0; t < 256; ++t) {
                 const char two[2] = {char(b), char(t)};
                 const QString decoded = Cp932Codec::decode(QByteArrayView(two, 2), &valid);
-                pair[std::size_t(b << 8 | t)] = valid;
+                pair[std::size_t(b << 8 | t)] = valid ? 1 : 0;
                 if (valid)
                     count(decoded);
             }
@@ -78,21 +78,18 @@ bool Cp932Check::isValid(QByteArrayView bytes)
     while (i < size) {
         while (i + 8 <= size && asciiWord(in + i))
             i += 8;
+        while (i < size && in[i] < 0x80)
+            ++i;
+        // Runs of double-byte characters take one look-up each.
+        while (i + 1 < size && tables.pair[std::size_t(in[i] << 8 | in[i + 1])])
+            i += 2;
         if (i == size)
             break;
-        const unsigned char b = in[i];
-        switch (tables.kind[b]) {
-        case Tables::Single:
-            ++i;
-            break;
-        case Tables::Lead:
-            if (i + 1 == size || !tables.pair[std::size_t(b << 8 | in[i + 1])])
-                return false;
-            i += 2;
-            break;
-        case Tables::Invalid:
+        // Half-width katakana and ASCII go on; a stray byte, a lead byte
+        // before a wrong trail byte or at the very end do not.
+        if (tables.kind[in[i]] != Tables::Single)
             return false;
-        }
+        ++i;
     }
     return true;
 }

@@ -33,26 +33,36 @@ const QString kAllFiles = QStringLiteral("すべてのﾌｧｲﾙ (*.*)|*.*");
 
 } // namespace
 
-QString FileFilters::OpenFilterString(const QString &userExt, bool archives)
+QList<FileFilters::Kind> FileFilters::openKinds(const QString &userExt, bool archives)
 {
-    QStringList parts{
-        QStringLiteral("ﾕｰｻﾞｰ定義 (") + userExt + QLatin1Char(')'),
-        userExt,
-        QStringLiteral("ﾃｷｽﾄ 文書 (*.txt)|*.txt"),
-        QStringLiteral("HTML 文書 (*.htm;*.html)|*.htm;*.html"),
-        QStringLiteral("ｽﾀｲﾙｼｰﾄ (*.css)|*.css"),
-        QStringLiteral("JAVAｿｰｽﾌｧｲﾙ (*.java)|*.java"),
-        QStringLiteral("Cﾌｧｲﾙ (*.c;*.h)|*.c;*.h;*.cpp"),
-        QStringLiteral("Visual Basicﾌｧｲﾙ (*.vbs;*.bas;*.cls;*.frm;*.ctl)|*.vbs;*.bas;*.cls;*.frm;*.ctl"),
-        QStringLiteral("設定ﾌｧｲﾙ (*.ini)|*.ini"),
-        QStringLiteral("Dosﾊﾞｯﾁﾌｧｲﾙ (*.bat)|*.bat"),
-        QStringLiteral("クリップファイル (*.ced;*.clped)|*.ced;*.clped"),
-        QStringLiteral("AsciiArt下書きﾌｧｲﾙ (*.aat)|*.aat"),
-        QStringLiteral("対応ｲﾒｰｼﾞﾌｧｲﾙ (*.bmp;*.gif;*.jpg;*.ico)|*.bmp;*.gif;*.jpg;*.ico"),
+    QList<Kind> kinds{
+        {QStringLiteral("ﾕｰｻﾞｰ定義 (") + userExt + QLatin1Char(')'), userExt},
+        {QStringLiteral("ﾃｷｽﾄ 文書 (*.txt)"), QStringLiteral("*.txt")},
+        {QStringLiteral("HTML 文書 (*.htm;*.html)"), QStringLiteral("*.htm;*.html")},
+        {QStringLiteral("ｽﾀｲﾙｼｰﾄ (*.css)"), QStringLiteral("*.css")},
+        {QStringLiteral("JAVAｿｰｽﾌｧｲﾙ (*.java)"), QStringLiteral("*.java")},
+        {QStringLiteral("Cﾌｧｲﾙ (*.c;*.h)"), QStringLiteral("*.c;*.h;*.cpp")},
+        {QStringLiteral("Visual Basicﾌｧｲﾙ (*.vbs;*.bas;*.cls;*.frm;*.ctl)"),
+         QStringLiteral("*.vbs;*.bas;*.cls;*.frm;*.ctl")},
+        {QStringLiteral("設定ﾌｧｲﾙ (*.ini)"), QStringLiteral("*.ini")},
+        {QStringLiteral("Dosﾊﾞｯﾁﾌｧｲﾙ (*.bat)"), QStringLiteral("*.bat")},
+        {QStringLiteral("クリップファイル (*.ced;*.clped)"), QStringLiteral("*.ced;*.clped")},
+        {QStringLiteral("AsciiArt下書きﾌｧｲﾙ (*.aat)"), QStringLiteral("*.aat")},
+        {QStringLiteral("対応ｲﾒｰｼﾞﾌｧｲﾙ (*.bmp;*.gif;*.jpg;*.ico)"),
+         QStringLiteral("*.bmp;*.gif;*.jpg;*.ico")},
     };
     if (archives)
-        parts << QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)|*.lzh;*.zip;*.cab;*.rar");
-    parts << kAllFiles;
+        kinds.append({QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)"),
+                      QStringLiteral("*.lzh;*.zip;*.cab;*.rar")});
+    kinds.append({QStringLiteral("すべてのﾌｧｲﾙ (*.*)"), QStringLiteral("*.*")});
+    return kinds;
+}
+
+QString FileFilters::OpenFilterString(const QString &userExt, bool archives)
+{
+    QStringList parts;
+    for (const Kind &kind : openKinds(userExt, archives))
+        parts << kind.description << kind.patterns;
     return parts.join(QLatin1Char('|'));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The filter lists of the Open and Save As dialogs ("description|patterns|
@@ -8,6 +9,17 @@
 class FileFilters
 {
 public:
+    // One kind of file that the Open dialog and the folder pane offer: the
+    // text shown and the patterns it stands for (";" between them).
+    struct Kind
+    {
+        QString description;
+        QString patterns;
+    };
+    // Every kind in list order: the user-defined patterns, the text kinds,
+    // pictures, archives only when `archives` is set, and all files last.
+    static QList<Kind> openKinds(const QString &userExt, bool archives);
+
     // The open filter: the user-defined patterns first, the text kinds,
     // pictures, archives only when `archives` is set, and all files last.
     static QString OpenFilterString(const QString &userExt, bool archives);

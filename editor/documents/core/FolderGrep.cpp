@@ -63,51 +63,28 @@ struct Walker
         return found ? HitNotCp932 : MissNotCp932;
     }
 
-    // Reads and searches a folder's files on every core; the outcomes are
-    // reported afterwards in the files' order.
-    void files(const QString &folder, const QStringList &names)
+    // One entry of the walk in its order: a folder being entered, or one of
+    // its files (name and the index of its folder's entry).
+    struct Entry
     {
-        std::vector<Outcome> outcomes(std::size_t(names.size()), Miss);
-        std::atomic<qsizetype> next{0};
-        const auto work = [&] {
-            for (qsizetype i = next++; i < names.size() && !cancel; i = next++)
-                outcomes[std::size_t(i)] = look(joined(folder, names.at(i)));
-        };
-        const int helpers = qMin(QThread::idealThreadCount(), int(names.size())) - 1;
-        std::vector<std::thread> threads;
-        for (int i = 0; i < helpers; ++i)
-            threads.emplace_back(work);
-        work();
-        for (std::thread &t : threads)
-            t.join();
-        for (qsizetype i = 0; i < names.size() && !cancel; ++i) {
-            const Outcome outcome = outcomes[std::size_t(i)];
-            const QString path = joined(folder, names.at(i));
-            if (outcome == Unreadable && sink.unreadable)
-                sink.unreadable(path);
-            if ((outcome == HitNotCp932 || outcome == MissNotCp932) && sink.notCp932)
-                sink.notCp932(path);
-            if ((outcome == Hit || outcome == HitNotCp932) && sink.hit)
-                sink.hit(names.at(i), folder);
-        }
-    }
+        QString name;
+        qsizetype folder = -1;
+    };
 
-    void folder(const QString &path)
+    // Lists the tree first (names only, which is quick), so that the files
+    // can then be read on every core without waiting at each folder.
+    void collect(const QString &path, std::vector<Entry> &entries) const
     {
-        if (sink.folder)
-            sink.folder(path);
+        const qsizetype self = qsizetype(entries.size());
+        entries.push_back({path, -1});
         const QDir dir(path);
         const QFileInfoList files =
             dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        QStringList names;
         for (const QFileInfo &info : files) {
             // isFile() follows a link and answers true only for a regular file.
             if (info.isFile())
-                names.append(info.fileName());
+                entries.push_back({info.fileName(), self});
         }
-        this->files(path, names);
-        if (cancel)
-            return;
         if (!subFolders)
             return;
         const QFileInfoList folders =
@@ -116,8 +93,77 @@ struct Walker
             if (cancel)
                 return;
             if (!info.isSymLink())
-                folder(joined(path, info.fileName()));
+                collect(joined(path, info.fileName()), entries);
         }
+    }
+
+    void report(const std::vector<Entry> &entries, qsizetype i, Outcome outcome) const
+    {
+        const Entry &entry = entries[std::size_t(i)];
+        const QString &folder = entries[std::size_t(entry.folder)].name;
+        const QString path = joined(folder, entry.name);
+        if (outcome == Unreadable && sink.unreadable)
+            sink.unreadable(path);
+        if ((outcome == HitNotCp932 || outcome == MissNotCp932) && sink.notCp932)
+            sink.notCp932(path);
+        if ((outcome == Hit || outcome == HitNotCp932) && sink.hit)
+            sink.hit(entry.name, folder);
+    }
+
+    // Helpers read and search the files in the walk's order while this
+    // thread reports each outcome as soon as it and all before it are in,
+    // lending a hand whenever it would otherwise wait for unclaimed files.
+    void run(const QString &top)
+    {
+        std::vector<Entry> entries;
+        collect(top, entries);
+        const qsizetype count = qsizetype(entries.size());
+        constexpr char Pending = -1;
+        std::vector<std::atomic<char>> outcomes(entries.size());
+        for (std::atomic<char> &o : outcomes)
+            o.store(Pending, std::memory_order_relaxed);
+        std::atomic<qsizetype> next{0};
+        // Claims the next file, searches it and publishes the outcome;
+        // false once every file is claimed.
+        const auto step = [&] {
+            qsizetype i = next++;
+            while (i < count && entries[std::size_t(i)].folder < 0)
+                i = next++;
+            if (i >= count)
+                return false;
+            // A claimed file always gets an outcome, so nobody waits for it in vain.
+            const Entry &entry = entries[std::size_t(i)];
+            outcomes[std::size_t(i)] =
+                cancel ? Miss : look(joined(entries[std::size_t(entry.folder)].name, entry.name));
+            outcomes[std::size_t(i)].notify_all();
+            return !cancel;
+        };
+        std::vector<std::thread> helpers;
+        const int extra = qMin(QThread::idealThreadCount() - 1, int(count));
+        for (int h = 0; h < extra; ++h)
+            helpers.emplace_back([&] {
+                while (step()) {
+                }
+            });
+        for (qsizetype i = 0; i < count && !cancel; ++i) {
+            if (entries[std::size_t(i)].folder < 0) {
+                if (sink.folder)
+                    sink.folder(entries[std::size_t(i)].name);
+                continue;
+            }
+            while (outcomes[std::size_t(i)].load() == Pending) {
+                if (next.load() <= i)
+                    step();
+                else
+                    outcomes[std::size_t(i)].wait(Pending);
+            }
+            if (!cancel)
+                report(entries, i, Outcome(outcomes[std::size_t(i)].load()));
+        }
+        // A cancelled walk may leave files unclaimed; helpers end at their next claim.
+        next = count;
+        for (std::thread &t : helpers)
+            t.join();
     }
 };
 
@@ -131,7 +177,7 @@ bool FolderGrep::walk(const Options &options, const Sink &sink, const std::atomi
     if (options.mode == TextSearch::Exact && !options.text.isEmpty())
         rawNeedle = Cp932Check::uniqueBytes(options.text);
     Walker walker{TextSearch(options.text, options.mode), rawNeedle, options.subFolders, sink, cancel};
-    walker.folder(options.folder);
+    walker.run(options.folder);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "FolderFilters.h"
 
+#include "FileFilters.h"
+
 QString FolderFilters::defaultUserExt()
 {
     return QStringLiteral("*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp");
@@ -7,23 +9,10 @@ QString FolderFilters::defaultUserExt()
 
 QStringList FolderFilters::entries(const QString &userExt, bool archivesOffered)
 {
-    QStringList list = {
-        QStringLiteral("ﾕｰｻﾞｰ定義 (") + userExt + QLatin1Char(')'),
-        QStringLiteral("ﾃｷｽﾄ 文書 (*.txt)"),
-        QStringLiteral("HTML 文書 (*.htm;*.html)"),
-        QStringLiteral("ｽﾀｲﾙｼｰﾄ (*.css)"),
-        QStringLiteral("JAVAｿｰｽﾌｧｲﾙ (*.java)"),
-        QStringLiteral("Cﾌｧｲﾙ (*.c;*.h)"),
-        QStringLiteral("Visual Basicﾌｧｲﾙ (*.vbs;*.bas;*.cls;*.frm;*.ctl)"),
-        QStringLiteral("設定ﾌｧｲﾙ (*.ini)"),
-        QStringLiteral("Dosﾊﾞｯﾁﾌｧｲﾙ (*.bat)"),
-        QStringLiteral("クリップファイル (*.ced;*.clped)"),
-        QStringLiteral("AsciiArt下書きﾌｧｲﾙ (*.aat)"),
-        QStringLiteral("対応ｲﾒｰｼﾞﾌｧｲﾙ (*.bmp;*.gif;*.jpg;*.ico)"),
-    };
-    if (archivesOffered)
-        list.append(QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)"));
-    list.append(QStringLiteral("すべてのﾌｧｲﾙ (*.*)"));
+    // The Open dialog's kinds; the pane filters by the patterns its entries name.
+    QStringList list;
+    for (const FileFilters::Kind &kind : FileFilters::openKinds(userExt, archivesOffered))
+        list.append(kind.description);
     return list;
 }
 

@@ -1,7 +1,9 @@
 #include "HTMLfrm.h"
 
 #include "AppVersion.h"
+#include "BusyPointer.h"
 #include "ClickMenH.h"
+#include "ColorScheme.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -58,6 +60,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <optional>
 
 namespace {
 
@@ -380,6 +384,12 @@ bool HTMLfrm::NewText(int index, bool tempOpenFlag)
     return m_documents->NewText(index, tempOpenFlag);
 }
 
+QString HTMLfrm::ApplyColorScheme(const QString &label)
+{
+    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
+    return ColorScheme::fromLabel(label).label;
+}
+
 void HTMLfrm::FormsTopMostRefresh()
 {
     QAction *top = nullptr;
@@ -463,7 +473,8 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
 void HTMLfrm::Form_Unload()
 {
     m_unloaded = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Up while the settings are stored; the windows closed afterwards may ask.
+    std::optional<BusyPointer> busy(std::in_place);
     m_timeP->stop();
     m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
                                 QStringLiteral("閉じています...\r\n しばらく待ちください..."),
@@ -488,7 +499,7 @@ void HTMLfrm::Form_Unload()
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
-    QApplication::restoreOverrideCursor();
+    busy.reset();
     if (m_toolbar1) {
         m_toolbar1->setOwnerClosing(true);
         m_toolbar1->close();

@@ -181,6 +181,9 @@ public:
     // files go to DADFileOpen; anything else beeps.
     void MainText_OLEDragDrop(const QMimeData *data);
 
+    // Gives the editing box and its caret line the colours of a scheme;
+    // answers the label applied (the default one for an unknown label).
+    QString ApplyColorScheme(const QString &label);
     // Applies the top-most choice of the state record to every visible
     // window of the program but the splash.
     void FormsTopMostRefresh();

@@ -106,7 +106,8 @@ void MainPreviewCommands::runTest()
 QString MainPreviewCommands::savedPage(HTMLfrm &main, const QString &caption)
 {
     const QString path = main.documentHost().documentPath();
-    const int answer = caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
+    const int answer =
+        caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
     if (answer == HtmlAcrFrm::HTMLACT_OK)
         return main.documents().OverwriteSave() ? main.documentHost().documentPath() : QString();
     if (answer == HtmlAcrFrm::HTMLACT_NO) {
@@ -146,8 +147,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
     BusyPointer busy;
     // The engine stands in for the editing control of the original; its
     // absence is told as that control's was.
-    PreviewWindows *plugin =
-        windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
+    PreviewWindows *plugin = windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
     if (!plugin)
         return nullptr;
     if (m_main.commands().isBound(CommandId::UnloadTools))
@@ -171,8 +171,9 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
         if (*made)
             (*made)->close();
         if (self)
-            NoticeBox::show(&self->m_main, NoticeBox::Critical, page,
-                            QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
+            NoticeBox::show(
+                &self->m_main, NoticeBox::Critical, page,
+                QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
     };
     QWidget *window = plugin->createWysiwyg(&m_main, m_main.MainText(), m_main.windowTitle(),
                                             m_main.documentHost().documentPath(), hooks);

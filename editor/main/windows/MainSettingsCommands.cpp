@@ -7,7 +7,12 @@
 #include "EditorSettingFrm.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainSettingsHost.h"
 #include "NoticeBox.h"
+#include "QorvState.h"
+
+#include <QApplication>
+#include <QWindow>
 
 namespace {
 
@@ -43,6 +48,14 @@ bool MainSettingsCommands::showSettings()
     context.editorFont = m_main.MainText()->font().family();
     context.editorFontSize = m_main.MainText()->font().pointSizeF();
     const SettingsFile file(m_main.settings().path(), context);
-    EditorSettingFrm dialog(file, &m_main);
+    MainSettingsHost host(m_main, file);
+    EditorSettingFrm dialog(file, &host, &m_main);
+    host.setDialog(&dialog);
+    // The dialog keeps the other windows above the rest when it loses the
+    // focus; with top-most off there is nothing to keep.
+    connect(qApp, &QApplication::focusWindowChanged, &dialog, [&dialog, &host](QWindow *window) {
+        if (dialog.isVisible() && window != dialog.windowHandle() && sQorv.WindowTopMost == -1)
+            host.refreshTopMost();
+    });
     return dialog.exec() == QDialog::Accepted;
 }

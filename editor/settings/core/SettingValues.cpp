@@ -1,5 +1,9 @@
 #include "SettingValues.h"
 
+#include <QStringList>
+
+#include <cmath>
+
 std::optional<int> SettingValues::rectField(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -55,4 +59,42 @@ bool SettingValues::switchOn(const QString &text, bool def)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value != 0 : def;
+}
+
+bool SettingValues::isNumeric(const QString &typed)
+{
+    bool ok = false;
+    typed.trimmed().toDouble(&ok);
+    return ok;
+}
+
+QString SettingValues::fontStyleText(bool bold, bool italic)
+{
+    const QString plain = !bold && !italic ? QStringLiteral("(標準)") : QString();
+    return plain + (bold ? QStringLiteral("Bold") : QString()) + QLatin1Char(' ') +
+           (italic ? QStringLiteral("Italic") : QString());
+}
+
+int SettingValues::fontDialogSize(double shown)
+{
+    return int(std::nearbyint(shown));
+}
+
+QString SettingValues::fontSizeText(double size)
+{
+    return QString::number(size, 'g', 6);
+}
+
+std::optional<QString> SettingValues::reactionSpeedText(int value)
+{
+    static const QStringList texts{
+        QStringLiteral("最高の反応ｽﾋﾟｰﾄﾞ : 処理は高速だが CPへの負担は大"),
+        QStringLiteral("標準の反応ｽﾋﾟｰﾄﾞ"),
+        QStringLiteral("中間1の反応ｽﾋﾟｰﾄﾞ : 標準で負担がかかるならこのｽﾋﾟｰﾄﾞで"),
+        QStringLiteral("中間2の反応ｽﾋﾟｰﾄﾞ"),
+        QStringLiteral("最低の反応ｽﾋﾟｰﾄﾞ : 処理は低速だが CPへの負担は小"),
+    };
+    if (value < 1 || value > texts.size())
+        return std::nullopt;
+    return texts[value - 1];
 }

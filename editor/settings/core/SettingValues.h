@@ -30,6 +30,21 @@ public:
     // more, the typed text otherwise.
     static std::optional<QString> instanceLimit(const QString &typed);
 
+    // Whether a typed text reads as a number (blanks around it allowed).
+    static bool isNumeric(const QString &typed);
+
+    // The style shown beside the font sample.
+    static QString fontStyleText(bool bold, bool italic);
+    // The whole point size a font dialog opens at for a shown size: the
+    // nearest, a half going to the even neighbour.
+    static int fontDialogSize(double shown);
+    // A font size as shown: a fraction keeps its decimal part.
+    static QString fontSizeText(double size);
+
+    // The description of the caret reaction speed, nothing for a value
+    // outside 1..5.
+    static std::optional<QString> reactionSpeedText(int value);
+
     // A switch's stored text for a check state, and back (a text that is
     // no number reads as the default).
     static QString switchText(bool on);

@@ -43,3 +43,9 @@ bool SettingsFile::write(const char *section, const QString &name, const QString
 {
     return write(key(section, name), value);
 }
+
+bool SettingsFile::remove(const SettingKeys::Key &key) const
+{
+    return CommonSettings().SetINIex(ByFullPath, m_path, QLatin1String(key.section),
+                                     SettingKeys::writtenName(key), std::nullopt) != 0;
+}

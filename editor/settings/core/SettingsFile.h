@@ -21,6 +21,9 @@ public:
     bool write(const SettingKeys::Key &key, const QString &value) const;
     bool write(const char *section, const QString &name, const QString &value) const;
 
+    // Deletes the key from the file; false when that failed.
+    bool remove(const SettingKeys::Key &key) const;
+
     // The table's key; a name the table lacks is a programming error.
     static const SettingKeys::Key &key(const char *section, const QString &name);
 

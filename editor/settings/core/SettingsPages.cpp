@@ -9,20 +9,33 @@ const std::vector<SettingsPages::Page> &SettingsPages::pages()
     static const QString tag = QStringLiteral("TAG_SETTING");
     static const QString tagText = QStringLiteral("HTMLﾀｸﾞの設定");
     static const std::vector<Page> list{
-        {app, appText, "EDIT1", "ｴﾃﾞｨﾀ(1)", "ｴﾃﾞｨﾀ(1)"},
-        {app, appText, "EDIT2", "ｴﾃﾞｨﾀ(2)", "ｴﾃﾞｨﾀ(2)"},
-        {app, appText, "EDIT3", "ｴﾃﾞｨﾀ(3)", "ｴﾃﾞｨﾀ(3)"},
-        {app, appText, "PATH", "ﾊﾟｽ(1)", "ﾊﾟｽ(1)"},
-        {app, appText, "PG", "ﾊﾟｽ(2)", "ﾊﾟｽ(2)"},
-        {app, appText, "IMGTIP", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ"},
-        {app, appText, "WALL", "起動ｲﾒｰｼﾞ", "起動ｲﾒｰｼﾞ"},
-        {app, appText, "WIN", "ｳｨﾝﾄﾞｳ", "起動時のｳｨﾝﾄﾞｳｻｲｽﾞ．位置"},
-        {app, appText, "SUSIE", "Susie Plug-in", "Susie Plug-in"},
-        {reg, regText, "SHCUT1", "ｼｮｰﾄｶｯﾄ(1)", "ｼｮｰﾄｶｯﾄ(1)"},
-        {reg, regText, "SHCUT2", "ｼｮｰﾄｶｯﾄ(2)", "ｼｮｰﾄｶｯﾄ(2)"},
-        {tag, tagText, "PageTAG", "ﾀｸﾞ候補", "ﾀｸﾞ候補"},
-        {tag, tagText, "PageKEY", "属性候補", "属性候補"},
-        {tag, tagText, "PageVAL", "値候補", "値候補"},
+        {app, appText, "EDIT1", "ｴﾃﾞｨﾀ(1)", "ｴﾃﾞｨﾀ(1)", 0,
+         "ｴﾃﾞｨﾀの外見を設定します\r\n(設定は変更後即有効になります 一部次回起動時)"},
+        {app, appText, "EDIT2", "ｴﾃﾞｨﾀ(2)", "ｴﾃﾞｨﾀ(2)", 1,
+         "ｴﾃﾞｨﾀの内部処理を設定します\r\n(設定は変更後即有効になります 一部次回起動時)"},
+        {app, appText, "EDIT3", "ｴﾃﾞｨﾀ(3)", "ｴﾃﾞｨﾀ(3)", 13,
+         "ｴﾃﾞｨﾀの内部処理(ｻﾌﾞｸﾗｽ化)を設定します\r\n(設定は変更後即有効になります 一部次回起動時)"},
+        {app, appText, "PATH", "ﾊﾟｽ(1)", "ﾊﾟｽ(1)", 2,
+         "ｴﾃﾞｨﾀが利用するﾊﾟｽ情報を設定します\r\n(設定は変更後即有効になります)"},
+        {app, appText, "PG", "ﾊﾟｽ(2)", "ﾊﾟｽ(2)", 4,
+         "ｴﾃﾞｨﾀが利用するﾊﾟｽ情報を設定します 環境変数は変更できません\r\n(設定は変更後即有効になります)"},
+        {app, appText, "IMGTIP", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ", "ﾂｰﾙﾁｯﾌﾟﾋﾝﾄ", 12,
+         "ｲﾒｰｼﾞﾂｰﾙﾁｯﾌﾟﾋﾝﾄを設定します\r\n(設定は変更後即有効になります)"},
+        {app, appText, "WALL", "起動ｲﾒｰｼﾞ", "起動ｲﾒｰｼﾞ", 11,
+         "起動時のｲﾒｰｼﾞ背景を設定します\r\n(設定は次回起動時に有効になります)"},
+        {app, appText, "WIN", "ｳｨﾝﾄﾞｳ", "起動時のｳｨﾝﾄﾞｳｻｲｽﾞ．位置", 3,
+         "ｴﾃﾞｨﾀ起動時のｳｨﾝﾄﾞｳ状態を設定します\r\n(設定は変更後即有効になります)"},
+        {app, appText, "SUSIE", "Susie Plug-in", "Susie Plug-in", 9, "Susie Plug-in の設定をします"},
+        {reg, regText, "SHCUT1", "ｼｮｰﾄｶｯﾄ(1)", "ｼｮｰﾄｶｯﾄ(1)", 5,
+         "ｼｮｰﾄｶｯﾄを作成します\r\n(設定は変更後即有効になります)"},
+        {reg, regText, "SHCUT2", "ｼｮｰﾄｶｯﾄ(2)", "ｼｮｰﾄｶｯﾄ(2)", 10,
+         "ｼｮｰﾄｶｯﾄを作成します\r\n(設定は変更後即有効になります)"},
+        {tag, tagText, "PageTAG", "ﾀｸﾞ候補", "ﾀｸﾞ候補", 6,
+         "999件まで登録できます\r\n各項目 256字まで登録できます"},
+        {tag, tagText, "PageKEY", "属性候補", "属性候補", 7,
+         "999件まで登録できます\r\n各項目 256字まで登録できます"},
+        {tag, tagText, "PageVAL", "値候補", "値候補", 8,
+         "999件まで登録できます\r\n各項目 256字まで登録できます"},
     };
     return list;
 }
@@ -54,6 +67,30 @@ const std::vector<SettingsPages::Check> &SettingsPages::checks()
         {11, "EDIT3", "ｻﾌﾞｸﾗｽ化する ", "Setting", "SubClass"},
     };
     return list;
+}
+
+const SettingsPages::Page *SettingsPages::page(QStringView key)
+{
+    for (const Page &page : pages()) {
+        if (page.key == key)
+            return &page;
+    }
+    return nullptr;
+}
+
+int SettingsPages::frameCount()
+{
+    return int(pages().size());
+}
+
+QString SettingsPages::categoryCaption()
+{
+    return caption(categoryDescription());
+}
+
+QString SettingsPages::categoryDescription()
+{
+    return QStringLiteral("ｶﾃｺﾞﾘを選んで下さい");
 }
 
 QString SettingsPages::caption(const QString &nodeText)

@@ -16,6 +16,8 @@ public:
         QString key;
         QString text;
         QString caption;
+        int frame; // the page's place among the frames
+        QString description;
     };
 
     struct Check
@@ -27,8 +29,16 @@ public:
         QString name;
     };
 
+    // In the tree's order.
     static const std::vector<Page> &pages();
+    // The page with that key, nullptr when there is none.
+    static const Page *page(QStringView key);
+    // The number of page frames.
+    static int frameCount();
     static const std::vector<Check> &checks();
     // The dialog's caption while the page with that node text is shown.
     static QString caption(const QString &nodeText);
+    // The caption and description while a category is chosen.
+    static QString categoryCaption();
+    static QString categoryDescription();
 };

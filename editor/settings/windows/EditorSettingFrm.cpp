@@ -1,13 +1,13 @@
 #include "EditorSettingFrm.h"
 
+#include "SettingsPageFactory.h"
 #include "SettingsPages.h"
-#include "SettingValues.h"
+#include "StandaloneSettingsHost.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -17,23 +17,36 @@ namespace {
 
 constexpr int PageRole = Qt::UserRole;
 
-const SettingKeys::Key &backUpKey()
+// Keeps the hourglass up while a long step runs, whatever ends it.
+class BusyPointer
 {
-    return SettingsFile::key("Path", QStringLiteral("UserBackUp"));
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+SettingsHost &hostOf(SettingsHost *host, std::unique_ptr<SettingsHost> &own)
+{
+    if (!host)
+        own = std::make_unique<StandaloneSettingsHost>();
+    return host ? *host : *own;
 }
 
 } // namespace
 
-EditorSettingFrm::EditorSettingFrm(const SettingsFile &file, QWidget *parent)
-    : QDialog(parent), m_file(file), m_tree(new QTreeWidget(this)), m_pages(new QStackedWidget(this)),
-      m_description(new QLabel(QStringLiteral("**"), this))
+EditorSettingFrm::EditorSettingFrm(const SettingsFile &file, SettingsHost *host, QWidget *parent)
+    : QDialog(parent), m_context{file, hostOf(host, m_ownHost), this}, m_tree(new QTreeWidget(this)),
+      m_frames(new QStackedWidget(this)), m_description(new QLabel(QStringLiteral("**"), this))
 {
+    BusyPointer busy;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
     m_tree->setObjectName(QStringLiteral("TreeView"));
     m_tree->setHeaderHidden(true);
-    m_pages->setObjectName(QStringLiteral("Page"));
+    m_frames->setObjectName(QStringLiteral("Page"));
     m_description->setObjectName(QStringLiteral("KEIKOKULabel"));
 
     auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
@@ -48,7 +61,7 @@ EditorSettingFrm::EditorSettingFrm(const SettingsFile &file, QWidget *parent)
     connect(reset, &QPushButton::clicked, this, &EditorSettingFrm::restoreDefaults);
 
     auto *right = new QVBoxLayout;
-    right->addWidget(m_pages, 1);
+    right->addWidget(m_frames, 1);
     right->addWidget(m_description);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -62,24 +75,41 @@ EditorSettingFrm::EditorSettingFrm(const SettingsFile &file, QWidget *parent)
 
     buildTree();
     load();
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { showNode(item); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { showNode(item); });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
+        // Folding a category hides the page of its node that was shown.
+        QTreeWidgetItem *current = m_tree->currentItem();
+        if (current && current->parent() == item)
+            m_tree->setCurrentItem(item);
+        else
+            showNode(current);
+    });
     m_tree->setCurrentItem(m_tree->topLevelItem(0)->child(0));
+    showNode(m_tree->currentItem());
 }
+
+EditorSettingFrm::~EditorSettingFrm() = default;
 
 void EditorSettingFrm::buildTree()
 {
+    const auto &pages = SettingsPages::pages();
+    m_pages.assign(pages.size(), nullptr);
     QTreeWidgetItem *parent = nullptr;
-    for (const SettingsPages::Page &page : SettingsPages::pages()) {
+    for (const SettingsPages::Page &page : pages) {
         if (!parent || parent->data(0, PageRole).toString() != page.parentKey) {
             parent = new QTreeWidgetItem(m_tree, QStringList{page.parentText});
             parent->setData(0, PageRole, page.parentKey);
         }
         auto *child = new QTreeWidgetItem(parent, QStringList{page.text});
         child->setData(0, PageRole, page.key);
-        m_pages->addWidget(buildPage(page.key, page.caption));
+        m_pages[size_t(page.frame)] = SettingsPageFactory::create(page, m_context);
     }
+    // The frames sit in the stack by their index; the last, empty one is
+    // shown while a category is chosen.
+    for (SettingsPage *page : m_pages)
+        m_frames->addWidget(page);
+    m_frames->addWidget(new QWidget(m_frames));
     // The shortcut pages stay folded.
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = m_tree->topLevelItem(i);
@@ -87,80 +117,55 @@ void EditorSettingFrm::buildTree()
     }
 }
 
-QWidget *EditorSettingFrm::buildPage(const QString &pageKey, const QString &caption)
-{
-    auto *frame = new QGroupBox(caption);
-    frame->setObjectName(QStringLiteral("Page_") + pageKey);
-    auto *column = new QVBoxLayout(frame);
-    for (const SettingsPages::Check &check : SettingsPages::checks()) {
-        if (check.pageKey != pageKey)
-            continue;
-        auto *box = new QCheckBox(check.caption, frame);
-        box->setObjectName(QStringLiteral("CheckE_%1").arg(check.index));
-        column->addWidget(box);
-        m_checks[check.index] = {box, false, &SettingsFile::key(check.section, check.name)};
-    }
-    if (pageKey == u"PATH") {
-        column->addWidget(new QLabel(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｫﾙﾀﾞ"), frame));
-        m_backUp = new QLineEdit(frame);
-        m_backUp->setObjectName(QStringLiteral("BackUpText"));
-        column->addWidget(m_backUp);
-    }
-    column->addStretch();
-    return frame;
-}
-
 void EditorSettingFrm::load()
 {
-    for (auto &[index, bound] : m_checks) {
-        // A stored text that is no number leaves the box as designed.
-        bool ok = false;
-        const int value = m_file.read(*bound.key).trimmed().toInt(&ok);
-        if (ok && value >= 0 && value <= 1)
-            bound.box->setChecked(value == 1);
-        bound.loaded = bound.box->isChecked();
-    }
-    m_backUpLoaded = SettingValues::backupFolderShown(m_file.read(backUpKey()));
-    m_backUp->setText(m_backUpLoaded);
+    m_context.loading = true;
+    for (SettingsPage *page : m_pages)
+        page->load();
+    for (SettingsPage *page : m_pages)
+        page->loadFinished();
+    m_context.loading = false;
 }
 
 void EditorSettingFrm::showNode(QTreeWidgetItem *item)
 {
-    if (!item || !item->parent())
+    const SettingsPages::Page *page =
+        item ? SettingsPages::page(item->data(0, PageRole).toString()) : nullptr;
+    if (!page) {
+        m_frames->setCurrentIndex(m_frames->count() - 1);
+        setWindowTitle(SettingsPages::categoryCaption());
+        m_description->setText(SettingsPages::categoryDescription());
         return;
-    const QString key = item->data(0, PageRole).toString();
-    const auto &pages = SettingsPages::pages();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (pages[i].key == key) {
-            m_pages->setCurrentIndex(int(i));
-            m_description->setText(pages[i].caption);
-        }
     }
-    setWindowTitle(SettingsPages::caption(item->text(0)));
+    m_description->setText(page->description);
+    m_frames->setCurrentIndex(page->frame);
+    m_pages[size_t(page->frame)]->shown();
+    setWindowTitle(SettingsPages::caption(page->parentText + QLatin1Char('\\') + page->text));
 }
 
 QCheckBox *EditorSettingFrm::check(int index) const
 {
-    const auto it = m_checks.find(index);
-    return it == m_checks.end() ? nullptr : it->second.box;
+    return findChild<QCheckBox *>(QStringLiteral("CheckE_%1").arg(index));
+}
+
+SettingsPage *EditorSettingFrm::page(int frame) const
+{
+    return frame >= 0 && size_t(frame) < m_pages.size() ? m_pages[size_t(frame)] : nullptr;
 }
 
 void EditorSettingFrm::applyAndClose()
 {
-    for (const auto &[index, bound] : m_checks) {
-        if (bound.box->isChecked() != bound.loaded)
-            m_file.write(*bound.key, SettingValues::switchText(bound.box->isChecked()));
+    {
+        BusyPointer busy;
+        for (const SettingsPages::Page &page : SettingsPages::pages())
+            m_pages[size_t(page.frame)]->store();
+        m_context.host.applySettings();
     }
-    const QString backUp = SettingValues::backupFolderShown(m_backUp->text());
-    if (backUp != m_backUpLoaded)
-        m_file.write(backUpKey(), backUp);
     accept();
 }
 
 void EditorSettingFrm::restoreDefaults()
 {
-    for (auto &[index, bound] : m_checks)
-        bound.box->setChecked(
-            SettingValues::switchOn(SettingKeys::defaultValue(*bound.key, m_file.context()), false));
-    m_backUp->setText(SettingValues::noBackup());
+    for (const SettingsPages::Page &page : SettingsPages::pages())
+        m_pages[size_t(page.frame)]->restoreDefaults();
 }

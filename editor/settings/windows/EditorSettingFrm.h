@@ -1,55 +1,53 @@
 #pragma once
 
 #include "SettingsFile.h"
+#include "SettingsPage.h"
 
 #include <QDialog>
 
-#include <map>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SettingsHost;
 
 // The editor's settings dialog: a category tree on the left, one page a
-// node on the right. Every control is filled from the settings file when
-// the dialog opens; OK writes the keys whose control the user changed and
-// nothing else, Cancel writes nothing.
+// node on the right. Every control is filled from the settings file and
+// the state record when the dialog opens; OK stores the controls the user
+// changed and puts them into effect, Cancel stores nothing.
 class EditorSettingFrm : public QDialog
 {
     Q_OBJECT
 
 public:
-    EditorSettingFrm(const SettingsFile &file, QWidget *parent = nullptr);
+    // Without a host the dialog edits the settings file alone.
+    EditorSettingFrm(const SettingsFile &file, SettingsHost *host = nullptr, QWidget *parent = nullptr);
+    ~EditorSettingFrm() override;
 
-    // The check box with that index, nullptr when there is none.
+    // The check box CheckE with that index, nullptr when there is none.
     QCheckBox *check(int index) const;
+    // The page object at that frame index.
+    SettingsPage *page(int frame) const;
 
-    // Writes the changed keys and closes; the OK button.
+    // Stores the changed controls, applies them and closes; the OK button.
     void applyAndClose();
-    // Puts every control back to its key's default; nothing is written.
+    // Puts every control back to its default; nothing is stored.
     void restoreDefaults();
 
 private:
-    struct Bound
-    {
-        QCheckBox *box;
-        bool loaded;
-        const SettingKeys::Key *key;
-    };
-
     void buildTree();
-    QWidget *buildPage(const QString &pageKey, const QString &caption);
     void load();
     void showNode(QTreeWidgetItem *item);
 
-    const SettingsFile &m_file;
+    std::unique_ptr<SettingsHost> m_ownHost;
+    SettingsPageContext m_context;
     QTreeWidget *m_tree;
-    QStackedWidget *m_pages;
+    QStackedWidget *m_frames;
     QLabel *m_description;
-    QLineEdit *m_backUp = nullptr;
-    QString m_backUpLoaded;
-    std::map<int, Bound> m_checks;
+    // By frame index.
+    std::vector<SettingsPage *> m_pages;
 };

@@ -1,7 +1,7 @@
 #include "PreviewPlugin.h"
 
-#include "HTMLDWFrm.h"
 #include "HTMLDfrm.h"
+#include "HTMLDWFrm.h"
 
 QWidget *PreviewPlugin::createBrowser(QWidget *owner, const QString &titleBase, const BrowserHooks &hooks)
 {

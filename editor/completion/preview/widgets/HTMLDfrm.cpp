@@ -390,8 +390,8 @@ void HTMLDfrm::insertImage()
     if (path.isEmpty())
         return;
     // Relative to the document, as a page beside its pictures expects.
-    const QString source = documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString()
-                                                  : QDir(folder).relativeFilePath(path);
+    const QString source =
+        documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString() : QDir(folder).relativeFilePath(path);
     runScript(QStringLiteral("document.execCommand('insertImage', false, %1)").arg(Table::jsString(source)));
     refreshStrip();
 }

@@ -1,5 +1,6 @@
 #include "ArchiverFrm.h"
 
+#include "BusyPointer.h"
 #include "ClassArchiver.h"
 #include "ClassCommon.h"
 #include "DirectoryTree.h"
@@ -62,7 +63,7 @@ QString ArchiverFrm::sizeText(qint64 bytes)
 void ArchiverFrm::ArcFile(const QString &File)
 {
     const ClassCommon common;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     ClassArchiver archiver;
     m_list->hide();
     m_list->clear();
@@ -105,7 +106,6 @@ void ArchiverFrm::ArcFile(const QString &File)
         m_buttons[1]->setEnabled(false);
     }
     m_list->show();
-    QApplication::restoreOverrideCursor();
 }
 
 void ArchiverFrm::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "ArchiverZFrm.h"
 
+#include "BusyPointer.h"
 #include "ClassArchiver.h"
 #include "ClassCommon.h"
 #include "DirectoryTree.h"
@@ -69,7 +70,7 @@ ArchiverZFrm::ArchiverZFrm(QWidget *parent)
 void ArchiverZFrm::Item(const QString &Item)
 {
     const ClassCommon common;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     m_item = Item;
     QString text = QStringLiteral("選択ｱｲﾃﾑ：\t") + common.CFile2(Item) + kCrLf;
     if (common.PathExists(Item)) {
@@ -88,7 +89,6 @@ void ArchiverZFrm::Item(const QString &Item)
         setWindowTitle(QStringLiteral("???の圧縮"));
     }
     m_text1->setPlainText(QString(text).replace(kCrLf, QStringLiteral("\n")));
-    QApplication::restoreOverrideCursor();
 }
 
 void ArchiverZFrm::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "IMGCFrm.h"
 
 #include "BatchRunner.h"
+#include "BusyPointer.h"
 #include "ClassCommonDialogFolder.h"
 #include "CommonPaths.h"
 #include "CommonSettings.h"
@@ -322,7 +323,7 @@ void IMGCFrm::chooseOutputFolder()
 
 void IMGCFrm::Command2_Click(int index)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     List1->setUpdatesEnabled(false);
     switch (index) {
     case 0: {
@@ -363,7 +364,6 @@ void IMGCFrm::Command2_Click(int index)
     }
     List1->setUpdatesEnabled(true);
     List1->viewport()->update();
-    QApplication::restoreOverrideCursor();
 }
 
 void IMGCFrm::OptChangeIMG_Click(int index)

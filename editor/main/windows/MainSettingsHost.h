@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SettingsHost.h"
+
+#include <QPointer>
+
+class HTMLfrm;
+class QDialog;
+class SettingsFile;
+
+// The main window as the settings dialog sees it: the state record, the
+// editing box's look, and the steps that put stored settings into effect
+// without a restart.
+class MainSettingsHost : public SettingsHost
+{
+public:
+    MainSettingsHost(HTMLfrm &main, const SettingsFile &file);
+
+    // The dialog itself stays open while the other windows are closed.
+    void setDialog(QDialog *dialog) { m_dialog = dialog; }
+
+    QorvState &state() override;
+    QFont editorFont() const override;
+    QColor editorTextColor() const override;
+    QColor editorBackColor() const override;
+    QRectF windowRectTwips() const override;
+    bool windowMaximised() const override;
+    void setEditorFont(const QFont &font) override;
+    QString applyColorScheme(const QString &label) override;
+    void refreshTopMost() override;
+    void notice(Notice icon, const QString &text) override;
+    void applySettings() override;
+
+private:
+    void showCaption();
+    void closeSecondaryWindows();
+
+    HTMLfrm &m_main;
+    const SettingsFile &m_file;
+    QPointer<QDialog> m_dialog;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "QorvState.h"
+#include "SettingsHost.h"
+
+#include <QStringList>
+
+// The host of a settings dialog opened without a main window: it keeps a
+// state record of its own and applies nothing beyond remembering what it
+// was asked to apply.
+class StandaloneSettingsHost : public SettingsHost
+{
+public:
+    StandaloneSettingsHost();
+
+    QorvState &state() override { return m_state; }
+    QFont editorFont() const override { return m_font; }
+    QColor editorTextColor() const override { return Qt::black; }
+    QColor editorBackColor() const override { return Qt::white; }
+    QRectF windowRectTwips() const override { return m_rect; }
+    bool windowMaximised() const override { return m_maximised; }
+    void setEditorFont(const QFont &font) override { m_font = font; }
+    QString applyColorScheme(const QString &label) override;
+    void refreshTopMost() override { ++m_topMostRefreshed; }
+    void notice(Notice, const QString &text) override { m_notices << text; }
+    void applySettings() override { ++m_applied; }
+
+    QorvState m_state;
+    QFont m_font;
+    QRectF m_rect{1000, 1000, 9500, 7200};
+    bool m_maximised = false;
+    QString m_scheme;
+    int m_applied = 0;
+    int m_topMostRefreshed = 0;
+    QStringList m_notices;
+};
