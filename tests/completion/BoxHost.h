@@ -22,4 +22,7 @@ public:
         return QString(text).replace(u'\t', QStringLiteral("    "));
     }
     void messageToStatusBar(const QString &text) override { status = text; }
+    // The document that relative paths are made for.
+    QString documentPathValue;
+    QString documentPath() const override { return documentPathValue; }
 };

@@ -64,7 +64,7 @@ private:
     void open(const QString &text, int caret);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<Host> m_host;
+    std::unique_ptr<BoxHost> m_host;
     std::unique_ptr<TagAnalyseFrm> m_window;
 };
 
@@ -75,7 +75,7 @@ void TestTagAnalyseWindow::init()
     writeFile(m_dir.filePath(QStringLiteral("Param.lib")), "[PARAM]\r\n001=center\r\n");
     writeFile(m_dir.filePath(QStringLiteral("SelectTAG.lib")),
               "[NAME]\r\n001=td\r\n[EXPLAIN]\r\n001=cell\r\n[DEFTAG]\r\n001=<td width=\"\" nowrap>\r\n");
-    m_host = std::make_unique<Host>();
+    m_host = std::make_unique<BoxHost>();
     m_window = std::make_unique<TagAnalyseFrm>(*m_host, m_dir.path());
 }
 

@@ -76,6 +76,12 @@ private slots:
         QCOMPARE(toolBarButton(editor, QStringLiteral("Color"))->popupMode(), QToolButton::MenuButtonPopup);
         QCOMPARE(toolBarButton(editor, QStringLiteral("Font"))->menu(), menus->menu(2));
 
+        // The picker items have their pickers.
+        menus->Men_Click(1);
+        menus->Men_Click(2);
+        QVERIFY(menus->item(1, 16)->isEnabled());
+        QVERIFY(menus->item(2, 10)->isEnabled());
+
         // Choosing from the menu inserts into the document.
         EditControl *box = editor->MainText();
         box->setText(QStringLiteral("a b"));
@@ -125,6 +131,8 @@ private slots:
         QTRY_VERIFY(palette->isVisible());
         QVERIFY(item->isChecked());
         QCOMPARE(palette->list()->count(), 2);
+        // Its button runs the page preview.
+        QVERIFY(palette->previewButton()->Enabled());
 
         palette->closeButton()->innerButton()->click();
         QVERIFY(!palette->isVisible());

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "EditSubFrm.h"
 #include "FontFrm.h"
 #include "HTMLfrm.h"
 #include "ModalWatch.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 // The main window's colour, path and editor-font commands.
 class TstEditorMainPickers : public QObject
@@ -133,6 +135,43 @@ private slots:
         QVERIFY(appeared);
         QCOMPARE(box->font().pointSize(), 20);
         QVERIFY(box->font().bold());
+    }
+
+    void menuPickerItems()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        auto *menus = editor->findChild<EditSubFrm *>(QStringLiteral("EditSubFrm"));
+        QVERIFY(menus);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("#00ff00 Arial"));
+        box->select(0, 7);
+        bool appeared = false;
+        whenModal<NSColor>(
+            [](NSColor *window) {
+                QVERIFY(window);
+                QCOMPARE(window->sample()->text(), QStringLiteral("#00FF00"));
+                window->slider(0)->setValue(255);
+                window->okButton()->click();
+            },
+            &appeared);
+        menus->Color_Click(16);
+        QVERIFY(appeared);
+        QCOMPARE(box->text(), QStringLiteral("#FFFF00 Arial"));
+
+        box->select(8, 5);
+        appeared = false;
+        whenModal<FontFrm>(
+            [](FontFrm *window) {
+                QVERIFY(window);
+                QCOMPARE(window->windowTitle(), QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+                window->fontView()->setCurrentRow(0);
+                window->okButton()->click();
+            },
+            &appeared);
+        menus->nFont_Click(10);
+        QVERIFY(appeared);
+        QCOMPARE(box->text(), QStringLiteral("#FFFF00 ＭＳ ゴシック"));
     }
 
     void editorFontRefusedWhileOthersRun()

@@ -1,6 +1,7 @@
 #include "ClassColor.h"
 #include "ClassFontDialog.h"
 #include "ClassOpenPath.h"
+#include "CSSFrm.h"
 #include "DirectoryTree.h"
 #include "FontFrm.h"
 #include "ModalWatch.h"
@@ -74,6 +75,7 @@ private slots:
     void pathEmptyFolder();
     void pathSizesAndPreview();
     void pathWrapperCancelAndOk();
+    void styleSheetButtonsOpenThePickers();
 
 private:
     // site/index.htm, site/img/a.bmp (a picture), site/img/big.bmp, site/empty/
@@ -414,6 +416,33 @@ void TestPickersWindows::pathWrapperCancelAndOk()
         QCOMPARE(picker.SettingFilePath(doc, &owner, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")),
                  QStringLiteral("./index.htm"));
     }
+}
+
+void TestPickersWindows::styleSheetButtonsOpenThePickers()
+{
+    QTemporaryDir dir;
+    makeSite(dir);
+    CSSFrm css(dir.filePath(QStringLiteral("SelectTAG.lib")));
+    css.documentPath = dir.filePath(QStringLiteral("site/index.htm"));
+    css.IniSet();
+    QComboBox *colour = css.cssCombo(2); // color, served by the first colour button
+    colour->setEditText(QStringLiteral("x #00ff00 y"));
+    whenModal<NSColor>([](NSColor *picker) {
+        QVERIFY(picker);
+        QCOMPARE(picker->sample()->text(), QStringLiteral("#00FF00"));
+        picker->slider(2)->setValue(16);
+        picker->okButton()->click();
+    });
+    css.colourButton(0)->click();
+    QCOMPARE(colour->currentText(), QStringLiteral("#00FF10"));
+
+    whenModal<PathFrm>([](PathFrm *picker) {
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く"));
+        picker->okButton()->click();
+    });
+    css.pathButton()->click();
+    QCOMPARE(css.cssCombo(4)->currentText(), QStringLiteral("./index.htm"));
 }
 
 QTEST_MAIN(TestPickersWindows)

@@ -100,6 +100,10 @@ void TstEditorSettingPages::categoryShowsNoPage()
     auto *tree = child<QTreeWidget>(frm, "TreeView");
     QCOMPARE(child<QLabel>(frm, "KEIKOKULabel")->text(),
              QStringLiteral("ｴﾃﾞｨﾀの外見を設定します\r\n(設定は変更後即有効になります 一部次回起動時)"));
+    // Categories and pages have pictures of their own.
+    QVERIFY(!tree->topLevelItem(1)->icon(0).isNull());
+    QVERIFY(!tree->topLevelItem(1)->child(0)->icon(0).isNull());
+    QVERIFY(tree->topLevelItem(1)->icon(0).cacheKey() != tree->topLevelItem(1)->child(0)->icon(0).cacheKey());
     tree->setCurrentItem(tree->topLevelItem(1));
     QCOMPARE(frm.windowTitle(), QStringLiteral("環境設定  [ ｶﾃｺﾞﾘを選んで下さい ]"));
     QCOMPARE(child<QLabel>(frm, "KEIKOKULabel")->text(), QStringLiteral("ｶﾃｺﾞﾘを選んで下さい"));

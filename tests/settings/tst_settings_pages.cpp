@@ -4,6 +4,7 @@
 #include "StandaloneSettingsHost.h"
 #include "WindowModelView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -34,6 +37,7 @@ private slots:
     void tagRegisteredAndWrittenOnOk();
     void cancelDropsRegistrations();
     void registerButtonFollowsTheBoxes();
+    void mismatchedTagIsRefusedWithAMessage();
     void attributeOptionsFollowTheName();
     void rowClickFillsTheBoxes();
     void valueBoxIsTrimmed();
@@ -162,6 +166,26 @@ void TstSettingsPages::registerButtonFollowsTheBoxes()
     child<QLineEdit>("TagText_2")->setText("b");
     QVERIFY(reg->isEnabled());
     QCOMPARE(reg->text(), QStringLiteral("'b' の登録.再登録"));
+}
+
+void TstSettingsPages::mismatchedTagIsRefusedWithAMessage()
+{
+    open();
+    child<QLineEdit>("TagText_0")->setText("b");
+    child<QLineEdit>("TagText_2")->setText("font size=2");
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    child<QPushButton>("Command3_0")->click();
+    QCOMPARE(shown, QStringLiteral("ﾀｸﾞ名とHTMLﾀｸﾞが一致していません"));
+    QCOMPARE(child<QTreeWidget>("TagView")->topLevelItemCount(), 0);
+    QCOMPARE(child<QLineEdit>("TagText_0")->text(), QStringLiteral("b"));
+    m_frm->applyAndClose();
+    QCOMPARE(bytesOf(data("SelectTAG.lib")), QByteArray("<missing>"));
 }
 
 void TstSettingsPages::attributeOptionsFollowTheName()

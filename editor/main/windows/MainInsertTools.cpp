@@ -8,6 +8,7 @@
 #include "FreeIndFrm.h"
 #include "HTMLfrm.h"
 #include "MainCompletionHost.h"
+#include "MainPickerCommands.h"
 #include "MainSettings.h"
 #include "MenuBitmaps.h"
 #include "NumberedListFile.h"
@@ -33,6 +34,7 @@ MainInsertTools::MainInsertTools(HTMLfrm &window)
     if (window.settings().int16(QStringLiteral("Setting"), QStringLiteral("MenIcon"), 1) == 1)
         m_editSub->setMenuPictures(MenuBitmaps::picture(ColourPickerPicture),
                                    MenuBitmaps::picture(FontPicture));
+    MainPickerCommands::equip(*m_editSub, window);
     connect(m_editSub, &EditSubFrm::unloaded, this,
             [this] { m_window.commands().action(CommandId::ToolMenuBar)->setChecked(false); });
     connect(m_editSub, &EditSubFrm::deactivated, &m_window, &HTMLfrm::FormsTopMostRefresh);

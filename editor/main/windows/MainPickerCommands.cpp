@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "EditSubFrm.h"
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -36,6 +37,23 @@ void MainPickerCommands::wire(HTMLfrm &window)
     commands.bind(CommandId::ColorReference, &window, [&window] { ColorEdit_Click(window); });
     commands.bind(CommandId::RelativePath, &window, [&window] { FilePathEdit_Click(window); });
     commands.bind(CommandId::ViewFont, &window, [&window] { MenV2_Click(window); });
+}
+
+void MainPickerCommands::equip(EditSubFrm &menus, HTMLfrm &window)
+{
+    menus.setColourPicker([&window](const QString &initial) {
+        window.setFocus();
+        ClassColor picker;
+        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, &window);
+    });
+    menus.setFontPicker([&window](const QString &initial) -> std::optional<QString> {
+        ClassFontDialog picker;
+        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        picker.setFontName(initial);
+        if (!picker.ShowFont(&window))
+            return std::nullopt;
+        return picker.FontName();
+    });
 }
 
 void MainPickerCommands::ColorEdit_Click(HTMLfrm &window)

@@ -1,5 +1,6 @@
 #pragma once
 
+class EditSubFrm;
 class HTMLfrm;
 
 // The main window's picker commands: the colour code and the file path
@@ -8,6 +9,9 @@ class MainPickerCommands
 {
 public:
     static void wire(HTMLfrm &window);
+    // Gives the colour and font menus their picker items: the colour picker
+    // and the font picker, owned by the main window.
+    static void equip(EditSubFrm &menus, HTMLfrm &window);
 
     // The commands themselves, for the tool bar and tests.
     static void ColorEdit_Click(HTMLfrm &window);

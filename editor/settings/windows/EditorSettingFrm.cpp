@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -100,9 +101,11 @@ void EditorSettingFrm::buildTree()
         if (!parent || parent->data(0, PageRole).toString() != page.parentKey) {
             parent = new QTreeWidgetItem(m_tree, QStringList{page.parentText});
             parent->setData(0, PageRole, page.parentKey);
+            parent->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
         }
         auto *child = new QTreeWidgetItem(parent, QStringList{page.text});
         child->setData(0, PageRole, page.key);
+        child->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
         m_pages[size_t(page.frame)] = SettingsPageFactory::create(page, m_context);
     }
     // The frames sit in the stack by their index; the last, empty one is

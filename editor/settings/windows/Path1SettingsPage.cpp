@@ -1,5 +1,6 @@
 #include "Path1SettingsPage.h"
 
+#include "SettingsPickers.h"
 #include "SettingValues.h"
 #include "TempFileFrame.h"
 
@@ -39,6 +40,7 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
         pick->setObjectName(QStringLiteral("AppSelectCommand_%1").arg(i));
         row->addWidget(pick);
         column()->addWidget(frame);
+        connect(pick, &QPushButton::clicked, this, [this, i] { AppSelectCommand_Click(i); });
     }
 
     auto *filter = new QGroupBox(QStringLiteral("ﾕｰｻﾞｰﾌｧｲﾙﾌｨﾙﾀ (ﾜｲﾙﾄﾞｶｰﾄﾞ可)"), this);
@@ -118,4 +120,18 @@ bool Path1SettingsPage::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return SettingsPage::eventFilter(watched, event);
+}
+
+void Path1SettingsPage::AppSelectCommand_Click(int index)
+{
+    QLineEdit *box = m_programs[index];
+    const auto chosen = SettingsPickers::file(
+        window(), QStringLiteral("実行ﾌｧｲﾙ (*.exe;*.com)|*.exe;*.com|すべてのﾌｧｲﾙ (*.*)|*.*"),
+        QStringLiteral("外部ｴﾃﾞｨﾀ %1 の選択").arg(index + 1), SettingsPickers::startFolder(box->text(), 1),
+        1);
+    if (!chosen)
+        return;
+    box->setText(*chosen);
+    box->selectAll();
+    box->setFocus();
 }

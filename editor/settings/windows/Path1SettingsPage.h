@@ -22,6 +22,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void AppSelectCommand_Click(int index);
+
     TempFileFrame *m_temp = nullptr;
     QLineEdit *m_programs[3] = {};
     QRadioButton *m_arc[2] = {};

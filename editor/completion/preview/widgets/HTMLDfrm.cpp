@@ -1,5 +1,7 @@
 #include "HTMLDfrm.h"
 
+#include "ClassColor.h"
+#include "ClassOpenPath.h"
 #include "DhtmlArt00Frm.h"
 #include "EditControl.h"
 #include "PageText.h"
@@ -8,7 +10,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -249,12 +250,12 @@ void HTMLDfrm::buildStrip()
             runScript(QStringLiteral("document.execCommand('fontSize', false, '%1')").arg(index));
     });
     connect(colour, &QPushButton::clicked, this, [this] {
-        const QColor c =
-            QColorDialog::getColor(QColor(m_fontCol->text()), this, QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"));
-        if (c.isValid()) {
-            m_fontCol->setText(c.name().toUpper());
-            runScript(QStringLiteral("document.execCommand('foreColor', false, %1)")
-                          .arg(Table::jsString(c.name())));
+        ClassColor picker;
+        const QString code = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), m_fontCol->text(), this);
+        if (!code.isEmpty()) {
+            m_fontCol->setText(code);
+            runScript(
+                QStringLiteral("document.execCommand('foreColor', false, %1)").arg(Table::jsString(code)));
         }
         refreshStrip();
     });
@@ -267,7 +268,14 @@ void HTMLDfrm::buildStrip()
     detailed->setObjectName(QStringLiteral("menDHtmlEditLink_1"));
     connect(image, &QPushButton::clicked, this,
             [image, images] { images->popup(image->mapToGlobal(QPoint(0, image->height()))); });
-    connect(link, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("link")); });
+    connect(link, &QPushButton::clicked, this, [this] {
+        ClassOpenPath picker;
+        const QString path = picker.SettingFilePath(documentPath, this, QStringLiteral("ﾛｰｶﾙﾘﾝｸ"));
+        if (!path.isEmpty())
+            runScript(
+                QStringLiteral("document.execCommand('createLink', false, %1)").arg(Table::jsString(path)));
+        refreshStrip();
+    });
 }
 
 void HTMLDfrm::buildMenus()
@@ -375,10 +383,13 @@ void HTMLDfrm::runDialog(const QString &name)
     } else if (name == QLatin1String("font")) {
         m_fontC->showPopup();
     } else if (name == QLatin1String("backColor") || name == QLatin1String("foreColor")) {
-        const QColor c = QColorDialog::getColor(Qt::black, this);
-        if (!c.isValid())
+        const bool back = name == QLatin1String("backColor");
+        ClassColor picker;
+        const QString code = picker.SettingColor(
+            back ? QStringLiteral("文字の背景色") : QStringLiteral("文字色"), QString(), this);
+        if (code.isEmpty())
             return;
-        exec(name == QLatin1String("backColor") ? "backColor" : "foreColor", c.name());
+        exec(back ? "backColor" : "foreColor", code);
     }
     refreshStrip();
 }
@@ -387,14 +398,10 @@ void HTMLDfrm::insertImage()
 {
     // The notice never stops the insertion.
     DhtmlArt00Frm::notify(this);
-    const QString folder = QFileInfo(documentPath).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ｲﾒｰｼﾞ挿入"),
-                                                      documentPath.isEmpty() ? QString() : folder);
-    if (path.isEmpty())
+    ClassOpenPath picker;
+    const QString source = picker.SettingFilePath(documentPath, this, QStringLiteral("ｲﾒｰｼﾞ挿入"));
+    if (source.isEmpty())
         return;
-    // Relative to the document, as a page beside its pictures expects.
-    const QString source =
-        documentPath.isEmpty() ? QUrl::fromLocalFile(path).toString() : QDir(folder).relativeFilePath(path);
     runScript(QStringLiteral("document.execCommand('insertImage', false, %1)").arg(Table::jsString(source)));
     refreshStrip();
 }
