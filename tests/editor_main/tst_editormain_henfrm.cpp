@@ -4,12 +4,15 @@
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "FolderPane.h"
 #include "HenFrm.h"
 #include "MainDocumentHost.h"
 #include "NoticeBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 class TstEditorMainHenFrm : public QObject
@@ -54,6 +57,25 @@ private slots:
         QVERIFY(!QFile::exists(e->documentHost().documentPath()));
         f.open(QIODevice::ReadOnly);
         QCOMPARE(f.readAll(), QByteArray("a&b <c>\n"));
+    }
+
+    void folderPaneItemFillsTheSource()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("b.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("b");
+        f.close();
+        Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
+        FolderPane *pane = e->folderPane();
+        pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+        QCOMPARE(pane->DirTreeFile()->count(), 1);
+        pane->DirTreeFile()->setCurrentRow(0);
+        QVERIFY(e->commands().run(CommandId::ListOpenAsHtml));
+        HenFrm *w = e->findChild<HenFrm *>();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->Opentxt(0)->text(), f.fileName());
+        QVERIFY(w->Opentxt(1)->text().endsWith(").htm"));
     }
 
     void refusedSourceChangesNothing()
