@@ -1,0 +1,3 @@
+#include "CompletionLog.h"
+
+Q_LOGGING_CATEGORY(lcCompletion, "quorvel.editor.completion")

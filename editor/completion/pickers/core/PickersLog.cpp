@@ -1,0 +1,3 @@
+#include "PickersLog.h"
+
+Q_LOGGING_CATEGORY(lcPickers, "quorvel.editor.pickers")

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The settings windows' one logging category.
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)

@@ -1,0 +1,3 @@
+#include "SendToLog.h"
+
+Q_LOGGING_CATEGORY(lcSendTo, "quorvel.sendto")
