@@ -1,6 +1,7 @@
 #include "AAFrm.h"
 
 #include "AsciiArtList.h"
+#include "BusyPointer.h"
 #include "CompletionHost.h"
 #include "EditControl.h"
 #include "HotButton.h"
@@ -48,7 +49,7 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), m_host(host)
 {
     setObjectName(QStringLiteral("AAFrm"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     m_title = QStringLiteral("AsciiArtPalette for Quorvel (%1) ").arg(mark.right(3));
     setWindowTitle(m_title.trimmed());
     setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
@@ -99,7 +100,6 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     layOut();
     m_listView1->addItems(AsciiArtList::read(dataFile));
     move(Place.read());
-    QApplication::restoreOverrideCursor();
 }
 
 AAFrm::~AAFrm() = default;

@@ -1,5 +1,6 @@
 #include "EditSubFrm.h"
 
+#include "BusyPointer.h"
 #include "CompletionHost.h"
 #include "EditControl.h"
 #include "InsertMenus.h"
@@ -27,7 +28,7 @@ EditSubFrm::EditSubFrm(CompletionHost &host, const QString &mark, QWidget *owner
     : QWidget(owner, Qt::Tool), m_host(host)
 {
     setObjectName(QStringLiteral("EditSubFrm"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     setInstanceMark(mark);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
@@ -64,7 +65,6 @@ EditSubFrm::EditSubFrm(CompletionHost &host, const QString &mark, QWidget *owner
     move(Place.read());
     Men_Click(InsertMenus::Colours);
     Men_Click(InsertMenus::Fonts);
-    QApplication::restoreOverrideCursor();
 }
 
 EditSubFrm::~EditSubFrm() = default;

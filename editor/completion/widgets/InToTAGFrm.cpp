@@ -1,5 +1,6 @@
 #include "InToTAGFrm.h"
 
+#include "BusyPointer.h"
 #include "CandidateIcons.h"
 #include "CandidateListLoader.h"
 #include "CaretTag.h"
@@ -126,7 +127,7 @@ EditControlBox InToTAGFrm::editBox() const
 
 void InToTAGFrm::formLoad()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     m_host.setStatusText(QStringLiteral("ﾃﾞｰﾀ展開中...  しばらくお待ちください..."));
     m_list->hide();
     m_list->clear();
@@ -176,7 +177,6 @@ void InToTAGFrm::formLoad()
     }
     m_list->show();
     formResize();
-    QApplication::restoreOverrideCursor();
 }
 
 void InToTAGFrm::formResize()

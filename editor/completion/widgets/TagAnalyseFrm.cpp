@@ -1,5 +1,6 @@
 #include "TagAnalyseFrm.h"
 
+#include "BusyPointer.h"
 #include "CandidateIcons.h"
 #include "CaretTag.h"
 #include "ClassColor.h"
@@ -159,7 +160,7 @@ void TagAnalyseFrm::loadCandidateLists()
                                       QStringLiteral("0"))
                    .toInt() != 0;
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     if (m_paramCombo->count() == 0) {
         for (const TagAnalysisLists::Row &row :
              TagAnalysisLists::attributes(m_dataFolder, setting("InputUL")))
@@ -173,7 +174,6 @@ void TagAnalyseFrm::loadCandidateLists()
             m_valueCombo->addItem(CandidateIcons::icon(row.image), row.text, row.code);
         m_valueCombo->setCurrentIndex(-1);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 bool TagAnalyseFrm::analyseTag(const QString &tag, bool keepBaseline)

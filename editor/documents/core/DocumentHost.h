@@ -155,8 +155,22 @@ public:
     virtual void refreshFolderPane() = 0;
     // Adds the document to the desktop's recently used documents.
     virtual void addToRecentDocuments(const QString &path) = 0;
-    // The hourglass pointer while work runs.
+    // The hourglass pointer while work runs; calls nest. Work holds a
+    // DocumentHost::Busy rather than calling this itself.
     virtual void setBusy(bool busy) = 0;
+
+    // The hourglass for as long as the guard lives, however the work ends.
+    class Busy
+    {
+    public:
+        explicit Busy(DocumentHost &host) : m_host(host) { m_host.setBusy(true); }
+        ~Busy() { m_host.setBusy(false); }
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        DocumentHost &m_host;
+    };
 
     // --- Questions and dialogs.
     virtual MessageAnswer messageBox(const MessageRequest &request) = 0;

@@ -18,17 +18,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLoadingNotice = QStringLiteral("読み込み中です (終わるまで編集できません)");
 
-// The hourglass for as long as the object lives.
-class BusyPointer
-{
-public:
-    explicit BusyPointer(DocumentHost &host) : m_host(host) { m_host.setBusy(true); }
-    ~BusyPointer() { m_host.setBusy(false); }
-
-private:
-    DocumentHost &m_host;
-};
-
 } // namespace
 
 bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
@@ -38,7 +27,7 @@ bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
     Outcome outcome = Outcome::NothingToOpen;
     QString longPath;
     if (!path.isEmpty() && path != RecentFiles::emptyMark()) {
-        BusyPointer busy(host);
+        const DocumentHost::Busy busy(host);
         if (!paths.PathExists(path)) {
             outcome = Outcome::Missing;
         } else {

@@ -39,10 +39,11 @@ bool DocumentSaver::save(const QString &path)
     }
 
     m_textRefused = false;
-    host.setBusy(true);
     const QString kind = DocumentState::lineEndText(host.document().lineEnd());
-    const DocumentWriter::Outcome outcome = DocumentWriter::write(path, host.editorText(), kind);
-    host.setBusy(false);
+    const DocumentWriter::Outcome outcome = [&host, &path, &kind] {
+        const DocumentHost::Busy busy(host);
+        return DocumentWriter::write(path, host.editorText(), kind);
+    }();
 
     if (outcome.result == DocumentWriter::Result::NotEncodable) {
         // Writing a substitute would change the document behind the user's

@@ -1,5 +1,6 @@
 #include "EditControlDocumentHost.h"
 
+#include "BusyPointer.h"
 #include "ClassCommonDialogFile.h"
 #include "DocumentMessageBox.h"
 #include "DocumentsLog.h"
@@ -17,6 +18,8 @@
 EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner)
     : m_box(box), m_dialogOwner(dialogOwner)
 {}
+
+EditControlDocumentHost::~EditControlDocumentHost() = default;
 
 void EditControlDocumentHost::setMessageBoxFunction(
     std::function<MessageAnswer(const MessageRequest &)> function)
@@ -143,9 +146,9 @@ void EditControlDocumentHost::refreshGutter()
 void EditControlDocumentHost::setBusy(bool busy)
 {
     if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+        m_busy.push_back(std::make_unique<BusyPointer>());
+    else if (!m_busy.empty())
+        m_busy.pop_back();
 }
 
 MessageAnswer EditControlDocumentHost::messageBox(const MessageRequest &request)

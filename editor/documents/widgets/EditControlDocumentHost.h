@@ -3,7 +3,10 @@
 #include "DocumentHost.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class BusyPointer;
 class EditControl;
 class QWidget;
 
@@ -20,6 +23,7 @@ class EditControlDocumentHost : public DocumentHost
 public:
     // The box and the window that owns the dialogs; neither is owned.
     EditControlDocumentHost(EditControl *box, QWidget *dialogOwner);
+    ~EditControlDocumentHost() override;
 
     EditControl *editBox() const { return m_box; }
 
@@ -68,4 +72,6 @@ private:
     EditControl *m_box;
     QWidget *m_dialogOwner;
     std::function<MessageAnswer(const MessageRequest &)> m_messageBox;
+    // One guard per unfinished setBusy(true), so the calls nest.
+    std::vector<std::unique_ptr<BusyPointer>> m_busy;
 };

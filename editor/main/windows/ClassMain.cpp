@@ -77,26 +77,26 @@ void ClassMain::registerStandAlone(CommandLine::StandAlone mode, StandAloneWindo
 ClassMain::Result ClassMain::refuse(const QString &title, const QString &text)
 {
     TopFrm::unload();
-    QApplication::restoreOverrideCursor();
+    m_busy.reset();
     NoticeBox::show(nullptr, NoticeBox::Critical, title, text);
     return Refused;
 }
 
 ClassMain::Result ClassMain::Main(const QString &commLine)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy.emplace();
     clearAllWork();
     sQorv.resetForStartUp();
 
     sQorv.OSType = CommonShell().GetOSType();
     const bool supported = sQorv.OSType == 2 || sQorv.OSType == 3 || sQorv.OSType == 5 || sQorv.OSType == 6;
     if (!supported && m_settings->int16(QStringLiteral("RunArt"), QStringLiteral("RunArt"), 0) == 0) {
-        QApplication::restoreOverrideCursor();
+        m_busy.reset();
         RunArtFrm notice(*m_settings);
         notice.Check1->setChecked(true);
         notice.Label1->setText(QStringLiteral("『 Windows98 Me 2000 XP』 以外のOSでの動作は保証しません"));
         notice.exec();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busy.emplace();
     }
 
     const CommandLine::StandAlone mode = CommandLine::standAloneSwitch(commLine);
@@ -122,7 +122,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
 
     if (mode != CommandLine::StandAlone::None) {
         const Result result = runStandAlone(mode, CommandLine::switchArgument(commLine));
-        QApplication::restoreOverrideCursor();
+        m_busy.reset();
         return result;
     }
 
@@ -130,7 +130,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         splashStatus(QString());
     const Result result = ParseCommandLine(CommandLine::unquote(commLine));
     clearAllWork();
-    QApplication::restoreOverrideCursor();
+    m_busy.reset();
     if (result == WindowsUp && m_main) {
         m_main->activateWindow();
         m_main->MainText()->setFocus();
@@ -198,7 +198,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     splashStatus(QStringLiteral("ｺﾏﾝﾄﾞﾗｲﾝ解析中..."));
     if (CommandLine::isUsageRequest(argument)) {
         TopFrm::unload();
-        QApplication::restoreOverrideCursor();
+        m_busy.reset();
         NoticeBox::show(nullptr, NoticeBox::NoIcon, AppVersion::title(), CommandLine::usageText());
         return OneShotDone;
     }
@@ -230,7 +230,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         setMainPartsEnabled(true);
     }
 
-    QApplication::restoreOverrideCursor();
+    m_busy.reset();
     switch (mode) {
     case CommandLine::Empty:
         if (m_settings->int16(QStringLiteral("Setting"), QStringLiteral("WinF"), 0) != 0)
@@ -258,6 +258,5 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
             m_main->openDocument(argument);
         break;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     return WindowsUp;
 }

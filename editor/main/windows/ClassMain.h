@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyPointer.h"
 #include "CommandLine.h"
 #include "IniFiles.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ClickMenH;
 class HTMLfrm;
@@ -63,4 +65,7 @@ private:
     std::unique_ptr<MainSettings> m_settings;
     std::unique_ptr<ClickMenH> m_menus;
     std::unique_ptr<HTMLfrm> m_main;
+    // The hourglass of the start-up; lowered for notices and before the
+    // first document opens.
+    std::optional<BusyPointer> m_busy;
 };

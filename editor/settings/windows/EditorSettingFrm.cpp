@@ -1,10 +1,10 @@
 #include "EditorSettingFrm.h"
 
+#include "BusyPointer.h"
 #include "SettingsPageFactory.h"
 #include "SettingsPages.h"
 #include "StandaloneSettingsHost.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr int PageRole = Qt::UserRole;
-
-// Keeps the hourglass up while a long step runs, whatever ends it.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 SettingsHost &hostOf(SettingsHost *host, std::unique_ptr<SettingsHost> &own)
 {

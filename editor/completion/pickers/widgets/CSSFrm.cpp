@@ -1,11 +1,11 @@
 #include "CSSFrm.h"
 
+#include "BusyPointer.h"
 #include "ClassColor.h"
 #include "ClassOpenPath.h"
 #include "CssProperties.h"
 #include "CssRule.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -34,20 +34,13 @@ QPushButton *dotsButton(QWidget *parent)
     return button;
 }
 
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 CSSFrm::CSSFrm(const QString &selectTagPath, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    const WaitCursor wait;
+    const BusyPointer busy;
     setObjectName(QStringLiteral("CSSFrm"));
     m_pages = new QStackedWidget(this);
     for (int page = 0; page < CssProperties::pageCount(); ++page)
@@ -191,7 +184,7 @@ void CSSFrm::buildRule()
 {
     if (!isVisible())
         return;
-    const WaitCursor wait;
+    const BusyPointer busy;
     QStringList values;
     for (const QComboBox *box : m_cssCombo)
         values << box->currentText();
@@ -248,7 +241,7 @@ void CSSFrm::loadFonts()
 {
     if (m_fontsLoaded)
         return;
-    const WaitCursor wait;
+    const BusyPointer busy;
     QComboBox *box = cssCombo(CssProperties::fontField());
     const QSignalBlocker blocker(box);
     box->addItems(CssProperties::fontEntries(QFontDatabase::families()));
