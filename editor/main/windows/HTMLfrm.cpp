@@ -25,6 +25,7 @@
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
+#include "MainLayout.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
@@ -68,50 +69,6 @@ namespace {
 
 HTMLfrm *s_current = nullptr;
 
-// The splitter on the folder pane's right edge: a drag moves it between
-// 1500 twips and the client width, and the release sets the pane's width.
-class FrameReSise : public QWidget
-{
-public:
-    FrameReSise(QWidget *parent, std::function<void(int)> released)
-        : QWidget(parent), m_released(std::move(released))
-    {
-        setCursor(Qt::SplitHCursor);
-        setFocusPolicy(Qt::ClickFocus);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton)
-            m_dragging = true;
-    }
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        const int p = x() + int(e->position().x());
-        if (m_dragging && p > Twips::toPixels(1500) && p < parentWidget()->width())
-            move(p, y());
-    }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        if (e->button() != Qt::LeftButton || !m_dragging)
-            return;
-        m_dragging = false;
-        m_released(x() + width());
-    }
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (e->key() == Qt::Key_Escape && m_dragging) {
-            m_dragging = false;
-            m_released(-1);
-        }
-    }
-
-private:
-    std::function<void(int)> m_released;
-    bool m_dragging = false;
-};
-
 } // namespace
 
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
@@ -127,21 +84,15 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_dirFrame = new FolderPane(Twips::toPixels(60), m_client);
-    m_frameReSise = new FrameReSise(m_client, [this](int width) {
-        if (width > 0 && width != m_dirWidth) {
-            m_dirWidth = width;
-            Form_Resize();
-            m_mainText->setFocus();
-        } else {
-            Form_Resize();
-        }
-    });
+    m_dirFrame = new FolderPane(Twips::toPixels(MainLayout::SplitterTwips), m_client);
     m_mainText = new EditControl(m_client);
     m_mainText->setObjectName(QStringLiteral("MainText"));
     m_gutter = new LineNumberGutter(m_mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
+    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings);
+    connect(m_layout, &MainLayout::dockRequested, this, [this] { dockToolBar(); });
+    connect(m_layout, &MainLayout::floatingBarActivated, this, &HTMLfrm::FormsTopMostRefresh);
     m_labelText = new HintLabel(m_client);
     m_host = std::make_unique<MainDocumentHost>(*this);
     m_documents = std::make_unique<Documents>(*m_host);
@@ -175,6 +126,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands->setStateSource([this] { return commandState(); });
     buildToolBar();
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
+    m_layout->setBars(m_toolBar, m_textFrameAction, m_textFrame, m_statusBar.get());
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
@@ -316,8 +268,8 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
-    m_dirWidth =
-        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"), 3000));
+    m_layout->setDirWidth(
+        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"), 3000)));
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
@@ -412,36 +364,14 @@ void HTMLfrm::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
+Toolbar1 *HTMLfrm::toolbar1() const
+{
+    return m_layout->toolbar1();
+}
+
 void HTMLfrm::Form_Resize()
 {
-    if (isMinimized())
-        return;
-    const int w = m_client->width();
-    const int h = m_client->height();
-    int left = 0;
-    // The pane's own switch decides, not whether the window is on screen yet:
-    // the first layout runs before the window is shown.
-    if (!m_dirFrame->isHidden()) {
-        left = qBound(0, m_dirWidth, qMax(0, w));
-        m_dirFrame->setGeometry(0, 0, left, h);
-        const int grip = Twips::toPixels(60);
-        m_frameReSise->setGeometry(left - grip, 0, grip, h);
-        m_frameReSise->raise();
-    }
-    if (sQorv.isSubclassed()) {
-        const int gw = m_gutter->gutterWidth();
-        const int rh = m_gutter->rulerHeight();
-        m_gutter->setGeometry(left, rh, gw, h - rh);
-        m_gutter->ruler()->setGeometry(left + gw, 0, qMax(0, w - left - gw), rh);
-        m_mainText->setGeometry(left + gw, rh, qMax(0, w - left - gw), qMax(0, h - rh));
-    } else {
-        m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
-    }
-    if (sQorv.DkgToolBar && m_toolbar1) {
-        const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
-        m_toolbar1->resize(qMin(width(), limit), m_toolbar1->height());
-    }
-    m_statusBar->fitToWidth(m_client->width());
+    m_layout->resize();
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -474,7 +404,7 @@ void HTMLfrm::Form_Unload()
     exit.FontName = m_mainText->font().family();
     exit.FontSize = m_mainText->font().pointSizeF();
     exit.DirPaneVisible = !m_dirFrame->isHidden();
-    exit.DirectoryTreeWidth = Twips::fromPixels(m_dirWidth);
+    exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised
                                  : MainSettings::WindowState::Normal;
@@ -489,9 +419,9 @@ void HTMLfrm::Form_Unload()
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
     busy.reset();
-    if (m_toolbar1) {
-        m_toolbar1->setOwnerClosing(true);
-        m_toolbar1->close();
+    if (Toolbar1 *floating = m_layout->toolbar1()) {
+        floating->setOwnerClosing(true);
+        floating->close();
     }
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible())

@@ -25,6 +25,7 @@ class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainLayout;
 class MainStatusBar;
 class MainTagHintHost;
 class MainTextEvents;
@@ -71,7 +72,7 @@ public:
     // The tool bar ToolBar(0), wherever it sits.
     QToolBar *toolBar() const { return m_toolBar; }
     // The floating tool window while it exists.
-    Toolbar1 *toolbar1() const { return m_toolbar1; }
+    Toolbar1 *toolbar1() const;
     // The folder pane (DirFrame) with its tree, filter and file list.
     QWidget *dirFrame() const;
     FolderPane *folderPane() const { return m_dirFrame; }
@@ -258,10 +259,9 @@ private:
     QAction *m_lastSeparator = nullptr;
     QAction *m_textFrameAction = nullptr;
     QLabel *m_textFrame = nullptr;
-    QPointer<Toolbar1> m_toolbar1;
     std::unique_ptr<MainStatusBar> m_statusBar;
     FolderPane *m_dirFrame = nullptr;
-    QWidget *m_frameReSise = nullptr;
+    MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;
     QTimer *m_timeP = nullptr;
     MenuBitmaps m_menuBitmaps;
@@ -276,6 +276,5 @@ private:
     std::unique_ptr<TextCommands> m_textCommands;
     ToolBarCommands *m_toolBarCommands = nullptr;
     FolderPaneCommands *m_folderCommands = nullptr;
-    int m_dirWidth = 200;
     bool m_unloaded = false;
 };

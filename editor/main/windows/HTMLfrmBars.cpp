@@ -7,6 +7,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
+#include "MainLayout.h"
 #include "MainTextProc.h"
 #include "MenuBitmaps.h"
 #include "MenuHints.h"
@@ -120,32 +121,9 @@ void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
 
 void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
-    if (tool == 0) {
-        if (m_toolBar->parentWidget() != this)
-            addToolBar(Qt::TopToolBarArea, m_toolBar);
-        m_toolBar->hide();
-    } else if (toolDkg) {
-        if (!m_toolbar1) {
-            m_toolbar1 = new Toolbar1(m_settings, AppVersion::instanceMark(sQorv.InstanceNumber), this);
-            m_toolbar1->setAttribute(Qt::WA_DeleteOnClose);
-            connect(m_toolbar1, &Toolbar1::dockRequested, this, [this] { dockToolBar(); });
-            connect(m_toolbar1, &Toolbar1::activated, this, &HTMLfrm::FormsTopMostRefresh);
-        }
-        removeToolBar(m_toolBar);
-        m_toolbar1->hold(m_toolBar);
-        m_toolbar1->show();
-    } else {
-        if (m_toolBar->parentWidget() != this)
-            addToolBar(Qt::TopToolBarArea, m_toolBar);
-        m_toolBar->show();
-        if (m_toolbar1)
-            m_toolbar1->close();
-    }
-    statusBar()->setVisible(status != 0);
     if (dirTree != 0)
         prepareFolderPane();
-    m_dirFrame->setVisible(dirTree != 0);
-    m_frameReSise->setVisible(dirTree != 0);
+    m_layout->showBars(tool, status, toolDkg, dirTree);
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
     m_toolBarFloating = tool != 0 && toolDkg;
     m_commands->action(CommandId::ViewToolBar)->setChecked(tool != 0);
@@ -164,8 +142,9 @@ void HTMLfrm::prepareFolderPane()
         m_settings.number(setting, QStringLiteral("ExtIndex"), 0) != 0,
         m_settings.int16(setting, QStringLiteral("ExtIndexNo"), 1), int(filters.size()));
     m_dirFrame->prepare(filters, start, sQorv.NawPath);
-    m_dirWidth = Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"),
-                                                  Twips::fromPixels(m_dirWidth)));
+    m_layout->setDirWidth(
+        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"),
+                                         Twips::fromPixels(m_layout->dirWidth()))));
 }
 
 void HTMLfrm::wireOwnItems()
@@ -251,7 +230,7 @@ void HTMLfrm::MenV_Click(int index)
     item->setChecked(!item->isChecked());
     const QString bar = QStringLiteral("Bar");
     m_settings.write(bar, QStringLiteral("DirectoryTreeWidth"),
-                     QString::number(Twips::fromPixels(m_dirWidth)));
+                     QString::number(Twips::fromPixels(m_layout->dirWidth())));
     const auto tick = [this](int i) { return m_items.get(QStringLiteral("MenV"), i)->isChecked() ? 1 : 0; };
     BarSet(tick(0), tick(1), sQorv.DkgToolBar, tick(2));
     m_settings.write(bar, QStringLiteral("ToolBarShow0"), QString::number(tick(0)));

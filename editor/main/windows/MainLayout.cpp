@@ -1,0 +1,156 @@
+#include "MainLayout.h"
+
+#include "AppVersion.h"
+#include "EditControl.h"
+#include "FolderPane.h"
+#include "LineNumberGutter.h"
+#include "MainStatusBar.h"
+#include "QorvState.h"
+#include "Toolbar1.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+// The splitter on the folder pane's right edge: a drag moves it between
+// 1500 twips and the client width, and the release sets the pane's width.
+class FrameReSise : public QWidget
+{
+public:
+    FrameReSise(QWidget *parent, std::function<void(int)> released)
+        : QWidget(parent), m_released(std::move(released))
+    {
+        setCursor(Qt::SplitHCursor);
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            m_dragging = true;
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        const int p = x() + int(e->position().x());
+        if (m_dragging && p > Twips::toPixels(1500) && p < parentWidget()->width())
+            move(p, y());
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() != Qt::LeftButton || !m_dragging)
+            return;
+        m_dragging = false;
+        m_released(x() + width());
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && m_dragging) {
+            m_dragging = false;
+            m_released(-1);
+        }
+    }
+
+private:
+    std::function<void(int)> m_released;
+    bool m_dragging = false;
+};
+
+} // namespace
+
+MainLayout::MainLayout(QMainWindow *window, QWidget *client, FolderPane *dirFrame, EditControl *mainText,
+                       LineNumberGutter *gutter, MainSettings &settings)
+    : QObject(window), m_window(window), m_client(client), m_dirFrame(dirFrame), m_mainText(mainText),
+      m_gutter(gutter), m_settings(settings)
+{
+    m_frameReSise = new FrameReSise(m_client, [this](int width) { splitterReleased(width); });
+}
+
+void MainLayout::setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame,
+                         MainStatusBar *statusBar)
+{
+    m_toolBar = toolBar;
+    m_textFrameAction = textFrameAction;
+    m_textFrame = textFrame;
+    m_statusBar = statusBar;
+}
+
+void MainLayout::splitterReleased(int width)
+{
+    if (width > 0 && width != m_dirWidth) {
+        m_dirWidth = width;
+        resize();
+        m_mainText->setFocus();
+    } else {
+        resize();
+    }
+}
+
+void MainLayout::resize()
+{
+    if (m_window->isMinimized())
+        return;
+    const int w = m_client->width();
+    const int h = m_client->height();
+    int left = 0;
+    // The pane's own switch decides, not whether the window is on screen yet:
+    // the first layout runs before the window is shown.
+    if (!m_dirFrame->isHidden()) {
+        left = qBound(0, m_dirWidth, qMax(0, w));
+        m_dirFrame->setGeometry(0, 0, left, h);
+        const int grip = Twips::toPixels(SplitterTwips);
+        m_frameReSise->setGeometry(left - grip, 0, grip, h);
+        m_frameReSise->raise();
+    }
+    if (sQorv.isSubclassed()) {
+        const int gw = m_gutter->gutterWidth();
+        const int rh = m_gutter->rulerHeight();
+        m_gutter->setGeometry(left, rh, gw, h - rh);
+        m_gutter->ruler()->setGeometry(left + gw, 0, qMax(0, w - left - gw), rh);
+        m_mainText->setGeometry(left + gw, rh, qMax(0, w - left - gw), qMax(0, h - rh));
+    } else {
+        m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
+    }
+    if (sQorv.DkgToolBar && m_toolbar1 && m_textFrameAction) {
+        const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
+        m_toolbar1->resize(qMin(m_window->width(), limit), m_toolbar1->height());
+    }
+    if (m_statusBar)
+        m_statusBar->fitToWidth(m_client->width());
+}
+
+void MainLayout::showBars(int tool, int status, bool toolDkg, int dirTree)
+{
+    if (tool == 0) {
+        if (m_toolBar->parentWidget() != m_window)
+            m_window->addToolBar(Qt::TopToolBarArea, m_toolBar);
+        m_toolBar->hide();
+    } else if (toolDkg) {
+        if (!m_toolbar1) {
+            m_toolbar1 = new Toolbar1(m_settings, AppVersion::instanceMark(sQorv.InstanceNumber), m_window);
+            m_toolbar1->setAttribute(Qt::WA_DeleteOnClose);
+            connect(m_toolbar1, &Toolbar1::dockRequested, this, &MainLayout::dockRequested);
+            connect(m_toolbar1, &Toolbar1::activated, this, &MainLayout::floatingBarActivated);
+        }
+        m_window->removeToolBar(m_toolBar);
+        m_toolbar1->hold(m_toolBar);
+        m_toolbar1->show();
+    } else {
+        if (m_toolBar->parentWidget() != m_window)
+            m_window->addToolBar(Qt::TopToolBarArea, m_toolBar);
+        m_toolBar->show();
+        if (m_toolbar1)
+            m_toolbar1->close();
+    }
+    m_window->statusBar()->setVisible(status != 0);
+    m_dirFrame->setVisible(dirTree != 0);
+    m_frameReSise->setVisible(dirTree != 0);
+}
