@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "GutterLayout.h"
 #include "InstanceLog.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MemoryIniFiles.h"
 #include "MenuBitmapTable.h"
@@ -62,6 +63,9 @@ private slots:
 
     void settingsDefaults();
     void settingsFallBackWhenNotNumbers();
+    void tableKeyDefaults_data();
+    void tableKeyDefaults();
+    void tableKeyWritesTheTableSpelling();
     void startCounter_data();
     void startCounter();
     void storeWritesKeysInOrder();
@@ -388,6 +392,54 @@ void TestEditorMainCore::settingsFallBackWhenNotNumbers()
     QVERIFY(state.DkgToolBar);
     QVERIFY(!state.FileInfoOn);
     QCOMPARE(state.TextTrp, 2);
+}
+
+void TestEditorMainCore::tableKeyDefaults_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("def");
+    QTest::newRow("start notice") << QByteArray("RunArt") << QByteArray("RunArt") << "0";
+    QTest::newRow("start window") << QByteArray("Setting") << QByteArray("TopWinShow") << "1";
+    QTest::newRow("instance limit") << QByteArray("Setting") << QByteArray("AppECount") << "5";
+    QTest::newRow("user filter") << QByteArray("Setting") << QByteArray("UserExt")
+                                 << "*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp";
+    QTest::newRow("filter index") << QByteArray("Setting") << QByteArray("ExtIndexNo") << "1";
+    QTest::newRow("folder pane") << QByteArray("Bar") << QByteArray("DirTree") << "1";
+    QTest::newRow("print font") << QByteArray("Setting_Print") << QByteArray("Font") << "Editing Face";
+    QTest::newRow("print size") << QByteArray("Setting_Print") << QByteArray("FontSize") << "10.5";
+    QTest::newRow("print wrap") << QByteArray("Setting_Print") << QByteArray("PrintMSize") << "10000";
+    QTest::newRow("paper") << QByteArray("Setting_Print") << QByteArray("PageSize") << "7";
+    QTest::newRow("copies") << QByteArray("Setting_Print") << QByteArray("PrintBu") << "1";
+    QTest::newRow("batch slot") << QByteArray("Cmpl") << QByteArray("Index") << "0";
+}
+
+void TestEditorMainCore::tableKeyDefaults()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, def);
+    MemoryIniFiles ini;
+    MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
+    SettingKeys::Context editor;
+    editor.editorFont = QStringLiteral("Editing Face");
+    editor.editorFontSize = 10.5;
+    QCOMPARE(MainSettingKeys(settings, editor).text(section.constData(), name.constData()), def);
+    QVERIFY(ini.m_writes.isEmpty());
+}
+
+void TestEditorMainCore::tableKeyWritesTheTableSpelling()
+{
+    MemoryIniFiles ini;
+    MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
+    MainSettingKeys keys(settings);
+    // A folder pane width of the window itself stands in for a missing key.
+    QCOMPARE(keys.int32("Bar", "DirectoryTreeWidth", 2345), 2345);
+    QVERIFY(keys.writeInt("setting_print", "pagesize", 3));
+    QVERIFY(keys.write("Wall", " WallHScroll", QStringLiteral("12")));
+    QCOMPARE(ini.m_writes,
+             QStringList({QStringLiteral("Setting_Print/PageSize"), QStringLiteral("Wall/WallHScroll")}));
+    QCOMPARE(keys.int16("Setting_Print", "PageSize"), qint16(3));
 }
 
 void TestEditorMainCore::startCounter_data()

@@ -1,5 +1,7 @@
+#include "../dialogs/ModalDriver.h"
 #include "EditorSettingFrm.h"
 #include "EofMarkPicture.h"
+#include "FontFrm.h"
 #include "StandaloneSettingsHost.h"
 
 #include <QCheckBox>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -38,6 +41,9 @@ private slots:
     void sliderDescribesItsSpeed();
     void pictureWarningKeyRemovedAtOnce();
     void markTypeFollowsTheClickedPicture();
+    void fontPickerStartsFromTheSample_data();
+    void fontPickerStartsFromTheSample();
+    void cancelledFontPickerChangesNothing();
 
 private:
     QByteArray bytes() const;
@@ -357,6 +363,66 @@ void TstEditorSettingPages::markTypeFollowsTheClickedPicture()
     ok(frm);
     QCOMPARE(bytes(), QByteArray("[Setting]\r\nEofMarkType=0\r\nEofMark=1\r\n"));
     QCOMPARE(m_host->m_state.EofMark, qint16(1));
+}
+
+void TstEditorSettingPages::fontPickerStartsFromTheSample_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("half down to even") << "10.5"
+                                       << "10";
+    QTest::newRow("half up to even") << "11.5"
+                                     << "12";
+}
+
+void TstEditorSettingPages::fontPickerStartsFromTheSample()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, offered);
+    EditorSettingFrm frm(*m_file, m_host.get());
+    frm.show();
+    child<QLabel>(frm, "FLabel")->setText(QStringLiteral("ＭＳ ゴシック"));
+    child<QLabel>(frm, "FSLabel")->setText(shown);
+    QString title;
+    QString size;
+    QString startName;
+    whenModalShows([&](QWidget *modal) {
+        auto *picker = qobject_cast<FontFrm *>(modal);
+        QVERIFY(picker);
+        title = picker->windowTitle();
+        size = picker->sizeCombo()->currentText();
+        startName = picker->fontView()->currentItem()->text();
+        picker->fontView()->setCurrentRow(1);
+        picker->check(0)->setChecked(true);
+        picker->okButton()->click();
+    });
+    child<QPushButton>(frm, "FontSelectCommand")->click();
+    QCOMPARE(title, QStringLiteral("作業ﾌｫﾝﾄの選択"));
+    QCOMPARE(size, offered);
+    QCOMPARE(startName, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(child<QLabel>(frm, "FLabel")->text(), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(child<QLabel>(frm, "FSLabel")->text(), offered);
+    QCOMPARE(child<QLabel>(frm, "FStLabel")->text(), QStringLiteral("Bold "));
+    QVERIFY(child<QLabel>(frm, "FontLabel")->font().bold());
+}
+
+void TstEditorSettingPages::cancelledFontPickerChangesNothing()
+{
+    EditorSettingFrm frm(*m_file, m_host.get());
+    frm.show();
+    const QString name = child<QLabel>(frm, "FLabel")->text();
+    const QString size = child<QLabel>(frm, "FSLabel")->text();
+    whenModalShows([](QWidget *modal) {
+        auto *picker = qobject_cast<FontFrm *>(modal);
+        QVERIFY(picker);
+        picker->fontView()->setCurrentRow(1);
+        picker->cancelButton()->click();
+    });
+    child<QPushButton>(frm, "FontSelectCommand")->click();
+    QCOMPARE(child<QLabel>(frm, "FLabel")->text(), name);
+    QCOMPARE(child<QLabel>(frm, "FSLabel")->text(), size);
+    ok(frm);
+    QCOMPARE(bytes(), QByteArray());
 }
 
 QTEST_MAIN(TstEditorSettingPages)

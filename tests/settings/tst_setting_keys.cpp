@@ -22,6 +22,10 @@ private slots:
     void rectField();
     void backupFolder_data();
     void backupFolder();
+    void backupFolderRepaired_data();
+    void backupFolderRepaired();
+    void userFilterRepaired_data();
+    void userFilterRepaired();
     void instanceLimit_data();
     void instanceLimit();
     void leadingBlankKeyReadsBackWhatWasWritten();
@@ -190,6 +194,52 @@ void TstSettingKeys::backupFolder()
     QFETCH(QString, shown);
     QCOMPARE(SettingValues::backupFolderShown(stored), shown);
     QCOMPARE(SettingValues::isNoBackup(stored), shown == u"(なし)");
+}
+
+void TstSettingKeys::backupFolderRepaired_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("emptied") << ""
+                             << "(なし)";
+    QTest::newRow("null") << "nuLL"
+                          << "(なし)";
+    QTest::newRow("no trailing slash") << "/d/Back"
+                                       << "/d/Back/";
+    QTest::newRow("one trailing slash") << "/d/Back/"
+                                        << "/d/Back/";
+    QTest::newRow("two trailing slashes") << "/d/Back//"
+                                          << "/d/Back//";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("missing folder kept") << "/no/such/place"
+                                         << "/no/such/place/";
+}
+
+void TstSettingKeys::backupFolderRepaired()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(SettingValues::backupFolderRepaired(typed), kept);
+}
+
+void TstSettingKeys::userFilterRepaired_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("emptied") << ""
+                             << "*.txt;*.htm;*.html";
+    QTest::newRow("typed") << "*.css"
+                           << "*.css";
+    QTest::newRow("blank kept as typed") << " "
+                                         << " ";
+}
+
+void TstSettingKeys::userFilterRepaired()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(SettingValues::userFilterRepaired(typed), kept);
 }
 
 void TstSettingKeys::instanceLimit_data()

@@ -1,5 +1,7 @@
+#include "../dialogs/ModalDriver.h"
 #include "Cp932Codec.h"
 #include "EditorSettingFrm.h"
+#include "FolderBrowseDialog.h"
 #include "ScrollPictureView.h"
 #include "StandaloneSettingsHost.h"
 #include "WindowModelView.h"
@@ -55,6 +57,13 @@ private slots:
     void deleteKeyEmptiesAProgramBox();
     void backupPackingOptions_data();
     void backupPackingOptions();
+    void deleteKeyEndsBackups();
+    void boxesRepairedOnFocusLoss_data();
+    void boxesRepairedOnFocusLoss();
+    void programPickerReplacesTheCommandLine();
+    void cancelledProgramPickerChangesNothing();
+    void backupPickerStartFolder_data();
+    void backupPickerStartFolder();
     void hintListsKeepTheRecord();
     void computedPathsAndPlugins();
     void wallPreviewFollowsThePath();
@@ -68,6 +77,7 @@ private:
         return w;
     }
     void open();
+    void showPathPage();
     void writeFile(const QString &path, const QByteArray &utf8) const;
     QByteArray bytesOf(const QString &path) const;
     QString data(const char *name) const
@@ -423,6 +433,156 @@ void TstSettingsPages::backupPackingOptions()
     open();
     QCOMPARE(child<QRadioButton>("ArcOpt_0")->isChecked(), plain);
     QCOMPARE(child<QRadioButton>("ArcOpt_1")->isChecked(), packed);
+}
+
+void TstSettingsPages::showPathPage()
+{
+    m_frm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_frm.get()));
+    // The pages are stacked: show the path page so that its boxes take the focus.
+    auto *tree = child<QTreeWidget>("TreeView");
+    tree->setCurrentItem(
+        tree->findItems(QStringLiteral("ﾊﾟｽ(1)"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    QTRY_VERIFY(child<QLineEdit>("BackUpText")->isVisible());
+}
+
+void TstSettingsPages::deleteKeyEndsBackups()
+{
+    writeFile(m_file->path(),
+              "[Setting]\r\nArcNo=False\r\nArcUnLha=True\r\n[Path]\r\nUserBackUp=/d/Back/\r\n");
+    open();
+    auto *box = child<QLineEdit>("BackUpText");
+    QCOMPARE(box->text(), QStringLiteral("/d/Back/"));
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("(なし)"));
+    QVERIFY(child<QRadioButton>("ArcOpt_0")->isChecked());
+    QVERIFY(!child<QRadioButton>("ArcOpt_1")->isChecked());
+    m_frm->applyAndClose();
+    const QByteArray bytes = bytesOf(m_file->path());
+    QVERIFY(bytes.contains(Cp932Codec::encode(QStringLiteral("UserBackUp=(なし)\r\n"))));
+    QVERIFY(bytes.contains("ArcNo=True\r\n"));
+    QVERIFY(bytes.contains("ArcUnLha=False\r\n"));
+}
+
+void TstSettingsPages::boxesRepairedOnFocusLoss_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("backup folder gets its slash") << "BackUpText"
+                                                  << "/d/Back"
+                                                  << "/d/Back/";
+    QTest::newRow("backup folder with its slash") << "BackUpText"
+                                                  << "/d/Back/"
+                                                  << "/d/Back/";
+    QTest::newRow("emptied backup folder") << "BackUpText"
+                                           << ""
+                                           << "(なし)";
+    QTest::newRow("null backup folder") << "BackUpText"
+                                        << "NULL"
+                                        << "(なし)";
+    QTest::newRow("emptied filter") << "ExtText"
+                                    << ""
+                                    << "*.txt;*.htm;*.html";
+    QTest::newRow("typed filter") << "ExtText"
+                                  << "*.css"
+                                  << "*.css";
+}
+
+void TstSettingsPages::boxesRepairedOnFocusLoss()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    open();
+    showPathPage();
+    auto *edit = child<QLineEdit>(box);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->setText(typed);
+    child<QLineEdit>("PathTextE_0")->setFocus();
+    QTRY_COMPARE(edit->text(), kept);
+}
+
+void TstSettingsPages::programPickerReplacesTheCommandLine()
+{
+    const QString program = m_dir->path() + QStringLiteral("/tools/viewer");
+    QDir().mkpath(m_dir->path() + QStringLiteral("/tools"));
+    QFile f(program);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    open();
+    showPathPage();
+    auto *box = child<QLineEdit>("PathTextE_1");
+    box->setText(program + QStringLiteral(" %DIR%"));
+    QString title;
+    QStringList filters;
+    QString folder;
+    whenDialogShows<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        folder = dialog->directory().absolutePath();
+        chooseInFileDialog(program);
+    });
+    child<QPushButton>("AppSelectCommand_1")->click();
+    QCOMPARE(title, QStringLiteral("外部ｴﾃﾞｨﾀ 2 の選択"));
+    QCOMPARE(filters.size(), 2);
+    QVERIFY(filters.at(0).startsWith(QStringLiteral("実行ﾌｧｲﾙ (*.exe;*.com)")));
+    QCOMPARE(folder, m_dir->path() + QStringLiteral("/tools"));
+    QCOMPARE(box->text(), program);
+    QCOMPARE(box->selectedText(), program);
+    // The focus the dialog gives the box once its window is active again.
+    QTRY_COMPARE(m_frm->focusWidget(), box);
+}
+
+void TstSettingsPages::cancelledProgramPickerChangesNothing()
+{
+    open();
+    auto *box = child<QLineEdit>("PathTextE_0");
+    const QString before = box->text();
+    chooseInFileDialog(QString());
+    child<QPushButton>("AppSelectCommand_0")->click();
+    QCOMPARE(box->text(), before);
+    QCOMPARE(dropPendingDialogHandlers(), 0);
+}
+
+void TstSettingsPages::backupPickerStartFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("existing folder") << "/sub/" << true << "/sub";
+    QTest::newRow("no backup, shipped folder") << "(なし)" << true << "/BuckUp";
+    QTest::newRow("missing folder, no shipped folder") << "/gone/" << false << "";
+}
+
+void TstSettingsPages::backupPickerStartFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, shipped);
+    QFETCH(QString, start);
+    const QString root = m_dir->path();
+    QDir().mkpath(root + QStringLiteral("/sub"));
+    if (shipped)
+        QDir().mkpath(root + QStringLiteral("/BuckUp"));
+    const QString folder = stored.startsWith(u'/') ? root + stored : stored;
+    writeFile(m_file->path(), "[Path]\r\nUserBackUp=" + folder.toUtf8() + "\r\n");
+    open();
+    showPathPage();
+    QString prompt;
+    whenDialogShows<FolderBrowseDialog>([&](FolderBrowseDialog *dialog) {
+        prompt = dialog->findChild<QLabel *>()->text();
+        // OK without a highlighted folder chooses the folder shown.
+        acceptDialog(dialog->chooser());
+    });
+    child<QPushButton>("BackUpSelectCommand")->click();
+    QCOMPARE(prompt, QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｫﾙﾀﾞの選択"));
+    auto *box = child<QLineEdit>("BackUpText");
+    QCOMPARE(box->text(), root + start);
+    QCOMPARE(box->selectedText(), root + start);
+    // The focus the dialog gives the box once its window is active again.
+    QTRY_COMPARE(m_frm->focusWidget(), box);
 }
 
 void TstSettingsPages::hintListsKeepTheRecord()

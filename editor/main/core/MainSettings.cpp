@@ -1,7 +1,7 @@
 #include "MainSettings.h"
 
+#include "MainSettingKeys.h"
 #include "QorvState.h"
-#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -15,64 +15,6 @@ QString decimal(qint64 value)
     return QString::number(value);
 }
 
-// The main window's reads and writes of the keys the table lists: name,
-// section and start-up default come from the table, the conversion from
-// the caller.
-class TableKeys
-{
-public:
-    TableKeys(MainSettings &settings, const QString &programFolder) : m_settings(settings)
-    {
-        m_context.programFolder = programFolder;
-    }
-
-    static const SettingKeys::Key &key(const char *section, const char *name)
-    {
-        return SettingsFile::key(section, QString::fromLatin1(name));
-    }
-
-    QString text(const char *section, const char *name)
-    {
-        const SettingKeys::Key &k = key(section, name);
-        return m_settings.text(QLatin1String(k.section), k.name, SettingKeys::startDefault(k, m_context));
-    }
-    qint16 int16(const char *section, const char *name)
-    {
-        return VbRuntime::toInt16(text(section, name), VbRuntime::toInt16(startDefault(section, name), 0));
-    }
-    qint32 int32(const char *section, const char *name)
-    {
-        return VbRuntime::toInt32(text(section, name), VbRuntime::toInt32(startDefault(section, name), 0));
-    }
-    double number(const char *section, const char *name)
-    {
-        const double def = VbRuntime::CDbl(startDefault(section, name)).value_or(0);
-        return VbRuntime::CDbl(text(section, name)).value_or(def);
-    }
-    bool boolean(const char *section, const char *name)
-    {
-        return VbRuntime::toBool(text(section, name), VbRuntime::toBool(startDefault(section, name), false));
-    }
-    void write(const char *section, const char *name, const QString &value)
-    {
-        const SettingKeys::Key &k = key(section, name);
-        m_settings.write(QLatin1String(k.section), SettingKeys::writtenName(k), value);
-    }
-    void writeInt(const char *section, const char *name, qint64 value)
-    {
-        write(section, name, decimal(value));
-    }
-
-private:
-    QString startDefault(const char *section, const char *name)
-    {
-        return SettingKeys::startDefault(key(section, name), m_context);
-    }
-
-    MainSettings &m_settings;
-    SettingKeys::Context m_context;
-};
-
 constexpr const char *Setting = "Setting";
 constexpr const char *Bar = "Bar";
 constexpr const char *ImgTint = "IMGTint";
@@ -85,7 +27,7 @@ MainSettings::MainSettings(IniFiles &ini, QString settingsPath, QString programF
 
 QString MainSettings::defaultTrpString()
 {
-    return SettingKeys::defaultValue(TableKeys::key(Setting, "TrpString"), SettingKeys::Context{});
+    return SettingKeys::defaultValue(MainSettingKeys::key(Setting, "TrpString"), SettingKeys::Context{});
 }
 
 QString MainSettings::text(const QString &section, const QString &key, const QString &def)
@@ -120,7 +62,7 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
 
 MainSettings::Window MainSettings::load(QorvState &state, const QString &documentsFolder)
 {
-    TableKeys keys(*this, m_programFolder);
+    MainSettingKeys keys(*this);
     Window w;
     const QString stored = keys.text(Setting, "NawPath");
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
@@ -165,7 +107,7 @@ MainSettings::Window MainSettings::load(QorvState &state, const QString &documen
 
 void MainSettings::loadSubclassSwitches(QorvState &state)
 {
-    TableKeys keys(*this, m_programFolder);
+    MainSettingKeys keys(*this);
     state.TextTrp = keys.int16(Setting, "TextTrp");
     state.TrpString = keys.text(Setting, "TrpString");
     state.DragModeTrue = keys.int16(Setting, "DragModeTrue");
@@ -176,7 +118,7 @@ void MainSettings::loadSubclassSwitches(QorvState &state)
 
 qint16 MainSettings::countStart()
 {
-    TableKeys keys(*this, m_programFolder);
+    MainSettingKeys keys(*this);
     const qint16 old = keys.int16(Setting, "Act");
     const qint16 next = old < std::numeric_limits<qint16>::max() ? qint16(old + 1) : old;
     keys.writeInt(Setting, "Act", next);
@@ -194,7 +136,7 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
 
 void MainSettings::store(const QorvState &s, const ExitState &exit)
 {
-    TableKeys keys(*this, m_programFolder);
+    MainSettingKeys keys(*this);
     keys.write(Bar, "Dkg", VbRuntime::boolText(s.DkgToolBar));
     keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
@@ -226,7 +168,7 @@ void MainSettings::store(const QorvState &s, const ExitState &exit)
 
 void MainSettings::storePlacement(const ExitState &exit)
 {
-    TableKeys keys(*this, m_programFolder);
+    MainSettingKeys keys(*this);
     const QString mode = keys.text(Setting, "StartUpWindow");
     if (mode == QLatin1String("DEFAULT") || mode == QLatin1String("EVERY") ||
         mode == QLatin1String("EVERY_MAX"))

@@ -61,6 +61,7 @@ public:
 
     // The settings file this object reads and writes.
     QString path() const { return m_path; }
+    QString programFolder() const { return m_programFolder; }
 
     // The default of [Setting] TrpString.
     static QString defaultTrpString();

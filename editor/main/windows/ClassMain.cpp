@@ -9,6 +9,7 @@
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "ProgramLauncher.h"
@@ -90,7 +91,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
 
     sQorv.OSType = CommonShell().GetOSType();
     const bool supported = sQorv.OSType == 2 || sQorv.OSType == 3 || sQorv.OSType == 5 || sQorv.OSType == 6;
-    if (!supported && m_settings->int16(QStringLiteral("RunArt"), QStringLiteral("RunArt"), 0) == 0) {
+    if (!supported && MainSettingKeys(*m_settings).int16("RunArt", "RunArt") == 0) {
         m_busy.reset();
         RunArtFrm notice(*m_settings);
         notice.Check1->setChecked(true);
@@ -100,8 +101,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
     }
 
     const CommandLine::StandAlone mode = CommandLine::standAloneSwitch(commLine);
-    const QString setting = QStringLiteral("Setting");
-    if (m_settings->number(setting, QStringLiteral("TopWinShow"), 1) == 1 &&
+    if (MainSettingKeys(*m_settings).number("Setting", "TopWinShow") == 1 &&
         mode == CommandLine::StandAlone::None) {
         TopFrm::instance()->IMGTopFrm(*m_settings);
         QCoreApplication::processEvents();
@@ -115,7 +115,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
     if (!reasons.isEmpty())
         return refuse(AppVersion::title(), reasons);
 
-    const int limit = m_settings->int16(setting, QStringLiteral("AppECount"), 5);
+    const int limit = MainSettingKeys(*m_settings).int16("Setting", "AppECount");
     if (StartupChecks::overInstanceLimit(
             EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath()), limit))
         return refuse(AppVersion::title(), StartupChecks::instanceLimitText(limit));
@@ -159,8 +159,7 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
             sQorv.NawPath = info.isDir() ? argument : info.absolutePath();
             sQorv.NawFileName = info.isDir() ? QString() : argument;
         } else {
-            sQorv.NawPath = Folders::normalForm(
-                m_settings->text(QStringLiteral("Setting"), QStringLiteral("NawPath"), QString()));
+            sQorv.NawPath = Folders::normalForm(MainSettingKeys(*m_settings).text("Setting", "NawPath"));
             sQorv.NawFileName.clear();
         }
     } else if (mode == SA::CL) {
@@ -233,7 +232,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     m_busy.reset();
     switch (mode) {
     case CommandLine::Empty:
-        if (m_settings->int16(QStringLiteral("Setting"), QStringLiteral("WinF"), 0) != 0)
+        if (MainSettingKeys(*m_settings).int16("Setting", "WinF") != 0)
             chooser(true, false);
         break;
     case CommandLine::NewPage:

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HotButton.h"
 #include "MainLog.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "ShellVerbs.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Cmpl");
-const QString IndexKey = QStringLiteral("Index");
+constexpr const char *Section = "Cmpl";
+constexpr const char *IndexKey = "Index";
 
 QPlainTextEdit *fixedPitchBox(QWidget *parent)
 {
@@ -42,7 +43,7 @@ ComplForm::ComplForm(MainSettings &settings, BatchScript batch, QString document
     for (int i = 0; i < BatchScript::slotCount(); ++i)
         m_chooser->addItem(QStringLiteral("Setting ") + QString::number(i + 1));
     m_chooser->setCurrentIndex(
-        BatchScript::slotFromStored(m_settings.text(Section, IndexKey, QStringLiteral("0"))));
+        BatchScript::slotFromStored(MainSettingKeys(m_settings).text(Section, IndexKey)));
     m_slot = m_chooser->currentIndex();
     m_script->setPlainText(m_batch.load(m_slot));
     connect(m_chooser, &QComboBox::currentIndexChanged, this, &ComplForm::chooseSlot);
@@ -113,6 +114,6 @@ void ComplForm::done(int result)
 {
     if (m_slot > -1)
         m_batch.save(m_slot, m_script->toPlainText());
-    m_settings.write(Section, IndexKey, QString::number(m_chooser->currentIndex()));
+    MainSettingKeys(m_settings).writeInt(Section, IndexKey, m_chooser->currentIndex());
     QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "BusyPointer.h"
 #include "EditControl.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "PrintPaper.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QString Section = QStringLiteral("Setting_Print");
+constexpr const char *Section = "Setting_Print";
 
 void selectText(QComboBox *list, const QString &text)
 {
@@ -105,17 +106,16 @@ EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl
     connect(m_buttons[0], &QPushButton::clicked, this, &EditorSettingPrintFrm::print);
     connect(m_buttons[1], &QPushButton::clicked, this, &QDialog::reject);
 
-    const QFont editorFont = box->font();
-    const qreal points = editorFont.pointSizeF();
-    selectText(m_size, m_settings.text(Section, QStringLiteral("FontSize"),
-                                       points == int(points) ? QString::number(int(points))
-                                                             : QString::number(points)));
-    selectText(m_font, m_settings.text(Section, QStringLiteral("Font"), editorFont.family()));
-    selectText(m_wrap, m_settings.text(Section, QStringLiteral("PrintMSize"), QStringLiteral("10000")));
-    OptionPrintM_Click(
-        m_settings.text(Section, QStringLiteral("PrintM"), QStringLiteral("0")) == QLatin1String("0") ? 0
-                                                                                                      : 1);
-    m_paper->setCurrentIndex(m_settings.int32(Section, QStringLiteral("PageSize"), PrintPaper::defaultRow()));
+    // Nothing stored prints in the editing box's font.
+    SettingKeys::Context editor;
+    editor.editorFont = box->font().family();
+    editor.editorFontSize = box->font().pointSizeF();
+    MainSettingKeys keys(m_settings, editor);
+    selectText(m_size, keys.text(Section, "FontSize"));
+    selectText(m_font, keys.text(Section, "Font"));
+    selectText(m_wrap, keys.text(Section, "PrintMSize"));
+    OptionPrintM_Click(keys.text(Section, "PrintM") == QLatin1String("0") ? 0 : 1);
+    m_paper->setCurrentIndex(keys.int32(Section, "PageSize"));
     m_box->setPlainText(box->selLength() == 0 ? box->toPlainText()
                                               : box->textCursor().selectedText().replace(
                                                     QChar::ParagraphSeparator, QLatin1Char('\n')));
@@ -162,7 +162,7 @@ int EditorSettingPrintFrm::printTo(QPrinter &printer)
     const std::optional<QPageSize> paper = PrintPaper::pageSize(m_paper->currentIndex());
     if (!paper || !printer.setPageSize(*paper))
         return -1;
-    const int copies = m_settings.int16(Section, QStringLiteral("PrintBu"), 1);
+    const int copies = MainSettingKeys(m_settings).int16(Section, "PrintBu");
     if (copies < 1)
         return 0;
     std::unique_ptr<QTextDocument> doc(m_box->document()->clone());
@@ -219,11 +219,11 @@ void EditorSettingPrintFrm::print()
 
 void EditorSettingPrintFrm::done(int result)
 {
-    m_settings.write(Section, QStringLiteral("FontSize"), m_size->currentText());
-    m_settings.write(Section, QStringLiteral("Font"), m_font->currentText());
-    m_settings.write(Section, QStringLiteral("PrintM"),
-                     m_mode->checkedId() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
-    m_settings.write(Section, QStringLiteral("PrintMSize"), m_wrap->currentText());
-    m_settings.write(Section, QStringLiteral("PageSize"), QString::number(m_paper->currentIndex()));
+    MainSettingKeys keys(m_settings);
+    keys.write(Section, "FontSize", m_size->currentText());
+    keys.write(Section, "Font", m_font->currentText());
+    keys.writeInt(Section, "PrintM", m_mode->checkedId() == 0 ? 0 : 1);
+    keys.write(Section, "PrintMSize", m_wrap->currentText());
+    keys.writeInt(Section, "PageSize", m_paper->currentIndex());
     QDialog::done(result);
 }

@@ -8,6 +8,7 @@
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
 #include "MainLayout.h"
+#include "MainSettingKeys.h"
 #include "MainTextProc.h"
 #include "MenuBitmaps.h"
 #include "MenuHints.h"
@@ -134,17 +135,15 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
 
 void HTMLfrm::prepareFolderPane()
 {
-    const QString setting = QStringLiteral("Setting");
-    const QStringList filters = FolderFilters::entries(
-        m_settings.text(setting, QStringLiteral("UserExt"), FolderFilters::defaultUserExt()),
-        m_settings.number(setting, QStringLiteral("FileArcOpen"), 0) != 0);
-    const int start = FolderFilters::startIndex(
-        m_settings.number(setting, QStringLiteral("ExtIndex"), 0) != 0,
-        m_settings.int16(setting, QStringLiteral("ExtIndexNo"), 1), int(filters.size()));
+    MainSettingKeys keys(m_settings);
+    const QStringList filters =
+        FolderFilters::entries(keys.text("Setting", "UserExt"), keys.number("Setting", "FileArcOpen") != 0);
+    const int start = FolderFilters::startIndex(keys.number("Setting", "ExtIndex") != 0,
+                                                keys.int16("Setting", "ExtIndexNo"), int(filters.size()));
     m_dirFrame->prepare(filters, start, sQorv.NawPath);
+    // Without a stored width the pane keeps the width it has.
     m_layout->setDirWidth(
-        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"),
-                                         Twips::fromPixels(m_layout->dirWidth()))));
+        Twips::toPixels(keys.int32("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_layout->dirWidth()))));
 }
 
 void HTMLfrm::wireOwnItems()
@@ -170,10 +169,9 @@ void HTMLfrm::wireOwnItems()
 void HTMLfrm::dockToolBar()
 {
     sQorv.DkgToolBar = false;
-    const QString bar = QStringLiteral("Bar");
-    BarSet(m_settings.int16(bar, QStringLiteral("ToolBarShow0"), 1),
-           m_settings.int16(bar, QStringLiteral("StatusBar0"), 1), false,
-           m_settings.int16(bar, QStringLiteral("DirTree"), 1));
+    MainSettingKeys keys(m_settings);
+    BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), false,
+           keys.int16("Bar", "DirTree"));
     Form_Resize();
 }
 
@@ -228,14 +226,13 @@ void HTMLfrm::MenV_Click(int index)
     if (!item)
         return;
     item->setChecked(!item->isChecked());
-    const QString bar = QStringLiteral("Bar");
-    m_settings.write(bar, QStringLiteral("DirectoryTreeWidth"),
-                     QString::number(Twips::fromPixels(m_layout->dirWidth())));
+    MainSettingKeys keys(m_settings);
+    keys.writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_layout->dirWidth()));
     const auto tick = [this](int i) { return m_items.get(QStringLiteral("MenV"), i)->isChecked() ? 1 : 0; };
     BarSet(tick(0), tick(1), sQorv.DkgToolBar, tick(2));
-    m_settings.write(bar, QStringLiteral("ToolBarShow0"), QString::number(tick(0)));
-    m_settings.write(bar, QStringLiteral("StatusBar0"), QString::number(tick(1)));
-    m_settings.write(bar, QStringLiteral("DirTree"), QString::number(tick(2)));
+    keys.writeInt("Bar", "ToolBarShow0", tick(0));
+    keys.writeInt("Bar", "StatusBar0", tick(1));
+    keys.writeInt("Bar", "DirTree", tick(2));
     Form_Resize();
 }
 

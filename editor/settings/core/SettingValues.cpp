@@ -1,5 +1,7 @@
 #include "SettingValues.h"
 
+#include "CommonPaths.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -36,6 +38,18 @@ bool SettingValues::isNoBackup(const QString &folder)
 QString SettingValues::backupFolderShown(const QString &folder)
 {
     return isNoBackup(folder) ? noBackup() : folder;
+}
+
+QString SettingValues::backupFolderRepaired(const QString &typed)
+{
+    if (isNoBackup(typed))
+        return noBackup();
+    return CommonPaths().AppPath(typed) + u'/';
+}
+
+QString SettingValues::userFilterRepaired(const QString &typed)
+{
+    return typed.isEmpty() ? QStringLiteral("*.txt;*.htm;*.html") : typed;
 }
 
 std::optional<QString> SettingValues::instanceLimit(const QString &typed)

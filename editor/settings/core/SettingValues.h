@@ -24,6 +24,13 @@ public:
     static bool isNoBackup(const QString &folder);
     // The text the backup-folder box shows for a stored value.
     static QString backupFolderShown(const QString &folder);
+    // What the backup-folder box keeps when it loses the focus: no backup in
+    // its one spelling, else the folder ending in exactly one "/" (one typed
+    // "/" at the end is kept, not doubled). Whether it exists is not asked.
+    static QString backupFolderRepaired(const QString &typed);
+    // What the user file filter box keeps when it loses the focus: an
+    // emptied box takes the short filter of text and page files.
+    static QString userFilterRepaired(const QString &typed);
 
     // The value stored for the instance limit typed into its box: nothing
     // when the number is 0 or less or no number, "99" when it is 100 or

@@ -1,5 +1,6 @@
 #include "Edit1SettingsPage.h"
 
+#include "ClassFontDialog.h"
 #include "ColorScheme.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -246,14 +246,20 @@ void Edit1SettingsPage::showFont(const QFont &font)
 
 void Edit1SettingsPage::chooseFont()
 {
-    QFont start = sampleFont();
-    start.setPointSize(SettingValues::fontDialogSize(start.pointSizeF()));
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, this, QStringLiteral("作業ﾌｫﾝﾄの選択"));
-    if (!ok)
+    const QFont start = sampleFont();
+    ClassFontDialog picker;
+    picker.setDialogTitle(QStringLiteral("作業ﾌｫﾝﾄの選択"));
+    picker.setFontName(start.family());
+    picker.setFontSize(SettingValues::fontDialogSize(start.pointSizeF()));
+    picker.setFontBold(start.bold());
+    picker.setFontItalic(start.italic());
+    if (!picker.ShowFont(window()))
         return;
-    QFont shown = chosen;
-    shown.setPointSize(SettingValues::fontDialogSize(chosen.pointSizeF()));
+    QFont shown = start;
+    shown.setFamily(picker.FontName());
+    shown.setPointSize(picker.FontSize());
+    shown.setBold(picker.FontBold());
+    shown.setItalic(picker.FontItalic());
     showFont(shown);
     schemeChosen();
 }

@@ -4,9 +4,12 @@
 #include "SettingValues.h"
 #include "TempFileFrame.h"
 
+#include "CommonPaths.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,11 +51,21 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
     auto *filterColumn = new QVBoxLayout(filter);
     addKeyCheck(QStringLiteral("chkFileF"), QStringLiteral("前回開いたﾌｧｲﾙﾌｨﾙﾀのｲﾝﾃﾞｯｸｽを保存する"),
                 "Setting", QStringLiteral("ExtIndex"), filterColumn);
-    addKeyText(QStringLiteral("ExtText"), "Setting", QStringLiteral("UserExt"), filterColumn);
+    m_filter = addKeyText(QStringLiteral("ExtText"), "Setting", QStringLiteral("UserExt"), filterColumn);
+    m_filter->installEventFilter(this);
     column()->addWidget(filter);
 
-    column()->addWidget(new QLabel(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｫﾙﾀﾞ"), this));
-    QLineEdit *backUp = addText(QStringLiteral("BackUpText"));
+    auto *backUpFrame = new QGroupBox(
+        QStringLiteral("上書き時のﾊﾞｯｸｱｯﾌﾟ作成先ﾌｫﾙﾀﾞ (無効にするときはNullにして下さい)"), this);
+    backUpFrame->setObjectName(QStringLiteral("BackUpSelectFrame"));
+    auto *backUpRow = new QHBoxLayout(backUpFrame);
+    QLineEdit *backUp = m_backUp = addText(QStringLiteral("BackUpText"), backUpRow);
+    backUp->installEventFilter(this);
+    auto *backUpPick = new QPushButton(QStringLiteral("..."), backUpFrame);
+    backUpPick->setObjectName(QStringLiteral("BackUpSelectCommand"));
+    backUpRow->addWidget(backUpPick);
+    column()->addWidget(backUpFrame);
+    connect(backUpPick, &QPushButton::clicked, this, &Path1SettingsPage::BackUpSelectCommand_Click);
     // Every spelling of no backup is shown, and so stored, as one.
     bindKey(
         "Path", QStringLiteral("UserBackUp"),
@@ -110,16 +123,57 @@ void Path1SettingsPage::restoreDefaults()
 
 bool Path1SettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // Delete empties a program box to "(なし)" in one stroke.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        // Delete empties a program box to "(なし)" in one stroke.
         for (QLineEdit *box : m_programs) {
             if (watched == box) {
                 box->setText(QStringLiteral("(なし)"));
                 return true;
             }
         }
+        if (watched == m_backUp) {
+            BackUpText_KeyDown();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_backUp)
+            repair(m_backUp, SettingValues::backupFolderRepaired(m_backUp->text()));
+        else if (watched == m_filter)
+            repair(m_filter, SettingValues::userFilterRepaired(m_filter->text()));
     }
     return SettingsPage::eventFilter(watched, event);
+}
+
+void Path1SettingsPage::repair(QLineEdit *box, const QString &text)
+{
+    // An unchanged text keeps the box's cursor and undo history.
+    if (box->text() != text)
+        box->setText(text);
+}
+
+void Path1SettingsPage::BackUpText_KeyDown()
+{
+    // Delete switches backups off: nothing is left to pack.
+    m_backUp->setText(SettingValues::noBackup());
+    m_arc[0]->setChecked(true);
+}
+
+void Path1SettingsPage::BackUpSelectCommand_Click()
+{
+    const QString programFolder = file().context().programFolder;
+    CommonPaths paths;
+    QString start = paths.AppPath2(m_backUp->text());
+    if (start.isEmpty() || !paths.PathExists(start)) {
+        const QString shipped = programFolder + QStringLiteral("/BuckUp");
+        start = QFileInfo(shipped).isDir() ? shipped : programFolder;
+    }
+    const auto chosen = SettingsPickers::folder(window(), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｫﾙﾀﾞの選択"), start);
+    if (!chosen)
+        return;
+    m_backUp->setText(*chosen);
+    m_backUp->selectAll();
+    m_backUp->setFocus();
 }
 
 void Path1SettingsPage::AppSelectCommand_Click(int index)

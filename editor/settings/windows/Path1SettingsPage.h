@@ -23,8 +23,13 @@ protected:
 
 private:
     void AppSelectCommand_Click(int index);
+    void BackUpSelectCommand_Click();
+    void BackUpText_KeyDown();
+    static void repair(QLineEdit *box, const QString &text);
 
     TempFileFrame *m_temp = nullptr;
     QLineEdit *m_programs[3] = {};
     QRadioButton *m_arc[2] = {};
+    QLineEdit *m_backUp = nullptr;
+    QLineEdit *m_filter = nullptr;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SettingKeys.h"
+
+#include <QString>
+
+class MainSettings;
+
+// The main window's reads and writes of the keys the settings table lists:
+// section, spelling and start-up default come from the table, the conversion
+// from the caller. Only a key whose default is a present value of a window
+// (the folder pane's width) is read with a default of the caller's.
+class MainSettingKeys
+{
+public:
+    explicit MainSettingKeys(MainSettings &settings);
+    // editorFont and editorFontSize of the context fill the defaults the
+    // table takes from the editing box.
+    MainSettingKeys(MainSettings &settings, SettingKeys::Context context);
+
+    static const SettingKeys::Key &key(const char *section, const char *name);
+
+    QString text(const char *section, const char *name);
+    qint16 int16(const char *section, const char *name);
+    qint32 int32(const char *section, const char *name);
+    qint32 int32(const char *section, const char *name, qint32 presentValue);
+    double number(const char *section, const char *name);
+    bool boolean(const char *section, const char *name);
+    bool write(const char *section, const char *name, const QString &value);
+    bool writeInt(const char *section, const char *name, qint64 value);
+
+private:
+    QString startDefault(const char *section, const char *name) const;
+
+    MainSettings &m_settings;
+    SettingKeys::Context m_context;
+};
