@@ -58,6 +58,8 @@ private slots:
     void escapeLeavesCaretAtSelectionStart();
     void menuHints();
     void floatingToolBarDocksWhenClosed();
+    void splitterDragSetsPaneWidth_data();
+    void splitterDragSetsPaneWidth();
     void viewSwitchRefusedWhileOthersRun();
     void notice_data();
     void notice();
@@ -422,6 +424,43 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     QCOMPARE(e->toolBar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
+}
+
+void TestEditorMainWindow::splitterDragSetsPaneWidth_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("released") << false;
+    QTest::newRow("escape") << true;
+}
+
+void TestEditorMainWindow::splitterDragSetsPaneWidth()
+{
+    QFETCH(bool, cancel);
+    Editor e;
+    e.window().resize(800, 600);
+    e->BarSet(1, 1, false, 1);
+    e->Form_Resize();
+    QTRY_VERIFY(e->dirFrame()->isVisible());
+    auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
+    QVERIFY(splitter);
+    QTRY_VERIFY(splitter->isVisible());
+    const int before = e->dirFrame()->width();
+    QVERIFY(before > 0);
+    const QPoint grip(splitter->width() / 2, splitter->height() / 2);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(splitter, grip + QPoint(50, 0));
+    if (cancel) {
+        QTest::keyClick(splitter, Qt::Key_Escape);
+        QCOMPARE(e->dirFrame()->width(), before);
+        QCOMPARE(splitter->geometry().right() + 1, before);
+        return;
+    }
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip);
+    // The splitter's left edge follows the pointer; its right edge is the pane's.
+    const int after = before + grip.x() + 50;
+    QCOMPARE(e->dirFrame()->width(), after);
+    QVERIFY(e->MainText()->mapTo(&e.window(), QPoint(0, 0)).x() >=
+            e->dirFrame()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
 }
 
 void TestEditorMainWindow::settingsRefusedWhileOthersRun()

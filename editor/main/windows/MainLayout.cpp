@@ -72,6 +72,7 @@ MainLayout::MainLayout(QMainWindow *window, QWidget *client, FolderPane *dirFram
       m_gutter(gutter), m_settings(settings)
 {
     m_frameReSise = new FrameReSise(m_client, [this](int width) { splitterReleased(width); });
+    m_frameReSise->setObjectName(QStringLiteral("FrameReSise"));
 }
 
 void MainLayout::setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame,
