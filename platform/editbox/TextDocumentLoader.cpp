@@ -20,8 +20,18 @@ bool &paused()
 
 TextDocumentLoader::TextDocumentLoader(QTextDocument *document, const QString &text, qsizetype from,
                                        QObject *parent)
-    : QObject(parent), m_document(document), m_text(text), m_next(from), m_timer(new QTimer(this))
+    : QObject(parent), m_document(document), m_timer(new QTimer(this))
 {
+    while (from < text.size()) {
+        qsizetype end = std::min(text.size(), from + kSlice);
+        if (end < text.size()) {
+            // A slice ends after a line feed, so that no CR LF is cut in two.
+            const qsizetype lineEnd = text.indexOf(u'\n', end);
+            end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        }
+        m_slices.push_back(text.sliced(from, end - from));
+        from = end;
+    }
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, &TextDocumentLoader::appendSlice);
 }
@@ -41,37 +51,32 @@ void TextDocumentLoader::appendSlice()
 {
     if (paused())
         return;
-    qsizetype end = std::min(m_text.size(), m_next + kSlice);
-    if (end < m_text.size()) {
-        // A slice ends after a line feed, so that no CR LF is cut in two.
-        const qsizetype lineEnd = m_text.indexOf(u'\n', end);
-        end = lineEnd < 0 ? m_text.size() : lineEnd + 1;
-    }
-    append(end);
+    append(1);
 }
 
 void TextDocumentLoader::finishNow()
 {
-    append(m_text.size());
+    append(m_slices.size());
 }
 
-void TextDocumentLoader::append(qsizetype end)
+void TextDocumentLoader::append(size_t count)
 {
-    if (m_next < end) {
+    if (count > 0 && !m_slices.empty()) {
         emit aboutToAppend();
         const bool undo = m_document->isUndoRedoEnabled();
         m_document->setUndoRedoEnabled(false);
         QTextCursor cursor(m_document);
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringView(m_text).sliced(m_next, end - m_next).toString());
+        for (; count > 0 && !m_slices.empty(); --count) {
+            cursor.insertText(m_slices.front());
+            m_slices.pop_front();
+        }
         m_document->setUndoRedoEnabled(undo);
-        m_next = end;
         emit appended();
     }
     if (isDone() && !m_announced) {
         m_announced = true;
         m_timer->stop();
-        m_text.clear();
         emit finished();
     }
 }

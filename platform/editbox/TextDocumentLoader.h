@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
+
 class QTextDocument;
 class QTimer;
 
@@ -19,7 +21,9 @@ class TextDocumentLoader : public QObject
     Q_OBJECT
 public:
     // `from` is where the part still missing from the document begins in
-    // `text`. Nothing goes in before start().
+    // `text`. The missing part is kept as slices of its own, each dropped
+    // once it is in, so that the text is not held twice over to the end
+    // (the document keeps its own copy). Nothing goes in before start().
     TextDocumentLoader(QTextDocument *document, const QString &text, qsizetype from,
                        QObject *parent = nullptr);
 
@@ -27,7 +31,7 @@ public:
     void start();
 
     // True once the whole text is in.
-    bool isDone() const { return m_next >= m_text.size(); }
+    bool isDone() const { return m_slices.empty(); }
     // Puts whatever is missing in at once.
     void finishNow();
 
@@ -44,11 +48,10 @@ signals:
 
 private:
     void appendSlice();
-    void append(qsizetype end);
+    void append(size_t count);
 
     QTextDocument *m_document;
-    QString m_text;
-    qsizetype m_next;
+    std::deque<QString> m_slices;
     QTimer *m_timer;
     bool m_announced = false;
 };
