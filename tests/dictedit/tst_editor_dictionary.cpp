@@ -4,6 +4,7 @@
 #include "InToTAGFrm.h"
 #include "MainDictionaryCommands.h"
 #include "NoticeBox.h"
+#include "QorvState.h"
 #include "UserDictionary.h"
 
 #include <QAction>
@@ -139,7 +140,10 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     QCOMPARE(item, main.commands().action(CommandId::DovrelSettings));
     main.commands().prepare();
     QVERIFY(item->isEnabled());
+    sQorv.WindowTopMost = -1;
     item->trigger();
+    // The editor's windows give up staying on top for the dictionary editor.
+    QCOMPARE(sQorv.WindowTopMost, -2);
     QVERIFY(!main.isEnabled());
     QVERIFY(!main.completion().popupLoaded());
     letStandInEnd();
@@ -169,7 +173,10 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
     main.countRunningInstances = [] { return 2; };
     MainDictionaryCommands commands(main);
     commands.program = QStringLiteral("/bin/true");
+    sQorv.WindowTopMost = -1;
     QVERIFY(!commands.callDictionaryEditor());
+    QCOMPARE(sQorv.WindowTopMost, -1);
+    sQorv.WindowTopMost = -2;
     QVERIFY(main.isEnabled());
     QVERIFY(main.completion().popupLoaded());
     QVERIFY(!NoticeBox::history().isEmpty());

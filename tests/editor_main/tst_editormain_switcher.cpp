@@ -5,14 +5,17 @@
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainSwitcherCommands.h"
+#include "QorvState.h"
 #include "WinShowFrm.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -34,6 +37,7 @@ private slots:
     void crashedEditorIsNotListedAndNotReached();
     void editorAnswersAndComesBackFromMinimized();
     void slotsAboveTheLimitAreNotLookedAt();
+    void switcherEndsTopMost();
 
 private:
     QProcess *start();
@@ -223,6 +227,30 @@ void TestEditorMainSwitcher::editorAnswersAndComesBackFromMinimized()
     QVERIFY(switcher->bringToFront());
     QVERIFY(!editor->isMinimized());
     QVERIFY(editor->isVisible());
+}
+
+void TestEditorMainSwitcher::switcherEndsTopMost()
+{
+    Editor editor;
+    QVERIFY(editor.m_loaded);
+    sQorv.WindowTopMost = -1;
+    editor->commands().prepare();
+    QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
+    bool seen = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<WinShowFrm *>(w) && w->isVisible()) {
+                seen = true;
+                w->close();
+            }
+        }
+    });
+    closer.start(10);
+    QVERIFY(editor->commands().run(CommandId::WindowSwitcher));
+    closer.stop();
+    QVERIFY(seen);
+    QCOMPARE(sQorv.WindowTopMost, -2);
 }
 
 void TestEditorMainSwitcher::slotsAboveTheLimitAreNotLookedAt()

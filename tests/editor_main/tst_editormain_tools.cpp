@@ -10,6 +10,8 @@
 #include "ShellVerbs.h"
 #include "SubTextFrm.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,33 @@ private slots:
         writeFile(path, "help");
         QVERIFY(editor->commands().run(CommandId(command)));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void undoInReadOnlyDocumentIsRefused()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        editor->show();
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("abc"));
+        box->setSelStart(3);
+        QTest::keyClicks(box, QStringLiteral("d"));
+        QCOMPARE(box->text(), QStringLiteral("abcd"));
+        box->setReadOnly(true);
+        editor->commands().prepare();
+        QVERIFY(!editor->commands().action(CommandId::Undo)->isEnabled());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("abcd"));
+        auto *panel = editor->statusBar()->findChild<QLabel *>(QStringLiteral("Panel1"));
+        QVERIFY(panel);
+        QVERIFY2(panel->text().startsWith(QStringLiteral("読み取り専用で開かれています [ ")),
+                 qPrintable(panel->text()));
+
+        // Writable again, the same key undoes.
+        box->setReadOnly(false);
+        editor->commands().prepare();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(box->text(), QStringLiteral("abc"));
     }
 
     void goToUrlOpensTheFirstLine()

@@ -1,3 +1,4 @@
+#include "ColorCode.h"
 #include "Cp932Codec.h"
 #include "PageText.h"
 #include "TemporaryPage.h"
@@ -26,6 +27,8 @@ private slots:
     void fontSize();
     void colour_data();
     void colour();
+    void pickerStart_data();
+    void pickerStart();
     void temporaryPage();
     void temporaryPageUnwritable();
 };
@@ -196,6 +199,31 @@ void TestPreviewCore::colour()
 {
     QFETCH(QString, value);
     QTEST(PageText::colourText(value), "text");
+}
+
+// What the engine answers for the colour at the selection, as the colour
+// picker starts from it.
+void TestPreviewCore::pickerStart_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("text colour") << "rgb(255, 0, 16)" << 255 << 0 << 16;
+    QTest::newRow("no spaces") << "rgb(1,2,3)" << 1 << 2 << 3;
+    QTest::newRow("background with alpha") << "rgba(12, 34, 56, 0.5)" << 12 << 34 << 56;
+    QTest::newRow("no background") << "rgba(0, 0, 0, 0)" << 0 << 0 << 0;
+    QTest::newRow("mixed selection") << "" << 0 << 0 << 0;
+    QTest::newRow("hex answer") << "#c0ffee" << 0xc0 << 0xff << 0xee;
+}
+
+void TestPreviewCore::pickerStart()
+{
+    QFETCH(QString, answer);
+    const ColorCode::Parts parts = ColorCode::parts(PageText::colourText(answer));
+    QTEST(parts[0], "red");
+    QTEST(parts[1], "green");
+    QTEST(parts[2], "blue");
 }
 
 void TestPreviewCore::temporaryPage()

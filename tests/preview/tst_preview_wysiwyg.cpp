@@ -79,8 +79,37 @@ void TestPreviewWysiwyg::editsAndReturns()
     evaluate(*window, Body, answer);
     QVERIFY2(answer.toString().contains("<table"), qPrintable(answer.toString()));
 
+    // The colour commands start the picker from the colour at the selection.
+    QStringList pickerStarts;
+    QString pickerAnswer;
+    window->pickColour = [&](const QString &title, const QString &start, QWidget *) {
+        pickerStarts << title + QLatin1Char('=') + start;
+        return pickerAnswer;
+    };
+    evaluate(*window, SelectParagraph, answer);
+    evaluate(*window, "document.execCommand('foreColor', false, '#ff0010')", answer);
+    window->runCommand("ColorT", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pickerStarts, QStringList{QStringLiteral("文字色=#FF0010")}, EngineTimeout);
+    pickerAnswer = QStringLiteral("#00FF00");
+    window->runCommand("ColorT", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pickerStarts.size(), 2, EngineTimeout);
+    QVERIFY2(pickerStarts[1].startsWith(QStringLiteral("文字の背景色=#")), qPrintable(pickerStarts[1]));
+    evaluate(*window, "String(document.queryCommandValue('backColor'))", answer);
+    QCOMPARE(answer.toString(), QStringLiteral("rgb(0, 255, 0)"));
+    window->runCommand("ColorT", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pickerStarts.size(), 3, EngineTimeout);
+    QCOMPARE(pickerStarts[2], QStringLiteral("文字の背景色=#00FF00"));
+
+    // A normal main window comes back on this window's last normal
+    // rectangle, even when the user maximised it meanwhile.
+    window->setGeometry(QRect(70, 80, 800, 600));
+    QTRY_COMPARE(window->geometry().topLeft(), QPoint(70, 80));
+    const QRect normalPlace = window->geometry();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
     window->close();
     QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, EngineTimeout);
+    QTRY_COMPARE(main.geometry(), normalPlace);
     QCOMPARE(returned.at(0).at(0).toBool(), true);
     QCOMPARE(asked, 1);
     QTRY_VERIFY(guard.isNull());
@@ -106,8 +135,17 @@ void TestPreviewWysiwyg::editsAndReturns()
     viewer->LoadDocument(page.path());
     QTRY_VERIFY_WITH_TIMEOUT(viewer->isPageLoaded(), EngineTimeout);
     viewer->runCommand("HotButton1", 0);
+    // A maximised main window stays maximised and keeps its own rectangle.
+    main.showMaximized();
+    QTRY_VERIFY(main.isMaximized());
+    QTRY_VERIFY(main.geometry() != normalPlace);
+    const QRect maximised = main.geometry();
+    viewer->showNormal();
+    viewer->setGeometry(QRect(10, 20, 300, 200));
     viewer->close();
     QTRY_COMPARE_WITH_TIMEOUT(viewerReturned.size(), 1, EngineTimeout);
+    QVERIFY(main.isMaximized());
+    QCOMPARE(main.geometry(), maximised);
     QCOMPARE(viewerReturned.at(0).at(0).toBool(), false);
     QCOMPARE(box.text(), original);
 }

@@ -5,10 +5,15 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
+#include "QorvState.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+
+namespace {
+constexpr int NotTopMost = -2;
+}
 
 MainDictionaryCommands::MainDictionaryCommands(HTMLfrm &main, QObject *parent)
     : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_main(main)
@@ -48,6 +53,9 @@ bool MainDictionaryCommands::callDictionaryEditor()
     }
     if (running())
         return false;
+    // No editor window may stay above the dictionary editor.
+    sQorv.WindowTopMost = NotTopMost;
+    m_main.FormsTopMostRefresh();
     emit m_main.unloadAssistantWindows();
 
     auto *process = new QProcess(this);

@@ -2,7 +2,6 @@
 
 #include "AppVersion.h"
 #include "Commands.h"
-#include "EditBoxUtilities.h"
 #include "EditorLink.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -54,7 +53,10 @@ QList<WinShowFrm::Slot> MainSwitcherCommands::loggedSlots() const
 
 void MainSwitcherCommands::showSwitcher()
 {
-    EditBoxUtilities::FormsTopMostRefresh(NotTopMost, nullptr, &m_main, {});
+    // The switcher lies under no other window; the state itself changes, so
+    // the "Top" button and the menu check follow it.
+    sQorv.WindowTopMost = NotTopMost;
+    m_main.FormsTopMostRefresh();
     const QList<WinShowFrm::Slot> entries = loggedSlots();
     WinShowFrm::Self self;
     self.linkFolder = Folders::windowsFolder();

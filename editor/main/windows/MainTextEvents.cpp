@@ -13,6 +13,7 @@
 #include "MainTextProc.h"
 #include "QorvState.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -35,6 +36,13 @@ MainTextEvents::MainTextEvents(HTMLfrm &window, CompletionController &completion
 bool MainTextEvents::keyDown(QKeyEvent *event)
 {
     m_completion.keyDown();
+    // Undo's item is greyed in a read-only document, so its key arrives here;
+    // it is refused aloud rather than ignored.
+    if (m_box->isReadOnly() && event->matches(QKeySequence::Undo)) {
+        QApplication::beep();
+        m_window.MessageToStatusBar(QStringLiteral("読み取り専用で開かれています"));
+        return true;
+    }
     // Ctrl+Tab belongs to the window switching of the desktop, not the text.
     return event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
 }

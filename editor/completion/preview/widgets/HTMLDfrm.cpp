@@ -148,6 +148,10 @@ HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption + QStringLiteral(" [ WYSIWYGｴﾃﾞｨﾀ ]"));
     askReturn = defaultAsk;
+    pickColour = [](const QString &title, const QString &start, QWidget *owner) {
+        ClassColor picker;
+        return picker.SettingColor(title, start, owner);
+    };
 
     m_view = new QWebEngineView(this);
     auto *page = new QWebEnginePage(editingProfile(), m_view);
@@ -250,8 +254,7 @@ void HTMLDfrm::buildStrip()
             runScript(QStringLiteral("document.execCommand('fontSize', false, '%1')").arg(index));
     });
     connect(colour, &QPushButton::clicked, this, [this] {
-        ClassColor picker;
-        const QString code = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), m_fontCol->text(), this);
+        const QString code = pickColour(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), m_fontCol->text(), this);
         if (!code.isEmpty()) {
             m_fontCol->setText(code);
             runScript(
@@ -384,14 +387,41 @@ void HTMLDfrm::runDialog(const QString &name)
         m_fontC->showPopup();
     } else if (name == QLatin1String("backColor") || name == QLatin1String("foreColor")) {
         const bool back = name == QLatin1String("backColor");
-        ClassColor picker;
-        const QString code = picker.SettingColor(
-            back ? QStringLiteral("文字の背景色") : QStringLiteral("文字色"), QString(), this);
-        if (code.isEmpty())
-            return;
-        exec(back ? "backColor" : "foreColor", code);
+        pickTextColour(name, back ? QStringLiteral("文字の背景色") : QStringLiteral("文字色"));
+        return;
     }
     refreshStrip();
+}
+
+void HTMLDfrm::pickTextColour(const QString &command, const QString &title)
+{
+    // The engine answers later; a second click meanwhile would stack pickers.
+    if (m_colourAsked)
+        return;
+    m_colourAsked = true;
+    QPointer<HTMLDfrm> self(this);
+    m_view->page()->runJavaScript(
+        QStringLiteral("String(document.queryCommandValue(%1))").arg(Table::jsString(command)),
+        QWebEngineScript::ApplicationWorld, [self, command, title](const QVariant &value) {
+            if (!self)
+                return;
+            // The picker is modal: it runs from the event loop, not inside
+            // the engine's answer, and never once closing has begun.
+            QMetaObject::invokeMethod(
+                self,
+                [self, command, title, start = PageText::colourText(value.toString())] {
+                    self->m_colourAsked = false;
+                    if (self->m_waitingForText || self->m_textTaken)
+                        return;
+                    const QString code = self->pickColour(title, start, self);
+                    if (!self || code.isEmpty() || self->m_waitingForText || self->m_textTaken)
+                        return;
+                    self->runScript(QStringLiteral("document.execCommand(%1, false, %2)")
+                                        .arg(Table::jsString(command), Table::jsString(code)));
+                    self->refreshStrip();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void HTMLDfrm::insertImage()
@@ -443,11 +473,7 @@ void HTMLDfrm::closeEvent(QCloseEvent *event)
         // A page that never loaded gives nothing back.
         if (!m_textTaken)
             emit returned(false);
-        if (m_main) {
-            m_main->show();
-            if (!isMaximized() && !isMinimized())
-                m_main->setGeometry(geometry());
-        }
+        giveBackPlace();
         event->accept();
         return;
     }
@@ -464,6 +490,19 @@ void HTMLDfrm::closeEvent(QCloseEvent *event)
             self->finishClosing(html);
         }
     });
+}
+
+void HTMLDfrm::giveBackPlace()
+{
+    if (!m_main)
+        return;
+    // The main window keeps the state it had when we took its place: a
+    // maximised or minimised one keeps its own rectangle, a normal one takes
+    // the rectangle this window last had in normal state, even when the user
+    // maximised this window meanwhile.
+    if (!(m_main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_main->setGeometry(normalGeometry());
+    m_main->show();
 }
 
 void HTMLDfrm::finishClosing(const QString &html)

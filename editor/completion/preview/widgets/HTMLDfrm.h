@@ -45,6 +45,10 @@ public:
     // replace it.
     std::function<int(QWidget *parent)> askReturn;
 
+    // The colour picker: title, start colour "#RRGGBB", owner -> colour code
+    // or "" on Cancel. Tests replace it.
+    std::function<QString(const QString &title, const QString &start, QWidget *owner)> pickColour;
+
 signals:
     // The text went back (or not) and the window is gone.
     void returned(bool replaced);
@@ -62,7 +66,9 @@ private:
     void runScript(const QString &script);
     void runDialog(const QString &name);
     void insertImage();
+    void pickTextColour(const QString &command, const QString &title);
     void finishClosing(const QString &html);
+    void giveBackPlace();
 
     QWidget *m_main;
     EditControl *m_box;
@@ -78,4 +84,5 @@ private:
     bool m_loaded = false;
     bool m_textTaken = false;
     bool m_waitingForText = false;
+    bool m_colourAsked = false;
 };
