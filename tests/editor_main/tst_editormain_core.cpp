@@ -412,6 +412,19 @@ void TestEditorMainCore::tableKeyDefaults_data()
     QTest::newRow("paper") << QByteArray("Setting_Print") << QByteArray("PageSize") << "7";
     QTest::newRow("copies") << QByteArray("Setting_Print") << QByteArray("PrintBu") << "1";
     QTest::newRow("batch slot") << QByteArray("Cmpl") << QByteArray("Index") << "0";
+    QTest::newRow("dropped file in a new window")
+        << QByteArray("Setting") << QByteArray("DragAndDropFileData") << "1";
+    QTest::newRow("tool bar shown") << QByteArray("Bar") << QByteArray("ToolBarShow0") << "1";
+    QTest::newRow("status bar shown") << QByteArray("Bar") << QByteArray("StatusBar0") << "1";
+    QTest::newRow("floating bar left") << QByteArray("Bar") << QByteArray("Dkg_Left") << "1000";
+    QTest::newRow("floating bar top") << QByteArray("Bar") << QByteArray("Dkg_Top") << "1000";
+    QTest::newRow("bracket width") << QByteArray("Setting") << QByteArray("KAKKO_HorZ") << "0";
+    QTest::newRow("default slot") << QByteArray("Setting") << QByteArray("SaveSlot") << "0";
+    QTest::newRow("html navigation") << QByteArray("Setting") << QByteArray("htmlNAV") << "1";
+    QTest::newRow("folder pane width") << QByteArray("Bar") << QByteArray("DirectoryTreeWidth") << "3000";
+    QTest::newRow("no opening picture") << QByteArray("Wall") << QByteArray("Picture") << QString();
+    QTest::newRow("opening picture stretched") << QByteArray("Wall") << QByteArray("WinResize") << "1";
+    QTest::newRow("opening picture scroll") << QByteArray("Wall") << QByteArray(" WallHScroll") << "0";
 }
 
 void TestEditorMainCore::tableKeyDefaults()

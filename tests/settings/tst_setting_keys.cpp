@@ -125,6 +125,9 @@ void TstSettingKeys::defaults_data()
     QTest::newRow("picture-hint wrap") << "IMGTint"
                                        << "Worp"
                                        << "50" << true;
+    QTest::newRow("menu animation off") << "Setting"
+                                        << "MenuAnimation"
+                                        << "0" << true;
 }
 
 void TstSettingKeys::defaults()

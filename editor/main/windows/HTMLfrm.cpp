@@ -31,6 +31,7 @@
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
+#include "MainSettingKeys.h"
 #include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainStatusBar.h"
@@ -268,8 +269,7 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
-    m_layout->setDirWidth(
-        Twips::toPixels(m_settings.int32(QStringLiteral("Bar"), QStringLiteral("DirectoryTreeWidth"), 3000)));
+    m_layout->setDirWidth(Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth")));
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));

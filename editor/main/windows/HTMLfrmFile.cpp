@@ -17,6 +17,7 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
+#include "MainSettingKeys.h"
 #include "QorvState.h"
 #include "RecentFiles.h"
 #include "ShellVerbs.h"
@@ -245,7 +246,7 @@ void HTMLfrm::DADFileOpen(const QMimeData *data)
     if (files.isEmpty()) {
         QApplication::beep();
         MessageToStatusBar(QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
-    } else if (m_settings.number(QStringLiteral("Setting"), QStringLiteral("DragAndDropFileData"), 1) == 1) {
+    } else if (MainSettingKeys(m_settings).number("Setting", "DragAndDropFileData") == 1) {
         m_host->startProgram(editorProgram(), {files.first()});
     } else if (FileReEditReturn(QStringLiteral("開く"))) {
         m_documents->TextFileOpen(files.first(), 0);

@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
+#include "MainSettingKeys.h"
 #include "QorvState.h"
 
 #include <QAction>
@@ -90,15 +91,15 @@ void HTMLfrm::Menu_Click(int index)
 
 void HTMLfrm::prepareEditMenu()
 {
-    const QString setting = QStringLiteral("Setting");
-    const QString horZ = m_settings.text(setting, QStringLiteral("KAKKO_HorZ"), QStringLiteral("0"));
+    MainSettingKeys keys(m_settings);
+    const QString horZ = keys.text("Setting", "KAKKO_HorZ");
     QAction *fullWidth = m_items.get(QStringLiteral("KakkoMenuFSet"));
     if (horZ == QLatin1String("0"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを全角にする"));
     else if (horZ == QLatin1String("1"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを半角にする"));
 
-    const QString slot = m_settings.text(setting, QStringLiteral("SaveSlot"), QStringLiteral("0"));
+    const QString slot = keys.text("Setting", "SaveSlot");
     const QString caption = QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(") + slot + QStringLiteral(")  ");
     m_items.get(QStringLiteral("DefSlotLoad"))->setText(caption);
     m_items.get(QStringLiteral("DefSlotSave"))->setText(caption);

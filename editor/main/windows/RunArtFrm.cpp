@@ -1,7 +1,7 @@
 #include "RunArtFrm.h"
 
 #include "AppVersion.h"
-#include "MainSettings.h"
+#include "MainSettingKeys.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -40,6 +40,6 @@ void RunArtFrm::showEvent(QShowEvent *event)
 
 void RunArtFrm::Command1_Click()
 {
-    m_settings.write(QStringLiteral("RunArt"), QStringLiteral("RunArt"), Check1->isChecked() ? "1" : "0");
+    MainSettingKeys(m_settings).write("RunArt", "RunArt", Check1->isChecked() ? "1" : "0");
     accept();
 }

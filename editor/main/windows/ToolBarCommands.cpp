@@ -9,6 +9,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
 #include "ProgramLauncher.h"
@@ -249,11 +250,9 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 void ToolBarCommands::switchDocking()
 {
     sQorv.DkgToolBar = m_window.toolBar()->parentWidget() == &m_window;
-    MainSettings &settings = m_window.settings();
-    const QString bar = QStringLiteral("Bar");
-    m_window.BarSet(settings.int16(bar, QStringLiteral("ToolBarShow0"), 1),
-                    settings.int16(bar, QStringLiteral("StatusBar0"), 1), sQorv.DkgToolBar,
-                    settings.int16(bar, QStringLiteral("DirTree"), 1));
+    MainSettingKeys keys(m_window.settings());
+    m_window.BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), sQorv.DkgToolBar,
+                    keys.int16("Bar", "DirTree"));
     m_window.Form_Resize();
 }
 

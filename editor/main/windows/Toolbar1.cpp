@@ -1,7 +1,7 @@
 #include "Toolbar1.h"
 
 #include "AppVersion.h"
-#include "MainSettings.h"
+#include "MainSettingKeys.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -15,9 +15,8 @@ Toolbar1::Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget 
                    instanceMark + QLatin1Char(')'));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QString bar = QStringLiteral("Bar");
-    move(Twips::toPixels(settings.int32(bar, QStringLiteral("Dkg_Left"), 1000)),
-         Twips::toPixels(settings.int32(bar, QStringLiteral("Dkg_Top"), 1000)));
+    MainSettingKeys keys(settings);
+    move(Twips::toPixels(keys.int32("Bar", "Dkg_Left")), Twips::toPixels(keys.int32("Bar", "Dkg_Top")));
     resize(Twips::toPixels(4650), Twips::toPixels(435));
 }
 
@@ -38,9 +37,9 @@ void Toolbar1::closeEvent(QCloseEvent *event)
     if (m_closed)
         return;
     m_closed = true;
-    const QString bar = QStringLiteral("Bar");
-    m_settings.write(bar, QStringLiteral("Dkg_Top"), QString::number(Twips::fromPixels(y())));
-    m_settings.write(bar, QStringLiteral("Dkg_Left"), QString::number(Twips::fromPixels(x())));
+    MainSettingKeys keys(m_settings);
+    keys.writeInt("Bar", "Dkg_Top", Twips::fromPixels(y()));
+    keys.writeInt("Bar", "Dkg_Left", Twips::fromPixels(x()));
     if (!m_ownerClosing)
         emit dockRequested();
 }

@@ -1,7 +1,7 @@
 #include "TopFrm.h"
 
 #include "AppVersion.h"
-#include "MainSettings.h"
+#include "MainSettingKeys.h"
 #include "Twips.h"
 
 #include <QFileInfo>
@@ -96,8 +96,8 @@ void TopFrm::showLabels(const QString &version)
 
 void TopFrm::IMGTopFrm(MainSettings &settings)
 {
-    const QString wall = QStringLiteral("Wall");
-    const QString picture = settings.text(wall, QStringLiteral("Picture"), QString());
+    MainSettingKeys keys(settings);
+    const QString picture = keys.text("Wall", "Picture");
     if (!picture.isEmpty() && QFileInfo::exists(picture)) {
         QImageReader reader(picture);
         const QImage image = reader.read();
@@ -108,10 +108,10 @@ void TopFrm::IMGTopFrm(MainSettings &settings)
             return;
         }
         m_picture = QPixmap::fromImage(image);
-        m_stretch = settings.int16(wall, QStringLiteral("WinResize"), 1) == 1;
+        m_stretch = keys.int16("Wall", "WinResize") == 1;
         if (!m_stretch)
-            m_pictureOrigin = QPoint(-settings.int16(wall, QStringLiteral(" WallHScroll"), 0),
-                                     -settings.int16(wall, QStringLiteral(" WallVScroll"), 0));
+            m_pictureOrigin =
+                QPoint(-keys.int16("Wall", " WallHScroll"), -keys.int16("Wall", " WallVScroll"));
         showLabels(QStringLiteral("Ver. ") + AppVersion::paddedVersion());
     } else {
         m_picture = builtInPicture(size());

@@ -174,6 +174,9 @@ std::vector<Key> buildTable()
             key.startDef = "7200";
         else if (key.name == u"EofMark")
             key.startDef = "1";
+        // The opening picture is shown only when one was chosen.
+        else if (key.name == u"Picture")
+            key.startDef = "";
     }
     for (int i = 0; i < 20; ++i)
         keys.push_back(

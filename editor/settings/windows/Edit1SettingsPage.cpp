@@ -81,12 +81,13 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     if (menuAnimationOffered(state().OSType)) {
         QorvState &record = state();
         const SettingsFile &settings = file();
+        const SettingKeys::Key &key = SettingsFile::key("Setting", QStringLiteral("MenuAnimation"));
         bindRecord([&record] { return QString::number(record.MenuAnimation); },
-                   [&record, &settings](const QString &value) {
-                       settings.write("Setting", QStringLiteral("MenuAnimation"), value);
+                   [&record, &settings, &key](const QString &value) {
+                       settings.write(key, value);
                        record.MenuAnimation = qint16(value.toInt());
                    },
-                   checkGetter(animation), checkSetter(animation), QStringLiteral("0"));
+                   checkGetter(animation), checkSetter(animation), key.def);
     } else {
         animation->setText(QStringLiteral("(Win98.Me 用設定項目)"));
         animation->setEnabled(false);
