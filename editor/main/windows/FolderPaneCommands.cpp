@@ -13,6 +13,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -189,8 +190,8 @@ void FolderPaneCommands::openSelected()
         return;
     if (!m_window.documents().TextFileOpen(path, 0))
         return;
-    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"),
-                              QString::number(m_pane->FileExtCombo()->currentIndex() + 1));
+    MainSettingKeys(m_window.settings())
+        .writeInt("Setting", "ExtIndexNo", m_pane->FileExtCombo()->currentIndex() + 1);
     m_window.MainText()->setFocus();
 }
 

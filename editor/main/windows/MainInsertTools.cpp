@@ -9,6 +9,7 @@
 #include "HTMLfrm.h"
 #include "MainCompletionHost.h"
 #include "MainPickerCommands.h"
+#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MenuBitmaps.h"
 #include "NumberedListFile.h"
@@ -31,7 +32,7 @@ MainInsertTools::MainInsertTools(HTMLfrm &window)
     : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
 {
     m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
-    if (window.settings().int16(QStringLiteral("Setting"), QStringLiteral("MenIcon"), 1) == 1)
+    if (MainSettingKeys(window.settings()).int16("Setting", "MenIcon") == 1)
         m_editSub->setMenuPictures(MenuBitmaps::picture(ColourPickerPicture),
                                    MenuBitmaps::picture(FontPicture));
     MainPickerCommands::equip(*m_editSub, window);

@@ -9,6 +9,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineIndexFrm.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SearchTexts.h"
@@ -55,9 +56,8 @@ MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
 
 int MainSearchCommands::menuMode() const
 {
-    return m_main.settings().number(QStringLiteral("Setting"), QStringLiteral("SearLU"), 1) == 1
-               ? TextSearch::Exact
-               : TextSearch::Folded;
+    return MainSettingKeys(m_main.settings()).number("Setting", "SearLU") == 1 ? TextSearch::Exact
+                                                                               : TextSearch::Folded;
 }
 
 bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)

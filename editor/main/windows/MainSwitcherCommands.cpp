@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainSettingKeys.h"
 #include "QorvState.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool MainSwitcherCommands::bringToFront()
 QList<WinShowFrm::Slot> MainSwitcherCommands::loggedSlots() const
 {
     const InstanceLog &log = m_main.instanceLog();
-    const int count = m_main.settings().int16(QStringLiteral("Setting"), QStringLiteral("AppECount"), 5);
+    const int count = MainSettingKeys(m_main.settings()).int16("Setting", "AppECount");
     QList<WinShowFrm::Slot> entries;
     for (int number = 1; number <= count; ++number)
         entries.append({number, log.handleOf(number), log.documentOf(number, QString())});

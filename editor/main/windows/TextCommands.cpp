@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainSettingKeys.h"
 #include "MainTextEvents.h"
 #include "QorvState.h"
 #include "TextSlots.h"
@@ -124,8 +125,8 @@ void TextCommands::KakkoMenu_Click(int index)
 {
     if (m_box->isReadOnly())
         return;
-    const bool fullWidth = m_window.settings().text(QStringLiteral("Setting"), QStringLiteral("KAKKO_HorZ"),
-                                                    QStringLiteral("0")) == QLatin1String("0");
+    const bool fullWidth =
+        MainSettingKeys(m_window.settings()).text("Setting", "KAKKO_HorZ") == QLatin1String("0");
     const auto [open, close] = TextConversions::bracketPair(index, fullWidth);
     if (open.isEmpty())
         return;
@@ -135,8 +136,7 @@ void TextCommands::KakkoMenu_Click(int index)
 
 void TextCommands::KakkoFSet_Click(int index)
 {
-    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("KAKKO_HorZ"),
-                              QString::number(index));
+    MainSettingKeys(m_window.settings()).writeInt("Setting", "KAKKO_HorZ", index);
 }
 
 void TextCommands::LineCode_Click(int index)
@@ -154,8 +154,7 @@ void TextCommands::LineCode_Click(int index)
 
 int TextCommands::defaultSlot() const
 {
-    return TextSlots::defaultSlot(
-        m_window.settings().text(QStringLiteral("Setting"), QStringLiteral("SaveSlot"), QStringLiteral("0")));
+    return TextSlots::defaultSlot(MainSettingKeys(m_window.settings()).text("Setting", "SaveSlot"));
 }
 
 void TextCommands::SaveSlot_Click(int n)
@@ -185,7 +184,7 @@ void TextCommands::Slot_Click(int n)
 {
     for (int i = 0; i < TextSlots::count(); ++i)
         m_window.commands().action(*CommandTable::slotChoose(i))->setChecked(false);
-    m_window.settings().write(QStringLiteral("Setting"), QStringLiteral("SaveSlot"), QString::number(n));
+    MainSettingKeys(m_window.settings()).writeInt("Setting", "SaveSlot", n);
     m_window.MessageToStatusBar(slotText("Slot(", n, ").Change"));
 }
 
