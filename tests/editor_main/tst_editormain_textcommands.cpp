@@ -129,6 +129,20 @@ private slots:
         QVERIFY(e->items().get("SaveSlot", 5)->text().startsWith("5: ["));
     }
 
+    void slotChoiceByKey()
+    {
+        Editor e;
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.operator->()));
+        e->MainText()->setText("x");
+        e->MainText()->setFocus();
+        QTest::keyClick(e->MainText(), Qt::Key_5, Qt::ControlModifier);
+        QTRY_COMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
+        QTest::keyClick(e->MainText(), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
+        QCOMPARE(e->MainText()->text(), QStringLiteral("x"));
+    }
+
     void slotChoice()
     {
         Editor e;

@@ -13,6 +13,8 @@
 #include "TextSlots.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace {
@@ -36,6 +38,25 @@ TextCommands::TextCommands(HTMLfrm &window) : QObject(&window), m_window(window)
 {
     bindEditing();
     bindSlots();
+    m_box->installEventFilter(this);
+}
+
+bool TextCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // The slot shortcuts are Ctrl with a digit of the main keyboard only;
+    // Ctrl with a keypad digit does nothing at all: the box claims it from
+    // the shortcuts and then drops it, as an edit control makes no
+    // character of it.
+    const QEvent::Type type = event->type();
+    if (watched == m_box && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == (Qt::ControlModifier | Qt::KeypadModifier) && key->key() >= Qt::Key_0 &&
+            key->key() <= Qt::Key_9) {
+            event->accept();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TextCommands::bindEditing()
@@ -77,6 +98,8 @@ void TextCommands::bindSlots()
             [this, n] { return m_slotFiles[std::size_t(n)]; });
         QAction *choice = c.action(*CommandTable::slotChoose(n));
         choice->setCheckable(true);
+        // Ctrl with a digit of the main keyboard (see eventFilter).
+        choice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)));
         c.bind(*CommandTable::slotChoose(n), this, [this, n] { Slot_Click(n); });
     }
     c.bind(CommandId::SlotSaveDefault, this, [this] { DefSlotSave_Click(); });

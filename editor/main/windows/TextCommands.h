@@ -31,6 +31,9 @@ public:
     // Brings the slot items' captions and load items up to date.
     void SlotSaveEdit_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void bindEditing();
     void bindSlots();
