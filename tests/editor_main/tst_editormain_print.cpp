@@ -8,8 +8,10 @@
 
 #include <QComboBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 
@@ -23,6 +25,16 @@ int pdfPages(const QString &path)
         return -1;
     // Each page object is "/Type /Page" followed by something other than "s".
     return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+// The text of a PDF file, page after page, as pdftotext reads it.
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -102,6 +114,13 @@ private slots:
         QVERIFY(pages >= 2 * factor);
         QCOMPARE(pages % factor, 0);
         QCOMPARE(pdfPages(pdf), pages);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing: run tools/install-deps");
+        const QString text = pdfText(pdf);
+        // Every line of the document is printed once per copy, in order.
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bline 0\\b"))), factor);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bline 149\\b"))), factor);
+        QVERIFY(text.indexOf(QStringLiteral("line 10\n")) < text.indexOf(QStringLiteral("line 11\n")));
         QCOMPARE(printer.pageLayout().pageSize().id(), copies.isEmpty() ? QPageSize::A3 : QPageSize::A4);
     }
 };
