@@ -1,4 +1,5 @@
 #include "Cp932Codec.h"
+#include "EditorProcesses.h"
 
 #include <QFile>
 #include <QProcess>
@@ -28,28 +29,17 @@ private:
     QString setting(const QString &file, const QString &key);
 
     QTemporaryDir m_dir;
-    QString m_program;
-    QList<QProcess *> m_running;
+    EditorProcesses m_editors;
 };
 
 void TestEditorMainProcess::initTestCase()
 {
-    const QString built = qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + "/Quorvo";
-    QVERIFY2(QFile::exists(built), qPrintable(built));
-    m_program = m_dir.path() + "/bin/Quorvo";
-    QVERIFY(QDir().mkpath(m_dir.path() + "/bin"));
-    QVERIFY(QFile::copy(built, m_program));
-    QFile::setPermissions(m_program, QFile::permissions(built));
+    QVERIFY2(m_editors.install(m_dir.path()), "the editor is not built");
 }
 
 void TestEditorMainProcess::cleanup()
 {
-    for (QProcess *p : m_running) {
-        p->kill();
-        p->waitForFinished();
-        delete p;
-    }
-    m_running.clear();
+    m_editors.killAll();
 }
 
 void TestEditorMainProcess::writeLimit(const QString &ini, int limit)
@@ -61,15 +51,7 @@ void TestEditorMainProcess::writeLimit(const QString &ini, int limit)
 
 QProcess *TestEditorMainProcess::start(const QStringList &arguments, const QString &program)
 {
-    auto *p = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QUORVEL_NOTICE_TO_STDERR", "1");
-    env.insert("QUORVEL_WINDOWS_DIR", m_dir.path() + "/windows");
-    p->setProcessEnvironment(env);
-    p->start(program.isEmpty() ? m_program : program, arguments);
-    m_running.append(p);
-    return p;
+    return m_editors.start(arguments, program);
 }
 
 QString TestEditorMainProcess::setting(const QString &file, const QString &key)
@@ -132,8 +114,8 @@ void TestEditorMainProcess::copiesInOtherFoldersAreOtherPrograms()
     const QString log = m_dir.path() + "/windows/Quorvo_TEMP_FileLog.INI";
     const QString other = m_dir.path() + "/other/Quorvo";
     QVERIFY(QDir().mkpath(m_dir.path() + "/other"));
-    QVERIFY(QFile::copy(m_program, other));
-    QFile::setPermissions(other, QFile::permissions(m_program));
+    QVERIFY(QFile::copy(m_editors.program(), other));
+    QFile::setPermissions(other, QFile::permissions(m_editors.program()));
     writeLimit(m_dir.path() + "/bin/Quorvo.ini", 1);
     writeLimit(m_dir.path() + "/other/Quorvo.ini", 1);
     QFile::remove(log);

@@ -2,6 +2,7 @@
 #include "CommandTable.h"
 #include "EditorFixture.h"
 #include "EditorLink.h"
+#include "EditorProcesses.h"
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainSwitcherCommands.h"
@@ -47,19 +48,13 @@ private:
     static int rowOf(const QTreeWidget *list, int number);
 
     QTemporaryDir m_dir;
-    QString m_program;
-    QList<QProcess *> m_running;
+    EditorProcesses m_editors;
 };
 
 void TestEditorMainSwitcher::initTestCase()
 {
-    const QString built = qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + "/Quorvo";
-    QVERIFY2(QFile::exists(built), qPrintable(built));
-    m_program = m_dir.path() + "/bin/Quorvo";
-    QVERIFY(QDir().mkpath(m_dir.path() + "/bin"));
+    QVERIFY2(m_editors.install(m_dir.path()), "the editor is not built");
     QVERIFY(QDir().mkpath(m_dir.path() + "/windows"));
-    QVERIFY(QFile::copy(built, m_program));
-    QFile::setPermissions(m_program, QFile::permissions(built));
     start();
     QTRY_VERIFY_WITH_TIMEOUT(EditorLink::ask(m_dir.path() + "/windows", 1).has_value(), 20000);
     start();
@@ -72,24 +67,12 @@ void TestEditorMainSwitcher::initTestCase()
 
 void TestEditorMainSwitcher::cleanupTestCase()
 {
-    for (QProcess *p : m_running) {
-        p->kill();
-        p->waitForFinished();
-        delete p;
-    }
+    m_editors.killAll();
 }
 
 QProcess *TestEditorMainSwitcher::start()
 {
-    auto *p = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QUORVEL_NOTICE_TO_STDERR", "1");
-    env.insert("QUORVEL_WINDOWS_DIR", m_dir.path() + "/windows");
-    p->setProcessEnvironment(env);
-    p->start(m_program, {});
-    m_running.append(p);
-    return p;
+    return m_editors.start();
 }
 
 QString TestEditorMainSwitcher::logged(const QString &key) const
@@ -198,7 +181,7 @@ void TestEditorMainSwitcher::crashedEditorIsNotListedAndNotReached()
 
     // The first editor dies without cleaning up: its socket and its log
     // entries stay behind.
-    QProcess *first = m_running.first();
+    QProcess *first = m_editors.first();
     ::kill(pid_t(first->processId()), SIGKILL);
     QVERIFY(first->waitForFinished(20000));
     QVERIFY(QFile::exists(EditorLink::socketPath(m_dir.path() + "/windows", 1)));
