@@ -1,5 +1,5 @@
+#include "BoxHost.h"
 #include "ClassCSS.h"
-#include "CompletionHost.h"
 #include "CSSFrm.h"
 #include "CssProperties.h"
 #include "EditControl.h"
@@ -25,18 +25,6 @@
 #include <functional>
 
 namespace {
-
-class Host : public CompletionHost
-{
-public:
-    EditControl box;
-    EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
-    QString completionSetting(const QString &, const QString &, const QString &def) const override
-    {
-        return def;
-    }
-    CompletionSwitches completionSwitches() const override { return {}; }
-};
 
 void whenPickerOpens(std::function<void(CSSFrm *)> act)
 {
@@ -94,7 +82,7 @@ private slots:
 private:
     std::unique_ptr<CSSFrm> shownPicker();
     // The tag analysis window on `tag`, with its first attribute selected.
-    std::unique_ptr<TagAnalyseFrm> analysisOf(Host &host, const QString &tag);
+    std::unique_ptr<TagAnalyseFrm> analysisOf(BoxHost &host, const QString &tag);
 
     QTemporaryDir m_dir;
     QString m_selectTag;
@@ -118,7 +106,7 @@ std::unique_ptr<CSSFrm> TestCssPicker::shownPicker()
     return picker;
 }
 
-std::unique_ptr<TagAnalyseFrm> TestCssPicker::analysisOf(Host &host, const QString &tag)
+std::unique_ptr<TagAnalyseFrm> TestCssPicker::analysisOf(BoxHost &host, const QString &tag)
 {
     host.box.setText(tag);
     host.box.setSelStart(2);
@@ -356,7 +344,7 @@ void TestCssPicker::escapeReturnsNothing()
 
 void TestCssPicker::tagAnalysisValueRow()
 {
-    Host host;
+    BoxHost host;
     const auto window = analysisOf(host, QStringLiteral("<td>"));
     QVERIFY(window->analysis().name() == QStringLiteral("td"));
     whenPickerOpens([](CSSFrm *picker) {
@@ -371,7 +359,7 @@ void TestCssPicker::tagAnalysisValueRow()
 
 void TestCssPicker::tagAnalysisMenuEntry()
 {
-    Host host;
+    BoxHost host;
     const auto window = analysisOf(host, QStringLiteral("<td style=\"x\" nowrap>"));
 
     // The keyword has no value: nothing opens, nothing changes.
@@ -392,7 +380,7 @@ void TestCssPicker::tagAnalysisMenuEntry()
 
 void TestCssPicker::cancelledPickerEmptiesTheValue()
 {
-    Host host;
+    BoxHost host;
     const auto window = analysisOf(host, QStringLiteral("<td style=\"x\">"));
     whenPickerOpens([](CSSFrm *picker) {
         picker->cssCombo(2)->setCurrentIndex(2);
