@@ -46,7 +46,8 @@ private slots:
     void deletingTheLastRowDisablesDelete();
 
     void shortcutFlipCreatesOnOk();
-    void restoreDefaultsMarksEveryShortcutForDeletion();
+    void everyShortcutMarkedForDeletion_data();
+    void everyShortcutMarkedForDeletion();
 
     void windowPageLoadsTheFixedRectangle();
     void windowFieldsAreClampedAndDrawn();
@@ -288,15 +289,28 @@ void TstSettingsPages::shortcutFlipCreatesOnOk()
              m_dir->path() + QStringLiteral("/Delvox"));
 }
 
-void TstSettingsPages::restoreDefaultsMarksEveryShortcutForDeletion()
+void TstSettingsPages::everyShortcutMarkedForDeletion_data()
 {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("restore defaults") << false;
+    QTest::newRow("delete-all button") << true;
+}
+
+void TstSettingsPages::everyShortcutMarkedForDeletion()
+{
+    QFETCH(bool, byButton);
     QVERIFY(
         QFile::link(m_dir->path() + QStringLiteral("/Kestrow"), sendTo() + QStringLiteral("/_QVT Kestrow")));
     open();
     auto *view = child<QTreeWidget>("ShCutView");
     QCOMPARE(view->topLevelItem(3)->text(0), QStringLiteral("○"));
-    m_frm->restoreDefaults();
+    if (byButton)
+        child<QPushButton>("DelStCutCommand")->click();
+    else
+        m_frm->restoreDefaults();
     QCOMPARE(view->topLevelItem(3)->text(0), QStringLiteral("×"));
+    // Nothing is deleted before OK.
+    QVERIFY(QFileInfo(sendTo() + QStringLiteral("/_QVT Kestrow")).isSymLink());
     m_frm->applyAndClose();
     QVERIFY(!QFileInfo(sendTo() + QStringLiteral("/_QVT Kestrow")).isSymLink());
 }

@@ -22,12 +22,16 @@ ShortcutSettingsPage::ShortcutSettingsPage(const SettingsPages::Page &page, Sett
                              QStringLiteral("作成場所"), QStringLiteral("ﾘﾝｸ先")});
     m_view->header()->setSectionsClickable(false);
     column()->addWidget(m_view, 1);
-    // Marking every row "×" and pressing OK removes the shortcuts; the
-    // button itself has no action.
+    // The button marks every row "×"; OK then removes the shortcuts, so
+    // that nothing is deleted before the user confirms the dialog.
     auto *deleteAll =
         new QPushButton(QStringLiteral("送るﾒﾆｭｰへ作成されているｼｮｰﾄｶｯﾄをすべて削除する"), this);
     deleteAll->setObjectName(QStringLiteral("DelStCutCommand"));
     column()->addWidget(deleteAll);
+    connect(deleteAll, &QPushButton::clicked, this, [this] {
+        SendToShortcuts::unmarkAll(m_rows);
+        refresh();
+    });
     connect(m_view, &QTreeWidget::itemDoubleClicked, this, &ShortcutSettingsPage::ShCutView_DblClick);
 }
 
