@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPlainTextDocumentLayout>
 #include <QProcess>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <algorithm>
@@ -54,6 +57,16 @@ int runSteps(const QString &path)
     box.setText(ready.text);
     report("setText_ms", timer.elapsed());
     report("steps-peak_MiB", BenchSupport::peakMiB());
+    {
+        // The floor any open through Qt's text document has: the same text
+        // into a bare document with the plain-text layout, no box, no undo.
+        QTextDocument bare;
+        bare.setDocumentLayout(new QPlainTextDocumentLayout(&bare));
+        bare.setUndoRedoEnabled(false);
+        timer.restart();
+        QTextCursor(&bare).insertText(ready.text);
+        report("qt-fill-only_ms", timer.elapsed());
+    }
     return 0;
 }
 
@@ -153,13 +166,21 @@ int main(int argc, char **argv)
         }
     }
     const QStringList order = {
-        QStringLiteral("cat_ms"),         QStringLiteral("read+decode_ms"),
-        QStringLiteral("decode-only_ms"), QStringLiteral("line-ends_ms"),
-        QStringLiteral("byte-count_ms"),  QStringLiteral("setText_ms"),
-        QStringLiteral("steps-peak_MiB"), QStringLiteral("baseline-peak_MiB"),
-        QStringLiteral("open_ms"),        QStringLiteral("first-paint_ms"),
-        QStringLiteral("whole-text_ms"),  QStringLiteral("open-peak_MiB"),
-        QStringLiteral("save_ms"),        QStringLiteral("save-peak_MiB"),
+        QStringLiteral("cat_ms"),
+        QStringLiteral("read+decode_ms"),
+        QStringLiteral("decode-only_ms"),
+        QStringLiteral("line-ends_ms"),
+        QStringLiteral("byte-count_ms"),
+        QStringLiteral("setText_ms"),
+        QStringLiteral("qt-fill-only_ms"),
+        QStringLiteral("steps-peak_MiB"),
+        QStringLiteral("baseline-peak_MiB"),
+        QStringLiteral("open_ms"),
+        QStringLiteral("first-paint_ms"),
+        QStringLiteral("whole-text_ms"),
+        QStringLiteral("open-peak_MiB"),
+        QStringLiteral("save_ms"),
+        QStringLiteral("save-peak_MiB"),
     };
     BenchSupport::printMedians(out, figures, order);
     return 0;
