@@ -18,16 +18,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLoadingNotice = QStringLiteral("読み込み中です (終わるまで編集できません)");
 
-// The editor's settings file as the settings table reads it.
-SettingsFile editorSettings()
-{
-    SettingKeys::Context context;
-    context.programFolder = Folders::programFolder();
-    return SettingsFile(context.programFolder + QLatin1Char('/') + DocumentSettings::programName() +
-                            QStringLiteral(".ini"),
-                        context);
-}
-
 } // namespace
 
 bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
@@ -197,7 +187,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QString();
     case Outcome::TooLarge: {
         const CommonPaths paths;
-        const QString wordPath = editorSettings().read("Path", QStringLiteral("WordPath"));
+        const QString wordPath = SettingsFile::editor().read("Path", QStringLiteral("WordPath"));
         const QString text =
             QLatin1Char('"') + paths.GetShortPath(longPath) + QLatin1Char('"') + kCrLf + kCrLf +
             QStringLiteral("ｻｲｽﾞが大きすぎます(") + QString::number(QFileInfo(longPath).size()) +

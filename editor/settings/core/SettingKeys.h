@@ -48,8 +48,9 @@ public:
         // Read at the main window's load into the state record and written
         // back when it closes; the settings dialog changes the record only.
         bool state = false;
-        // The main window's start-up reads pass this default where it is
-        // not the settings dialog's; nullptr where both agree.
+        // The programs' own reads (the main window's start-up and every
+        // other reader but the settings dialog) pass this default where it
+        // is not the dialog's; nullptr where both agree.
         const char *startDef = nullptr;
     };
 

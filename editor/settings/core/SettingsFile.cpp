@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include "CommonSettings.h"
+#include "Folders.h"
 
 #include <QtGlobal>
 
@@ -14,6 +15,15 @@ constexpr int ByFullPath = 2;
 SettingsFile::SettingsFile(QString path, SettingKeys::Context context)
     : m_path(std::move(path)), m_context(std::move(context))
 {}
+
+SettingsFile SettingsFile::editor()
+{
+    SettingKeys::Context context;
+    context.programFolder = Folders::programFolder();
+    context.documents = Folders::specialFolder(Folders::MyDocuments);
+    context.desktop = Folders::specialFolder(Folders::Desktop);
+    return SettingsFile(context.programFolder + QStringLiteral("/Quorvo.ini"), context);
+}
 
 const SettingKeys::Key &SettingsFile::key(const char *section, const QString &name)
 {
@@ -31,6 +41,17 @@ QString SettingsFile::read(const SettingKeys::Key &key) const
 QString SettingsFile::read(const char *section, const QString &name) const
 {
     return read(key(section, name));
+}
+
+QString SettingsFile::readAtStart(const SettingKeys::Key &key) const
+{
+    return CommonSettings().GetINIex(ByFullPath, m_path, QLatin1String(key.section), key.name,
+                                     SettingKeys::startDefault(key, m_context));
+}
+
+QString SettingsFile::readAtStart(const char *section, const QString &name) const
+{
+    return readAtStart(key(section, name));
 }
 
 bool SettingsFile::write(const SettingKeys::Key &key, const QString &value) const

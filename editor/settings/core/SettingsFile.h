@@ -10,6 +10,9 @@ class SettingsFile
 {
 public:
     SettingsFile(QString path, SettingKeys::Context context);
+    // The editor's settings file in the program folder, with the defaults
+    // that need no window (the editing box's font stays the caller's).
+    static SettingsFile editor();
 
     const QString &path() const { return m_path; }
     const SettingKeys::Context &context() const { return m_context; }
@@ -17,6 +20,10 @@ public:
     // The stored value, or the key's default when it is missing.
     QString read(const SettingKeys::Key &key) const;
     QString read(const char *section, const QString &name) const;
+    // The same for the programs' own reads, which pass the key's start-up
+    // default where it differs from the settings dialog's.
+    QString readAtStart(const SettingKeys::Key &key) const;
+    QString readAtStart(const char *section, const QString &name) const;
     // False when the writer refused it or the file could not be written.
     bool write(const SettingKeys::Key &key, const QString &value) const;
     bool write(const char *section, const QString &name, const QString &value) const;
