@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -40,6 +41,18 @@ private slots:
         HenFrm *w = open(e);
         QVERIFY(w && w->isVisible());
         QVERIFY(w->Opentxt(1)->text().isEmpty());
+        // The steps every conversion takes are ticked for good, inside the
+        // frame with the choices.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(w->DummyCheck(i)->isVisible());
+            QVERIFY(w->DummyCheck(i)->isChecked());
+            QVERIFY(!w->DummyCheck(i)->isEnabled());
+            QVERIFY(w->DummyCheck(i)->text().isEmpty());
+            QVERIFY(w->F()->isAncestorOf(w->DummyCheck(i)));
+            QVERIFY(w->F()->isAncestorOf(w->Chk(i)));
+        }
+        QVERIFY(w->F()->title().isEmpty());
+        QVERIFY(w->F()->isAncestorOf(w->TITLEText()));
         w->Chk(0)->setChecked(false);
         QVERIFY(!w->TITLEText()->isEnabled());
         w->Chk(0)->setChecked(true);

@@ -10,6 +10,7 @@ class MainSettings;
 class MainStatusBar;
 class QAction;
 class QMainWindow;
+class QString;
 class QToolBar;
 class QWidget;
 class Toolbar1;
@@ -30,6 +31,11 @@ public:
 
     // The bars, once they are built.
     void setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame, MainStatusBar *statusBar);
+
+    // Fills the folder pane's filter list from the settings, choosing the
+    // starting filter, shows the folder in it and takes the pane's stored
+    // width; without a stored width the pane keeps the width it has.
+    void prepareFolderPane(const QString &folder);
 
     // Lays out the client area for the bars and switches shown now.
     void resize();
