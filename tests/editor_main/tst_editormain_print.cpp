@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -95,6 +96,24 @@ private slots:
         QCOMPARE(shown.size(), (fonts + 14) / 15 + 1);
         QCOMPARE(shown.first(), QStringLiteral(" ﾌｫﾝﾄ展開中... □□□□□□□□□□"));
         QVERIFY(shown.last().isEmpty());
+    }
+
+    void fileMenuShowsTheProgressInTheStatusBar()
+    {
+        Editor e;
+        e->MainText()->setText("text");
+        e->setPanelText(1, "before");
+        QStringList seen;
+        // The window is modal: look at the panel once it is up, then close it.
+        QTimer::singleShot(0, e.m_window.get(), [&] {
+            seen << e->panelText(1);
+            if (auto *w = e->findChild<EditorSettingPrintFrm *>())
+                w->reject();
+        });
+        e->commands().prepare();
+        QVERIFY(e->commands().run(CommandId::FilePrint));
+        QCOMPARE(seen, QStringList{QString()});
+        QVERIFY(!e->findChild<EditorSettingPrintFrm *>());
     }
 
     void listsOpenWithDown()
