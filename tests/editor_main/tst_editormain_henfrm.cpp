@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -52,6 +53,12 @@ private slots:
             QVERIFY(w->F()->isAncestorOf(w->Chk(i)));
         }
         QVERIFY(w->F()->title().isEmpty());
+        const QList<QLabel *> labels = w->F()->findChildren<QLabel *>();
+        const auto breakLabel = std::find_if(labels.begin(), labels.end(), [](const QLabel *l) {
+            return l->text() == QStringLiteral("改行を<BR>ﾀｸﾞに変換");
+        });
+        QVERIFY(breakLabel != labels.end());
+        QCOMPARE((*breakLabel)->textFormat(), Qt::PlainText);
         QVERIFY(w->F()->isAncestorOf(w->TITLEText()));
         w->Chk(0)->setChecked(false);
         QVERIFY(!w->TITLEText()->isEnabled());

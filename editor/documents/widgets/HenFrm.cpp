@@ -56,7 +56,10 @@ HenFrm::HenFrm(Documents &documents, QWidget *parent)
         m_dummyChecks[i]->setChecked(true);
         m_dummyChecks[i]->setEnabled(false);
         inner->addWidget(m_dummyChecks[i], line, 0);
-        inner->addWidget(new QLabel(steps[i], m_frame), line++, 1, 1, 2);
+        auto *step = new QLabel(steps[i], m_frame);
+        // "<BR>" is text to read here, not a line break.
+        step->setTextFormat(Qt::PlainText);
+        inner->addWidget(step, line++, 1, 1, 2);
     }
     const QString checkCaptions[] = {QStringLiteral("<HTML> <HEAD> <TITLE> <BODY> ﾀｸﾞを設置する"),
                                      QStringLiteral("半角ｽﾍﾟｰｽは変換しない")};
