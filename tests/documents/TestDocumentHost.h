@@ -66,6 +66,11 @@ public:
         dialogs.append(request);
         return dialogAnswer;
     }
+    // A box that is full takes no text.
+    bool replaceEditorText(const QString &text) override
+    {
+        return !boxFull && EditControlDocumentHost::replaceEditorText(text);
+    }
     bool startProgram(const QString &program, const QStringList &arguments) override
     {
         started.append(QStringList{program} + arguments);
@@ -81,6 +86,7 @@ public:
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 
     bool subclassed = true;
+    bool boxFull = false;
     int tabCount = 1;
     QString path;
     QString folder;

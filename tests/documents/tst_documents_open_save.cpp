@@ -1,3 +1,4 @@
+#include "CommonSettings.h"
 #include "Documents.h"
 #include "FileMenuCommands.h"
 #include "RecentFiles.h"
@@ -29,6 +30,8 @@ private slots:
     void notTextAsksForAssociatedProgram();
     void sizeQuestion_data();
     void sizeQuestion();
+    void tooLargeOffersTheWordProcessor_data();
+    void tooLargeOffersTheWordProcessor();
     void invalidCp932IsToldAndNeverSavedSilently();
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
@@ -273,6 +276,37 @@ void TestDocumentsOpenSave::sizeQuestion()
     }
     QCOMPARE(m_host->editorText() == QStringLiteral("old"), !opened);
     QVERIFY(m_folder->logMessages().isEmpty());
+}
+
+void TestDocumentsOpenSave::tooLargeOffersTheWordProcessor_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored word processor") << true;
+    QTest::newRow("missing: the desktop's") << false;
+}
+
+void TestDocumentsOpenSave::tooLargeOffersTheWordProcessor()
+{
+    QFETCH(bool, stored);
+    const QString own = m_folder->write("bin/writer.sh", "#!/bin/sh\n");
+    const QString desktop = m_folder->write("bin/desktopwriter.sh", "#!/bin/sh\n");
+    if (stored)
+        m_folder->write("Quorvo.ini", "[Path]\r\nWordPath=" + own.toUtf8() + "\r\n");
+    const QString winIni = Folders::windowsFolder() + "/WIN.INI";
+    const CommonSettings settings;
+    QVERIFY(settings.SetINIex(2, winIni, QStringLiteral("embedding"), QStringLiteral("Wordpad.Document.1"),
+                              "D,D," + desktop));
+    const QString path = m_folder->write("huge.txt", "text\r\n");
+    m_host->boxFull = true;
+    m_host->answers = {MessageAnswer::Ok};
+    const bool opened = m_documents->TextFileOpen(path, 0);
+    settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
+    QVERIFY(!opened);
+    const QString program = stored ? own : desktop;
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
+    QVERIFY(m_host->lastMessage().endsWith("\"" + QFileInfo(program).completeBaseName() + "\"で開きますか?"));
+    QCOMPARE(m_host->started, QList<QStringList>{(QStringList{program, path})});
 }
 
 void TestDocumentsOpenSave::invalidCp932IsToldAndNeverSavedSilently()

@@ -1,9 +1,12 @@
 // The tool bar's commands, its drop-down lists and the outside programs.
 
+#include "CommonSettings.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "Folders.h"
 #include "MainDocumentHost.h"
 #include "NoticeBox.h"
+#include "SettingKeys.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,6 +24,18 @@ QStringList listKeys(QAction *button)
     for (QAction *a : button->menu()->actions())
         keys << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     return keys;
+}
+
+// A program that leaves "<itself>.ran" behind when it is started.
+QString markerProgram(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    return path;
 }
 
 } // namespace
@@ -130,6 +145,82 @@ private slots:
         QCOMPARE(QString::fromUtf8(out.readAll()),
                  "[" + sQorv.NawFileName + "]\n[--dir=" + e.work() + "/]\n");
         QVERIFY(!QFile::exists(e.work() + "/x"));
+    }
+
+    // "%PROGRAM%" in value stands for the program folder; "" in ini: no
+    // [PrgReg] keys at all.
+    void outsideProgramsReadTheTable_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("first missing: Delvox") << QByteArray() << 0 << "\"%PROGRAM%/Delvox\" %PATH%" << true;
+        QTest::newRow("second missing: file manager") << QByteArray() << 1 << "xdg-open %DIR%" << true;
+        QTest::newRow("third missing: none") << QByteArray() << 2 << "" << false;
+        QTest::newRow("first stored")
+            << QByteArray("[PrgReg]\r\nPrgReg0=/bin/a %PATH%\r\n") << 0 << "/bin/a %PATH%" << true;
+        QTest::newRow("second stored empty") << QByteArray("[PrgReg]\r\nPrgReg1=\r\n") << 1 << "" << false;
+        QTest::newRow("third stored")
+            << QByteArray("[PrgReg]\r\nPrgReg2=/bin/c\r\n") << 2 << "/bin/c" << true;
+    }
+    void outsideProgramsReadTheTable()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(int, n);
+        QFETCH(QString, value);
+        QFETCH(bool, listed);
+        Editor e(ini);
+        value.replace("%PROGRAM%", e.m_dir.path());
+        QAction *item = e->items().get("MenOPg", n);
+        QCOMPARE(item->data().toString(), value);
+        QCOMPARE(item->text(), value.isEmpty() || value == u"(なし)" ? QStringLiteral("(未登録)") : value);
+        e->commands().prepare();
+        QCOMPARE(item->isEnabled(), listed);
+        QCOMPARE(listKeys(toolButton(e.window(), "Tool")).contains(QStringLiteral("Tool%1").arg(n + 3)),
+                 listed);
+        if (ini.isEmpty()) {
+            SettingKeys::Context context;
+            context.programFolder = e.m_dir.path();
+            QCOMPARE(value, SettingKeys::startDefault(SettingKeys::outsideProgram(n), context));
+        }
+    }
+
+    void fixedProgramsReadTheTable_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("paint program stored")
+            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << true;
+        QTest::newRow("paint program missing: the desktop's")
+            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << false;
+        QTest::newRow("word processor stored")
+            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << true;
+        QTest::newRow("word processor missing: the desktop's")
+            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << false;
+    }
+    void fixedProgramsReadTheTable()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, key);
+        QFETCH(bool, stored);
+        Editor e(stored ? "[Path]\r\n" + key + "=%WORK%/stored.sh\r\n" : QByteArray());
+        const QString own = markerProgram(e.work() + "/stored.sh");
+        const QString desktop = markerProgram(e.work() + "/desktop.sh");
+        QVERIFY(!own.isEmpty() && !desktop.isEmpty());
+        // Written through the settings services, which the look-up reads back at once.
+        const QString winIni = Folders::windowsFolder() + "/WIN.INI";
+        const CommonSettings settings;
+        const QString section = QStringLiteral("embedding");
+        QVERIFY(settings.SetINIex(2, winIni, section, QStringLiteral("PBrush"), "P,P," + desktop));
+        QVERIFY(
+            settings.SetINIex(2, winIni, section, QStringLiteral("Wordpad.Document.1"), "D,D," + desktop));
+        e->commands().run(CommandId(command));
+        settings.SetINIex(2, winIni, section, std::nullopt, std::nullopt);
+        const QString started = stored ? own : desktop;
+        QTRY_VERIFY(QFile::exists(started + ".ran"));
+        QVERIFY(!QFile::exists((stored ? desktop : own) + ".ran"));
     }
 
     void unregisteredProgramIsReported()

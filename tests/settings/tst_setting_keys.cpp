@@ -3,6 +3,7 @@
 #include "SettingValues.h"
 
 #include "CommonSettings.h"
+#include "Folders.h"
 
 #include <QFile>
 #include <QSet>
@@ -18,6 +19,9 @@ private slots:
     void namesAreUnique();
     void defaults_data();
     void defaults();
+    void desktopProgramDefaults_data();
+    void desktopProgramDefaults();
+    void outsideProgramsByNumber();
     void rectField_data();
     void rectField();
     void backupFolder_data();
@@ -140,6 +144,72 @@ void TstSettingKeys::defaults()
     QVERIFY(key);
     QCOMPARE(SettingKeys::defaultValue(*key, context()), def);
     QCOMPARE(key->state, state);
+}
+
+void TstSettingKeys::desktopProgramDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entry");  // the desktop's entry naming the program; "" none
+    QTest::addColumn<QString>("given");  // "<unset>": left to the look-up
+    QTest::addColumn<QString>("result"); // "%P": the program
+    QTest::newRow("word processor of the desktop") << "WordPath"
+                                                   << "Wordpad.Document.1"
+                                                   << "<unset>"
+                                                   << "%P";
+    QTest::newRow("paint program of the desktop") << "PaintPath"
+                                                  << "PBrush"
+                                                  << "<unset>"
+                                                  << "%P";
+    QTest::newRow("paint program is not the word processor") << "PaintPath"
+                                                             << "Wordpad.Document.1"
+                                                             << "<unset>"
+                                                             << "";
+    QTest::newRow("desktop registers none") << "WordPath"
+                                            << ""
+                                            << "<unset>"
+                                            << "";
+    QTest::newRow("caller's program wins") << "WordPath"
+                                           << "Wordpad.Document.1"
+                                           << "/opt/w"
+                                           << "/opt/w";
+}
+
+void TstSettingKeys::desktopProgramDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, entry);
+    QFETCH(QString, given);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    const QString program = dir.filePath("writer");
+    QFile p(program);
+    QVERIFY(p.open(QIODevice::WriteOnly));
+    p.close();
+    const QString winIni = Folders::windowsFolder() + QStringLiteral("/WIN.INI");
+    const CommonSettings settings;
+    settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
+    if (!entry.isEmpty())
+        QVERIFY(settings.SetINIex(2, winIni, QStringLiteral("embedding"), entry, "E,E," + program));
+    SettingKeys::Context c = context();
+    if (given != u"<unset>")
+        (name == u"WordPath" ? c.wordProcessor : c.paintProgram) = given;
+    const SettingsFile file(dir.filePath("Quorvo.ini"), c);
+    QCOMPARE(file.read("Path", name), result.replace("%P", program));
+    QVERIFY(file.write("Path", name, QStringLiteral("/usr/bin/stored")));
+    QCOMPARE(file.read("Path", name), QStringLiteral("/usr/bin/stored"));
+    settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
+}
+
+void TstSettingKeys::outsideProgramsByNumber()
+{
+    for (int n = 0; n < 3; ++n) {
+        const SettingKeys::Key &key = SettingKeys::outsideProgram(n);
+        QCOMPARE(QLatin1String(key.section), QLatin1String("PrgReg"));
+        QCOMPARE(key.name, QStringLiteral("PrgReg%1").arg(n));
+    }
+    // The menu shows a missing third entry as unregistered, as the dialog does.
+    QCOMPARE(SettingKeys::startDefault(SettingKeys::outsideProgram(2), context()), QString());
+    QCOMPARE(SettingKeys::defaultValue(SettingKeys::outsideProgram(2), context()), QStringLiteral("(なし)"));
 }
 
 void TstSettingKeys::rectField_data()

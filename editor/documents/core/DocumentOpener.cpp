@@ -1,7 +1,6 @@
 #include "DocumentOpener.h"
 
 #include "CommonPaths.h"
-#include "CommonSettings.h"
 #include "CommonText.h"
 #include "Cp932Codec.h"
 #include "Documents.h"
@@ -9,6 +8,7 @@
 #include "DocumentText.h"
 #include "Folders.h"
 #include "RecentFiles.h"
+#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -17,6 +17,16 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kLoadingNotice = QStringLiteral("読み込み中です (終わるまで編集できません)");
+
+// The editor's settings file as the settings table reads it.
+SettingsFile editorSettings()
+{
+    SettingKeys::Context context;
+    context.programFolder = Folders::programFolder();
+    return SettingsFile(context.programFolder + QLatin1Char('/') + DocumentSettings::programName() +
+                            QStringLiteral(".ini"),
+                        context);
+}
 
 } // namespace
 
@@ -187,8 +197,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QString();
     case Outcome::TooLarge: {
         const CommonPaths paths;
-        const QString wordPath = DocumentSettings::value(QStringLiteral("Path"), QStringLiteral("WordPath"),
-                                                         CommonSettings().GetWindowsAppPathForWinINI(2));
+        const QString wordPath = editorSettings().read("Path", QStringLiteral("WordPath"));
         const QString text =
             QLatin1Char('"') + paths.GetShortPath(longPath) + QLatin1Char('"') + kCrLf + kCrLf +
             QStringLiteral("ｻｲｽﾞが大きすぎます(") + QString::number(QFileInfo(longPath).size()) +

@@ -21,8 +21,12 @@ const SettingKeys::Key &MainSettingKeys::key(const char *section, const char *na
 
 QString MainSettingKeys::text(const char *section, const char *name)
 {
-    const SettingKeys::Key &k = key(section, name);
-    return m_settings.text(QLatin1String(k.section), k.name, SettingKeys::startDefault(k, m_context));
+    return text(key(section, name));
+}
+
+QString MainSettingKeys::text(const SettingKeys::Key &key)
+{
+    return m_settings.text(QLatin1String(key.section), key.name, SettingKeys::startDefault(key, m_context));
 }
 
 qint16 MainSettingKeys::int16(const char *section, const char *name)

@@ -21,6 +21,8 @@ public:
     static const SettingKeys::Key &key(const char *section, const char *name);
 
     QString text(const char *section, const char *name);
+    // A key whose name is made rather than spelled (the outside programs).
+    QString text(const SettingKeys::Key &key);
     qint16 int16(const char *section, const char *name);
     qint32 int32(const char *section, const char *name);
     qint32 int32(const char *section, const char *name, qint32 presentValue);

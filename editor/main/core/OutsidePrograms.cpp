@@ -8,24 +8,6 @@ const QString NotRegistered = QStringLiteral("(なし)");
 
 } // namespace
 
-QString OutsidePrograms::key(int n)
-{
-    return QStringLiteral("PrgReg") + QString::number(n);
-}
-
-QString OutsidePrograms::defaultValue(int n, const QString &programFolder)
-{
-    switch (n) {
-    case 0:
-        // Quoted, so that a program folder with blanks stays one argument.
-        return QLatin1Char('"') + programFolder + QStringLiteral("/Delvox\" %PATH%");
-    case 1:
-        return QStringLiteral("xdg-open %DIR%");
-    default:
-        return QString();
-    }
-}
-
 bool OutsidePrograms::isRegistered(const QString &value)
 {
     return !value.isEmpty() && value != NotRegistered;

@@ -4,7 +4,6 @@
 #include "BusyPointer.h"
 #include "ClickMenH.h"
 #include "Commands.h"
-#include "CommonSettings.h"
 #include "EditBoxUtilities.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -305,8 +304,7 @@ void ToolBarCommands::tool()
 
 QString ToolBarCommands::registered(int n)
 {
-    return m_window.settings().text(QStringLiteral("PrgReg"), OutsidePrograms::key(n),
-                                    OutsidePrograms::defaultValue(n, Folders::programFolder()));
+    return MainSettingKeys(m_window.settings()).text(SettingKeys::outsideProgram(n));
 }
 
 void ToolBarCommands::SetAppMenu()
@@ -342,18 +340,17 @@ void ToolBarCommands::MenOPg_Click(int n)
 
 void ToolBarCommands::MenOPgPaint_Click()
 {
-    startFixedProgram(QStringLiteral("PaintPath"), 1);
+    startFixedProgram("PaintPath");
 }
 
 void ToolBarCommands::MenOPgWord_Click()
 {
-    startFixedProgram(QStringLiteral("WordPath"), 2);
+    startFixedProgram("WordPath");
 }
 
-void ToolBarCommands::startFixedProgram(const QString &key, int desktopEntry)
+void ToolBarCommands::startFixedProgram(const char *key)
 {
-    const QString path = m_window.settings().text(QStringLiteral("Path"), key,
-                                                  CommonSettings().GetWindowsAppPathForWinINI(desktopEntry));
+    const QString path = MainSettingKeys(m_window.settings()).text("Path", key);
     if (!path.isEmpty())
         ShellVerbs::startProgram(path, {});
 }

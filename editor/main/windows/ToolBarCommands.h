@@ -37,7 +37,8 @@ private:
     void tool();
     void switchDocking();
     QString registered(int n);
-    void startFixedProgram(const QString &key, int desktopEntry);
+    // Starts the program of [Path] key, the desktop's own one by default.
+    void startFixedProgram(const char *key);
     qint32 documentKind() const;
 
     HTMLfrm &m_window;

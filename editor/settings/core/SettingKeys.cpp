@@ -1,6 +1,9 @@
 #include "SettingKeys.h"
 
+#include "CommonSettings.h"
+
 #include <QStringList>
+#include <QtGlobal>
 
 namespace {
 
@@ -177,6 +180,9 @@ std::vector<Key> buildTable()
         // The opening picture is shown only when one was chosen.
         else if (key.name == u"Picture")
             key.startDef = "";
+        // The menu leaves the third outside program empty; both mean none.
+        else if (key.name == u"PrgReg2")
+            key.startDef = "";
     }
     for (int i = 0; i < 20; ++i)
         keys.push_back(
@@ -202,6 +208,28 @@ const SettingKeys::Key *SettingKeys::find(QStringView section, QStringView name)
     return nullptr;
 }
 
+const SettingKeys::Key &SettingKeys::outsideProgram(int n)
+{
+    const Key *key = find(u"PrgReg", QStringLiteral("PrgReg%1").arg(n));
+    Q_ASSERT_X(key, "SettingKeys::outsideProgram", "no such outside program");
+    return *key;
+}
+
+QString SettingKeys::registeredProgram(DefaultFrom from)
+{
+    // The desktop's look-up numbers its two programs.
+    constexpr int PaintProgramEntry = 1;
+    constexpr int WordProcessorEntry = 2;
+    switch (from) {
+    case DefaultFrom::WordProcessor:
+        return CommonSettings().GetWindowsAppPathForWinINI(WordProcessorEntry);
+    case DefaultFrom::PaintProgram:
+        return CommonSettings().GetWindowsAppPathForWinINI(PaintProgramEntry);
+    default:
+        return QString();
+    }
+}
+
 QString SettingKeys::defaultValue(const Key &key, const Context &context)
 {
     switch (key.from) {
@@ -213,9 +241,9 @@ QString SettingKeys::defaultValue(const Key &key, const Context &context)
         return key.def.contains(QLatin1Char('"')) ? QLatin1Char('"') + context.programFolder + key.def
                                                   : context.programFolder + key.def;
     case DefaultFrom::WordProcessor:
-        return context.wordProcessor;
+        return context.wordProcessor ? *context.wordProcessor : registeredProgram(key.from);
     case DefaultFrom::PaintProgram:
-        return context.paintProgram;
+        return context.paintProgram ? *context.paintProgram : registeredProgram(key.from);
     case DefaultFrom::Documents:
         return context.documents;
     case DefaultFrom::Desktop:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Every fixed key of the editor's settings file in one table: its section,
@@ -29,8 +30,8 @@ public:
     {
         Fixed,         // the text itself
         ProgramFolder, // the program folder followed by the text
-        WordProcessor, // the word processor the system registers
-        PaintProgram,  // the paint program the system registers
+        WordProcessor, // the word processor the desktop registers
+        PaintProgram,  // the paint program the desktop registers
         Documents,     // the user's documents folder
         Desktop,       // the user's desktop folder
         EditorFont,    // the editing box's font name
@@ -56,8 +57,10 @@ public:
     struct Context
     {
         QString programFolder;
-        QString wordProcessor;
-        QString paintProgram;
+        // Left unset, the program the desktop registers is looked up when a
+        // key that takes it is read.
+        std::optional<QString> wordProcessor;
+        std::optional<QString> paintProgram;
         QString documents;
         QString desktop;
         QString editorFont;
@@ -68,6 +71,11 @@ public:
     // The key of that section and name (letter case ignored, as the file
     // does); nullptr when the table has none.
     static const Key *find(QStringView section, QStringView name);
+    // [PrgReg] entry n (0 to 2) of the outside programs.
+    static const Key &outsideProgram(int n);
+    // The program the desktop registers for a WordProcessor or PaintProgram
+    // default; "" when it registers none and for every other source.
+    static QString registeredProgram(DefaultFrom from);
     // The default a reader passes for the key.
     static QString defaultValue(const Key &key, const Context &context);
     // The default the main window's start-up read passes.
