@@ -276,7 +276,7 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
-    m_layout->setDirWidth(Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth")));
+    m_layout->restoreDirWidth();
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));

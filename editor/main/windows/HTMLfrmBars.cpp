@@ -139,8 +139,8 @@ void HTMLfrm::MenV_Click(int index)
     if (!item)
         return;
     item->setChecked(!item->isChecked());
+    m_layout->storeDirWidth();
     MainSettingKeys keys(m_settings);
-    keys.writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_layout->dirWidth()));
     const auto tick = [this](int i) { return m_items.get(QStringLiteral("MenV"), i)->isChecked() ? 1 : 0; };
     BarSet(tick(0), tick(1), sQorv.DkgToolBar, tick(2));
     keys.writeInt("Bar", "ToolBarShow0", tick(0));

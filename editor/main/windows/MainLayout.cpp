@@ -97,6 +97,16 @@ void MainLayout::prepareFolderPane(const QString &folder)
     m_dirWidth = Twips::toPixels(keys.int32("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth)));
 }
 
+void MainLayout::restoreDirWidth()
+{
+    m_dirWidth = Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth"));
+}
+
+void MainLayout::storeDirWidth()
+{
+    MainSettingKeys(m_settings).writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth));
+}
+
 void MainLayout::splitterReleased(int width)
 {
     if (width > 0 && width != m_dirWidth) {

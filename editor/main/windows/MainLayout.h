@@ -45,7 +45,10 @@ public:
 
     // The folder pane's width in pixels; a splitter drag sets it.
     int dirWidth() const { return m_dirWidth; }
-    void setDirWidth(int width) { m_dirWidth = width; }
+    // Takes the pane's width from [Bar] DirectoryTreeWidth (its default when
+    // missing); writes the width there.
+    void restoreDirWidth();
+    void storeDirWidth();
     // The splitter (FrameReSise) on the folder pane's right edge.
     QWidget *splitter() const { return m_frameReSise; }
     // The floating tool window while it exists.
