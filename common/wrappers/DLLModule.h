@@ -121,8 +121,9 @@ int ImeReconvert(EditControl *edit);
 
 // -- Combo boxes and lists ----------------------------------------------------
 
-// Qt combo boxes open their list with Alt+Down or F4 whatever this says:
-// nothing happens, answers 0.
+// Flag other than 0 gives a combo box the extended keyboard interface (Down
+// opens the closed list), 0 takes it away; F4 and Alt+Down open the list
+// either way. A widget that is not a combo box is left alone. Answers 0.
 int SetComboExtendedUI(QWidget *combo, int flag);
 // Height of the combo box's selection field (twips); -1 (nothing changed)
 // for a height outside 1..255 pixels or a widget that is not a combo box.

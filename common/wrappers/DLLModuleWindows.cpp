@@ -1,6 +1,7 @@
 #include "DLLModule.h"
 
 #include "ClassCommon.h"
+#include "ComboExtendedUI.h"
 #include "PictureBox.h"
 #include "ProcessList.h"
 #include "VersionRecord.h"
@@ -150,8 +151,10 @@ bool SetSysAnimation(int, int)
     return true;
 }
 
-int SetComboExtendedUI(QWidget *, int)
+int SetComboExtendedUI(QWidget *combo, int flag)
 {
+    if (auto *box = qobject_cast<QComboBox *>(combo))
+        ComboExtendedUI::set(box, flag != 0);
     return 0;
 }
 

@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -40,6 +42,24 @@ private slots:
         HenFrm *w = open(e);
         QVERIFY(w && w->isVisible());
         QVERIFY(w->Opentxt(1)->text().isEmpty());
+        // The steps every conversion takes are ticked for good, inside the
+        // frame with the choices.
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(w->DummyCheck(i)->isVisible());
+            QVERIFY(w->DummyCheck(i)->isChecked());
+            QVERIFY(!w->DummyCheck(i)->isEnabled());
+            QVERIFY(w->DummyCheck(i)->text().isEmpty());
+            QVERIFY(w->F()->isAncestorOf(w->DummyCheck(i)));
+            QVERIFY(w->F()->isAncestorOf(w->Chk(i)));
+        }
+        QVERIFY(w->F()->title().isEmpty());
+        const QList<QLabel *> labels = w->F()->findChildren<QLabel *>();
+        const auto breakLabel = std::find_if(labels.begin(), labels.end(), [](const QLabel *l) {
+            return l->text() == QStringLiteral("改行を<BR>ﾀｸﾞに変換");
+        });
+        QVERIFY(breakLabel != labels.end());
+        QCOMPARE((*breakLabel)->textFormat(), Qt::PlainText);
+        QVERIFY(w->F()->isAncestorOf(w->TITLEText()));
         w->Chk(0)->setChecked(false);
         QVERIFY(!w->TITLEText()->isEnabled());
         w->Chk(0)->setChecked(true);

@@ -4,16 +4,21 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "EditorSettingPrintFrm.h"
+#include "FontListProgress.h"
 #include "PrintPaper.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -51,6 +56,87 @@ private slots:
         QCOMPARE(PrintPaper::pageSize(27)->id(), QPageSize::EnvelopeC3);
         QCOMPARE(PrintPaper::pageSize(29)->id(), QPageSize::C5E);
         QVERIFY(!PrintPaper::pageSize(41));
+    }
+
+    void fontListProgress_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("filled");
+        QTest::newRow("first font") << 0 << 150 << 0;
+        QTest::newRow("135 of 150") << 135 << 150 << 9;
+        QTest::newRow("120 of 150") << 120 << 150 << 8;
+        QTest::newRow("one font") << 0 << 1 << 0;
+        // A tenth of exactly a half goes to the even neighbour.
+        QTest::newRow("5 % to 0") << 15 << 300 << 0;
+        QTest::newRow("15 % to 2") << 45 << 300 << 2;
+        QTest::newRow("25 % to 2") << 75 << 300 << 2;
+        QTest::newRow("95 % to 10") << 285 << 300 << 10;
+        QTest::newRow("85 % to 8") << 255 << 300 << 8;
+        // 7.5 % is 8 % before it becomes a tenth.
+        QTest::newRow("7.5 % to 1") << 15 << 200 << 1;
+    }
+    void fontListProgress()
+    {
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(int, filled);
+        QCOMPARE(FontListProgress::text(index, count),
+                 QStringLiteral(" ﾌｫﾝﾄ展開中... ") + QString(filled, u'■') + QString(10 - filled, u'□'));
+    }
+
+    void fontListProgressReachesTheStatus()
+    {
+        Editor e;
+        QStringList shown;
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get(),
+                                [&shown](const QString &text) { shown << text; });
+        const int fonts = int(QFontDatabase::families().size());
+        QCOMPARE(w.PrintF()->count(), fonts);
+        QCOMPARE(shown.size(), (fonts + 14) / 15 + 1);
+        QCOMPARE(shown.first(), QStringLiteral(" ﾌｫﾝﾄ展開中... □□□□□□□□□□"));
+        QVERIFY(shown.last().isEmpty());
+    }
+
+    void fileMenuShowsTheProgressInTheStatusBar()
+    {
+        Editor e;
+        e->MainText()->setText("text");
+        e->setPanelText(1, "before");
+        QStringList seen;
+        // The window is modal: look at the panel once it is up, then close it.
+        QTimer::singleShot(0, e.m_window.get(), [&] {
+            seen << e->panelText(1);
+            if (auto *w = e->findChild<EditorSettingPrintFrm *>())
+                w->reject();
+        });
+        e->commands().prepare();
+        QVERIFY(e->commands().run(CommandId::FilePrint));
+        QCOMPARE(seen, QStringList{QString()});
+        QVERIFY(!e->findChild<EditorSettingPrintFrm *>());
+    }
+
+    void listsOpenWithDown()
+    {
+        Editor e;
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QComboBox *paper = w.PageSizeCombo();
+        QCOMPARE(paper->view()->minimumWidth(), paper->width() * 3 / 2);
+        const int rows =
+            (w.screen()->geometry().height() / 3 - paper->height()) / paper->view()->sizeHintForRow(0);
+        QCOMPARE(paper->maxVisibleItems(), qMax(1, rows));
+        for (QComboBox *list : {w.PrintF(), w.PrintFSize(), w.PrintM(), paper}) {
+            list->setEnabled(true);
+            const int before = list->currentIndex();
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTRY_VERIFY(list->view()->isVisible());
+            QCOMPARE(list->currentIndex(), before);
+            list->hidePopup();
+            QTRY_VERIFY(!list->view()->isVisible());
+        }
     }
 
     void defaultsAndSelection()

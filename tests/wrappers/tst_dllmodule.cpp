@@ -305,8 +305,6 @@ void TestDllModule::fileVersion()
 void TestDllModule::noOpsAnswerAsStated()
 {
     QVERIFY(SetSysAnimation(1, MENUANIMATION_COMNBOBOX));
-    QComboBox combo;
-    QCOMPARE(SetComboExtendedUI(&combo, -1), 0);
     EditControl edit;
     QCOMPARE(ImeReconvert(&edit), 0);
     QCOMPARE(SetRedraw(&edit, 0), 0);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,19 +42,39 @@ HenFrm::HenFrm(Documents &documents, QWidget *parent)
     }
     m_fields[1]->setReadOnly(true);
     label(QStringLiteral("ﾃｷｽﾄﾃﾞｰﾀの変換は以下の処理を行います．．．"));
-    label(QStringLiteral("<, >, &, \"などを特殊文字に変換"));
-    label(QStringLiteral("改行を<BR>ﾀｸﾞに変換"));
+    // The frame holds what the conversion does and how: the two steps it
+    // always takes, shown as ticks that cannot be taken away, then the
+    // choices.
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("F"));
+    auto *inner = new QGridLayout(m_frame);
+    int line = 0;
+    const QString steps[] = {QStringLiteral("<, >, &, \"などを特殊文字に変換"),
+                             QStringLiteral("改行を<BR>ﾀｸﾞに変換")};
+    for (int i = 0; i < 2; ++i) {
+        m_dummyChecks[i] = new QCheckBox(m_frame);
+        m_dummyChecks[i]->setChecked(true);
+        m_dummyChecks[i]->setEnabled(false);
+        inner->addWidget(m_dummyChecks[i], line, 0);
+        auto *step = new QLabel(steps[i], m_frame);
+        // "<BR>" is text to read here, not a line break.
+        step->setTextFormat(Qt::PlainText);
+        inner->addWidget(step, line++, 1, 1, 2);
+    }
     const QString checkCaptions[] = {QStringLiteral("<HTML> <HEAD> <TITLE> <BODY> ﾀｸﾞを設置する"),
                                      QStringLiteral("半角ｽﾍﾟｰｽは変換しない")};
     for (int i = 0; i < 2; ++i) {
-        m_checks[i] = new QCheckBox(checkCaptions[i], this);
+        m_checks[i] = new QCheckBox(checkCaptions[i], m_frame);
         m_checks[i]->setChecked(true);
-        layout->addWidget(m_checks[i], row++, 0, 1, 3);
+        inner->addWidget(m_checks[i], line++, 0, 1, 3);
     }
     m_titleLabel->setBuddy(m_title);
-    layout->addWidget(m_titleLabel, row, 0);
-    layout->addWidget(m_title, row++, 1, 1, 2);
-    label(QStringLiteral("注) 変換される特殊文字は全て半角文字でなければなりません"));
+    inner->addWidget(m_titleLabel, line, 0, 1, 2);
+    inner->addWidget(m_title, line++, 2);
+    inner->addWidget(
+        new QLabel(QStringLiteral("注) 変換される特殊文字は全て半角文字でなければなりません"), m_frame), line,
+        0, 1, 3);
+    layout->addWidget(m_frame, row++, 0, 1, 3);
     layout->addWidget(m_buttons[1], row, 1);
     layout->addWidget(m_buttons[2], row, 2);
     for (int i = 0; i < 3; ++i)

@@ -4,6 +4,7 @@
 
 class Documents;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +26,11 @@ public:
     QPushButton *CommandB(int index) const { return m_buttons[index]; }
     QCheckBox *Chk(int index) const { return m_checks[index]; }
     QLineEdit *TITLEText() const { return m_title; }
+    // The two ticks beside the steps every conversion takes; they cannot
+    // be changed.
+    QCheckBox *DummyCheck(int index) const { return m_dummyChecks[index]; }
+    // The frame around the steps and choices.
+    QGroupBox *F() const { return m_frame; }
 
     void CommandB_Click(int index);
 
@@ -37,6 +43,8 @@ private:
     QLineEdit *m_fields[2];
     QPushButton *m_buttons[3];
     QCheckBox *m_checks[2];
+    QCheckBox *m_dummyChecks[2];
+    QGroupBox *m_frame;
     QLineEdit *m_title;
     QLabel *m_titleLabel;
 };

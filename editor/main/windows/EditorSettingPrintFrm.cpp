@@ -2,7 +2,9 @@
 
 #include "AppVersion.h"
 #include "BusyPointer.h"
+#include "DLLModule.h"
 #include "EditControl.h"
+#include "FontListProgress.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -22,6 +24,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -49,14 +52,24 @@ QString failureText()
 
 } // namespace
 
-EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl *box, QWidget *parent)
+EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl *box, QWidget *parent,
+                                             const std::function<void(const QString &)> &status)
     : QDialog(parent), m_settings(settings), m_editor(box)
 {
+    const auto showStatus = [&status](const QString &text) {
+        if (status)
+            status(text);
+    };
     BusyPointer busy;
     setObjectName(QStringLiteral("EditorSettingPrintFrm"));
     setWindowTitle(QStringLiteral("印刷の設定"));
     m_font = new QComboBox(this);
-    m_font->addItems(QFontDatabase::families());
+    const QStringList families = QFontDatabase::families();
+    for (int i = 0; i < families.size(); ++i) {
+        if (FontListProgress::shownAt(i))
+            showStatus(FontListProgress::text(i, int(families.size())));
+        m_font->addItem(families[i]);
+    }
     m_size = new QComboBox(this);
     for (int i = 1; i <= 100; ++i)
         m_size->addItem(QString::number(i));
@@ -65,6 +78,9 @@ EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl
         m_wrap->addItem(QString::number(i * 1000));
     m_paper = new QComboBox(this);
     m_paper->addItems(PrintPaper::rows());
+    for (QComboBox *list : {m_font, m_size, m_wrap, m_paper})
+        DLLModule::SetComboExtendedUI(list, -1);
+    m_paper->installEventFilter(this);
     m_box = new QTextEdit(this);
     m_box->setObjectName(QStringLiteral("RichTextBox1"));
     m_box->setAcceptRichText(false);
@@ -120,6 +136,7 @@ EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl
                                               : box->textCursor().selectedText().replace(
                                                     QChar::ParagraphSeparator, QLatin1Char('\n')));
     applyFont();
+    showStatus(QString());
     m_buttons[0]->setEnabled(!m_box->toPlainText().isEmpty());
 }
 
@@ -215,6 +232,21 @@ void EditorSettingPrintFrm::print()
         return;
     }
     accept();
+}
+
+bool EditorSettingPrintFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The paper names are long: the open list is half as wide again as the
+    // list box and a third of the screen high. The list box's width is only
+    // known once the window is laid out.
+    if (watched == m_paper && event->type() == QEvent::Resize) {
+        DLLModule::ResizeDDlistComboBox(m_paper, Twips::fromPixels(m_paper->width() * 3 / 2),
+                                        QStringLiteral("width"));
+        if (const QScreen *s = screen())
+            DLLModule::ResizeDDlistComboBox(m_paper, Twips::fromPixels(s->geometry().height() / 3),
+                                            QStringLiteral("height"));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void EditorSettingPrintFrm::done(int result)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class EditControl;
 class MainSettings;
 class QButtonGroup;
@@ -19,8 +21,11 @@ class EditorSettingPrintFrm : public QDialog
 {
     Q_OBJECT
 public:
-    // The box is only read; both outlive the window.
-    EditorSettingPrintFrm(MainSettings &settings, EditControl *box, QWidget *parent);
+    // The box is only read; both outlive the window. The progress of filling
+    // the font list goes to status (the main window's first status panel),
+    // which is emptied when the window is ready.
+    EditorSettingPrintFrm(MainSettings &settings, EditControl *box, QWidget *parent,
+                          const std::function<void(const QString &)> &status = {});
 
     QComboBox *PrintF() const { return m_font; }
     QComboBox *PrintFSize() const { return m_size; }
@@ -37,6 +42,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyFont();

@@ -39,6 +39,7 @@
 #include "MainTagHintHost.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
+#include "MainToolBar.h"
 #include "MainToolCommands.h"
 #include "MenuHints.h"
 #include "QorvState.h"
@@ -125,9 +126,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands->adopt(m_items, CommandTable::Place::Menu);
     m_commands->adopt(m_clickMenH->items(), CommandTable::Place::Popup);
     m_commands->setStateSource([this] { return commandState(); });
-    buildToolBar();
+    m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
+    m_gutter->setLineBox(m_toolBar->lineBox());
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
-    m_layout->setBars(m_toolBar, m_textFrameAction, m_textFrame, m_statusBar.get());
+    m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     connectMenuHints();
     wireOwnItems();
     wireFileCommands();
@@ -149,7 +151,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
-    m_toolBar->installEventFilter(this);
+    m_toolBar->bar()->installEventFilter(this);
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
@@ -174,12 +176,17 @@ HTMLfrm::~HTMLfrm()
     if (s_current == this)
         s_current = nullptr;
     m_mainText->viewport()->removeEventFilter(this);
-    m_toolBar->removeEventFilter(this);
+    m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
     m_labelText->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
     disconnect(m_mainText, nullptr, this, nullptr);
+}
+
+QToolBar *HTMLfrm::toolBar() const
+{
+    return m_toolBar->bar();
 }
 
 QWidget *HTMLfrm::dirFrame() const
@@ -269,7 +276,7 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
-    m_layout->setDirWidth(Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth")));
+    m_layout->restoreDirWidth();
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
@@ -336,10 +343,7 @@ QString HTMLfrm::ApplyColorScheme(const QString &label)
 
 void HTMLfrm::FormsTopMostRefresh()
 {
-    QAction *top = nullptr;
-    for (QAction *a : m_toolBar->actions())
-        if (a->objectName() == QLatin1String("Top"))
-            top = a;
+    QAction *top = m_toolBar->topButton();
     EditBoxUtilities::FormsTopMostRefresh(
         sQorv.WindowTopMost, TopFrm::exists() ? TopFrm::instance() : nullptr, this, [top](bool pressed) {
             if (top)

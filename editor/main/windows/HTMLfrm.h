@@ -28,6 +28,7 @@ class MainDocumentHost;
 class MainLayout;
 class MainStatusBar;
 class MainTagHintHost;
+class MainToolBar;
 class MainTextEvents;
 class MainTextProc;
 class QLabel;
@@ -70,7 +71,7 @@ public:
     // The pop-up menu holder.
     ClickMenH *clickMenH() const { return m_clickMenH; }
     // The tool bar ToolBar(0), wherever it sits.
-    QToolBar *toolBar() const { return m_toolBar; }
+    QToolBar *toolBar() const;
     // The floating tool window while it exists.
     Toolbar1 *toolbar1() const;
     // The folder pane (DirFrame) with its tree, filter and file list.
@@ -219,7 +220,6 @@ protected:
 
 private:
     void progress(const QString &text);
-    void buildToolBar();
     void connectMenuHints();
     void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
@@ -228,7 +228,6 @@ private:
     void dockToolBar();
     void wireOwnItems();
     void wireFileCommands();
-    void prepareFolderPane();
     void prepareEditMenu();
     void prepareSettingsMenu();
     void prepareSubmenus();
@@ -255,10 +254,7 @@ private:
     EditControl *m_mainText = nullptr;
     LineNumberGutter *m_gutter = nullptr;
     std::unique_ptr<MainTextProc> m_proc;
-    QToolBar *m_toolBar = nullptr;
-    QAction *m_lastSeparator = nullptr;
-    QAction *m_textFrameAction = nullptr;
-    QLabel *m_textFrame = nullptr;
+    std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;

@@ -3,14 +3,13 @@
 #include "AppVersion.h"
 #include "ClickMenH.h"
 #include "EditControl.h"
-#include "FolderFilters.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
 #include "MainLayout.h"
 #include "MainSettingKeys.h"
 #include "MainTextProc.h"
-#include "MenuBitmaps.h"
+#include "MainToolBar.h"
 #include "MenuHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -18,80 +17,9 @@
 #include "Twips.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QToolBar>
-
-namespace {
-
-struct ButtonEntry
-{
-    const char *key;
-    CommandId command;
-    int picture;
-    const char16_t *tip;
-    bool dropDown;
-};
-
-// The twenty buttons of the tool bar with their pictures in the tool bar's
-// image list; a null key is a separator.
-const ButtonEntry Buttons[] = {
-    {"Top", CommandId::TopMost, 11, u"常に手前に表示する", false},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-    {"New", CommandId::ToolNewHtml, 1, u"新規作成", true},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-    {"Open", CommandId::FileOpen, 2, u"開く", true},
-    {"ReSave", CommandId::FileSave, 3, u"上書き保存", true},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-    {"Cut", CommandId::Cut, 4, u"切り取り", false},
-    {"Copy", CommandId::Copy, 5, u"ｺﾋﾟｰ", false},
-    {"Past", CommandId::Paste, 6, u"貼り付け", false},
-    {"Search", CommandId::FindDown, 10, u"次を検索 >> 下へ", true},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-    {"Run", CommandId::ToolRun, 7, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]", true},
-    {"TestRun", CommandId::WysiwygEditorTest, 8, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]", false},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-    {"Tool", CommandId::ToolTool, 9, u"Tool", true},
-    {"Tokusyu", CommandId::PopupSpecialChars, 12, u"特殊文字", true},
-    {"Color", CommandId::ColorReference, 13, u"HTMLｶﾗｰ", true},
-    {"Font", CommandId::PopupFonts, 14, u"ﾌｫﾝﾄ", true},
-    {nullptr, CommandId::Count, 0, nullptr, false},
-};
-
-} // namespace
-
-void HTMLfrm::buildToolBar()
-{
-    m_toolBar = new QToolBar(QStringLiteral("ToolBar"), this);
-    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolBar->setMovable(false);
-    // The pictures are drawn at 16 x 16; larger buttons would push the line
-    // box out of a window of the default width.
-    m_toolBar->setIconSize(QSize(16, 16));
-    for (const ButtonEntry &b : Buttons) {
-        if (!b.key) {
-            m_lastSeparator = m_toolBar->addSeparator();
-            continue;
-        }
-        QAction *a =
-            m_toolBar->addAction(QIcon(MenuBitmaps::toolPicture(b.picture)), QString::fromUtf16(b.tip));
-        a->setObjectName(QString::fromLatin1(b.key));
-        a->setCheckable(qstrcmp(b.key, "Top") == 0);
-        // A button shows its command: enabled only while the command may run.
-        m_commands->addView(b.command, a);
-    }
-    m_textFrame = new QLabel(m_toolBar);
-    m_textFrame->setObjectName(QStringLiteral("TextFrame"));
-    m_textFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_textFrame->setMinimumWidth(Twips::toPixels(1515));
-    m_textFrameAction = m_toolBar->addWidget(m_textFrame);
-    m_textFrameAction->setVisible(false);
-    m_lastSeparator->setVisible(false);
-    m_gutter->setLineBox(m_textFrame);
-    addToolBar(Qt::TopToolBarArea, m_toolBar);
-}
 
 void HTMLfrm::connectMenuHints()
 {
@@ -123,7 +51,7 @@ void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
 void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
     if (dirTree != 0)
-        prepareFolderPane();
+        m_layout->prepareFolderPane(sQorv.NawPath);
     m_layout->showBars(tool, status, toolDkg, dirTree);
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
     m_toolBarFloating = tool != 0 && toolDkg;
@@ -131,19 +59,6 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     m_commands->action(CommandId::ViewStatusBar)->setChecked(status != 0);
     m_commands->action(CommandId::ViewFolderPane)->setChecked(dirTree != 0);
     m_commands->prepare();
-}
-
-void HTMLfrm::prepareFolderPane()
-{
-    MainSettingKeys keys(m_settings);
-    const QStringList filters =
-        FolderFilters::entries(keys.text("Setting", "UserExt"), keys.number("Setting", "FileArcOpen") != 0);
-    const int start = FolderFilters::startIndex(keys.number("Setting", "ExtIndex") != 0,
-                                                keys.int16("Setting", "ExtIndexNo"), int(filters.size()));
-    m_dirFrame->prepare(filters, start, sQorv.NawPath);
-    // Without a stored width the pane keeps the width it has.
-    m_layout->setDirWidth(
-        Twips::toPixels(keys.int32("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_layout->dirWidth()))));
 }
 
 void HTMLfrm::wireOwnItems()
@@ -180,8 +95,7 @@ void HTMLfrm::SubClassSwitch(int on)
     if (on == 1) {
         if (sQorv.isSubclassed())
             return;
-        m_lastSeparator->setVisible(true);
-        m_textFrameAction->setVisible(true);
+        m_toolBar->showLineBox(true);
         sQorv.MainTextOldProc = 1;
         sQorv.FormOldProc = 1;
         EofMarkReset();
@@ -193,8 +107,7 @@ void HTMLfrm::SubClassSwitch(int on)
     }
     m_gutter->hide();
     m_gutter->ruler()->hide();
-    m_lastSeparator->setVisible(false);
-    m_textFrameAction->setVisible(false);
+    m_toolBar->showLineBox(false);
     m_mainText->setSubclassed(false);
     sQorv.MainTextOldProc = -1;
     sQorv.FormOldProc = -1;
@@ -226,8 +139,8 @@ void HTMLfrm::MenV_Click(int index)
     if (!item)
         return;
     item->setChecked(!item->isChecked());
+    m_layout->storeDirWidth();
     MainSettingKeys keys(m_settings);
-    keys.writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_layout->dirWidth()));
     const auto tick = [this](int i) { return m_items.get(QStringLiteral("MenV"), i)->isChecked() ? 1 : 0; };
     BarSet(tick(0), tick(1), sQorv.DkgToolBar, tick(2));
     keys.writeInt("Bar", "ToolBarShow0", tick(0));

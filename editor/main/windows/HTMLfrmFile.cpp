@@ -18,6 +18,8 @@
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
+#include "MainStatusBar.h"
+#include "MainToolBar.h"
 #include "QorvState.h"
 #include "RecentFiles.h"
 #include "ShellVerbs.h"
@@ -29,6 +31,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -80,7 +83,11 @@ void HTMLfrm::wireFileCommands()
         window->SubText()->setFocus();
     });
     c.bind(C::FilePrint, this, [this] {
-        EditorSettingPrintFrm print(m_settings, m_mainText, this);
+        EditorSettingPrintFrm print(m_settings, m_mainText, this, [this](const QString &text) {
+            setPanelText(1, text);
+            // The fonts are listed before the window shows: draw each step now.
+            m_statusBar->panel(1)->repaint();
+        });
         print.exec();
     });
     c.bind(C::FileExplorer, this, [this] { MenFileOpenEx_Click(); });
@@ -303,7 +310,7 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
     const auto ownDrag = [this](const QDropEvent *drop) {
         return drop->source() == m_mainText || drop->source() == m_mainText->viewport();
     };
-    if (!box && watched != m_toolBar)
+    if (!box && watched != m_toolBar->bar())
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:

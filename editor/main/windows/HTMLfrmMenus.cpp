@@ -6,6 +6,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "MainSettingKeys.h"
+#include "MainToolBar.h"
 #include "QorvState.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ void HTMLfrm::prepareSettingsMenu()
     top->setCheckable(true);
     top->setChecked(sQorv.WindowTopMost == TopMostValue);
     QAction *toolBar = m_commands->action(CommandId::ViewToolBar);
-    toolBar->setChecked(m_toolBarFloating || !m_toolBar->isHidden());
+    toolBar->setChecked(m_toolBarFloating || !m_toolBar->bar()->isHidden());
     m_commands->action(CommandId::ViewStatusBar)->setChecked(!statusBar()->isHidden());
     m_commands->action(CommandId::ViewFolderPane)->setChecked(!m_dirFrame->isHidden());
 }

@@ -2,8 +2,10 @@
 
 #include "AppVersion.h"
 #include "EditControl.h"
+#include "FolderFilters.h"
 #include "FolderPane.h"
 #include "LineNumberGutter.h"
+#include "MainSettingKeys.h"
 #include "MainStatusBar.h"
 #include "QorvState.h"
 #include "Toolbar1.h"
@@ -82,6 +84,27 @@ void MainLayout::setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *t
     m_textFrameAction = textFrameAction;
     m_textFrame = textFrame;
     m_statusBar = statusBar;
+}
+
+void MainLayout::prepareFolderPane(const QString &folder)
+{
+    MainSettingKeys keys(m_settings);
+    const QStringList filters =
+        FolderFilters::entries(keys.text("Setting", "UserExt"), keys.number("Setting", "FileArcOpen") != 0);
+    const int start = FolderFilters::startIndex(keys.number("Setting", "ExtIndex") != 0,
+                                                keys.int16("Setting", "ExtIndexNo"), int(filters.size()));
+    m_dirFrame->prepare(filters, start, folder);
+    m_dirWidth = Twips::toPixels(keys.int32("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth)));
+}
+
+void MainLayout::restoreDirWidth()
+{
+    m_dirWidth = Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth"));
+}
+
+void MainLayout::storeDirWidth()
+{
+    MainSettingKeys(m_settings).writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth));
 }
 
 void MainLayout::splitterReleased(int width)

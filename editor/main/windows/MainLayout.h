@@ -10,6 +10,7 @@ class MainSettings;
 class MainStatusBar;
 class QAction;
 class QMainWindow;
+class QString;
 class QToolBar;
 class QWidget;
 class Toolbar1;
@@ -31,6 +32,11 @@ public:
     // The bars, once they are built.
     void setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame, MainStatusBar *statusBar);
 
+    // Fills the folder pane's filter list from the settings, choosing the
+    // starting filter, shows the folder in it and takes the pane's stored
+    // width; without a stored width the pane keeps the width it has.
+    void prepareFolderPane(const QString &folder);
+
     // Lays out the client area for the bars and switches shown now.
     void resize();
     // Shows, hides, docks or floats the tool bar; shows or hides the status
@@ -39,7 +45,10 @@ public:
 
     // The folder pane's width in pixels; a splitter drag sets it.
     int dirWidth() const { return m_dirWidth; }
-    void setDirWidth(int width) { m_dirWidth = width; }
+    // Takes the pane's width from [Bar] DirectoryTreeWidth (its default when
+    // missing); writes the width there.
+    void restoreDirWidth();
+    void storeDirWidth();
     // The splitter (FrameReSise) on the folder pane's right edge.
     QWidget *splitter() const { return m_frameReSise; }
     // The floating tool window while it exists.

@@ -1,0 +1,34 @@
+#pragma once
+
+class Commands;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QToolBar;
+
+// The main window's tool bar ToolBar(0): twenty buttons, each a view of its
+// command, and at the end the line box (TextFrame) that only the program's
+// own handling of the editing box fills.
+class MainToolBar
+{
+public:
+    // Builds the bar and docks it at the top of the window, which owns it.
+    MainToolBar(QMainWindow *window, Commands &commands);
+
+    // The bar, wherever it sits (docked or in the floating tool window).
+    QToolBar *bar() const { return m_bar; }
+    // The line box and the bar's item holding it.
+    QLabel *lineBox() const { return m_lineBox; }
+    QAction *lineBoxAction() const { return m_lineBoxAction; }
+    // Shows or hides the line box with the separator in front of it.
+    void showLineBox(bool shown);
+    // The "always on top" button, whose press follows the window's state.
+    QAction *topButton() const { return m_topButton; }
+
+private:
+    QToolBar *m_bar = nullptr;
+    QAction *m_lastSeparator = nullptr;
+    QAction *m_lineBoxAction = nullptr;
+    QLabel *m_lineBox = nullptr;
+    QAction *m_topButton = nullptr;
+};
