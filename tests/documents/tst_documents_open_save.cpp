@@ -157,14 +157,24 @@ void TestDocumentsOpenSave::roundTrip()
 void TestDocumentsOpenSave::nothingToOpen_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("empty") << "";
-    QTest::newRow("placeholder") << "Empty!!";
+    QTest::addColumn<int>("recent"); // the recent-file place opened, -1 the path itself
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("placeholder") << "Empty!!" << -1;
+    QTest::newRow("recent place holding the placeholder") << "Empty!!" << 3;
+    QTest::newRow("recent place not stored") << "<not stored>" << 3;
 }
 
 void TestDocumentsOpenSave::nothingToOpen()
 {
     QFETCH(QString, path);
-    QVERIFY(!m_documents->TextFileOpen(path, 0));
+    QFETCH(int, recent);
+    if (recent < 0) {
+        QVERIFY(!m_documents->TextFileOpen(path, 0));
+    } else {
+        if (path != u"<not stored>")
+            DocumentSettings::write("FileReg", RecentFiles::keyName(recent), path);
+        QVERIFY(!FileMenuCommands(*m_documents).OpenRecent(recent));
+    }
     QCOMPARE(m_host->messages.size(), 1);
     QCOMPARE(m_host->messages[0].title, QStringLiteral("FileName = NULL  Quorvo"));
     QCOMPARE(m_host->lastMessage(),
