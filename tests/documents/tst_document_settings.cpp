@@ -166,7 +166,7 @@ void TestDocumentSettings::listedKeysReadTheTable_data()
                         const QString &other = QString()) {
         QTest::newRow(tag) << section << name << reader << missing << stored << read << other;
     };
-    // Converting lone line ends starts switched on, unlike the dialog's box.
+    // Converting lone line ends starts switched on.
     row("line ends", "Setting", "CRLFCheck", Reader::LineEnds, "1", "0", "0");
     row("scroll places", "Setting", "TextScrollPos", Reader::ScrollPlaces, "0", "1", "1");
     row("archives", "Setting", "FileArcOpen", Reader::Archives, "0", "1", "1");

@@ -107,9 +107,9 @@ void TstEditorSettingFrm::opensOnTheFirstPageWithDefaults()
     QVERIFY(tree->topLevelItem(0)->isExpanded());
     QVERIFY(!tree->topLevelItem(1)->isExpanded());
     QVERIFY(tree->topLevelItem(2)->isExpanded());
-    for (int on : {0, 3, 5, 11, 12, 16, 19, 20, 26, 28})
+    for (int on : {0, 3, 4, 5, 11, 12, 16, 19, 20, 26, 28})
         QVERIFY2(frm.check(on)->isChecked(), qPrintable(QString::number(on)));
-    for (int off : {2, 4, 8, 9, 10, 13, 14, 15, 21, 25})
+    for (int off : {2, 8, 9, 10, 13, 14, 15, 21, 25})
         QVERIFY2(!frm.check(off)->isChecked(), qPrintable(QString::number(off)));
     frm.reject();
     QVERIFY(!QFile::exists(m_file->path()));

@@ -154,9 +154,9 @@ void TstEditorSettingPages::emptyFileShowsTheDefaults()
     QVERIFY(!child<QCheckBox>(frm, "CheckS_8")->isChecked());
     QVERIFY(child<QCheckBox>(frm, "CheckE_18")->text().startsWith(u"(Win98.Me"));
     QVERIFY(!child<QCheckBox>(frm, "CheckE_18")->isEnabled());
-    for (int on : {0, 3, 5, 11, 12, 16, 19, 20, 26, 28})
+    for (int on : {0, 3, 4, 5, 11, 12, 16, 19, 20, 26, 28})
         QVERIFY2(frm.check(on)->isChecked(), qPrintable(QString::number(on)));
-    for (int off : {2, 4, 8, 9, 10, 13, 14, 15, 21, 24, 25})
+    for (int off : {2, 8, 9, 10, 13, 14, 15, 21, 24, 25})
         QVERIFY2(!frm.check(off)->isChecked(), qPrintable(QString::number(off)));
     QVERIFY(!QFile::exists(m_file->path()));
 }

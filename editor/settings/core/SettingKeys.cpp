@@ -49,7 +49,10 @@ std::vector<Key> buildTable()
         sw(s, "CaptionFilePath", "0"),
         num(s, "ClTimer", Kind::Integer32, "2"),
         text(s, "ColorLabel", "00. ﾃﾞﾌｫﾙﾄ"),
-        sw(s, "CRLFCheck", "0"),
+        // Files of this platform end their lines with LF: opening converts
+        // lone line ends until the user switches it off, and the dialog
+        // shows it so, or its OK would switch it off unasked.
+        sw(s, "CRLFCheck", "1"),
         sw(s, "DHTML_ShowDetails", "0"),
         sw(s, "DragAndDropFileData", "1"),
         sw(s, "DragModeTrue", "1", State),
@@ -176,10 +179,6 @@ std::vector<Key> buildTable()
         else if (key.name == u"HTMLfrmHeight")
             key.startDef = "7200";
         else if (key.name == u"EofMark")
-            key.startDef = "1";
-        // Files of this platform end their lines with LF: opening converts
-        // lone line ends until the user switches it off.
-        else if (key.name == u"CRLFCheck")
             key.startDef = "1";
         // The opening picture is shown only when one was chosen.
         else if (key.name == u"Picture")
