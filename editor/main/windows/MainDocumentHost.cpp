@@ -1,16 +1,15 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
-#include "ClassSusie.h"
 #include "ArchiveWindows.h"
 #include "ClassArchiver.h"
+#include "ClassSusie.h"
 #include "CommonPaths.h"
-#include "DocumentSettings.h"
 #include "EditControl.h"
 #include "FolderPane.h"
-#include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainSettingKeys.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -184,9 +183,7 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 bool MainDocumentHost::isPictureExtension(const QString &extension)
 {
     ClassSusie susie;
-    susie.setLoadDirectory(DocumentSettings::value(QStringLiteral("Susie_Plugin"),
-                                                   QStringLiteral("LoadDirectory"),
-                                                   Folders::programFolder() + QStringLiteral("/Plug-in")));
+    susie.setLoadDirectory(MainSettingKeys(m_window.settings()).text("Susie_Plugin", "LoadDirectory"));
     return susie.IsSupportedExt(extension);
 }
 
