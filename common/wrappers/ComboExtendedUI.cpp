@@ -31,7 +31,12 @@ bool ComboExtendedUI::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     // Down with a modifier keeps its own meaning (Alt+Down opens anyway).
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (key->key() != Qt::Key_Down || !plain || combo->view()->isVisible())
+    if (!plain || combo->view()->isVisible())
+        return false;
+    // In this interface Down takes over the opening, and F4 does nothing.
+    if (key->key() == Qt::Key_F4)
+        return true;
+    if (key->key() != Qt::Key_Down)
         return false;
     combo->showPopup();
     return true;

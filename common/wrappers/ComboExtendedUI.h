@@ -6,7 +6,7 @@ class QComboBox;
 
 // The extended keyboard interface of a drop-down list: Down opens the closed
 // list instead of stepping to the next row. Once the list is open, the keys
-// move in it as usual; F4 and Alt+Down open it as before.
+// move in it as usual. F4 does nothing; Alt+Down opens it as before.
 class ComboExtendedUI : public QObject
 {
     Q_OBJECT

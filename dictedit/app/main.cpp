@@ -1,9 +1,9 @@
 #include "DovrelInstance.h"
 #include "DovrelSetFrm.h"
-#include "Folders.h"
 #include "FontSubstitutions.h"
 #include "IconTheme.h"
 #include "QvVersionMarker.h"
+#include "SettingsFile.h"
 
 #include <QApplication>
 
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
         instance.activateOther();
         return 0;
     }
-    DovrelSetFrm window(Folders::programFolder() + QStringLiteral("/Quorvo.ini"));
+    DovrelSetFrm window(SettingsFile::editor().path());
     instance.serve(&window);
     window.show();
     window.raise();

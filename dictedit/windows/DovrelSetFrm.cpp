@@ -87,7 +87,7 @@ QMessageBox::StandardButton askBox(QWidget *parent, QMessageBox::Icon icon, cons
 DovrelSetFrm::DovrelSetFrm(const QString &settingsFile, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_settingsFile(settingsFile)
+      m_settingsFile(settingsFile, SettingKeys::Context())
 {
     setObjectName(QStringLiteral("DovrelSetFrm"));
     buildControls();
@@ -184,8 +184,7 @@ void DovrelSetFrm::Form_Load()
     m_listChanged = false;
     setWindowTitle(caption());
     ListHeaderStyle::SetListViewHeaderFlat(List->header());
-    const QString path = ClassCommon().GetINIex(2, m_settingsFile, QStringLiteral("DOVREL"),
-                                                QStringLiteral("FILE"), QString());
+    const QString path = m_settingsFile.read("DOVREL", QStringLiteral("FILE"));
     LoadDefinitionFile(path);
     KeyText_Change();
     setFixedSize(sizeHint());
@@ -196,12 +195,11 @@ void DovrelSetFrm::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (!ClassCommon().SetINIex(2, m_settingsFile, QStringLiteral("DOVREL"), QStringLiteral("File"),
-                                FileText->text())) {
-        qCWarning(lcDictEdit) << "could not hand the dictionary over in" << m_settingsFile;
+    if (!m_settingsFile.write("DOVREL", QStringLiteral("FILE"), FileText->text())) {
+        qCWarning(lcDictEdit) << "could not hand the dictionary over in" << m_settingsFile.path();
         askBox(this, QMessageBox::Warning,
-               QStringLiteral("設定ﾌｧｲﾙに書き込めませんでした\n%1").arg(m_settingsFile), QMessageBox::Ok,
-               QMessageBox::Ok);
+               QStringLiteral("設定ﾌｧｲﾙに書き込めませんでした\n%1").arg(m_settingsFile.path()),
+               QMessageBox::Ok, QMessageBox::Ok);
     }
     emit unloaded();
 }

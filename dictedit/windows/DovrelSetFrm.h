@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsFile.h"
 #include "UserDictionary.h"
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class QTreeWidgetItem;
 // The dictionary editor's one window: a named list of keywords with hints,
 // edited through the keyword and hint boxes, loaded from and saved to a user
 // dictionary file. Closing it, by any way, hands the current file's path to
-// the editor through [DOVREL] File of its settings file.
+// the editor through [DOVREL] FILE of its settings file.
 class DovrelSetFrm : public QWidget
 {
     Q_OBJECT
@@ -91,7 +92,7 @@ private:
     void setStatusText(const QString &text);
     void reportSaveFailure(const QString &path, const UserDictionary::SaveResult &result);
 
-    QString m_settingsFile;
+    SettingsFile m_settingsFile;
     QLabel *m_statusPanel = nullptr;
     bool m_listChanged = false;
     bool m_inCommand = false;

@@ -6,6 +6,7 @@
 #include "DirectoryTree.h"
 #include "Folders.h"
 #include "HotButton.h"
+#include "SettingsFile.h"
 #include "ZipWriter.h"
 
 #include <QApplication>
@@ -27,6 +28,10 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void settingsReadTheTable_data();
+    void settingsReadTheTable();
+    void closingWritesUnderTheTableSpelling_data();
+    void closingWritesUnderTheTableSpelling();
     void sizeText_data();
     void sizeText();
     void captionsByState_data();
@@ -84,6 +89,80 @@ void TestArchiveWindows::answerWith(ArchiveWindowBase &window, MessageAnswer ans
         m_boxes << request.text;
         return answer;
     };
+}
+
+void TestArchiveWindows::settingsReadTheTable_data()
+{
+    QTest::addColumn<bool>("creation");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored"); // "<missing>": not in the file; "<dir>": the test's folder
+    QTest::addColumn<QString>("shown");  // "<table>": the table's default
+    const QString missing = QStringLiteral("<missing>");
+    const QString table = QStringLiteral("<table>");
+    const QString dir = QStringLiteral("<dir>");
+    const QString path = QStringLiteral("ARC_PATH");
+    const QString index = QStringLiteral("ARC_INDEX");
+    QTest::newRow("extraction folder missing") << false << path << missing << table;
+    QTest::newRow("extraction folder stored") << false << path << dir << dir;
+    QTest::newRow("creation folder missing") << true << path << missing << table;
+    QTest::newRow("creation folder stored") << true << path << dir << dir;
+    QTest::newRow("kind missing") << true << index << missing << table;
+    QTest::newRow("kind stored") << true << index << QStringLiteral("3") << QStringLiteral("3");
+}
+
+void TestArchiveWindows::settingsReadTheTable()
+{
+    QFETCH(bool, creation);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    stored.replace(QStringLiteral("<dir>"), m_dir->path());
+    shown.replace(QStringLiteral("<dir>"), m_dir->path());
+    ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), key,
+                         stored == u"<missing>" ? std::nullopt : std::optional<QString>(stored));
+    if (shown == u"<table>")
+        shown = SettingKeys::defaultValue(SettingsFile::key("ARC", key), SettingsFile::editor().context());
+    std::unique_ptr<ArchiveWindowBase> window;
+    if (creation)
+        window = std::make_unique<ArchiverZFrm>();
+    else
+        window = std::make_unique<ArchiverFrm>();
+    QCOMPARE(key == u"ARC_PATH"
+                 ? window->DirectoryTree1()->Path()
+                 : QString::number(static_cast<ArchiverZFrm &>(*window).Combo1()->currentIndex()),
+             shown);
+    // Both windows start on the desktop folder.
+    if (stored == u"<missing>" && key == u"ARC_PATH")
+        QCOMPARE(shown, ClassCommon().GetSystemDirectory(0));
+}
+
+void TestArchiveWindows::closingWritesUnderTheTableSpelling_data()
+{
+    QTest::addColumn<bool>("creation");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("extraction folder") << false << QStringLiteral("ARC_PATH");
+    QTest::newRow("creation folder") << true << QStringLiteral("ARC_PATH");
+    QTest::newRow("kind") << true << QStringLiteral("ARC_INDEX");
+}
+
+void TestArchiveWindows::closingWritesUnderTheTableSpelling()
+{
+    QFETCH(bool, creation);
+    QFETCH(QString, key);
+    QCOMPARE(SettingsFile::key("ARC", key).name, key);
+    ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), std::nullopt, std::nullopt);
+    {
+        std::unique_ptr<ArchiveWindowBase> window;
+        if (creation)
+            window = std::make_unique<ArchiverZFrm>();
+        else
+            window = std::make_unique<ArchiverFrm>();
+        window->reject();
+    }
+    QFile file(SettingsFile::editor().path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains("\r\n" + key.toLatin1() + '='), bytes.constData());
 }
 
 void TestArchiveWindows::sizeText_data()

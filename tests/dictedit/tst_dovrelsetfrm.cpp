@@ -213,6 +213,7 @@ void TestDovrelSetFrm::closingHandsBackFile_data()
     QTest::newRow("Nothing") << dict << 1 << QString();
     QTest::newRow("Quit") << dict << 2 << dict;
     QTest::newRow("Quit on a vanished file") << QStringLiteral("<gone>") << 2 << QString();
+    QTest::newRow("No settings file yet") << QStringLiteral("<none>") << 2 << QString();
 }
 
 void TestDovrelSetFrm::closingHandsBackFile()
@@ -223,13 +224,20 @@ void TestDovrelSetFrm::closingHandsBackFile()
     const QString gone = m_dir->filePath(QStringLiteral("gone.qdc"));
     start.replace(QStringLiteral("<dict>"), m_dict).replace(QStringLiteral("<gone>"), gone);
     handedBack.replace(QStringLiteral("<dict>"), m_dict);
-    writeSetting(start);
+    if (start != u"<none>")
+        writeSetting(start);
     auto w = open();
     QSignalSpy unloaded(w.get(), &DovrelSetFrm::unloaded);
     QTest::mouseClick(w->Command2[button]->innerButton(), Qt::LeftButton);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!w->isVisible());
     QCOMPARE(setting(), handedBack);
+    // A new key takes the spelling of the editor's table.
+    if (start == u"<none>") {
+        QFile file(m_ini);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[DOVREL]\r\nFILE=\r\n"));
+    }
 }
 
 void TestDovrelSetFrm::saveQuestionCancelledSaveKeepsWindow()

@@ -7,6 +7,7 @@
 #include "CommonSettings.h"
 #include "Folders.h"
 #include "HTMLVer.h"
+#include "SettingsFile.h"
 #include "StringResources.h"
 #include "VersionInfoText.h"
 
@@ -87,6 +88,31 @@ private slots:
                  QStringLiteral("Susie Link DLL    ：Spilink.dll\t1.0.2.1\tQuorvel"));
         QCOMPARE(lineStarting(text, QStringLiteral("AppendApplication ：Pastvox")),
                  QStringLiteral("AppendApplication ：Pastvox\t不明\tQuorvel"));
+    }
+
+    void launchCountReadsTheTable_data()
+    {
+        QTest::addColumn<QString>("stored"); // "<missing>": not in the file
+        QTest::addColumn<QString>("shown");  // "<table>": the table's default
+        QTest::newRow("missing") << QStringLiteral("<missing>") << QStringLiteral("<table>");
+        QTest::newRow("stored") << QStringLiteral("12") << QStringLiteral("12");
+    }
+    void launchCountReadsTheTable()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const SettingsFile file = SettingsFile::editor();
+        const SettingKeys::Key &key = SettingsFile::key("Setting", QStringLiteral("Act"));
+        if (stored != u"<missing>")
+            QVERIFY(CommonSettings().SetINI(QStringLiteral("Quorvo"), QStringLiteral("Setting"),
+                                            QStringLiteral("Act"), stored));
+        if (shown == u"<table>")
+            shown = SettingKeys::defaultValue(key, file.context());
+        HTMLVer window{HTMLVer::Program()};
+        const QRegularExpressionMatch line = QRegularExpression(QStringLiteral("起動回数          ：(\\d*)"))
+                                                 .match(window.txtAppInfo->toPlainText());
+        QVERIFY(line.hasMatch());
+        QCOMPARE(line.captured(1), shown);
     }
 
     void windowShowsTheProgram()

@@ -15,6 +15,7 @@
 #include "DLLModule.h"
 #include "Folders.h"
 #include "IMGCFrm.h"
+#include "SettingsFile.h"
 
 namespace {
 
@@ -123,6 +124,67 @@ private slots:
         QCOMPARE(get(QStringLiteral("IntoPath")), QString());
     }
 
+    void settingsReadTheTable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored"); // "<missing>": not in the file
+        QTest::addColumn<bool>("opensOnFolder");
+        QTest::addColumn<QString>("shown"); // "<table>": the table's default; "<in>": the start folder
+        const QString missing = QStringLiteral("<missing>");
+        const QString table = QStringLiteral("<table>");
+        const struct
+        {
+            const char *key;
+            const char *stored;
+        } keys[] = {{"JpegQuality", "42"}, {"Renban", "1"},     {"NaneMae", "pic_"},  {"NaneNaka", "7"},
+                    {"NaneKeta", "3"},     {"NaneUriro", "_x"}, {"IntoPath", "/out"}, {"JPEG_P", "1"},
+                    {"PngC", "True"},      {"JpegC", "False"}};
+        for (const auto &k : keys) {
+            const QString key = QString::fromLatin1(k.key);
+            const QString def = key == u"IntoPath" ? QStringLiteral("<in>") : table;
+            QTest::addRow("%s missing", k.key) << key << missing << true << def;
+            QTest::addRow("%s stored", k.key)
+                << key << QString::fromLatin1(k.stored) << true << QString::fromLatin1(k.stored);
+        }
+        QTest::newRow("JpegQuality no number")
+            << QStringLiteral("JpegQuality") << QStringLiteral("abc") << true << table;
+        QTest::newRow("IntoPath missing, no start folder")
+            << QStringLiteral("IntoPath") << missing << false << table;
+    }
+    void settingsReadTheTable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(bool, opensOnFolder);
+        QFETCH(QString, shown);
+        if (stored != u"<missing>")
+            put(key, stored);
+        const SettingsFile file = SettingsFile::editor();
+        if (shown == u"<table>")
+            shown = SettingKeys::defaultValue(SettingsFile::key("IMGC", key), file.context());
+        shown.replace(QStringLiteral("<in>"), m_in);
+        IMGCFrm window(opensOnFolder ? m_in : m_work.filePath(QStringLiteral("none")), QString(), false);
+        QCOMPARE(this->shown(window, key), shown);
+        window.Command5->click();
+    }
+
+    void closingWritesUnderTheTableSpelling_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char *key : {"PngC", "JpegC", "JPEG_P", "PNG_I", "JpegQuality", "Renban", "NaneMae",
+                                "NaneNaka", "NaneKeta", "NaneUriro"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void closingWritesUnderTheTableSpelling()
+    {
+        QFETCH(QString, key);
+        QCOMPARE(SettingsFile::key("IMGC", key).name, key);
+        IMGCFrm window(m_in, QString(), false);
+        window.Command5->click();
+        QVERIFY2(fileBytes().contains("\r\n" + key.toLatin1() + '='), fileBytes().constData());
+        QVERIFY(!fileBytes().contains("IntoPath"));
+    }
+
     void addingListsEachPathOnce()
     {
         IMGCFrm window(m_in, QString(), false);
@@ -190,6 +252,7 @@ private slots:
         QVERIFY(window.List2->item(2)->text().endsWith(QStringLiteral("/sub/img_001.jpg [変換成功]")));
         QVERIFY(QFile::exists(out + QStringLiteral("/img_002.jpg")));
         QCOMPARE(get(QStringLiteral("IntoPath")), out);
+        QVERIFY(fileBytes().contains("\r\nIntoPath="));
         QCOMPARE(window.List1->topLevelItemCount(), 3);
         // The run painted its bar blue on white.
         QCOMPARE(DLLModule::SetProgressColor(window.ProgressBar1, 0, QStringLiteral("bar")), 0x00FF0000);
@@ -253,13 +316,42 @@ private:
         QDir().mkpath(path);
         return path;
     }
+    // The editor's settings file in the program folder.
+    static QString iniPath() { return Folders::programFolder() + QStringLiteral("/Quorvo.ini"); }
     static void put(const QString &key, const QString &value)
     {
-        CommonSettings().SetINI(IMGCFrm::iniName(), QStringLiteral("IMGC"), key, value);
+        CommonSettings().SetINIex(2, iniPath(), QStringLiteral("IMGC"), key, value);
     }
     static QString get(const QString &key)
     {
-        return CommonSettings().GetINI(IMGCFrm::iniName(), QStringLiteral("IMGC"), key, QString());
+        return CommonSettings().GetINIex(2, iniPath(), QStringLiteral("IMGC"), key, QString());
+    }
+    static QByteArray fileBytes()
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What the window shows of the key's value, in the form it is stored.
+    static QString shown(const IMGCFrm &window, const QString &key)
+    {
+        const auto word = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+        const auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+        if (key == u"JpegQuality")
+            return QString::number(window.Slider1->value());
+        if (key == u"Renban")
+            return bit(window.CheRenV->isChecked());
+        if (key == u"JPEG_P")
+            return bit(window.ConvChk->isChecked());
+        if (key == u"PngC")
+            return word(window.OptChangeIMG[1]->isChecked());
+        if (key == u"JpegC")
+            return word(window.OptChangeIMG[0]->isChecked());
+        const QMap<QString, QLineEdit *> boxes{{QStringLiteral("NaneMae"), window.TextMae},
+                                               {QStringLiteral("NaneNaka"), window.TextNaka},
+                                               {QStringLiteral("NaneKeta"), window.TextKeta},
+                                               {QStringLiteral("NaneUriro"), window.TextUsiro},
+                                               {QStringLiteral("IntoPath"), window.txtIoIMG}};
+        return boxes.value(key)->text();
     }
 
     QTemporaryDir m_work;

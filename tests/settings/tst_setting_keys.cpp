@@ -22,6 +22,8 @@ private slots:
     void desktopProgramDefaults_data();
     void desktopProgramDefaults();
     void outsideProgramsByNumber();
+    void readerDefaults_data();
+    void readerDefaults();
     void rectField_data();
     void rectField();
     void backupFolder_data();
@@ -212,6 +214,58 @@ void TstSettingKeys::outsideProgramsByNumber()
     // The menu shows a missing third entry as unregistered, as the dialog does.
     QCOMPARE(SettingKeys::startDefault(SettingKeys::outsideProgram(2), context()), QString());
     QCOMPARE(SettingKeys::defaultValue(SettingKeys::outsideProgram(2), context()), QStringLiteral("(なし)"));
+}
+
+void TstSettingKeys::readerDefaults_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dialog"); // what the settings dialog and the editor's windows pass
+    QTest::addColumn<QString>("start");  // what the other programs' reads pass
+    QTest::newRow("plug-in folder: the viewer looks further") << "Susie_Plugin"
+                                                              << "LoadDirectory"
+                                                              << "/opt/q/Plug-in"
+                                                              << "";
+    QTest::newRow("archive folder: the desktop for both windows") << "ARC"
+                                                                  << "ARC_PATH"
+                                                                  << "/home/u/Desktop"
+                                                                  << "/home/u/Desktop";
+    QTest::newRow("archive kind") << "ARC"
+                                  << "ARC_INDEX"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("launch count") << "Setting"
+                                  << "Act"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("conversion quality") << "IMGC"
+                                        << "JpegQuality"
+                                        << "80"
+                                        << "80";
+    QTest::newRow("user dictionary") << "DOVREL"
+                                     << "FILE"
+                                     << ""
+                                     << "";
+}
+
+void TstSettingKeys::readerDefaults()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(QString, dialog);
+    QFETCH(QString, start);
+    QTemporaryDir dir;
+    SettingKeys::Context c = context();
+    c.desktop = QStringLiteral("/home/u/Desktop");
+    const SettingsFile file(dir.filePath("Quorvo.ini"), c);
+    const SettingKeys::Key &key = SettingsFile::key(section.toLatin1().constData(), name);
+    QCOMPARE(file.read(key), dialog);
+    QCOMPARE(file.readAtStart(key), start);
+    // A stored value is read alike by both, under the table's spelling.
+    QVERIFY(file.write(key, QStringLiteral("5")));
+    QCOMPARE(file.read(key), QStringLiteral("5"));
+    QCOMPARE(file.readAtStart(key), QStringLiteral("5"));
+    QCOMPARE(readBytes(file.path()), "[" + section.toLatin1() + "]\r\n" + name.toLatin1() + "=5\r\n");
 }
 
 void TstSettingKeys::rectField_data()

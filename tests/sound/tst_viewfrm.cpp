@@ -1,7 +1,11 @@
+#include "ClassSusie.h"
 #include "ClassVBMP3.h"
+#include "CommonSettings.h"
 #include "EditControl.h"
+#include "Folders.h"
 #include "HotButton.h"
 #include "PictureBox.h"
+#include "SettingsFile.h"
 #include "SoundFixtures.h"
 #include "SoundLibrary.h"
 #include "ViewFrm.h"
@@ -74,6 +78,33 @@ private slots:
     {
         delete ViewFrm::loaded();
         ViewFrm::setLibraryFactory([] { return std::make_unique<SoundLibrary>(); });
+        Folders::setProgramFolderForTesting(QString());
+    }
+
+    void pluginFolderReadsTheTable_data()
+    {
+        QTest::addColumn<QString>("stored"); // "<missing>": not in the file
+        QTest::addColumn<QString>("used");   // "<table>": the table's default
+        QTest::newRow("missing") << QStringLiteral("<missing>") << QStringLiteral("<table>");
+        QTest::newRow("stored") << QStringLiteral("/opt/plugins") << QStringLiteral("/opt/plugins");
+    }
+    void pluginFolderReadsTheTable()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, used);
+        QTemporaryDir program;
+        Folders::setProgramFolderForTesting(program.path());
+        if (stored != u"<missing>")
+            QVERIFY(CommonSettings().SetINI(QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"),
+                                            QStringLiteral("LoadDirectory"), stored));
+        if (used == u"<table>") {
+            // The editor's windows take the settings dialog's default.
+            used =
+                SettingKeys::defaultValue(SettingsFile::key("Susie_Plugin", QStringLiteral("LoadDirectory")),
+                                          SettingsFile::editor().context());
+            QCOMPARE(used, program.path() + QStringLiteral("/Plug-in"));
+        }
+        QCOMPARE(window()->SusieObj()->LoadDirectory(), used);
     }
 
     void freshWindow()

@@ -21,6 +21,7 @@
 #include "PcxEncoder.h"
 #include "ScrollPictureView.h"
 #include "ViewerDirectoryTree.h"
+#include "ViewerStart.h"
 
 namespace {
 
@@ -177,6 +178,32 @@ private slots:
             QCOMPARE(w.geometry().size(), QSize(9500 / 15, 7200 / 15));
         QCOMPARE(start.susie().LoadDirectory(), m_program->filePath(QStringLiteral("Plug-in")));
         QCOMPARE(start.susie().PluginCount(), qint16(1));
+    }
+
+    void pluginFolderFromEitherFile_data()
+    {
+        QTest::addColumn<QString>("editors"); // "<missing>": not in Quorvo.ini
+        QTest::addColumn<QString>("own");     // "<missing>": not in Kestrow.ini
+        QTest::addColumn<QString>("used");    // "<program>": the Plug-in folder beside the program
+        const QString missing = QStringLiteral("<missing>");
+        QTest::newRow("neither") << missing << missing << QStringLiteral("<program>");
+        QTest::newRow("viewer's own only") << missing << QStringLiteral("/own") << QStringLiteral("/own");
+        QTest::newRow("editor's empty") << QString() << QStringLiteral("/own") << QStringLiteral("/own");
+        QTest::newRow("editor's wins")
+            << QStringLiteral("/ed") << QStringLiteral("/own") << QStringLiteral("/ed");
+    }
+    void pluginFolderFromEitherFile()
+    {
+        QFETCH(QString, editors);
+        QFETCH(QString, own);
+        QFETCH(QString, used);
+        if (editors != u"<missing>")
+            QVERIFY(CommonSettings().SetINI(QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"),
+                                            QStringLiteral("LoadDirectory"), editors));
+        if (own != u"<missing>")
+            put(QStringLiteral("Susie_Plugin"), QStringLiteral("LoadDirectory"), own);
+        used.replace(QStringLiteral("<program>"), m_program->filePath(QStringLiteral("Plug-in")));
+        QCOMPARE(ViewerStart::pluginFolder(), used);
     }
 
     void editorsPluginFolderWins()

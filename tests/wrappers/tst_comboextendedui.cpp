@@ -64,13 +64,17 @@ private slots:
         QVERIFY(!combo.view()->isVisible());
     }
 
-    void f4StillOpens()
+    void f4OpensOnlyWithoutTheInterface()
     {
         QComboBox combo;
         combo.addItems({"a", "b"});
         ComboExtendedUI::set(&combo, true);
         combo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        // The popup opens synchronously, so a key that opens it has done so here.
+        QTest::keyClick(&combo, Qt::Key_F4);
+        QVERIFY(!combo.view()->isVisible());
+        ComboExtendedUI::set(&combo, false);
         QTest::keyClick(&combo, Qt::Key_F4);
         QTRY_VERIFY(combo.view()->isVisible());
         QCOMPARE(combo.currentIndex(), 0);

@@ -3,6 +3,7 @@
 #include "CommonPaths.h"
 #include "CommonSettings.h"
 #include "Folders.h"
+#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 namespace {
@@ -30,12 +31,13 @@ QString ViewerStart::commandLinePath(const QStringList &arguments)
 
 QString ViewerStart::pluginFolder()
 {
-    const QString section = QStringLiteral("Susie_Plugin");
+    const char *section = "Susie_Plugin";
     const QString key = QStringLiteral("LoadDirectory");
-    const QString editors = CommonSettings().GetINI(QStringLiteral("Quorvo"), section, key, QString());
+    const QString editors = SettingsFile::editor().readAtStart(section, key);
     if (!editors.isEmpty())
         return editors;
-    return own(section, key, CommonPaths().AppPath(Folders::programFolder()) + QStringLiteral("/Plug-in"));
+    return own(QString::fromLatin1(section), key,
+               CommonPaths().AppPath(Folders::programFolder()) + QStringLiteral("/Plug-in"));
 }
 
 std::optional<ViewerStart::Geometry> ViewerStart::geometry()

@@ -183,6 +183,10 @@ std::vector<Key> buildTable()
         // The menu leaves the third outside program empty; both mean none.
         else if (key.name == u"PrgReg2")
             key.startDef = "";
+        // The viewer turns to its own file when the editor's names no
+        // plug-in folder; the editor's own readers take the dialog's default.
+        else if (key.name == u"LoadDirectory")
+            key.startDef = "";
     }
     for (int i = 0; i < 20; ++i)
         keys.push_back(

@@ -4,6 +4,7 @@
 #include "DirectoryTree.h"
 #include "DocumentMessageBox.h"
 #include "HotButton.h"
+#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,8 +33,7 @@ QString processCommandLine()
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
 }
 
-const QString kProgram = QStringLiteral("Quorvo");
-const QString kSection = QStringLiteral("ARC");
+constexpr const char *kSection = "ARC";
 
 } // namespace
 
@@ -58,25 +58,24 @@ void ArchiveWindowBase::setEndProcessForTesting(std::function<void()> endProcess
     endProcessAction() = std::move(endProcess);
 }
 
-QString ArchiveWindowBase::setting(const QString &key, const QString &def)
+QString ArchiveWindowBase::setting(const char *key)
 {
-    return ClassCommon().GetINI(kProgram, kSection, key, def);
+    return SettingsFile::editor().read(kSection, QString::fromLatin1(key));
 }
 
-void ArchiveWindowBase::setSetting(const QString &key, const QString &value)
+void ArchiveWindowBase::setSetting(const char *key, const QString &value)
 {
-    ClassCommon().SetINI(kProgram, kSection, key, value);
+    SettingsFile::editor().write(kSection, QString::fromLatin1(key), value);
 }
 
 void ArchiveWindowBase::loadDestination()
 {
-    const ClassCommon common;
-    m_tree->setPath(setting(QStringLiteral("ARC_PATH"), common.GetSystemDirectory(0)));
+    m_tree->setPath(setting("ARC_PATH"));
 }
 
 void ArchiveWindowBase::saveSettings()
 {
-    setSetting(QStringLiteral("ARC_PATH"), m_tree->Path());
+    setSetting("ARC_PATH", m_tree->Path());
 }
 
 void ArchiveWindowBase::done(int result)

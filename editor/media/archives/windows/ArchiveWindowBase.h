@@ -43,9 +43,9 @@ public:
     void done(int result) override;
 
 protected:
-    // The settings file's [ARC] key; every window reads the editor's own file.
-    static QString setting(const QString &key, const QString &def);
-    static void setSetting(const QString &key, const QString &value);
+    // The editor's settings file's [ARC] key, or its default when missing.
+    static QString setting(const char *key);
+    static void setSetting(const char *key, const QString &value);
     // Restores the destination folder from [ARC] ARC_PATH (default the desktop).
     void loadDestination();
     // Writes the window's settings when it closes.

@@ -1,8 +1,8 @@
 #include "HTMLVer.h"
 
-#include "CommonSettings.h"
 #include "CommonShell.h"
 #include "HotButton.h"
+#include "SettingsFile.h"
 #include "ShellVerbs.h"
 #include "StringResources.h"
 #include "VbRuntime.h"
@@ -54,8 +54,7 @@ HTMLVer::HTMLVer(const Program &program, QWidget *parent) : QDialog(parent)
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
     txtAppInfo->setFont(fixed);
-    const QString launches = CommonSettings().GetINI(program.iniName, QStringLiteral("Setting"),
-                                                     QStringLiteral("Act"), QStringLiteral("0"));
+    const QString launches = SettingsFile::editor().read("Setting", QStringLiteral("Act"));
     txtAppInfo->setPlainText(VersionInfoText::build(launches));
     // A tab stop every 48 dialog units: a dialog unit is a quarter of the
     // average character width.

@@ -22,8 +22,6 @@ public:
         int revision = 0;
         QString copyright;
         QPixmap icon;
-        // The settings file name the launch count is read from.
-        QString iniName = QStringLiteral("Quorvo");
     };
 
     explicit HTMLVer(const Program &program, QWidget *parent = nullptr);

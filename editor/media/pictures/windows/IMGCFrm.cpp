@@ -4,9 +4,9 @@
 #include "BusyPointer.h"
 #include "ClassCommonDialogFolder.h"
 #include "CommonPaths.h"
-#include "CommonSettings.h"
 #include "DLLModule.h"
 #include "Folders.h"
+#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 #include <QApplication>
@@ -30,16 +30,9 @@
 
 namespace {
 
-const QString Section = QStringLiteral("IMGC");
-
-QString setting(const QString &key, const QString &def)
+const SettingKeys::Key &imgc(const char *name)
 {
-    return CommonSettings().GetINI(IMGCFrm::iniName(), Section, key, def);
-}
-
-void store(const QString &key, const QString &value)
-{
-    CommonSettings().SetINI(IMGCFrm::iniName(), Section, key, value);
+    return SettingsFile::key("IMGC", QString::fromLatin1(name));
 }
 
 QString checkText(const QCheckBox *box)
@@ -53,12 +46,6 @@ QString myDocuments()
 }
 
 } // namespace
-
-const QString &IMGCFrm::iniName()
-{
-    static const QString name = QStringLiteral("Quorvo");
-    return name;
-}
 
 IMGCFrm::IMGCFrm(const QString &nawPath, const QString &nawFileName, bool standAlone, QWidget *parent)
     : QDialog(parent), m_standAlone(standAlone)
@@ -259,20 +246,31 @@ void IMGCFrm::Form_Load(const QString &nawPath, const QString &nawFileName)
         }
     }
 
-    Slider1->setValue(VbRuntime::toInt32(setting(QStringLiteral("JpegQuality"), QStringLiteral("80")), 80));
+    // Until a run stores a destination, the folder the window starts on is
+    // offered as one (the user's documents when it starts on none).
+    const SettingsFile editor = SettingsFile::editor();
+    SettingKeys::Context context = editor.context();
+    context.documents = start;
+    const SettingsFile settings(editor.path(), context);
+    const auto setting = [&settings](const char *name) { return settings.read(imgc(name)); };
+    // A stored value that is no number counts as the default.
+    const auto number = [&setting](const char *name) {
+        return VbRuntime::toInt32(setting(name), imgc(name).def.toInt());
+    };
+    Slider1->setValue(number("JpegQuality"));
     LabCo->setText(QString::number(Slider1->value()));
-    CheRenV->setChecked(VbRuntime::toInt32(setting(QStringLiteral("Renban"), QStringLiteral("0")), 0) != 0);
-    TextMae->setText(setting(QStringLiteral("NaneMae"), QString()));
-    TextNaka->setText(setting(QStringLiteral("NaneNaka"), QStringLiteral("1")));
-    TextKeta->setText(setting(QStringLiteral("NaneKeta"), QStringLiteral("5")));
-    TextUsiro->setText(setting(QStringLiteral("NaneUriro"), QString()));
-    txtIoIMG->setText(setting(QStringLiteral("IntoPath"), start));
-    m_optionFlags[0] = VbRuntime::toInt32(setting(QStringLiteral("JPEG_P"), QStringLiteral("0")), 0) != 0;
-    m_optionFlags[1] = VbRuntime::toInt32(setting(QStringLiteral("PNG_I"), QStringLiteral("0")), 0) != 0;
+    CheRenV->setChecked(number("Renban") != 0);
+    TextMae->setText(setting("NaneMae"));
+    TextNaka->setText(setting("NaneNaka"));
+    TextKeta->setText(setting("NaneKeta"));
+    TextUsiro->setText(setting("NaneUriro"));
+    txtIoIMG->setText(setting("IntoPath"));
+    m_optionFlags[0] = number("JPEG_P") != 0;
+    m_optionFlags[1] = number("PNG_I") != 0;
 
-    if (setting(QStringLiteral("PngC"), QStringLiteral("False")) == QLatin1String("True"))
+    if (setting("PngC") == QLatin1String("True"))
         OptChangeIMG[1]->setChecked(true);
-    else if (setting(QStringLiteral("JpegC"), QStringLiteral("True")) == QLatin1String("True"))
+    else if (setting("JpegC") == QLatin1String("True"))
         OptChangeIMG[0]->setChecked(true);
     CheRenV_Click();
     DLLModule::SetListViewHeaderFlat(List1, true);
@@ -424,14 +422,18 @@ void IMGCFrm::done(int result)
 void IMGCFrm::writeSettings()
 {
     const auto boolText = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
-    store(QStringLiteral("PngC"), boolText(OptChangeIMG[1]->isChecked()));
-    store(QStringLiteral("JpegC"), boolText(OptChangeIMG[0]->isChecked()));
-    store(QStringLiteral("JPEG_P"), QString::number(m_optionFlags[0]));
-    store(QStringLiteral("PNG_I"), QString::number(m_optionFlags[1]));
-    store(QStringLiteral("JpegQuality"), QString::number(Slider1->value()));
-    store(QStringLiteral("Renban"), checkText(CheRenV));
-    store(QStringLiteral("NaneMae"), TextMae->text());
-    store(QStringLiteral("NaneNaka"), TextNaka->text());
-    store(QStringLiteral("NaneKeta"), TextKeta->text());
-    store(QStringLiteral("NaneUriro"), TextUsiro->text());
+    const SettingsFile settings = SettingsFile::editor();
+    const auto store = [&settings](const char *name, const QString &value) {
+        settings.write(imgc(name), value);
+    };
+    store("PngC", boolText(OptChangeIMG[1]->isChecked()));
+    store("JpegC", boolText(OptChangeIMG[0]->isChecked()));
+    store("JPEG_P", QString::number(m_optionFlags[0]));
+    store("PNG_I", QString::number(m_optionFlags[1]));
+    store("JpegQuality", QString::number(Slider1->value()));
+    store("Renban", checkText(CheRenV));
+    store("NaneMae", TextMae->text());
+    store("NaneNaka", TextNaka->text());
+    store("NaneKeta", TextKeta->text());
+    store("NaneUriro", TextUsiro->text());
 }

@@ -52,9 +52,6 @@ public:
     };
     std::function<void(Notice, const QString &title, const QString &text)> notify;
 
-    // The settings file the window keeps its [IMGC] values in.
-    static const QString &iniName();
-
     QLabel *PathLabel;
     QPushButton *Command1;
     QLabel *IMGCountLabel;

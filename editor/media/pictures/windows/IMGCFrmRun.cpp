@@ -4,8 +4,8 @@
 
 #include "BatchRunner.h"
 #include "CommonPaths.h"
-#include "CommonSettings.h"
 #include "DLLModule.h"
+#include "SettingsFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,7 +115,7 @@ void IMGCFrm::Command6_Click()
 void IMGCFrm::onRunFinished()
 {
     Command6->setEnabled(false);
-    CommonSettings().SetINI(iniName(), QStringLiteral("IMGC"), QStringLiteral("IntoPath"), txtIoIMG->text());
+    SettingsFile::editor().write("IMGC", QStringLiteral("IntoPath"), txtIoIMG->text());
     notify(Notice::Information, title(), QStringLiteral("ｲﾒｰｼﾞの変換が終了しました。"));
     endRun();
 }

@@ -6,10 +6,10 @@
 #include "ClassVBMP3.h"
 #include "DLLModule.h"
 #include "EditControl.h"
-#include "Folders.h"
 #include "HotButton.h"
 #include "PictureBox.h"
 #include "PlayerTexts.h"
+#include "SettingsFile.h"
 #include "SoundLibrary.h"
 
 #include <QFrame>
@@ -81,9 +81,7 @@ ViewFrm::ViewFrm(QWidget *owner) : QWidget(owner, Qt::Window)
             m_vbmp3 = std::make_unique<ClassVBMP3>(std::move(library));
     }
     m_susie = std::make_unique<ClassSusie>();
-    m_susie->setLoadDirectory(CommonSettings().GetINI(
-        QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"), QStringLiteral("LoadDirectory"),
-        Folders::programFolder() + QStringLiteral("/Plug-in")));
+    m_susie->setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
 }
 
 ViewFrm::~ViewFrm()
