@@ -473,10 +473,10 @@ void TestDocumentsCore::recentFullListDropsOldest()
 
 void TestDocumentsCore::recentGapsMoveDown()
 {
-    DocumentSettings::setValue("FileReg", "FileReg00", "/f/a");
-    DocumentSettings::setValue("FileReg", "FileReg01", "");
-    DocumentSettings::setValue("FileReg", "FileReg02", "Empty!!");
-    DocumentSettings::setValue("FileReg", "FileReg03", "/f/b");
+    DocumentSettings::write("FileReg", "FileReg00", "/f/a");
+    DocumentSettings::write("FileReg", "FileReg01", "");
+    DocumentSettings::write("FileReg", "FileReg02", "Empty!!");
+    DocumentSettings::write("FileReg", "FileReg03", "/f/b");
     RecentFiles::RegisterRecentFile("/f/new");
     QCOMPARE(RecentFiles::storedEntries().mid(0, 5), (QStringList{"/f/new", "/f/a", "", "Empty!!", "/f/b"}));
     QCOMPARE(RecentFiles::paths(), (QStringList{"/f/new", "/f/a", "/f/b"}));
@@ -486,11 +486,11 @@ void TestDocumentsCore::recentGapsMoveDown()
 void TestDocumentsCore::recentOutDelDropsMissing()
 {
     const QString kept = file("kept.txt");
-    DocumentSettings::setValue("FileReg", "OutDel", "1");
-    DocumentSettings::setValue("FileReg", "FileReg00", "/no/such/file");
-    DocumentSettings::setValue("FileReg", "FileReg01", "Empty!!");
-    DocumentSettings::setValue("FileReg", "FileReg02", kept);
-    DocumentSettings::setValue("FileReg", "FileReg03", "");
+    DocumentSettings::write("FileReg", "OutDel", "1");
+    DocumentSettings::write("FileReg", "FileReg00", "/no/such/file");
+    DocumentSettings::write("FileReg", "FileReg01", "Empty!!");
+    DocumentSettings::write("FileReg", "FileReg02", kept);
+    DocumentSettings::write("FileReg", "FileReg03", "");
     RecentFiles::RegisterRecentFile("/f/new");
     QCOMPARE(RecentFiles::storedEntries().mid(0, 3), (QStringList{"/f/new", kept, ""}));
 }

@@ -136,7 +136,7 @@ void TestDocumentsOpenSave::roundTrip()
     QFETCH(QString, boxText);
     QFETCH(QString, kind);
     QFETCH(QByteArray, saved);
-    DocumentSettings::setValue("Setting", "CRLFCheck", crLfCheck);
+    DocumentSettings::write("Setting", "CRLFCheck", crLfCheck);
     const QString path = openDocument("doc.htm", bytes);
     QVERIFY(!path.isEmpty());
     QCOMPARE(m_host->editorText(), boxText);
@@ -157,14 +157,24 @@ void TestDocumentsOpenSave::roundTrip()
 void TestDocumentsOpenSave::nothingToOpen_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("empty") << "";
-    QTest::newRow("placeholder") << "Empty!!";
+    QTest::addColumn<int>("recent"); // the recent-file place opened, -1 the path itself
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("placeholder") << "Empty!!" << -1;
+    QTest::newRow("recent place holding the placeholder") << "Empty!!" << 3;
+    QTest::newRow("recent place not stored") << "<not stored>" << 3;
 }
 
 void TestDocumentsOpenSave::nothingToOpen()
 {
     QFETCH(QString, path);
-    QVERIFY(!m_documents->TextFileOpen(path, 0));
+    QFETCH(int, recent);
+    if (recent < 0) {
+        QVERIFY(!m_documents->TextFileOpen(path, 0));
+    } else {
+        if (path != u"<not stored>")
+            DocumentSettings::write("FileReg", RecentFiles::keyName(recent), path);
+        QVERIFY(!FileMenuCommands(*m_documents).OpenRecent(recent));
+    }
     QCOMPARE(m_host->messages.size(), 1);
     QCOMPARE(m_host->messages[0].title, QStringLiteral("FileName = NULL  Quorvo"));
     QCOMPARE(m_host->lastMessage(),
@@ -342,7 +352,7 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
 
-    DocumentSettings::setValue("Setting", "CaptionFilePath", "1");
+    DocumentSettings::write("Setting", "CaptionFilePath", "1");
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1, "CR+LF");
@@ -394,7 +404,7 @@ void TestDocumentsOpenSave::saveIntoMissingFolderCreatesIt()
 
 void TestDocumentsOpenSave::overwriteSaveUnchangedWritesNothing()
 {
-    DocumentSettings::setValue("Path", "UserBackUp", m_folder->path("bak"));
+    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
     const QString path = openDocument("a.txt", "a\r\n");
     m_folder->write("a.txt", "changed on disk");
     QVERIFY(m_documents->OverwriteSave());
@@ -429,7 +439,7 @@ void TestDocumentsOpenSave::overwriteSaveRefusesReadOnlyFile()
 void TestDocumentsOpenSave::overwriteSaveMakesBackup()
 {
     const QString backups = m_folder->path("bak/nested");
-    DocumentSettings::setValue("Path", "UserBackUp", backups + "/");
+    DocumentSettings::write("Path", "UserBackUp", backups + "/");
     const QString path = openDocument("index.htm", "first\r\n");
     m_host->editBox()->setSelText("new ");
     QVERIFY(m_documents->OverwriteSave());
@@ -453,8 +463,8 @@ void TestDocumentsOpenSave::overwriteSaveMakesBackup()
 
 void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
 {
-    DocumentSettings::setValue("Path", "UserBackUp", m_folder->path("bak"));
-    DocumentSettings::setValue("Setting", "ArcUnLha", "True");
+    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
+    DocumentSettings::write("Setting", "ArcUnLha", "True");
     const QString path = openDocument("a.txt", "a\r\n");
     m_host->editBox()->setSelText("b");
     QVERIFY(m_documents->OverwriteSave());
@@ -470,7 +480,7 @@ void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
 void TestDocumentsOpenSave::backupFolderThatCannotBeMade()
 {
     const QString blocker = m_folder->write("plainfile", "x");
-    DocumentSettings::setValue("Path", "UserBackUp", blocker + "/bak");
+    DocumentSettings::write("Path", "UserBackUp", blocker + "/bak");
     const QString path = openDocument("a.txt", "a\r\n");
     m_host->editBox()->setSelText("b");
     QVERIFY(!m_documents->OverwriteSave());
@@ -553,7 +563,7 @@ void TestDocumentsOpenSave::saveQuestion()
 
 void TestDocumentsOpenSave::positionsAreKeptPerDocument()
 {
-    DocumentSettings::setValue("Setting", "TextScrollPos", "1");
+    DocumentSettings::write("Setting", "TextScrollPos", "1");
     QByteArray lines;
     for (int i = 0; i < 200; ++i)
         lines += "line\r\n";
@@ -561,7 +571,7 @@ void TestDocumentsOpenSave::positionsAreKeptPerDocument()
     QCOMPARE(m_host->selStart(), 0);
     m_host->setSelection(60, 0);
     QVERIFY(m_documents->TextFileSave(path));
-    QCOMPARE(DocumentSettings::value("SelStartPos", path, ""), QStringLiteral("60"));
+    QCOMPARE(DocumentSettings::documentValue("SelStartPos", path, ""), QStringLiteral("60"));
     m_host->setSelection(0, 0);
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->selStart(), 60);
@@ -569,13 +579,14 @@ void TestDocumentsOpenSave::positionsAreKeptPerDocument()
 
 void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
 {
-    DocumentSettings::setValue("Setting", "TextScrollPos", "1");
+    DocumentSettings::write("Setting", "TextScrollPos", "1");
     QByteArray lines;
     const QByteArray line = "<p>a line of a long page</p>\r\n";
     while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
         lines += line;
     const QString path = m_folder->write("long.htm", lines);
-    DocumentSettings::setValue("SelStartPos", path, QString::number(lines.size() - 2 * line.size()));
+    DocumentSettings::writeDocumentValue("SelStartPos", path,
+                                         QString::number(lines.size() - 2 * line.size()));
     m_host->answers = {MessageAnswer::Yes};
     QVERIFY(m_documents->TextFileOpen(path, 0));
     // The first lines stand at once; the caret waits for the whole text.
@@ -593,16 +604,16 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
 void TestDocumentsOpenSave::openDialogStoresFilterIndex()
 {
     const QString path = m_folder->write("work/x.txt", "x\r\n");
-    DocumentSettings::setValue("Setting", "ExtIndexNo", "5");
+    DocumentSettings::write("Setting", "ExtIndexNo", "5");
     m_host->dialogAnswer = FileDialogAnswer{path, 7, true};
     QVERIFY(m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[0].filterIndex, 1);
     QCOMPARE(m_host->dialogs[0].folder, m_host->folder);
     QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
-    QCOMPARE(DocumentSettings::value("Setting", "ExtIndexNo", ""), QStringLiteral("7"));
+    QCOMPARE(DocumentSettings::value("Setting", "ExtIndexNo"), QStringLiteral("7"));
     QVERIFY(m_host->isEditorLocked());
 
-    DocumentSettings::setValue("Setting", "ExtIndex", "1");
+    DocumentSettings::write("Setting", "ExtIndex", "1");
     m_host->dialogAnswer.reset();
     QVERIFY(!m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[1].filterIndex, 7);

@@ -94,6 +94,9 @@ void TstSettingKeys::defaults_data()
     QTest::newRow("line-break marks off in the dialog") << "Setting"
                                                         << "EofMark"
                                                         << "0" << false;
+    QTest::newRow("line-end conversion off in the dialog") << "Setting"
+                                                           << "CRLFCheck"
+                                                           << "0" << false;
     QTest::newRow("font is state") << "Setting"
                                    << "FontName"
                                    << "ＭＳ ゴシック" << true;

@@ -20,11 +20,14 @@ QString DocumentDialogs::shownFolder(const QString &folder) const
 
 int DocumentDialogs::storedOpenFilterIndex()
 {
-    if (!DocumentSettings::isOn(QStringLiteral("Setting"), QStringLiteral("ExtIndex")))
+    if (!DocumentSettings::isOn("Setting", QStringLiteral("ExtIndex")))
         return 1;
-    return VbRuntime::toInt32(
-        DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"), QStringLiteral("1")),
-        1);
+    return VbRuntime::toInt32(DocumentSettings::value("Setting", QStringLiteral("ExtIndexNo")), 1);
+}
+
+void DocumentDialogs::storeOpenFilterIndex(int index)
+{
+    DocumentSettings::write("Setting", QStringLiteral("ExtIndexNo"), QString::number(index));
 }
 
 FileDialogRequest DocumentDialogs::openRequest(const QString &folder) const
@@ -32,9 +35,7 @@ FileDialogRequest DocumentDialogs::openRequest(const QString &folder) const
     FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙを開く");
     request.filter = FileFilters::OpenFilterString(
-        DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("UserExt"),
-                                QStringLiteral("*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp")),
-        DocumentSettings::fileArcOpen());
+        DocumentSettings::value("Setting", QStringLiteral("UserExt")), DocumentSettings::fileArcOpen());
     request.flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     request.folder = shownFolder(folder);
     request.filterIndex = storedOpenFilterIndex();
@@ -66,8 +67,7 @@ bool DocumentDialogs::showOpen(const QString &folder)
     const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(openRequest(folder));
     if (!answer)
         return false;
-    DocumentSettings::setValue(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"),
-                               QString::number(answer->filterIndex));
+    storeOpenFilterIndex(answer->filterIndex);
     return m_documents.TextFileOpen(answer->fileName, answer->readOnly ? 1 : 0);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The open filter's start index from [Setting] ExtIndex / ExtIndexNo.
     static int storedOpenFilterIndex();
+    // Keeps the filter index the user chose, whatever ExtIndex says.
+    static void storeOpenFilterIndex(int index);
 
     bool showOpen(const QString &folder);
     bool showSaveAs(const QString &folder);

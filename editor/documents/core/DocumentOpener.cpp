@@ -8,7 +8,6 @@
 #include "DocumentText.h"
 #include "Folders.h"
 #include "RecentFiles.h"
-#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -141,7 +140,7 @@ void DocumentOpener::restorePositions(const QString &longPath)
 {
     DocumentHost &host = m_documents.host();
     const auto stored = [&longPath](const QString &section) {
-        return VbRuntime::toInt32(DocumentSettings::value(section, longPath, QStringLiteral("0")), 0);
+        return VbRuntime::toInt32(DocumentSettings::documentValue(section, longPath, QStringLiteral("0")), 0);
     };
     host.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
     host.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
@@ -187,7 +186,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QString();
     case Outcome::TooLarge: {
         const CommonPaths paths;
-        const QString wordPath = SettingsFile::editor().read("Path", QStringLiteral("WordPath"));
+        const QString wordPath = DocumentSettings::value("Path", QStringLiteral("WordPath"));
         const QString text =
             QLatin1Char('"') + paths.GetShortPath(longPath) + QLatin1Char('"') + kCrLf + kCrLf +
             QStringLiteral("ｻｲｽﾞが大きすぎます(") + QString::number(QFileInfo(longPath).size()) +

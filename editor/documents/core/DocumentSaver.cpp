@@ -84,9 +84,12 @@ bool DocumentSaver::save(const QString &path)
 void DocumentSaver::storePositions(const QString &path)
 {
     DocumentHost &host = m_documents.host();
-    DocumentSettings::setValue(QStringLiteral("HScrollPos"), path, QString::number(host.horizontalScroll()));
-    DocumentSettings::setValue(QStringLiteral("VScrollPos"), path, QString::number(host.verticalScroll()));
-    DocumentSettings::setValue(QStringLiteral("SelStartPos"), path, QString::number(host.selStart()));
+    DocumentSettings::writeDocumentValue(QStringLiteral("HScrollPos"), path,
+                                         QString::number(host.horizontalScroll()));
+    DocumentSettings::writeDocumentValue(QStringLiteral("VScrollPos"), path,
+                                         QString::number(host.verticalScroll()));
+    DocumentSettings::writeDocumentValue(QStringLiteral("SelStartPos"), path,
+                                         QString::number(host.selStart()));
 }
 
 bool DocumentSaver::overwriteSave()
@@ -126,8 +129,7 @@ bool DocumentSaver::overwriteSave()
 bool DocumentSaver::makeBackup(const QString &documentPath)
 {
     DocumentHost &host = m_documents.host();
-    const QString folder = DocumentSettings::value(QStringLiteral("Path"), QStringLiteral("UserBackUp"),
-                                                   QStringLiteral("(なし)"));
+    const QString folder = DocumentSettings::value("Path", QStringLiteral("UserBackUp"));
     if (BackupCopy::isSwitchedOff(folder))
         return true;
     const CommonPaths paths;
@@ -144,8 +146,7 @@ bool DocumentSaver::makeBackup(const QString &documentPath)
                          QStringLiteral("ﾃﾞｨｽｸ用理量 ﾌﾟﾛﾃｸﾄ を確認して下さい"));
         return false;
     }
-    if (DocumentSettings::value(QStringLiteral("Setting"), QStringLiteral("ArcUnLha"),
-                                QStringLiteral("False")) == QStringLiteral("True")) {
+    if (DocumentSettings::value("Setting", QStringLiteral("ArcUnLha")) == QStringLiteral("True")) {
         QString error;
         if (host.packBackupAsLzh(copyPath, &error)) {
             paths.KillFile(copyPath);

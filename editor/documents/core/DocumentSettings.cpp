@@ -1,10 +1,26 @@
 #include "DocumentSettings.h"
 
 #include "CommonSettings.h"
+#include "SettingsFile.h"
 
 QString DocumentSettings::programName()
 {
     return QStringLiteral("Quorvo");
+}
+
+QString DocumentSettings::value(const char *section, const QString &name)
+{
+    return SettingsFile::editor().readAtStart(section, name);
+}
+
+bool DocumentSettings::isOn(const char *section, const QString &name)
+{
+    return value(section, name) != QStringLiteral("0");
+}
+
+bool DocumentSettings::write(const char *section, const QString &name, const QString &value)
+{
+    return SettingsFile::editor().write(section, name, value);
 }
 
 QString DocumentSettings::value(const QString &section, const QString &key, const QString &def)
@@ -12,28 +28,32 @@ QString DocumentSettings::value(const QString &section, const QString &key, cons
     return CommonSettings().GetINI(programName(), section, key, def);
 }
 
-bool DocumentSettings::setValue(const QString &section, const std::optional<QString> &key,
-                                const std::optional<QString> &value)
+QString DocumentSettings::documentValue(const QString &section, const QString &path, const QString &def)
 {
-    return CommonSettings().SetINI(programName(), section, key, value) != 0;
+    return value(section, path, def);
 }
 
-bool DocumentSettings::isOn(const QString &section, const QString &key, const QString &def)
+bool DocumentSettings::writeDocumentValue(const QString &section, const QString &path, const QString &value)
 {
-    return value(section, key, def) != QStringLiteral("0");
+    return CommonSettings().SetINI(programName(), section, path, value) != 0;
+}
+
+bool DocumentSettings::removeSection(const char *section)
+{
+    return CommonSettings().SetINI(programName(), QLatin1String(section), std::nullopt, std::nullopt) != 0;
 }
 
 bool DocumentSettings::crLfCheck()
 {
-    return isOn(QStringLiteral("Setting"), QStringLiteral("CRLFCheck"), QStringLiteral("1"));
+    return isOn("Setting", QStringLiteral("CRLFCheck"));
 }
 
 bool DocumentSettings::textScrollPos()
 {
-    return isOn(QStringLiteral("Setting"), QStringLiteral("TextScrollPos"));
+    return isOn("Setting", QStringLiteral("TextScrollPos"));
 }
 
 bool DocumentSettings::fileArcOpen()
 {
-    return isOn(QStringLiteral("Setting"), QStringLiteral("FileArcOpen"));
+    return isOn("Setting", QStringLiteral("FileArcOpen"));
 }

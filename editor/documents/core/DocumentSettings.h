@@ -2,27 +2,40 @@
 
 #include <QString>
 
-#include <optional>
-
 // The editor's settings file Quorvo.ini as the document module reads and
-// writes it: values are texts, a switch is on when its text is not "0".
+// writes it. Every key with a fixed name is named through the settings key
+// table, which also gives the default the programs' own reads take; only
+// the keys named after a document have no entry there.
 class DocumentSettings
 {
 public:
     // The name the settings file and the error log take from the editor.
     static QString programName();
 
-    // The value of [section] key, or def when it is missing.
+    // The value of the table's key, or its default when it is missing.
+    static QString value(const char *section, const QString &name);
+    // True when the table's key does not read "0".
+    static bool isOn(const char *section, const QString &name);
+    // Writes the table's key; false when the file refused it.
+    static bool write(const char *section, const QString &name, const QString &value);
+
+    // The value of [section] key, or def when it is missing: kept only for
+    // the main window's picture-extension check, which still passes its own
+    // default; readers of listed keys take the table's.
     static QString value(const QString &section, const QString &key, const QString &def);
-    // Writes the value; no value deletes the key, no key the whole section.
-    // False when the file refused it.
-    static bool setValue(const QString &section, const std::optional<QString> &key,
-                         const std::optional<QString> &value);
-    // True when [section] key, read with def, is not "0".
-    static bool isOn(const QString &section, const QString &key, const QString &def = QStringLiteral("0"));
+
+    // [section] under a document's path, the scroll and caret places kept
+    // per document, or def when it is missing.
+    static QString documentValue(const QString &section, const QString &path, const QString &def);
+    // Writes the place kept for a document; false when the file refused it,
+    // as it does for a path that would not read back as the same key.
+    static bool writeDocumentValue(const QString &section, const QString &path, const QString &value);
+    // Deletes the whole section; false when that failed.
+    static bool removeSection(const char *section);
 
     // [Setting] CRLFCheck: lone CR or LF line ends are converted on opening.
-    // On by default here, as files of this platform end their lines with LF.
+    // On until switched off here, as files of this platform end their lines
+    // with LF.
     static bool crLfCheck();
     // [Setting] TextScrollPos: scroll and caret positions are kept per document.
     static bool textScrollPos();

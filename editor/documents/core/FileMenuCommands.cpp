@@ -3,7 +3,6 @@
 #include "CommonPaths.h"
 #include "DocumentDialogs.h"
 #include "Documents.h"
-#include "DocumentSettings.h"
 #include "RecentFiles.h"
 
 bool FileMenuCommands::RevertToSaved()
@@ -22,10 +21,7 @@ bool FileMenuCommands::RevertToSaved()
 
 bool FileMenuCommands::OpenRecent(int index)
 {
-    return m_documents.TextFileOpen(DocumentSettings::value(QStringLiteral("FileReg"),
-                                                            RecentFiles::keyName(index),
-                                                            RecentFiles::emptyMark()),
-                                    0);
+    return m_documents.TextFileOpen(RecentFiles::entry(index), 0);
 }
 
 bool FileMenuCommands::OpenClipboardText(const QString &clipboardText)
@@ -66,7 +62,6 @@ bool FileMenuCommands::OpenInNewWindow(const QString &editorProgram)
     // The path is the new process's one argument, blanks and all, so the
     // process opens exactly the chosen file.
     const bool started = host.startProgram(editorProgram, {answer->fileName});
-    DocumentSettings::setValue(QStringLiteral("Setting"), QStringLiteral("ExtIndexNo"),
-                               QString::number(answer->filterIndex));
+    DocumentDialogs::storeOpenFilterIndex(answer->filterIndex);
     return started;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("FileReg");
+const char *const Section = "FileReg";
 
 } // namespace
 
@@ -22,7 +22,7 @@ QString RecentFiles::keyName(int place)
 void RecentFiles::RegisterRecentFile(const QString &path)
 {
     QStringList places{path};
-    const bool dropMissing = DocumentSettings::isOn(kSection, QStringLiteral("OutDel"));
+    const bool dropMissing = DocumentSettings::isOn(Section, QStringLiteral("OutDel"));
     const CommonPaths paths;
     for (const QString &old : storedEntries()) {
         // Linux file names differ by letter case, so only the same path
@@ -35,14 +35,21 @@ void RecentFiles::RegisterRecentFile(const QString &path)
         places << old;
     }
     for (int place = 0; place < Count; ++place)
-        DocumentSettings::setValue(kSection, keyName(place), places.value(place));
+        DocumentSettings::write(Section, keyName(place), places.value(place));
+}
+
+QString RecentFiles::entry(int place)
+{
+    if (place < 0 || place >= Count)
+        return QString();
+    return DocumentSettings::value(Section, keyName(place));
 }
 
 QStringList RecentFiles::storedEntries()
 {
     QStringList entries;
     for (int place = 0; place < Count; ++place)
-        entries << DocumentSettings::value(kSection, keyName(place), QString());
+        entries << entry(place);
     return entries;
 }
 
@@ -59,5 +66,5 @@ QStringList RecentFiles::paths(int count)
 
 void RecentFiles::clear()
 {
-    DocumentSettings::setValue(kSection, std::nullopt, std::nullopt);
+    DocumentSettings::removeSection(Section);
 }

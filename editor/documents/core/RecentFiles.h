@@ -22,6 +22,9 @@ public:
     // falls off a full list.
     static void RegisterRecentFile(const QString &path);
 
+    // The stored value of the place ("" for a missing key and for a place
+    // outside the list).
+    static QString entry(int place);
     // The twenty stored values in key order ("" for a missing key).
     static QStringList storedEntries();
 

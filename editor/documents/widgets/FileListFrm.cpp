@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kSetting = QStringLiteral("Setting");
+const char *const Setting = "Setting";
 constexpr int kRecentPage = 0;
 constexpr int kNewPage = 1;
 
@@ -102,11 +102,9 @@ void FileListFrm::Form_Load()
     m_fileFilled = false;
     m_formatView->hide();
     m_fileView->hide();
-    const int winF =
-        VbRuntime::toInt32(DocumentSettings::value(kSetting, QStringLiteral("WinF"), QStringLiteral("0")), 0);
+    const int winF = VbRuntime::toInt32(DocumentSettings::value(Setting, QStringLiteral("WinF")), 0);
     m_check1->setCheckState(winF == 2 ? Qt::PartiallyChecked : winF != 0 ? Qt::Checked : Qt::Unchecked);
-    const int viweS = VbRuntime::toInt32(
-        DocumentSettings::value(kSetting, QStringLiteral("ViweS"), QStringLiteral("0")), 0);
+    const int viweS = VbRuntime::toInt32(DocumentSettings::value(Setting, QStringLiteral("ViweS")), 0);
     SetListViewStyle(viweS);
     m_check2->setChecked(viweS == 1);
 }
@@ -215,9 +213,9 @@ void FileListFrm::done(int result)
 {
     const Qt::CheckState startUp = m_check1->checkState();
     if (startUp != Qt::PartiallyChecked)
-        DocumentSettings::setValue(kSetting, QStringLiteral("WinF"),
-                                   startUp == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
-    DocumentSettings::setValue(kSetting, QStringLiteral("ViweS"),
-                               m_check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        DocumentSettings::write(Setting, QStringLiteral("WinF"),
+                                startUp == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
+    DocumentSettings::write(Setting, QStringLiteral("ViweS"),
+                            m_check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     QDialog::done(result);
 }

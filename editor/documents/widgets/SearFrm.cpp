@@ -1,7 +1,6 @@
 #include "SearFrm.h"
 
 #include "BoxSearch.h"
-#include "CommonSettings.h"
 #include "DocumentMessageBox.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
@@ -11,6 +10,7 @@
 #include "SearchEscapes.h"
 #include "SearchHistory.h"
 #include "SearchTexts.h"
+#include "SettingsFile.h"
 #include "TextSearch.h"
 
 #include <QApplication>
@@ -27,10 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString SettingSection = QStringLiteral("Setting");
-// The settings reader's mode that takes the file name as it is.
-constexpr int ByPath = 2;
 
 HotButton *makeButton(QWidget *parent, const QString &caption)
 {
@@ -123,9 +119,9 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     layout->addLayout(row2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_searchCheck->setChecked(option(QStringLiteral("SearLU"), true));
-    m_searCheck->setChecked(option(QStringLiteral("SearCount"), true));
-    m_steCheck->setChecked(option(QStringLiteral("SearTn"), false));
+    m_searchCheck->setChecked(option(QStringLiteral("SearLU")));
+    m_searCheck->setChecked(option(QStringLiteral("SearCount")));
+    m_steCheck->setChecked(option(QStringLiteral("SearTn")));
     connect(m_searchCheck, &QCheckBox::clicked, this,
             [this](bool on) { storeOption(QStringLiteral("SearLU"), on); });
     connect(m_searCheck, &QCheckBox::clicked, this,
@@ -141,16 +137,20 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     KeyText_Change();
 }
 
-bool SearFrm::option(const QString &key, bool def) const
+bool SearFrm::option(const QString &key) const
 {
-    return CommonSettings().GetINIex(ByPath, m_host.settingsPath, SettingSection, key,
-                                     def ? QStringLiteral("1") : QStringLiteral("0")) == QLatin1String("1");
+    return settingsFile().readAtStart("Setting", key) == QLatin1String("1");
 }
 
 void SearFrm::storeOption(const QString &key, bool on)
 {
-    CommonSettings().SetINIex(ByPath, m_host.settingsPath, SettingSection, key,
-                              on ? QStringLiteral("1") : QStringLiteral("0"));
+    settingsFile().write("Setting", key, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+SettingsFile SearFrm::settingsFile() const
+{
+    // The options' defaults are fixed texts: nothing of the context is needed.
+    return SettingsFile(m_host.settingsPath, SettingKeys::Context());
 }
 
 int SearFrm::mode() const

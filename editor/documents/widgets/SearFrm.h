@@ -11,6 +11,7 @@ class EditControl;
 class GrepPanel;
 class HotButton;
 class QCheckBox;
+class SettingsFile;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -73,7 +74,9 @@ private:
     void KeyText_Change();
     void setPart(int part);
     void storeOption(const QString &key, bool on);
-    bool option(const QString &key, bool def) const;
+    // The [Setting] option as the table gives it: checked when it reads "1".
+    bool option(const QString &key) const;
+    SettingsFile settingsFile() const;
     QString tabBlanks() const;
     int mode() const;
     void replaceAll(const QString &s, const QString &t);

@@ -177,6 +177,10 @@ std::vector<Key> buildTable()
             key.startDef = "7200";
         else if (key.name == u"EofMark")
             key.startDef = "1";
+        // Files of this platform end their lines with LF: opening converts
+        // lone line ends until the user switches it off.
+        else if (key.name == u"CRLFCheck")
+            key.startDef = "1";
         // The opening picture is shown only when one was chosen.
         else if (key.name == u"Picture")
             key.startDef = "";
