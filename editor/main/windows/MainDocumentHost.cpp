@@ -9,10 +9,10 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
-#include "MainSettingKeys.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SettingsFile.h"
 #include "SoundFiles.h"
 
 #include <QAction>
@@ -183,7 +183,9 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 bool MainDocumentHost::isPictureExtension(const QString &extension)
 {
     ClassSusie susie;
-    susie.setLoadDirectory(MainSettingKeys(m_window.settings()).text("Susie_Plugin", "LoadDirectory"));
+    // The editor takes the settings dialog's default folder; only the
+    // viewer's start-up default is empty.
+    susie.setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
     return susie.IsSupportedExt(extension);
 }
 

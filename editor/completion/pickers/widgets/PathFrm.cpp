@@ -56,11 +56,15 @@ PathFrm::PathFrm(QWidget *parent) : QDialog(parent), m_susie(std::make_unique<Cl
         m_combo1->addItems(PathFileKinds::entries());
         m_combo1->setCurrentIndex(-1);
     }
-    m_susie->setLoadDirectory(
-        SettingsFile::editor().readAtStart("Susie_Plugin", QStringLiteral("LoadDirectory")));
+    m_susie->setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
 }
 
 PathFrm::~PathFrm() = default;
+
+QString PathFrm::pluginFolder() const
+{
+    return m_susie->LoadDirectory();
+}
 
 void PathFrm::buildControls()
 {
