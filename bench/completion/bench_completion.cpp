@@ -40,9 +40,9 @@ public:
     CompletionController controller;
 
     EditControl *completionBox() const override { return box; }
-    QString completionSetting(const QString &, const QString &key, const QString &def) const override
+    QString completionSetting(const SettingKeys::Key &key) const override
     {
-        return key == QStringLiteral("HintAnimation") ? QStringLiteral("0") : def;
+        return key.name == u"HintAnimation" ? QStringLiteral("0") : CompletionHost::completionSetting(key);
     }
     CompletionSwitches completionSwitches() const override { return {}; }
     bool boxKeyDown(EditControl *, QKeyEvent *) override

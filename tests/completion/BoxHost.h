@@ -12,10 +12,6 @@ public:
     EditControl box;
     QString status;
     EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
-    QString completionSetting(const QString &, const QString &, const QString &def) const override
-    {
-        return def;
-    }
     CompletionSwitches completionSwitches() const override { return {}; }
     QString tabToSpace(const QString &text) const override
     {

@@ -4,9 +4,9 @@
 #include "CompletionSession.h"
 #include "CompletionTrigger.h"
 #include "NumberedListFile.h"
+#include "SettingsFile.h"
 #include "TextSource.h"
 
-#include <QHash>
 #include <QTest>
 
 // An editing box in memory that types as the real one does: printable
@@ -71,6 +71,8 @@ private slots:
     void loadsEveryGroupInOrder();
     void switchesShapeTheRows_data();
     void switchesShapeTheRows();
+    void insertSwitches_data();
+    void insertSwitches();
     void gapEndsAList();
     void switchThatIsNoNumberStopsTheLoad();
     void longListsLoad();
@@ -89,8 +91,10 @@ private slots:
 
 private:
     CandidateListLoader::Input input() const;
+    // Writes the key into the fixture's settings file; a null value leaves
+    // it missing.
+    static void store(const char *section, const char *name, const QString &value);
     std::unique_ptr<CompletionFixture> m_fixture;
-    QHash<QString, QString> m_settings;
 };
 
 void TestCompletionCore::init()
@@ -98,7 +102,6 @@ void TestCompletionCore::init()
     m_fixture = std::make_unique<CompletionFixture>();
     QVERIFY(m_fixture->isValid());
     m_fixture->writeStandardLists();
-    m_settings.clear();
 }
 
 void TestCompletionCore::cleanup()
@@ -110,11 +113,17 @@ CandidateListLoader::Input TestCompletionCore::input() const
 {
     CandidateListLoader::Input in;
     in.dataFolder = m_fixture->programFolder() + QStringLiteral("/DataFiles");
-    in.setting = [this](const QString &section, const QString &key, const QString &def) {
-        return m_settings.value(section + u'/' + key, def);
+    in.setting = [](const char *section, const char *name) {
+        return SettingsFile::editor().readAtStart(section, QString::fromLatin1(name));
     };
     in.screenFonts = {QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ Ｐゴシック")};
     return in;
+}
+
+void TestCompletionCore::store(const char *section, const char *name, const QString &value)
+{
+    if (!value.isNull())
+        QVERIFY(SettingsFile::editor().write(section, QString::fromLatin1(name), value));
 }
 
 void TestCompletionCore::listKeys_data()
@@ -175,9 +184,10 @@ void TestCompletionCore::switchesShapeTheRows_data()
     QTest::addColumn<QStringList>("tail");
     QTest::addColumn<QString>("first");
     const QStringList numbers = {"-1", "0", "1", "2", "3", "4", "5", "6", "7"};
-    QTest::newRow("defaults") << "0"
-                              << "0"
-                              << "0" << numbers << "a";
+    QTest::newRow("missing keys are off") << QString() << QString() << QString() << numbers << "a";
+    QTest::newRow("stored off") << "0"
+                                << "0"
+                                << "0" << numbers << "a";
     QTest::newRow("fonts before numbers")
         << "0"
         << "1"
@@ -200,9 +210,9 @@ void TestCompletionCore::switchesShapeTheRows()
     QFETCH(QStringList, tail);
     QFETCH(QString, first);
     m_fixture->writeData(QStringLiteral("SelectTAG.lib"), {u"[NAME]"_qs, u"001=A"_qs, u"002=DIV"_qs});
-    m_settings.insert(QStringLiteral("Setting/InputUL"), inputUL);
-    m_settings.insert(QStringLiteral("Setting/ValFont"), valFont);
-    m_settings.insert(QStringLiteral("Setting/ValFabStr"), valFabStr);
+    store("Setting", "InputUL", inputUL);
+    store("Setting", "ValFont", valFont);
+    store("Setting", "ValFabStr", valFabStr);
     const auto rows = CandidateListLoader::load(input()).rows;
     QStringList texts;
     for (const CandidateRow &r : rows)
@@ -210,6 +220,31 @@ void TestCompletionCore::switchesShapeTheRows()
     QCOMPARE(texts.mid(texts.size() - tail.size()), tail);
     QCOMPARE(texts.first(), inputUL == u"1" ? first : first.toUpper());
     QCOMPARE(texts.contains(QStringLiteral("DOCTYPE")), inputUL != u"1");
+}
+
+void TestCompletionCore::insertSwitches_data()
+{
+    QTest::addColumn<QString>("reEdit");
+    QTest::addColumn<QString>("autTag");
+    QTest::addColumn<bool>("reEditAfterInsert");
+    QTest::addColumn<bool>("incrementalSearch");
+    QTest::newRow("missing: no re-edit, incremental") << QString() << QString() << false << true;
+    QTest::newRow("re-edit stored on") << "1" << QString() << true << true;
+    QTest::newRow("incremental stored off") << QString() << "0" << false << false;
+    QTest::newRow("incremental only at exactly 1") << "2"
+                                                   << "2" << true << false;
+}
+
+void TestCompletionCore::insertSwitches()
+{
+    QFETCH(QString, reEdit);
+    QFETCH(QString, autTag);
+    store("Setting", "htmlReEdit_AUTO", reEdit);
+    store("Setting", "AutTag", autTag);
+    const CandidateListLoader::Result result = CandidateListLoader::load(input());
+    QVERIFY(result.complete);
+    QTEST(result.reEditAfterInsert, "reEditAfterInsert");
+    QTEST(result.incrementalSearch, "incrementalSearch");
 }
 
 void TestCompletionCore::gapEndsAList()
@@ -228,7 +263,7 @@ void TestCompletionCore::gapEndsAList()
 
 void TestCompletionCore::switchThatIsNoNumberStopsTheLoad()
 {
-    m_settings.insert(QStringLiteral("Setting/ValFont"), QStringLiteral("yes"));
+    store("Setting", "ValFont", QStringLiteral("yes"));
     const CandidateListLoader::Result result = CandidateListLoader::load(input());
     QVERIFY(!result.complete);
     QCOMPARE(result.rows.size(), size_t(14)); // the three lists, no numbers
@@ -253,12 +288,12 @@ void TestCompletionCore::dictionaryRows()
     const QString dictionary = m_fixture->programFolder() + QStringLiteral("/my dictionary.qdc");
     CompletionFixture::writeLines(dictionary, {u"[TITLE]"_qs, u"TITLE=x"_qs, u"[KEY]"_qs, u"001=ようこそ"_qs,
                                                u"002=Welcome"_qs, u"[HINTS]"_qs, u"001=挨拶"_qs});
-    m_settings.insert(QStringLiteral("DOVREL/FILE"), dictionary);
+    store("DOVREL", "FILE", dictionary);
     auto rows = CandidateListLoader::load(input()).rows;
     QCOMPARE(rows[rows.size() - 2],
              (CandidateRow{u"ようこそ"_qs, RowKind::DictionaryWord, 5, u"挨拶"_qs, 6579300}));
     QCOMPARE(rows.back().tip, QString());
-    m_settings.insert(QStringLiteral("DOVREL/FILE"), dictionary + QStringLiteral(".missing"));
+    store("DOVREL", "FILE", dictionary + QStringLiteral(".missing"));
     rows = CandidateListLoader::load(input()).rows;
     QCOMPARE(rows.back().text, QStringLiteral("7"));
 }

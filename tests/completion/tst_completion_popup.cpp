@@ -43,9 +43,10 @@ public:
     QStringList m_messages;
 
     EditControl *completionBox() const override { return m_box; }
-    QString completionSetting(const QString &section, const QString &key, const QString &def) const override
+    QString completionSetting(const SettingKeys::Key &key) const override
     {
-        return m_settings.value(section + u'/' + key, def);
+        return m_settings.value(QLatin1String(key.section) + u'/' + key.name,
+                                CompletionHost::completionSetting(key));
     }
     CompletionSwitches completionSwitches() const override { return m_switches; }
     bool seTagHintPriSet() override

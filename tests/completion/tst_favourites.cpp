@@ -18,10 +18,6 @@ class FabHost : public CompletionHost
 public:
     EditControl box;
     EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
-    QString completionSetting(const QString &, const QString &, const QString &def) const override
-    {
-        return def;
-    }
     CompletionSwitches completionSwitches() const override { return {}; }
     void reportFailure(const QString &text) override { failures.append(text); }
     QStringList failures;

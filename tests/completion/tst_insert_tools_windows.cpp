@@ -6,11 +6,14 @@
 #include "EditSubFrm.h"
 #include "FreeIndFrm.h"
 #include "HotButton.h"
+#include "ProfileCache.h"
+#include "StoredPlace.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -52,6 +55,8 @@ private slots:
     void readOnlyMenus();
     void pickers();
     void menuBarKeepsItsPlace();
+    void storedPlaces_data();
+    void storedPlaces();
 
     void paletteListsEntries();
     void paletteInsertsOnClick();
@@ -316,6 +321,50 @@ AAFrm *TestInsertToolsWindows::openPalette()
 QPoint TestInsertToolsWindows::itemCentre(AAFrm *palette, int row) const
 {
     return palette->list()->visualItemRect(palette->list()->item(row)).center();
+}
+
+void TestInsertToolsWindows::storedPlaces_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("leftKey");
+    QTest::addColumn<QByteArray>("topKey");
+    QTest::addColumn<QString>("stored"); // null: missing from the file
+    QTest::addColumn<int>("twips");
+    const QByteArray menus[] = {"Setting", "ToolLeft", "ToolTop"};
+    const QByteArray palette[] = {"AA", "MAIN_FORM_LEFT", "MAIN_FORM_TOP"};
+    QTest::newRow("menu bar, missing") << menus[0] << menus[1] << menus[2] << QString() << 1000;
+    QTest::newRow("menu bar, stored") << menus[0] << menus[1] << menus[2] << "1500" << 1500;
+    QTest::newRow("menu bar, not a number") << menus[0] << menus[1] << menus[2] << "left" << 1000;
+    QTest::newRow("palette, missing") << palette[0] << palette[1] << palette[2] << QString() << 2000;
+    QTest::newRow("palette, stored") << palette[0] << palette[1] << palette[2] << "3000" << 3000;
+}
+
+void TestInsertToolsWindows::storedPlaces()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, leftKey);
+    QFETCH(QByteArray, topKey);
+    QFETCH(QString, stored);
+    QFETCH(int, twips);
+    if (!stored.isNull()) {
+        // Written in another letter case: the file's keys ignore it.
+        CommonSettings().SetINI(QStringLiteral("Quorvo"), section, leftKey.toLower(), stored);
+        CommonSettings().SetINI(QStringLiteral("Quorvo"), section, topKey.toLower(), stored);
+    }
+    const StoredPlace place(section.constData(), leftKey.constData(), topKey.constData());
+    QCOMPARE(place.read(), QPoint(Twips::toPixels(twips), Twips::toPixels(twips)));
+
+    // Written afresh, the keys are spelled as the table spells them.
+    const QString path = m_fixture->programFolder() + QStringLiteral("/Quorvo.ini");
+    QFile::remove(path);
+    ProfileCache::instance().forget(path);
+    place.write(QPoint(40, 70));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = "[" + section + "]\r\n" + leftKey + "=" +
+                                QByteArray::number(Twips::fromPixels(40)) + "\r\n" + topKey + "=" +
+                                QByteArray::number(Twips::fromPixels(70)) + "\r\n";
+    QCOMPARE(file.readAll(), expected);
 }
 
 void TestInsertToolsWindows::paletteListsEntries()

@@ -29,6 +29,8 @@ private slots:
     void typedKeys_data();
     void typedKeys();
     void tagRowsAreMarkedWhenItOpens();
+    void popupReadsTheSettingsFile_data();
+    void popupReadsTheSettingsFile();
     void defaultSettingsSlideAndInsert();
     void documentKindAndSwitches_data();
     void documentKindAndSwitches();
@@ -269,6 +271,37 @@ void TestEditorMainCompletion::tagRowsAreMarkedWhenItOpens()
     QVERIFY(placed.top() > caret.center().y());
     QVERIFY(placed.top() <= caret.bottom() + 1);
     QVERIFY(qAbs(placed.left() - (caret.left() - 310 / 15)) <= 1);
+}
+
+void TestEditorMainCompletion::popupReadsTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("lowerCase");
+    QTest::addColumn<bool>("dictionary");
+    QTest::newRow("missing keys: as listed, no dictionary") << kQuietIni << false << false;
+    QTest::newRow("lower case") << kQuietIni + "InputUL=1\r\n" << true << false;
+    QTest::newRow("user dictionary") << kQuietIni + "[DOVREL]\r\nFILE=%WORK%/words.qdc\r\n" << false << true;
+}
+
+void TestEditorMainCompletion::popupReadsTheSettingsFile()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, lowerCase);
+    startEditor(ini);
+    QFile words(m_editor->work() + QStringLiteral("/words.qdc"));
+    QVERIFY(words.open(QIODevice::WriteOnly));
+    words.write("[KEY]\r\n001=qvword\r\n[HINTS]\r\n001=a hint\r\n");
+    words.close();
+    typeKeys(QStringLiteral("<"));
+    QVERIFY(popupVisible());
+    bool capitals = false;
+    bool dictionary = false;
+    for (const CandidateRow &row : popup()->session().rows()) {
+        capitals = capitals || (row.mode == TagMode && row.text != row.text.toLower());
+        dictionary = dictionary || row.text == u"qvword";
+    }
+    QCOMPARE(capitals, !lowerCase);
+    QTEST(dictionary, "dictionary");
 }
 
 void TestEditorMainCompletion::defaultSettingsSlideAndInsert()

@@ -1,8 +1,10 @@
 #include "ClassColor.h"
 #include "ClassFontDialog.h"
 #include "ClassOpenPath.h"
+#include "CommonSettings.h"
 #include "CSSFrm.h"
 #include "DirectoryTree.h"
+#include "Folders.h"
 #include "FontFrm.h"
 #include "ModalWatch.h"
 #include "NSColor.h"
@@ -62,6 +64,9 @@ private slots:
     void colourWhiteOnWhite();
     void colourWrapperOkAndCancel();
     void colourScreenPickOffWithoutScreen();
+
+    void pathPluginFolder_data();
+    void pathPluginFolder();
 
     void fontNewWrapperDefaults();
     void fontPresetSizeAndOk();
@@ -270,6 +275,31 @@ void TestPickersWindows::makeSite(QTemporaryDir &dir)
     writePicture(dir.filePath(QStringLiteral("site/img/a.bmp")), 40, 30);
     writePicture(dir.filePath(QStringLiteral("site/img/big.bmp")), 400, 100);
     writeFile(dir.filePath(QStringLiteral("site/img/data.bin")), 1234);
+}
+
+void TestPickersWindows::pathPluginFolder_data()
+{
+    QTest::addColumn<QString>("stored"); // null: missing from the file
+    QTest::addColumn<QString>("used");   // relative to the program folder
+    QTest::newRow("missing: the program folder's") << QString() << "/Plug-in";
+    QTest::newRow("stored") << "/spi"
+                            << "/spi";
+}
+
+void TestPickersWindows::pathPluginFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, used);
+    QTemporaryDir program;
+    Folders::setProgramFolderForTesting(program.path());
+    if (!stored.isNull())
+        QVERIFY(CommonSettings().SetINI(QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"),
+                                        QStringLiteral("LoadDirectory"), program.path() + stored));
+    {
+        const PathFrm window;
+        QCOMPARE(window.pluginFolder(), program.path() + used);
+    }
+    Folders::setProgramFolderForTesting(QString());
 }
 
 void TestPickersWindows::pathRelativeFromSavedDocument()

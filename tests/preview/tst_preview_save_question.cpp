@@ -99,6 +99,7 @@ void TestPreviewSaveQuestion::imageNotice_data()
     QTest::addColumn<bool>("close");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("stored");
+    QTest::newRow("missing: shown") << QString() << false << true << "1";
     QTest::newRow("shown, kept") << "1" << false << true << "1";
     QTest::newRow("shown, close box") << "1" << true << true << "1";
     QTest::newRow("not a number counts as 1") << "x" << false << true << "1";
@@ -109,7 +110,8 @@ void TestPreviewSaveQuestion::imageNotice()
 {
     QFETCH(QString, setting);
     QFETCH(bool, close);
-    CommonSettings().SetINI("Quorvo", "Setting", "ArtDhtml_ImgIn", setting);
+    CommonSettings().SetINI("Quorvo", "Setting", "ArtDhtml_ImgIn",
+                            setting.isNull() ? std::nullopt : std::optional<QString>(setting));
     bool shown = false;
     QString title;
     QString text;

@@ -36,6 +36,8 @@ private slots:
     void instanceLimit();
     void leadingBlankKeyReadsBackWhatWasWritten();
     void pathKeyThatWouldNotReadBackIsRefused();
+    void wholeNumber_data();
+    void wholeNumber();
 };
 
 namespace {
@@ -419,6 +421,32 @@ void TstSettingKeys::pathKeyThatWouldNotReadBackIsRefused()
                                QStringLiteral("3")),
              0);
     QCOMPARE(readBytes(file.path()), before);
+}
+
+void TstSettingKeys::wholeNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("stored") << "MINIWEB_Heiht"
+                            << "4000" << 4000;
+    QTest::newRow("blanks around it") << "ToolLeft"
+                                      << " 1200 " << 1200;
+    QTest::newRow("empty: the default") << "MINIWEB_Heiht"
+                                        << "" << 7000;
+    QTest::newRow("notice switch that is no number") << "HtmlActOKorNO"
+                                                     << "yes" << 1;
+    QTest::newRow("fraction is no whole number") << "ToolTop"
+                                                 << "10.5" << 1000;
+    QTest::newRow("the start-up default, not the dialog's") << "HTMLfrmWidth"
+                                                            << "wide" << 9500;
+}
+
+void TstSettingKeys::wholeNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QTEST(SettingKeys::wholeNumber(SettingsFile::key("Setting", name), text, context()), "number");
 }
 
 QTEST_GUILESS_MAIN(TstSettingKeys)

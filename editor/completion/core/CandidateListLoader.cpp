@@ -39,12 +39,13 @@ void forEachEntry(const NumberedListFile &file, const QString &section, qint64 f
     }
 }
 
-// A switch compared as a number; nothing when its text is not a number.
-std::optional<double> numberSwitch(const CandidateListLoader::Input &input, const QString &section,
-                                   const QString &key, const QString &def)
+// A [Setting] switch compared as a number; nothing when its text is not a
+// number or there is no file to read it from.
+std::optional<double> numberSwitch(const CandidateListLoader::Input &input, const char *name)
 {
-    const QString text = input.setting ? input.setting(section, key, def) : def;
-    return VbRuntime::CDbl(text);
+    if (!input.setting)
+        return std::nullopt;
+    return VbRuntime::CDbl(input.setting("Setting", name));
 }
 
 } // namespace
@@ -116,8 +117,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
     if (QFileInfo::exists(listFile("Param.lib")))
         appendValues(rows, listFile("Param.lib"));
 
-    const QString setting = QStringLiteral("Setting");
-    const auto inputUL = numberSwitch(input, setting, QStringLiteral("InputUL"), QStringLiteral("0"));
+    const auto inputUL = numberSwitch(input, "InputUL");
     if (!inputUL)
         return result;
     if (*inputUL != 0) {
@@ -125,7 +125,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
             r.text = r.text.toLower();
     }
 
-    const auto valFont = numberSwitch(input, setting, QStringLiteral("ValFont"), QStringLiteral("0"));
+    const auto valFont = numberSwitch(input, "ValFont");
     if (!valFont)
         return result;
     if (*valFont != 0) {
@@ -136,7 +136,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
     for (int n = -1; n <= 7; ++n)
         rows.push_back(row(QString::number(n), RowKind::Value, ValueMode, QString(), kValueColour));
 
-    const auto valFabStr = numberSwitch(input, setting, QStringLiteral("ValFabStr"), QStringLiteral("0"));
+    const auto valFabStr = numberSwitch(input, "ValFabStr");
     if (!valFabStr)
         return result;
     if (*valFabStr != 0) {
@@ -148,9 +148,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
                      });
     }
 
-    const QString dictionary =
-        input.setting ? input.setting(QStringLiteral("DOVREL"), QStringLiteral("FILE"), QString())
-                      : QString();
+    const QString dictionary = input.setting("DOVREL", "FILE");
     if (!dictionary.isEmpty() && QFileInfo::exists(dictionary)) {
         const NumberedListFile dict(dictionary);
         forEachEntry(dict, QStringLiteral("KEY"), 1, 3, QString(),
@@ -160,10 +158,10 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
                      });
     }
 
-    const auto reEdit = numberSwitch(input, setting, QStringLiteral("htmlReEdit_AUTO"), QStringLiteral("0"));
+    const auto reEdit = numberSwitch(input, "htmlReEdit_AUTO");
     if (!reEdit)
         return result;
-    const auto autTag = numberSwitch(input, setting, QStringLiteral("AutTag"), QStringLiteral("1"));
+    const auto autTag = numberSwitch(input, "AutTag");
     if (!autTag)
         return result;
     result.reEditAfterInsert = *reEdit != 0;

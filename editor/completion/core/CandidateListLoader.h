@@ -14,13 +14,14 @@
 class CandidateListLoader
 {
 public:
-    // A setting of the editor's settings file: (section, key, default) -> value.
-    using SettingReader = std::function<QString(const QString &, const QString &, const QString &)>;
+    // A setting of the editor's settings file: (section, name) -> the stored
+    // value, or the key's default when the file lacks it.
+    using SettingReader = std::function<QString(const char *section, const char *name)>;
 
     struct Input
     {
         QString dataFolder;       // folder holding SelectTAG.lib, Option.lib, Param.lib, FabStr.lib
-        SettingReader setting;    // the editor's settings file
+        SettingReader setting;    // the editor's settings file; required
         QStringList screenFonts;  // installed font names, in the system's order
         int htmlNAVkeyB_AUTO = 1; // the main window's copy of that setting
     };

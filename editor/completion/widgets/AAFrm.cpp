@@ -19,8 +19,7 @@
 
 namespace {
 
-const StoredPlace Place(QStringLiteral("AA"), QStringLiteral("MAIN_FORM_LEFT"),
-                        QStringLiteral("MAIN_FORM_TOP"), 2000);
+const StoredPlace Place("AA", "MAIN_FORM_LEFT", "MAIN_FORM_TOP");
 
 // Sizes in twips, as the palette was drawn.
 constexpr int ClientWidth = 6885;

@@ -80,8 +80,7 @@ void CompletionController::openList(int mode)
     }
     int wordWidth = 0;
     form->Preset(box, wordWidth);
-    const QString animate = m_host.completionSetting(QStringLiteral("Setting"),
-                                                     QStringLiteral("HintAnimation"), QStringLiteral("1"));
+    const QString animate = m_host.completionSetting("Setting", "HintAnimation");
     if (moveFormToCaret(form, wordWidth + 310, 0, VbRuntime::Val(animate) != 0))
         form->popUp();
 }
@@ -152,8 +151,7 @@ void CompletionController::open(int mode, char32_t code)
     m_host.completionBox()->sendChar(code);
     if (mode != 1 && m_host.completionSwitches().htmlNAVkeyB_AUTO == 1)
         m_host.seTagHintPriSet();
-    const QString animate = m_host.completionSetting(QStringLiteral("Setting"),
-                                                     QStringLiteral("HintAnimation"), QStringLiteral("1"));
+    const QString animate = m_host.completionSetting("Setting", "HintAnimation");
     if (moveFormToCaret(form, kPopupOffsetX, 0, VbRuntime::Val(animate) != 0))
         form->popUp();
 }

@@ -1,10 +1,21 @@
 #include "CompletionHost.h"
 
 #include "EditControl.h"
+#include "SettingsFile.h"
 
 #include <QFontDatabase>
 
 CompletionHost::~CompletionHost() = default;
+
+QString CompletionHost::completionSetting(const SettingKeys::Key &key) const
+{
+    return SettingKeys::startDefault(key, SettingsFile::editor().context());
+}
+
+QString CompletionHost::completionSetting(const char *section, const char *name) const
+{
+    return completionSetting(SettingsFile::key(section, QString::fromLatin1(name)));
+}
 
 QStringList CompletionHost::screenFonts() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,12 @@ public:
 
     // The editing box that completion types into.
     virtual EditControl *completionBox() const = 0;
-    // A value of the editor's settings file (read at the moment of the call).
-    virtual QString completionSetting(const QString &section, const QString &key,
-                                      const QString &def) const = 0;
+    // A value of the editor's settings file (read at the moment of the call),
+    // or the key's default when the file lacks it. A host without a file
+    // answers the default.
+    virtual QString completionSetting(const SettingKeys::Key &key) const;
+    // The same for the key of the settings table with that section and name.
+    QString completionSetting(const char *section, const char *name) const;
     // The switches of the state record, as they are now.
     virtual CompletionSwitches completionSwitches() const = 0;
 

@@ -17,8 +17,7 @@
 
 namespace {
 
-const StoredPlace Place(QStringLiteral("Setting"), QStringLiteral("ToolLeft"), QStringLiteral("ToolTop"),
-                        1000);
+const StoredPlace Place("Setting", "ToolLeft", "ToolTop");
 const char *const ItemNames[] = {"ToM", "Color", "nFont"};
 constexpr int WidthTwips = 3800;
 

@@ -134,14 +134,13 @@ void InToTAGFrm::formLoad()
 
     CandidateListLoader::Input input;
     input.dataFolder = NumberedListFile::dataFile(QString());
-    input.setting = [this](const QString &section, const QString &key, const QString &def) {
-        return m_host.completionSetting(section, key, def);
+    input.setting = [this](const char *section, const char *name) {
+        return m_host.completionSetting(section, name);
     };
     const CompletionSwitches switches = m_host.completionSwitches();
     input.htmlNAVkeyB_AUTO = switches.htmlNAVkeyB_AUTO;
     // Fonts are listed only when they are offered, as listing them costs.
-    const QString valFont =
-        m_host.completionSetting(QStringLiteral("Setting"), QStringLiteral("ValFont"), QStringLiteral("0"));
+    const QString valFont = m_host.completionSetting("Setting", "ValFont");
     if (VbRuntime::Val(valFont) != 0)
         input.screenFonts = m_host.screenFonts();
     CandidateListLoader::Result result = CandidateListLoader::load(input);
@@ -285,8 +284,7 @@ void InToTAGFrm::stopSlide()
 void InToTAGFrm::HideList(bool focus)
 {
     stopSlide();
-    const QString animation = m_host.completionSetting(QStringLiteral("Setting"),
-                                                       QStringLiteral("HintAnimation"), QStringLiteral("1"));
+    const QString animation = m_host.completionSetting("Setting", "HintAnimation");
     if (isVisible() && VbRuntime::Val(animation) == 1) {
         // Slides toward the caret: down when the pop-up stands above it.
         m_slide = new QPropertyAnimation(this, "pos", this);

@@ -1,33 +1,32 @@
 #include "StoredPlace.h"
 
-#include "CommonSettings.h"
+#include "SettingsFile.h"
 #include "Twips.h"
 
 namespace {
-const QString IniName = QStringLiteral("Quorvo");
-}
 
-StoredPlace::StoredPlace(QString section, QString leftKey, QString topKey, int defaultTwips)
-    : m_section(std::move(section)), m_leftKey(std::move(leftKey)), m_topKey(std::move(topKey)),
-      m_default(defaultTwips)
-{}
-
-int StoredPlace::twips(const QString &key) const
+int storedTwips(const SettingsFile &file, const char *section, const char *name)
 {
-    bool ok = false;
-    const int value =
-        CommonSettings().GetINI(IniName, m_section, key, QString::number(m_default)).trimmed().toInt(&ok);
-    return ok ? value : m_default;
+    const SettingKeys::Key &key = SettingsFile::key(section, QString::fromLatin1(name));
+    return SettingKeys::wholeNumber(key, file.readAtStart(key), file.context());
 }
+
+} // namespace
+
+StoredPlace::StoredPlace(const char *section, const char *leftKey, const char *topKey)
+    : m_section(section), m_leftKey(leftKey), m_topKey(topKey)
+{}
 
 QPoint StoredPlace::read() const
 {
-    return QPoint(Twips::toPixels(twips(m_leftKey)), Twips::toPixels(twips(m_topKey)));
+    const SettingsFile file = SettingsFile::editor();
+    return QPoint(Twips::toPixels(storedTwips(file, m_section, m_leftKey)),
+                  Twips::toPixels(storedTwips(file, m_section, m_topKey)));
 }
 
 void StoredPlace::write(const QPoint &pixels) const
 {
-    const CommonSettings settings;
-    settings.SetINI(IniName, m_section, m_leftKey, QString::number(Twips::fromPixels(pixels.x())));
-    settings.SetINI(IniName, m_section, m_topKey, QString::number(Twips::fromPixels(pixels.y())));
+    const SettingsFile file = SettingsFile::editor();
+    file.write(m_section, QString::fromLatin1(m_leftKey), QString::number(Twips::fromPixels(pixels.x())));
+    file.write(m_section, QString::fromLatin1(m_topKey), QString::number(Twips::fromPixels(pixels.y())));
 }

@@ -1,24 +1,22 @@
 #pragma once
 
 #include <QPoint>
-#include <QString>
 
-// A tool window's place kept in Quorvo.ini as two keys of twips.
+// A tool window's place kept in the editor's settings file as two keys of
+// twips, named as the settings table spells them.
 class StoredPlace
 {
 public:
-    StoredPlace(QString section, QString leftKey, QString topKey, int defaultTwips);
+    StoredPlace(const char *section, const char *leftKey, const char *topKey);
 
-    // The stored place in pixels; a missing or unreadable value is the default.
+    // The stored place in pixels; a missing or unreadable value is the key's
+    // default.
     QPoint read() const;
     // Stores a place given in pixels.
     void write(const QPoint &pixels) const;
 
 private:
-    int twips(const QString &key) const;
-
-    QString m_section;
-    QString m_leftKey;
-    QString m_topKey;
-    int m_default;
+    const char *m_section;
+    const char *m_leftKey;
+    const char *m_topKey;
 };

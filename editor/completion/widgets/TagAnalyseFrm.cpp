@@ -154,11 +154,8 @@ bool TagAnalyseFrm::prepare()
 
 void TagAnalyseFrm::loadCandidateLists()
 {
-    const auto setting = [this](const char *key) {
-        return m_host
-                   .completionSetting(QStringLiteral("Setting"), QString::fromLatin1(key),
-                                      QStringLiteral("0"))
-                   .toInt() != 0;
+    const auto setting = [this](const char *name) {
+        return m_host.completionSetting("Setting", name).toInt() != 0;
     };
     const BusyPointer busy;
     if (m_paramCombo->count() == 0) {

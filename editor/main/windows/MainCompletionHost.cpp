@@ -6,6 +6,7 @@
 #include "EditBoxUtilities.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "Twips.h"
@@ -15,10 +16,9 @@ EditControl *MainCompletionHost::completionBox() const
     return m_window.MainText();
 }
 
-QString MainCompletionHost::completionSetting(const QString &section, const QString &key,
-                                              const QString &def) const
+QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const
 {
-    return m_window.settings().text(section, key, def);
+    return MainSettingKeys(m_window.settings()).text(key);
 }
 
 CompletionSwitches MainCompletionHost::completionSwitches() const

@@ -13,7 +13,7 @@ public:
     explicit MainCompletionHost(HTMLfrm &window) : m_window(window) {}
 
     EditControl *completionBox() const override;
-    QString completionSetting(const QString &section, const QString &key, const QString &def) const override;
+    QString completionSetting(const SettingKeys::Key &key) const override;
     CompletionSwitches completionSwitches() const override;
 
     // The state record's mark, shared with the box's key-up handler.

@@ -1,19 +1,18 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
-#include "ClassSusie.h"
 #include "ArchiveWindows.h"
 #include "ClassArchiver.h"
+#include "ClassSusie.h"
 #include "CommonPaths.h"
-#include "DocumentSettings.h"
 #include "EditControl.h"
 #include "FolderPane.h"
-#include "Folders.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SettingsFile.h"
 #include "SoundFiles.h"
 
 #include <QAction>
@@ -184,9 +183,9 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 bool MainDocumentHost::isPictureExtension(const QString &extension)
 {
     ClassSusie susie;
-    susie.setLoadDirectory(DocumentSettings::value(QStringLiteral("Susie_Plugin"),
-                                                   QStringLiteral("LoadDirectory"),
-                                                   Folders::programFolder() + QStringLiteral("/Plug-in")));
+    // The editor takes the settings dialog's default folder; only the
+    // viewer's start-up default is empty.
+    susie.setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
     return susie.IsSupportedExt(extension);
 }
 

@@ -2,24 +2,16 @@
 
 #include "AppVersion.h"
 #include "Commands.h"
-#include "CommonSettings.h"
 #include "EditControl.h"
 #include "EditorSettingFrm.h"
-#include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainSettingsHost.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "SettingsFile.h"
 
 #include <QApplication>
 #include <QWindow>
-
-namespace {
-
-constexpr int WordProcessor = 2;
-constexpr int PaintProgram = 1;
-
-} // namespace
 
 MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, QObject *parent) : QObject(parent), m_main(main) {}
 
@@ -38,13 +30,9 @@ bool MainSettingsCommands::showSettings()
                             QStringLiteral("が複数起動されている場合は設定が変更できません"));
         return false;
     }
-    SettingKeys::Context context;
-    context.programFolder = Folders::programFolder();
-    const CommonSettings common;
-    context.wordProcessor = common.GetWindowsAppPathForWinINI(WordProcessor);
-    context.paintProgram = common.GetWindowsAppPathForWinINI(PaintProgram);
-    context.documents = Folders::specialFolder(Folders::MyDocuments);
-    context.desktop = Folders::specialFolder(Folders::Desktop);
+    // The word processor and the paint program the desktop registers are
+    // looked up by the table when their keys are read.
+    SettingKeys::Context context = SettingsFile::editor().context();
     context.editorFont = m_main.MainText()->font().family();
     context.editorFontSize = m_main.MainText()->font().pointSizeF();
     const SettingsFile file(m_main.settings().path(), context);

@@ -298,3 +298,10 @@ bool SettingKeys::isValid(const Key &key, const QString &text)
     }
     return false;
 }
+
+int SettingKeys::wholeNumber(const Key &key, const QString &text, const Context &context)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : startDefault(key, context).toInt();
+}

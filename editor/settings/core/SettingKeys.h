@@ -86,4 +86,8 @@ public:
     static QString writtenName(const Key &key);
     // Whether text is a value of the key's form.
     static bool isValid(const Key &key, const QString &text);
+    // A stored text taken as a whole number by the programs' own reads (a
+    // window's place in twips, a notice's switch); the start-up default when
+    // the text is not one.
+    static int wholeNumber(const Key &key, const QString &text, const Context &context);
 };

@@ -4,12 +4,11 @@
 #include "ClassResizePic.h"
 #include "ClassSusie.h"
 #include "CommonPaths.h"
-#include "CommonSettings.h"
 #include "DirectoryTree.h"
 #include "DLLModule.h"
-#include "Folders.h"
 #include "PathFileKinds.h"
 #include "PictureBox.h"
+#include "SettingsFile.h"
 #include "Twips.h"
 
 #include <QButtonGroup>
@@ -57,12 +56,15 @@ PathFrm::PathFrm(QWidget *parent) : QDialog(parent), m_susie(std::make_unique<Cl
         m_combo1->addItems(PathFileKinds::entries());
         m_combo1->setCurrentIndex(-1);
     }
-    m_susie->setLoadDirectory(CommonSettings().GetINI(
-        QStringLiteral("Quorvo"), QStringLiteral("Susie_Plugin"), QStringLiteral("LoadDirectory"),
-        Folders::programFolder() + QStringLiteral("/Plug-in")));
+    m_susie->setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
 }
 
 PathFrm::~PathFrm() = default;
+
+QString PathFrm::pluginFolder() const
+{
+    return m_susie->LoadDirectory();
+}
 
 void PathFrm::buildControls()
 {

@@ -57,6 +57,8 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     QPushButton *okButton() const { return m_command[0]; }
     QPushButton *cancelButton() const { return m_command[1]; }
+    // The folder whose picture plug-ins the preview uses.
+    QString pluginFolder() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -10,7 +10,7 @@
 #include <QStyle>
 
 namespace {
-const QString Key = QStringLiteral("ArtDhtml_ImgIn");
+const char *const Key = "ArtDhtml_ImgIn";
 }
 
 void DhtmlArt00Frm::notify(QWidget *owner)

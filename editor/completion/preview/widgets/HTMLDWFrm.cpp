@@ -1,6 +1,6 @@
 #include "HTMLDWFrm.h"
 
-#include "CommonSettings.h"
+#include "SettingsFile.h"
 #include "Twips.h"
 #include "WebEngineStart.h"
 
@@ -14,32 +14,16 @@
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 
+#include <iterator>
+
 namespace {
 
-const QString Section = QStringLiteral("Setting");
-
-int settingTwips(const char *key, int fallback)
-{
-    bool ok = false;
-    const int value =
-        CommonSettings()
-            .GetINI(HTMLDWFrm::iniName(), Section, QLatin1String(key), QString::number(fallback))
-            .toInt(&ok);
-    return ok ? value : fallback;
-}
-
-void storeTwips(const char *key, int pixels)
-{
-    CommonSettings().SetINI(HTMLDWFrm::iniName(), Section, QString::fromLatin1(key),
-                            QString::number(Twips::fromPixels(pixels)));
-}
+const char *const Section = "Setting";
+// The window's left, top, width and height in twips (the last key is
+// spelled so in the file).
+const char *const RectKeys[] = {"MINIWEB_Left", "MINIWEB_Top", "MINIWEB_Width", "MINIWEB_Heiht"};
 
 } // namespace
-
-QString HTMLDWFrm::iniName()
-{
-    return QStringLiteral("Quorvo");
-}
 
 HTMLDWFrm::HTMLDWFrm(QWidget *owner, const QString &titleBase)
     : QMainWindow(owner, Qt::Window), m_owner(owner), m_titleBase(titleBase)
@@ -129,10 +113,13 @@ void HTMLDWFrm::setStatus(const QString &text)
 void HTMLDWFrm::Form_Load()
 {
     setWindowTitle(QLatin1Char(' ') + m_titleBase);
-    setGeometry(Twips::toPixels(settingTwips("MINIWEB_Left", 1000)),
-                Twips::toPixels(settingTwips("MINIWEB_Top", 1000)),
-                Twips::toPixels(settingTwips("MINIWEB_Width", 7000)),
-                Twips::toPixels(settingTwips("MINIWEB_Heiht", 7000)));
+    const SettingsFile file = SettingsFile::editor();
+    int pixels[std::size(RectKeys)];
+    for (std::size_t i = 0; i < std::size(RectKeys); ++i) {
+        const SettingKeys::Key &key = SettingsFile::key(Section, QString::fromLatin1(RectKeys[i]));
+        pixels[i] = Twips::toPixels(SettingKeys::wholeNumber(key, file.readAtStart(key), file.context()));
+    }
+    setGeometry(pixels[0], pixels[1], pixels[2], pixels[3]);
 }
 
 void HTMLDWFrm::View(const QString &file)
@@ -174,10 +161,10 @@ void HTMLDWFrm::saveOpen()
 
 void HTMLDWFrm::closeEvent(QCloseEvent *event)
 {
-    storeTwips("MINIWEB_Left", x());
-    storeTwips("MINIWEB_Top", y());
-    storeTwips("MINIWEB_Width", width());
-    storeTwips("MINIWEB_Heiht", height());
+    const SettingsFile file = SettingsFile::editor();
+    const int pixels[] = {x(), y(), width(), height()};
+    for (std::size_t i = 0; i < std::size(RectKeys); ++i)
+        file.write(Section, QString::fromLatin1(RectKeys[i]), QString::number(Twips::fromPixels(pixels[i])));
     if (m_owner && !m_owner->isVisible())
         m_owner->show();
     QMainWindow::closeEvent(event);

@@ -31,9 +31,6 @@ public:
     QString statusText() const;
     QString titleBase() const { return m_titleBase; }
 
-    // The settings file's name without extension.
-    static QString iniName();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 

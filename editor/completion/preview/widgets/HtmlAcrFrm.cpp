@@ -12,7 +12,7 @@
 #include <QStyle>
 
 namespace {
-const QString Key = QStringLiteral("HtmlActOKorNO");
+const char *const Key = "HtmlActOKorNO";
 } // namespace
 
 QString HtmlAcrFrm::message(const QString &documentPath, bool exists)

@@ -1,20 +1,20 @@
 #include "NoticeSwitch.h"
 
-#include "CommonSettings.h"
+#include "SettingsFile.h"
 
 namespace {
-const QString IniName = QStringLiteral("Quorvo");
-const QString Section = QStringLiteral("Setting");
+const char *const Section = "Setting";
 } // namespace
 
-int NoticeSwitch::value(const QString &key)
+int NoticeSwitch::value(const char *name)
 {
-    bool ok = false;
-    const int value = CommonSettings().GetINI(IniName, Section, key, QStringLiteral("1")).toInt(&ok);
-    return ok ? value : 1;
+    const SettingsFile file = SettingsFile::editor();
+    const SettingKeys::Key &key = SettingsFile::key(Section, QString::fromLatin1(name));
+    return SettingKeys::wholeNumber(key, file.readAtStart(key), file.context());
 }
 
-void NoticeSwitch::store(const QString &key, bool show)
+void NoticeSwitch::store(const char *name, bool show)
 {
-    CommonSettings().SetINI(IniName, Section, key, show ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsFile::editor().write(Section, QString::fromLatin1(name),
+                                 show ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QString>
-
 // The [Setting] switch of a notice window: 1 shows the notice, anything
 // else keeps it away. A value that is not a number counts as the default.
 class NoticeSwitch
 {
 public:
-    static int value(const QString &key);
-    static void store(const QString &key, bool show);
+    static int value(const char *name);
+    static void store(const char *name, bool show);
 };
