@@ -1,6 +1,7 @@
 #include "SettingKeys.h"
 
 #include "CommonSettings.h"
+#include "Folders.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -252,9 +253,9 @@ QString SettingKeys::defaultValue(const Key &key, const Context &context)
     case DefaultFrom::PaintProgram:
         return context.paintProgram ? *context.paintProgram : registeredProgram(key.from);
     case DefaultFrom::Documents:
-        return context.documents;
+        return context.documents ? *context.documents : Folders::specialFolder(Folders::MyDocuments);
     case DefaultFrom::Desktop:
-        return context.desktop;
+        return context.desktop ? *context.desktop : Folders::specialFolder(Folders::Desktop);
     case DefaultFrom::EditorFont:
         return context.editorFont;
     case DefaultFrom::EditorFontSize:

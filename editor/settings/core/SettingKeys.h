@@ -62,8 +62,10 @@ public:
         // key that takes it is read.
         std::optional<QString> wordProcessor;
         std::optional<QString> paintProgram;
-        QString documents;
-        QString desktop;
+        // Left unset, the user's folder is asked for (and made) only when a
+        // key that takes it is read.
+        std::optional<QString> documents;
+        std::optional<QString> desktop;
         QString editorFont;
         double editorFontSize = 14;
     };

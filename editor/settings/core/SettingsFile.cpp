@@ -20,8 +20,6 @@ SettingsFile SettingsFile::editor()
 {
     SettingKeys::Context context;
     context.programFolder = Folders::programFolder();
-    context.documents = Folders::specialFolder(Folders::MyDocuments);
-    context.desktop = Folders::specialFolder(Folders::Desktop);
     return SettingsFile(context.programFolder + QStringLiteral("/Quorvo.ini"), context);
 }
 

@@ -11,7 +11,8 @@ class SettingsFile
 public:
     SettingsFile(QString path, SettingKeys::Context context);
     // The editor's settings file in the program folder, with the defaults
-    // that need no window (the editing box's font stays the caller's).
+    // that need no window (the editing box's font stays the caller's); the
+    // user's folders are looked up only when a key's default needs them.
     static SettingsFile editor();
 
     const QString &path() const { return m_path; }
