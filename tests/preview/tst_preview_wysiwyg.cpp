@@ -1,9 +1,19 @@
+#include "CommonSettings.h"
+#include "DhtmlArt00Frm.h"
 #include "EditControl.h"
 #include "HTMLDfrm.h"
+#include "ModalWatch.h"
+#include "NSColor.h"
+#include "PathFrm.h"
 #include "TemporaryPage.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 #include <QWebEnginePage>
@@ -31,6 +41,35 @@ const QString SelectParagraph = QStringLiteral(
     " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()");
 
 const QString Body = QStringLiteral("document.body.innerHTML");
+
+// The strip's widgets have no names of their own; they are found by their
+// place in the strip's grid.
+template <typename Widget> Widget *stripWidget(HTMLDfrm &window, int row, int column)
+{
+    auto *grid = qobject_cast<QGridLayout *>(window.toolStrip()->layout());
+    QLayoutItem *item = grid ? grid->itemAtPosition(row, column) : nullptr;
+    return item ? qobject_cast<Widget *>(item->widget()) : nullptr;
+}
+
+// Takes whatever the path picker composed from its start and presses OK.
+std::function<void(PathFrm *)> acceptPath(const QString &title, QString *chosen)
+{
+    return [title, chosen](PathFrm *picker) {
+        QVERIFY(picker);
+        QCOMPARE(picker->windowTitle(), title);
+        QTRY_VERIFY(picker->okButton()->isEnabled());
+        *chosen = picker->text(2)->text();
+        picker->okButton()->click();
+    };
+}
+
+// The attribute of the first element the selector finds, or "null".
+QString attributeScript(const char *selector, const char *name)
+{
+    return QStringLiteral("(function () { var e = document.querySelector('%1');"
+                          " return String(e && e.getAttribute('%2')); })()")
+        .arg(QLatin1String(selector), QLatin1String(name));
+}
 } // namespace
 
 class TestPreviewWysiwyg : public QObject
@@ -38,6 +77,7 @@ class TestPreviewWysiwyg : public QObject
     Q_OBJECT
 private slots:
     void editsAndReturns();
+    void stripButtonsOpenThePickers();
 };
 
 void TestPreviewWysiwyg::editsAndReturns()
@@ -148,6 +188,88 @@ void TestPreviewWysiwyg::editsAndReturns()
     QCOMPARE(main.geometry(), maximised);
     QCOMPARE(viewerReturned.at(0).at(0).toBool(), false);
     QCOMPARE(box.text(), original);
+}
+
+// The strip's "..." buttons open the real pickers over the page and put
+// their answers on the selection.
+void TestPreviewWysiwyg::stripButtonsOpenThePickers()
+{
+    QWidget main;
+    main.show();
+    EditControl box;
+    box.setText(QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>"));
+    TemporaryPage page;
+    QVERIFY(page.write(box.text()));
+    auto *window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+    window->documentPath = page.path();
+    window->askReturn = [](QWidget *) { return int(QMessageBox::No); };
+    QSignalSpy returned(window, &HTMLDfrm::returned);
+    window->show();
+    window->LoadDocument(page.path());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isPageLoaded(), EngineTimeout);
+    auto *colourField = stripWidget<QLineEdit>(*window, 1, 2);
+    auto *colourButton = stripWidget<QPushButton>(*window, 1, 3);
+    auto *linkButton = stripWidget<QPushButton>(*window, 1, 5);
+    QVERIFY(colourField && colourButton && linkButton);
+    QVariant answer;
+    evaluate(*window, SelectParagraph, answer);
+    QCOMPARE(answer.toBool(), true);
+
+    // The picker starts from the code typed in the field.
+    colourField->setText(QStringLiteral("#FF8000"));
+    bool appeared = false;
+    whenModal<NSColor>(
+        [](NSColor *picker) {
+            QVERIFY(picker);
+            QCOMPARE(picker->windowTitle(), QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"));
+            QCOMPARE(picker->sample()->text(), QStringLiteral("#FF8000"));
+            picker->slider(0)->setValue(0x12);
+            picker->slider(1)->setValue(0x34);
+            picker->slider(2)->setValue(0x56);
+            QCOMPARE(picker->sample()->text(), QStringLiteral("#123456"));
+            picker->okButton()->click();
+        },
+        &appeared);
+    colourButton->click();
+    QVERIFY(appeared);
+    QCOMPARE(colourField->text(), QStringLiteral("#123456"));
+    evaluate(*window, "String(document.queryCommandValue('foreColor'))", answer);
+    QCOMPARE(answer.toString(), QStringLiteral("rgb(18, 52, 86)"));
+
+    // The path pickers start from the document; the composed path becomes
+    // the link's address or the image's source.
+    QString link;
+    appeared = false;
+    whenModal<PathFrm>(acceptPath(QStringLiteral("ﾛｰｶﾙﾘﾝｸ"), &link), &appeared);
+    linkButton->click();
+    QVERIFY(appeared);
+    QVERIFY(!link.isEmpty());
+    evaluate(*window, attributeScript("p a", "href"), answer);
+    QCOMPARE(answer.toString(), link);
+
+    // The image's notice comes first and never stops the insertion.
+    CommonSettings().SetINI("Quorvo", "Setting", "ArtDhtml_ImgIn", QStringLiteral("1"));
+    QString image;
+    bool noticed = false;
+    appeared = false;
+    whenModal<DhtmlArt00Frm>(
+        [&](DhtmlArt00Frm *notice) {
+            QVERIFY(notice);
+            whenModal<PathFrm>(acceptPath(QStringLiteral("ｲﾒｰｼﾞ挿入"), &image), &appeared);
+            notice->accept();
+        },
+        &noticed);
+    auto *insertImage = window->findChild<QAction *>(QStringLiteral("menDHtmlEditLink_0"));
+    QVERIFY(insertImage);
+    insertImage->trigger();
+    QVERIFY(noticed);
+    QVERIFY(appeared);
+    QVERIFY(!image.isEmpty());
+    evaluate(*window, attributeScript("img", "src"), answer);
+    QCOMPARE(answer.toString(), image);
+
+    window->close();
+    QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, EngineTimeout);
 }
 
 int main(int argc, char **argv)
