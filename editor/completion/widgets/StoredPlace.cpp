@@ -3,16 +3,6 @@
 #include "SettingsFile.h"
 #include "Twips.h"
 
-namespace {
-
-int storedTwips(const SettingsFile &file, const char *section, const char *name)
-{
-    const SettingKeys::Key &key = SettingsFile::key(section, QString::fromLatin1(name));
-    return SettingKeys::wholeNumber(key, file.readAtStart(key), file.context());
-}
-
-} // namespace
-
 StoredPlace::StoredPlace(const char *section, const char *leftKey, const char *topKey)
     : m_section(section), m_leftKey(leftKey), m_topKey(topKey)
 {}
@@ -20,8 +10,8 @@ StoredPlace::StoredPlace(const char *section, const char *leftKey, const char *t
 QPoint StoredPlace::read() const
 {
     const SettingsFile file = SettingsFile::editor();
-    return QPoint(Twips::toPixels(storedTwips(file, m_section, m_leftKey)),
-                  Twips::toPixels(storedTwips(file, m_section, m_topKey)));
+    return QPoint(Twips::toPixels(file.wholeNumberAtStart(m_section, QString::fromLatin1(m_leftKey))),
+                  Twips::toPixels(file.wholeNumberAtStart(m_section, QString::fromLatin1(m_topKey))));
 }
 
 void StoredPlace::write(const QPoint &pixels) const

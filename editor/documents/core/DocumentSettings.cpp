@@ -23,14 +23,9 @@ bool DocumentSettings::write(const char *section, const QString &name, const QSt
     return SettingsFile::editor().write(section, name, value);
 }
 
-QString DocumentSettings::value(const QString &section, const QString &key, const QString &def)
-{
-    return CommonSettings().GetINI(programName(), section, key, def);
-}
-
 QString DocumentSettings::documentValue(const QString &section, const QString &path, const QString &def)
 {
-    return value(section, path, def);
+    return CommonSettings().GetINI(programName(), section, path, def);
 }
 
 bool DocumentSettings::writeDocumentValue(const QString &section, const QString &path, const QString &value)

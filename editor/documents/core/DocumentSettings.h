@@ -19,11 +19,6 @@ public:
     // Writes the table's key; false when the file refused it.
     static bool write(const char *section, const QString &name, const QString &value);
 
-    // The value of [section] key, or def when it is missing: kept only for
-    // the main window's picture-extension check, which still passes its own
-    // default; readers of listed keys take the table's.
-    static QString value(const QString &section, const QString &key, const QString &def);
-
     // [section] under a document's path, the scroll and caret places kept
     // per document, or def when it is missing.
     static QString documentValue(const QString &section, const QString &path, const QString &def);

@@ -52,6 +52,12 @@ QString SettingsFile::readAtStart(const char *section, const QString &name) cons
     return readAtStart(key(section, name));
 }
 
+int SettingsFile::wholeNumberAtStart(const char *section, const QString &name) const
+{
+    const SettingKeys::Key &found = key(section, name);
+    return SettingKeys::wholeNumber(found, readAtStart(found), m_context);
+}
+
 bool SettingsFile::write(const SettingKeys::Key &key, const QString &value) const
 {
     return CommonSettings().SetINIex(ByFullPath, m_path, QLatin1String(key.section),

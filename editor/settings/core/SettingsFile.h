@@ -25,6 +25,10 @@ public:
     // default where it differs from the settings dialog's.
     QString readAtStart(const SettingKeys::Key &key) const;
     QString readAtStart(const char *section, const QString &name) const;
+    // The programs' own read of a key holding a whole number (a window's
+    // place in twips, a notice's switch): its start-up default when the
+    // stored text is not one.
+    int wholeNumberAtStart(const char *section, const QString &name) const;
     // False when the writer refused it or the file could not be written.
     bool write(const SettingKeys::Key &key, const QString &value) const;
     bool write(const char *section, const QString &name, const QString &value) const;

@@ -115,10 +115,8 @@ void HTMLDWFrm::Form_Load()
     setWindowTitle(QLatin1Char(' ') + m_titleBase);
     const SettingsFile file = SettingsFile::editor();
     int pixels[std::size(RectKeys)];
-    for (std::size_t i = 0; i < std::size(RectKeys); ++i) {
-        const SettingKeys::Key &key = SettingsFile::key(Section, QString::fromLatin1(RectKeys[i]));
-        pixels[i] = Twips::toPixels(SettingKeys::wholeNumber(key, file.readAtStart(key), file.context()));
-    }
+    for (std::size_t i = 0; i < std::size(RectKeys); ++i)
+        pixels[i] = Twips::toPixels(file.wholeNumberAtStart(Section, QString::fromLatin1(RectKeys[i])));
     setGeometry(pixels[0], pixels[1], pixels[2], pixels[3]);
 }
 

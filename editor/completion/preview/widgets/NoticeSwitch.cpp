@@ -8,9 +8,7 @@ const char *const Section = "Setting";
 
 int NoticeSwitch::value(const char *name)
 {
-    const SettingsFile file = SettingsFile::editor();
-    const SettingKeys::Key &key = SettingsFile::key(Section, QString::fromLatin1(name));
-    return SettingKeys::wholeNumber(key, file.readAtStart(key), file.context());
+    return SettingsFile::editor().wholeNumberAtStart(Section, QString::fromLatin1(name));
 }
 
 void NoticeSwitch::store(const char *name, bool show)
