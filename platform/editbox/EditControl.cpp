@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -22,10 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// How long a long text waits for its first screen to be painted before the
-// rest goes in.
-constexpr int kFirstPaintWait = 200;
 
 constexpr char32_t Backspace = 8;
 constexpr char32_t Tab = 9;
@@ -165,24 +162,15 @@ void EditControl::setTextInBackground(const QString &text)
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
 
-    m_loader = std::make_unique<TextDocumentLoader>(doc, form, cut);
-    connect(m_loader.get(), &TextDocumentLoader::aboutToAppend, this, [this] { blockSignals(true); });
-    connect(m_loader.get(), &TextDocumentLoader::appended, this, [this] {
-        document()->setModified(false);
-        blockSignals(false);
-    });
+    if (!m_claimer) {
+        m_claimer = new QPlainTextEdit(this);
+        m_claimer->hide();
+    }
+    m_loader = std::make_unique<TextDocumentLoader>(this, m_claimer, form);
     connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
-    // The first screen is painted before the rest goes in; a box that is
-    // not painted soon (hidden) starts anyway.
-    QTimer::singleShot(kFirstPaintWait, m_loader.get(), &TextDocumentLoader::start);
+    m_loader->start();
     QPlainTextEdit::setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
-
-void EditControl::startLoadingAfterPaint()
-{
-    if (m_loader)
-        QTimer::singleShot(0, m_loader.get(), &TextDocumentLoader::start);
 }
 
 void EditControl::finishLoading()
@@ -203,7 +191,9 @@ void EditControl::cancelLoading()
 void EditControl::completeLoading()
 {
     // The loader is the sender of the signal that brought us here.
-    m_loader.release()->deleteLater();
+    TextDocumentLoader *loader = m_loader.release();
+    loader->deleteLater();
+    swapInDocument(loader->takeDocument());
     setReadOnly(m_readOnly);
     emit textLoaded();
     // What the user did meanwhile, in its order, now on the whole text.
@@ -211,6 +201,33 @@ void EditControl::completeLoading()
     held.swap(m_held);
     for (HeldEvent &item : held)
         QCoreApplication::sendEvent(item.target, item.event.get());
+}
+
+void EditControl::swapInDocument(QTextDocument *whole)
+{
+    QTextDocument *shown = document();
+    // The box deletes the document it made itself; the later ones are ours.
+    const bool ours = shown->parent() == this;
+    // Only the scroll bars could move the lines shown meanwhile.
+    const int top = firstVisibleLine();
+    const int left = horizontalScrollBar()->value();
+    {
+        // Taking the whole text is no edit.
+        const QSignalBlocker quiet(this);
+        whole->setParent(this);
+        if (whole->defaultFont() != shown->defaultFont())
+            whole->setDefaultFont(shown->defaultFont());
+        if (whole->defaultTextOption().tabStopDistance() != shown->defaultTextOption().tabStopDistance())
+            whole->setDefaultTextOption(shown->defaultTextOption());
+        setDocument(whole);
+        whole->setUndoRedoEnabled(true);
+        whole->setModified(false);
+        setTextCursor(QTextCursor(whole));
+    }
+    if (ours)
+        delete shown;
+    setFirstVisibleLine(top);
+    horizontalScrollBar()->setValue(left);
 }
 
 bool EditControl::holdsInput(QObject *target, QEvent *event)
@@ -684,7 +701,6 @@ void EditControl::paintEvent(QPaintEvent *event)
         QPainter painter(viewport());
         handler->boxPaint(this, painter, event->rect());
     }
-    startLoadingAfterPaint();
 }
 
 void EditControl::dropEvent(QDropEvent *event)

@@ -212,7 +212,7 @@ private:
     int positionOfOffset(int offset, bool roundUp = false) const;
     void cancelLoading();
     void completeLoading();
-    void startLoadingAfterPaint();
+    void swapInDocument(QTextDocument *whole);
     bool holdsInput(QObject *target, QEvent *event);
     void waitForWholeText() const;
 
@@ -230,5 +230,7 @@ private:
     bool m_readOnly = false;
     quint64 m_loadNumber = 0;
     std::unique_ptr<TextDocumentLoader> m_loader;
+    // Claims each loaded document's layout for the box (see TextDocumentLoader).
+    QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading
 };

@@ -3,55 +3,61 @@
 #include <QObject>
 #include <QString>
 
-#include <deque>
+#include <atomic>
 
+class QPlainTextEdit;
 class QTextDocument;
-class QTimer;
+class QThread;
 
-// Puts the rest of a long text into a document a slice at a time, one slice
-// per turn of the event loop, so that the window paints, scrolls and stays
-// answerable while a text of hundreds of thousands of lines goes in. Each
-// slice ends after a line feed and is appended at the document's end with
-// undo off. (Laying the text into a separate document on another thread and
-// swapping it in was tried: handing a finished document to the box makes
-// the text engine create a layout object for every line, a second and a
-// hundred megabytes more for a 50 MiB text.)
+// Lays a long text into a document of its own on a worker thread, so that
+// the window goes on painting and answering while a text of hundreds of
+// thousands of lines goes in; the box then takes the finished document in
+// one step (QPlainTextEdit::setDocument).
+//
+// Handing a finished document to a plain-text box normally makes the text
+// engine lay out every line again, creating a layout object per line (a
+// second and a hundred megabytes more for a 50 MiB text). The engine skips
+// that when another view has already claimed the document's layout at a
+// width no smaller than the box's text area; the loader has a hidden view
+// of the box's width claim the document while it is still empty.
 class TextDocumentLoader : public QObject
 {
     Q_OBJECT
 public:
-    // `from` is where the part still missing from the document begins in
-    // `text`. The missing part is kept as slices of its own, each dropped
-    // once it is in, so that the text is not held twice over to the end
-    // (the document keeps its own copy). Nothing goes in before start().
-    TextDocumentLoader(QTextDocument *document, const QString &text, qsizetype from,
+    // `box` gives the new document its font and text options; `claimer` is
+    // a hidden view that outlives the document (the layout remembers it).
+    // The text must be in the engine's form already.
+    TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, const QString &text,
                        QObject *parent = nullptr);
+    // A load in progress stops after the piece at hand; the document goes.
+    ~TextDocumentLoader() override;
 
-    // Appends the slices from the next turn of the event loop on.
+    // Sets the worker going.
     void start();
 
-    // True once the whole text is in.
-    bool isDone() const { return m_slices.empty(); }
-    // Puts whatever is missing in at once.
+    // True once the whole text is in and finished() was emitted.
+    bool isDone() const { return m_announced; }
+    // Waits for the worker; finished() has been emitted when this returns.
     void finishNow();
+    // The finished document, now owned by the caller; nullptr before.
+    QTextDocument *takeDocument();
 
-    // For tests: while paused no slice goes in (finishNow() still works).
+    // For tests: while paused the worker puts nothing in (finishNow() still
+    // finishes).
     static void setPausedForTesting(bool paused);
 
 signals:
-    // Around each slice, so that the owner can keep the appending apart
-    // from edits.
-    void aboutToAppend();
-    void appended();
-    // The whole text is in; emitted once.
+    // The whole text is in; emitted once, on the window's thread.
     void finished();
 
 private:
-    void appendSlice();
-    void append(size_t count);
+    void fill(QString text);
+    void announce();
 
     QTextDocument *m_document;
-    std::deque<QString> m_slices;
-    QTimer *m_timer;
+    QThread *m_worker;
+    QString m_text;
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_hurry{false};
     bool m_announced = false;
 };

@@ -22,6 +22,7 @@ private slots:
     void newTextCancelsTheLoad();
     void destroyingTheBoxCancelsTheLoad();
     void readOnlyStateSurvivesTheLoad();
+    void wholeTextKeepsFontTabsAndScroll();
 
 private:
     static QString numberedLines(int count);
@@ -162,6 +163,38 @@ void TstEditControlLoading::readOnlyStateSurvivesTheLoad()
     QVERIFY(m_box->QPlainTextEdit::isReadOnly());
     m_box->setReadOnly(false);
     QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+}
+
+void TstEditControlLoading::wholeTextKeepsFontTabsAndScroll()
+{
+    QFont font(QStringLiteral("Monospace"));
+    font.setPointSize(15);
+    m_box->setFont(font);
+    m_box->setTabStops(16);
+    const QString text = numberedLines(3000);
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(text);
+    QPointer<QTextDocument> shown = m_box->document();
+    const qreal tabStop = shown->defaultTextOption().tabStopDistance();
+    // Scroll bars are no input: the user may look further down meanwhile.
+    m_box->verticalScrollBar()->setValue(10);
+    QCOMPARE(m_box->firstVisibleLine(), 10);
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QVERIFY(shown.isNull());
+    QCOMPARE(m_box->firstVisibleLine(), 10);
+    QCOMPARE(m_box->document()->defaultFont(), m_box->font());
+    QCOMPARE(m_box->document()->defaultTextOption().tabStopDistance(), tabStop);
+    QCOMPARE(m_box->lineHeight(), QFontMetrics(m_box->font()).lineSpacing());
+
+    // The whole text is a fresh start: nothing to undo until the first edit.
+    QVERIFY(!m_box->canUndo());
+    QTest::keyClicks(m_box.get(), QStringLiteral("x"));
+    QCOMPARE(m_box->lineText(0), QStringLiteral("x<p>line 0</p>"));
+    QVERIFY(m_box->canUndo());
+    m_box->undo();
+    QCOMPARE(m_box->text(), text);
 }
 
 QTEST_MAIN(TstEditControlLoading)
