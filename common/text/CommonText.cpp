@@ -54,7 +54,8 @@ int hexDigit(QChar c)
 } // namespace
 
 bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize,
-                              bool *validCp932, bool *holdsNul) const
+                              bool *validCp932, bool *holdsNul,
+                              const std::function<void(QStringView)> &pieces) const
 {
     if (ByteSize < -1 || QFileInfo(FileName).isDir())
         return false;
@@ -70,12 +71,29 @@ bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qi
         // shrinks meanwhile is read as far as it goes.
         constexpr qint64 kPiece = 1 << 20;
         QByteArray piece(kPiece, Qt::Uninitialized);
+        qsizetype shown = 0; // decoded text handed to `pieces` so far
         for (;;) {
             const qint64 n = file.read(piece.data(), kPiece);
             if (n < 0)
                 return false;
             if (!decoder.feed(QByteArrayView(piece.constData(), n), n == 0))
                 return false;
+            if (pieces) {
+                const QStringView decoded = decoder.decoded();
+                qsizetype end = decoded.size();
+                if (n == 0) {
+                    if (decoded.endsWith(kCrLf))
+                        end -= 2; // the final line end is dropped below
+                } else {
+                    // A line feed that ends the text so far may be the
+                    // file's last, which the text does not keep.
+                    end = end < 2 ? 0 : decoded.lastIndexOf(u'\n', end - 2) + 1;
+                }
+                if (end > shown) {
+                    pieces(decoded.sliced(shown, end - shown));
+                    shown = end;
+                }
+            }
             if (n == 0)
                 break;
         }

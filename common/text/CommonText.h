@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -24,9 +26,13 @@ public:
     // whether there were any. `validCp932`, when given, becomes false if
     // some bytes were not CP932 (they arrive as U+FFFD), so that the caller
     // can refuse to write such a text back. The file is read and decoded in
-    // one pass.
+    // one pass. `pieces`, when given with ByteSize -1, sees the text as it is
+    // decoded, in runs of whole lines (each run ends after a line feed, but
+    // the last); the runs add up to ReturnString. A failed read can have
+    // shown some runs.
     bool ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize = -1,
-                      bool *validCp932 = nullptr, bool *holdsNul = nullptr) const;
+                      bool *validCp932 = nullptr, bool *holdsNul = nullptr,
+                      const std::function<void(QStringView)> &pieces = {}) const;
 
     // Writes the text as CP932 followed by CR LF, replacing the file in one
     // step (a temporary file in the same folder, then a rename; the existing

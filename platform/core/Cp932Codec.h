@@ -57,6 +57,8 @@ public:
         bool holdsNul() const { return m_nul; }
         // The text decoded so far; the decoder is empty afterwards.
         QString takeText();
+        // The text decoded so far, left in the decoder.
+        QStringView decoded() const { return QStringView(m_text.constData(), m_used); }
 
     private:
         QString m_text;

@@ -138,39 +138,67 @@ void EditControl::setTextInBackground(const QString &text)
 {
     cancelLoading();
     ++m_loadNumber;
-    const QString form = engineForm(text);
     // The first screen, twice over, shown at once: a prefix of the text, so
     // that every offset in it stays where it is once the whole text is in.
     constexpr qsizetype kMostShown = 64 * 1024;
+    const QString head = engineForm(text.left(kMostShown));
+    const bool more = text.size() > kMostShown;
     const int lines = std::max(2 * visibleLineCount(), 100);
-    qsizetype cut = std::min(form.size(), kMostShown);
+    qsizetype cut = std::min(head.size(), kMostShown);
     qsizetype lastEnd = -1;
     int found = 0;
     while (found < lines) {
-        const qsizetype next = form.indexOf(u'\n', lastEnd + 1);
+        const qsizetype next = head.indexOf(u'\n', lastEnd + 1);
         if (next < 0 || next >= cut)
             break;
         lastEnd = next;
         ++found;
     }
-    if (lastEnd >= 0 && (found == lines || cut < form.size()))
+    if (lastEnd >= 0 && (found == lines || cut < head.size() || more))
         cut = lastEnd;
-    if (cut > 0 && cut < form.size() && form.at(cut - 1) == u'\r' && form.at(cut) == u'\n')
+    if (cut > 0 && cut < head.size() && head.at(cut - 1) == u'\r' && head.at(cut) == u'\n')
         --cut;
     QTextDocument *doc = document();
-    doc->setPlainText(form.left(cut));
+    doc->setPlainText(head.left(cut));
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
 
+    if (m_pieces) {
+        // The lines were laid out while the text was read.
+        m_loader = std::move(m_pieces);
+    } else {
+        m_loader = newLoader();
+        m_loader->addRest(text);
+    }
+    connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
+    m_loader->endPieces();
+    QPlainTextEdit::setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+std::unique_ptr<TextDocumentLoader> EditControl::newLoader()
+{
     if (!m_claimer) {
         m_claimer = new QPlainTextEdit(this);
         m_claimer->hide();
     }
-    m_loader = std::make_unique<TextDocumentLoader>(this, m_claimer, form);
-    connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
-    m_loader->start();
-    QPlainTextEdit::setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return std::make_unique<TextDocumentLoader>(this, m_claimer, engineForm);
+}
+
+void EditControl::beginPieces()
+{
+    m_pieces = newLoader();
+}
+
+void EditControl::addPiece(const QString &piece)
+{
+    if (m_pieces)
+        m_pieces->addPiece(piece);
+}
+
+void EditControl::dropPieces()
+{
+    m_pieces.reset();
 }
 
 void EditControl::finishLoading()
@@ -272,6 +300,7 @@ bool EditControl::viewportEvent(QEvent *event)
 void EditControl::setText(const QString &text)
 {
     cancelLoading();
+    dropPieces();
     // The document's own fill (undo off, which also empties the history),
     // not the base class's: that one goes over the whole text a second time
     // to give it the character format it already has, a second or more on

@@ -54,6 +54,15 @@ public:
     // the box cancel a load in progress. Appending the slices is no edit:
     // the box's signals stay silent meanwhile.
     void setTextInBackground(const QString &text);
+    // A long text that is still being read, in runs of whole lines (each
+    // ends after a line feed, but the last): they are laid out as they come
+    // while the box goes on showing what it shows, and the next
+    // setTextInBackground() takes them for the text it is given, which must
+    // hold the same lines (line ends may differ in form). setText() or
+    // dropPieces() forget them.
+    void beginPieces();
+    void addPiece(const QString &piece);
+    void dropPieces();
     // True while a text is being laid out.
     bool isLoading() const { return m_loader != nullptr; }
     // Counts the loads started, which tells one load's textLoaded() from
@@ -213,6 +222,7 @@ private:
     void cancelLoading();
     void completeLoading();
     void swapInDocument(QTextDocument *whole);
+    std::unique_ptr<TextDocumentLoader> newLoader();
     bool holdsInput(QObject *target, QEvent *event);
     void waitForWholeText() const;
 
@@ -230,6 +240,7 @@ private:
     bool m_readOnly = false;
     quint64 m_loadNumber = 0;
     std::unique_ptr<TextDocumentLoader> m_loader;
+    std::unique_ptr<TextDocumentLoader> m_pieces; // a text still being read
     // Claims each loaded document's layout for the box (see TextDocumentLoader).
     QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading

@@ -8,34 +8,50 @@
 #include <QThread>
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
+
+#include <malloc.h>
 
 namespace {
 
 // About two megabytes of text: the most a cancel or a test pause waits for.
 constexpr qsizetype kSlice = 1024 * 1024;
 
-// The test pause is shared by every loader; a change wakes every worker.
-struct Pause
+// One lock and one wake-up for every loader: the queues are touched a few
+// dozen times per load, and the test pause must wake every worker.
+struct Shared
 {
     std::mutex mutex;
     std::condition_variable changed;
     bool paused = false;
 };
 
-Pause &testPause()
+Shared &shared()
 {
-    static Pause value;
+    static Shared value;
     return value;
+}
+
+// The text of a long load passes through in pieces of megabytes, made on
+// one thread and dropped on another as they go in. With its default, the C
+// library raises its threshold for giving big blocks their own mapping
+// once such a block is freed, after which the pieces come from the heap,
+// whose freed middle it keeps: a 50 MiB text then kept a hundred megabytes
+// of spent pieces to the end. A fixed threshold maps every piece apart, and
+// a dropped piece goes back to the system at once.
+void mapBigBlocksApart()
+{
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 512 * 1024) == 1; }();
+    Q_UNUSED(once);
 }
 
 } // namespace
 
-TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, const QString &text,
+TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, Form form,
                                        QObject *parent)
-    : QObject(parent), m_document(new QTextDocument), m_worker(nullptr), m_text(text)
+    : QObject(parent), m_document(new QTextDocument), m_worker(nullptr), m_form(std::move(form))
 {
+    mapBigBlocksApart();
     const QTextDocument *shown = box->document();
     m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
     m_document->setDefaultFont(shown->defaultFont());
@@ -49,36 +65,63 @@ TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *clai
     claimer->setDocument(nullptr);
     // Set last: the claiming view puts its own wrapping in.
     m_document->setDefaultTextOption(shown->defaultTextOption());
-}
 
-TextDocumentLoader::~TextDocumentLoader()
-{
-    if (m_worker) {
-        m_cancelled = true;
-        testPause().changed.notify_all();
-        m_worker->wait();
-        delete m_worker;
-    }
-    delete m_document;
-}
-
-void TextDocumentLoader::start()
-{
-    if (m_worker || m_announced)
-        return;
-    m_worker = QThread::create([this, text = std::move(m_text)]() mutable { fill(std::move(text)); });
-    m_text = QString();
+    m_worker = QThread::create([this] { fill(); });
     m_document->moveToThread(m_worker);
     connect(m_worker, &QThread::finished, this, &TextDocumentLoader::announce);
     m_worker->start();
 }
 
-void TextDocumentLoader::fill(QString text)
+TextDocumentLoader::~TextDocumentLoader()
 {
     {
-        // The text is cut into slices that are dropped as they go in, so
-        // that it is not held twice over to the end (the document keeps
-        // its own copy).
+        std::lock_guard lock(shared().mutex);
+        m_cancelled = true;
+    }
+    shared().changed.notify_all();
+    m_worker->wait();
+    delete m_worker;
+    delete m_document;
+}
+
+void TextDocumentLoader::addPiece(const QString &piece)
+{
+    {
+        std::lock_guard lock(shared().mutex);
+        m_pieces.push_back(piece);
+    }
+    shared().changed.notify_all();
+}
+
+void TextDocumentLoader::addRest(const QString &text)
+{
+    {
+        std::lock_guard lock(shared().mutex);
+        m_rest = text;
+        m_ended = true;
+    }
+    shared().changed.notify_all();
+}
+
+void TextDocumentLoader::endPieces()
+{
+    {
+        std::lock_guard lock(shared().mutex);
+        m_ended = true;
+    }
+    shared().changed.notify_all();
+}
+
+bool TextDocumentLoader::nextPiece(QString &piece)
+{
+    std::unique_lock lock(shared().mutex);
+    if (!m_rest.isEmpty()) {
+        // Cut on the worker, each slice dropped once it is in, so that the
+        // text is not held twice over to the end (the document keeps its
+        // own copy).
+        const QString text = std::move(m_rest);
+        m_rest = QString();
+        lock.unlock();
         std::deque<QString> slices;
         for (qsizetype from = 0; from < text.size();) {
             qsizetype end = std::min(text.size(), from + kSlice);
@@ -90,19 +133,29 @@ void TextDocumentLoader::fill(QString text)
             slices.push_back(text.sliced(from, end - from));
             from = end;
         }
-        text = QString();
+        lock.lock();
+        for (QString &slice : slices)
+            m_pieces.push_back(std::move(slice));
+    }
+    shared().changed.wait(lock, [this] {
+        return m_cancelled || ((!shared().paused || m_hurry) && (!m_pieces.empty() || m_ended));
+    });
+    if (m_cancelled || m_pieces.empty())
+        return false;
+    piece = std::move(m_pieces.front());
+    m_pieces.pop_front();
+    return true;
+}
+
+void TextDocumentLoader::fill()
+{
+    {
         QTextCursor cursor(m_document);
-        while (!slices.empty()) {
-            {
-                std::unique_lock lock(testPause().mutex);
-                testPause().changed.wait(lock,
-                                         [this] { return !testPause().paused || m_cancelled || m_hurry; });
-            }
-            if (m_cancelled)
-                break;
+        QString piece;
+        while (nextPiece(piece)) {
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(slices.front());
-            slices.pop_front();
+            cursor.insertText(m_form ? m_form(piece) : piece);
+            piece = QString();
         }
     }
     m_document->moveToThread(QCoreApplication::instance()->thread());
@@ -110,9 +163,12 @@ void TextDocumentLoader::fill(QString text)
 
 void TextDocumentLoader::finishNow()
 {
-    start();
-    m_hurry = true;
-    testPause().changed.notify_all();
+    {
+        std::lock_guard lock(shared().mutex);
+        m_ended = true;
+        m_hurry = true;
+    }
+    shared().changed.notify_all();
     m_worker->wait();
     announce();
 }
@@ -137,8 +193,8 @@ QTextDocument *TextDocumentLoader::takeDocument()
 void TextDocumentLoader::setPausedForTesting(bool paused)
 {
     {
-        std::lock_guard lock(testPause().mutex);
-        testPause().paused = paused;
+        std::lock_guard lock(shared().mutex);
+        shared().paused = paused;
     }
-    testPause().changed.notify_all();
+    shared().changed.notify_all();
 }

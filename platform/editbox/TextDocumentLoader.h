@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 
 class QPlainTextEdit;
 class QTextDocument;
@@ -12,7 +14,8 @@ class QThread;
 // Lays a long text into a document of its own on a worker thread, so that
 // the window goes on painting and answering while a text of hundreds of
 // thousands of lines goes in; the box then takes the finished document in
-// one step (QPlainTextEdit::setDocument).
+// one step (QPlainTextEdit::setDocument). The text comes whole, or in runs
+// of whole lines while it is still being read.
 //
 // Handing a finished document to a plain-text box normally makes the text
 // engine lay out every line again, creating a layout object per line (a
@@ -24,20 +27,29 @@ class TextDocumentLoader : public QObject
 {
     Q_OBJECT
 public:
+    // Turns a piece of text into the form the document takes.
+    using Form = std::function<QString(const QString &)>;
+
     // `box` gives the new document its font and text options; `claimer` is
     // a hidden view that outlives the document (the layout remembers it).
-    // The text must be in the engine's form already.
-    TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, const QString &text,
-                       QObject *parent = nullptr);
+    // The worker starts at once and waits for text.
+    TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, Form form, QObject *parent = nullptr);
     // A load in progress stops after the piece at hand; the document goes.
     ~TextDocumentLoader() override;
 
-    // Sets the worker going.
-    void start();
+    // Appends a run of whole lines (it ends after a line feed, but the last
+    // run), to go in after the earlier ones.
+    void addPiece(const QString &piece);
+    // Appends the whole text (or its rest), cut into runs of lines on the
+    // worker; then no more text comes.
+    void addRest(const QString &text);
+    // No more text comes: finished() follows once the last run is in.
+    void endPieces();
 
     // True once the whole text is in and finished() was emitted.
     bool isDone() const { return m_announced; }
-    // Waits for the worker; finished() has been emitted when this returns.
+    // Ends the pieces and waits for the worker; finished() has been emitted
+    // when this returns.
     void finishNow();
     // The finished document, now owned by the caller; nullptr before.
     QTextDocument *takeDocument();
@@ -51,13 +63,18 @@ signals:
     void finished();
 
 private:
-    void fill(QString text);
+    void fill();
+    bool nextPiece(QString &piece);
     void announce();
 
     QTextDocument *m_document;
     QThread *m_worker;
-    QString m_text;
+    Form m_form;
+    // Guarded by the mutex that every loader shares (see the .cpp).
+    std::deque<QString> m_pieces;
+    QString m_rest;
+    bool m_ended = false;
+    bool m_hurry = false;
     std::atomic<bool> m_cancelled{false};
-    std::atomic<bool> m_hurry{false};
     bool m_announced = false;
 };

@@ -50,6 +50,8 @@ private slots:
     void saveQuestion();
     void positionsAreKeptPerDocument();
     void longDocumentShownFirstThenWhole();
+    void longFileNotTakenLeavesTheBox_data();
+    void longFileNotTakenLeavesTheBox();
 
     void openDialogStoresFilterIndex();
     void newText_data();
@@ -599,6 +601,36 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
     QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
     QVERIFY(!m_host->isTextModified());
     QCOMPARE(m_host->editorText().size() + 2, lines.size());
+}
+
+void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("NUL in the last line") << QByteArray("<p>\0</p>", 8) << MessageAnswer::Yes;
+    QTest::newRow("Ctrl-Z in the last line") << QByteArray("<p>\x1a</p>") << MessageAnswer::Yes;
+    QTest::newRow("size question declined") << QByteArray("<p>end</p>") << MessageAnswer::No;
+}
+
+void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(MessageAnswer, answer);
+    QByteArray lines;
+    const QByteArray line = "<p>a line of a long page</p>\r\n";
+    while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
+        lines += line;
+    m_host->replaceEditorText("old");
+    m_host->answers = {answer, MessageAnswer::No};
+    QVERIFY(!m_documents->TextFileOpen(m_folder->write("notaken.htm", lines + tail), 0));
+    QVERIFY(!m_host->isLoadingText());
+    QCOMPARE(m_host->editorText(), QStringLiteral("old"));
+
+    // Nothing of it lingers to be taken for the next long text.
+    const QString other = QStringLiteral("<p>another text</p>\r\n").repeated(60000);
+    QVERIFY(m_documents->SetEditorText(other, false));
+    QTRY_VERIFY(!m_host->isLoadingText());
+    QCOMPARE(m_host->editorText(), other);
 }
 
 void TestDocumentsOpenSave::openDialogStoresFilterIndex()

@@ -23,6 +23,8 @@ private slots:
     void destroyingTheBoxCancelsTheLoad();
     void readOnlyStateSurvivesTheLoad();
     void wholeTextKeepsFontTabsAndScroll();
+    void piecesReadMeanwhileBecomeTheText();
+    void droppedPiecesAreForgotten();
 
 private:
     static QString numberedLines(int count);
@@ -194,6 +196,51 @@ void TstEditControlLoading::wholeTextKeepsFontTabsAndScroll()
     QCOMPARE(m_box->lineText(0), QStringLiteral("x<p>line 0</p>"));
     QVERIFY(m_box->canUndo());
     m_box->undo();
+    QCOMPARE(m_box->text(), text);
+}
+
+void TstEditControlLoading::piecesReadMeanwhileBecomeTheText()
+{
+    m_box->setText(QStringLiteral("shown while the file is read"));
+    const QString text = numberedLines(3000);
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    m_box->beginPieces();
+    // Runs of whole lines, here with line feeds where the text has CR LF.
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+    QString run;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        run += lines[i];
+        if (i + 1 < lines.size())
+            run += u'\n';
+        if (run.size() > 5000 || i + 1 == lines.size()) {
+            m_box->addPiece(run);
+            run.clear();
+        }
+    }
+    QCOMPARE(m_box->text(), QStringLiteral("shown while the file is read"));
+    QVERIFY(!m_box->isLoading());
+    m_box->setTextInBackground(text);
+    QVERIFY(m_box->isLoading());
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(m_box->lineCount(), 3000);
+    QCOMPARE(m_box->text(), text);
+}
+
+void TstEditControlLoading::droppedPiecesAreForgotten()
+{
+    const QString text = numberedLines(3000);
+    m_box->beginPieces();
+    m_box->addPiece(QStringLiteral("from a file that was no text\n"));
+    m_box->dropPieces();
+    m_box->setTextInBackground(text);
+    QCOMPARE(m_box->text(), text);
+
+    // A text short enough to be set at once forgets them too.
+    m_box->beginPieces();
+    m_box->addPiece(QStringLiteral("from a file that came out short\n"));
+    m_box->setText(QStringLiteral("short"));
+    m_box->setTextInBackground(text);
     QCOMPARE(m_box->text(), text);
 }
 

@@ -67,6 +67,14 @@ private slots:
         QTest::newRow("character across a piece boundary")
             << mebibyte.chopped(1) + "\x82\xa0" << -1 << true << QString(mebibyte.chopped(1)) + "あ" << true;
         QTest::newRow("Ctrl-Z in a later piece") << mebibyte + "b\x1a" << -1 << false << "" << true;
+        QByteArray lines;
+        while (lines.size() < 3 << 20)
+            lines += "<p>a line of a long page</p>\r\n";
+        QTest::newRow("lines over several pieces")
+            << lines << -1 << true << QString(lines.chopped(2)) << true;
+        const QByteArray split = mebibyte.chopped(1) + "\r\nx\r\n\r\n";
+        QTest::newRow("CR LF across a piece boundary")
+            << split << -1 << true << QString(split.chopped(2)) << true;
     }
     void readTextFile()
     {
@@ -86,6 +94,17 @@ private slots:
             QCOMPARE(isValid, valid);
             QCOMPARE(holdsNul, text.contains(QChar(u'\0')));
         }
+        if (!ok || byteSize != -1)
+            return;
+        // Read again with the text shown in runs of whole lines as it comes.
+        QStringList pieces;
+        QVERIFY(m_c.ReadTextFile(file, got, -1, nullptr, nullptr,
+                                 [&](QStringView piece) { pieces << piece.toString(); }));
+        QCOMPARE(pieces.join(QString()), text);
+        if (text.size() > 2 << 20)
+            QVERIFY(pieces.size() > 1);
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+            QVERIFY2(pieces[i].endsWith(u'\n'), qPrintable(QStringLiteral("run %1").arg(i)));
     }
 
     void readTextFileFailsOnWhatIsNoFile()

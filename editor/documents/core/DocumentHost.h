@@ -113,6 +113,19 @@ public:
     virtual bool isLoadingText() const { return false; }
     // Runs the work once the box holds the whole text (at once when it does).
     virtual void whenTextLoaded(std::function<void()> work) { work(); }
+    // A file of `bytes` bytes is about to be read for replaceEditorText: true
+    // when the box wants its text in runs of whole lines meanwhile, to lay
+    // them out while the rest is read. The runs given to addTextPiece then
+    // hold the lines of the text that replaceEditorText is given next (line
+    // ends may differ in form); dropTextPieces() forgets them when the read
+    // comes to nothing.
+    virtual bool beginTextPieces(qint64 bytes)
+    {
+        Q_UNUSED(bytes);
+        return false;
+    }
+    virtual void addTextPiece(const QString &piece) { Q_UNUSED(piece); }
+    virtual void dropTextPieces() {}
 
     // --- The state record.
     // True while the box runs with the program's own event handling; tabs

@@ -11,6 +11,7 @@
 #include "VbRuntime.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -61,10 +62,16 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     QString read;
     bool validCp932 = true;
     bool holdsNul = false;
+    // A long file's lines are laid out while the rest is read; whatever
+    // ends the open other than taking the text forgets them.
+    std::function<void(QStringView)> pieces;
+    if (host.beginTextPieces(QFileInfo(longPath).size()))
+        pieces = [&](QStringView piece) { host.addTextPiece(m_documents.TabToSpace(piece.toString())); };
+    const auto forget = qScopeGuard([&host] { host.dropTextPieces(); });
     // A NUL never stands in a text the box could show; pictures and other
     // binary files nearly always hold one, which the Ctrl-Z test alone
     // would miss.
-    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul) || holdsNul)
+    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul, pieces) || holdsNul)
         return routeOtherFile(longPath);
 
     const DocumentText::WithLineEnds converted =

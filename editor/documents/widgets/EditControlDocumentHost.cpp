@@ -45,6 +45,26 @@ bool EditControlDocumentHost::replaceEditorText(const QString &text)
     return true;
 }
 
+bool EditControlDocumentHost::beginTextPieces(qint64 bytes)
+{
+    // Every byte gives at most one character: a file this long can still
+    // become a text too short for a load, which then drops the pieces.
+    if (bytes < BackgroundLoadSize)
+        return false;
+    m_box->beginPieces();
+    return true;
+}
+
+void EditControlDocumentHost::addTextPiece(const QString &piece)
+{
+    m_box->addPiece(piece);
+}
+
+void EditControlDocumentHost::dropTextPieces()
+{
+    m_box->dropPieces();
+}
+
 bool EditControlDocumentHost::isLoadingText() const
 {
     return m_box->isLoading();

@@ -37,6 +37,9 @@ public:
     bool replaceEditorText(const QString &text) override;
     bool isLoadingText() const override;
     void whenTextLoaded(std::function<void()> work) override;
+    bool beginTextPieces(qint64 bytes) override;
+    void addTextPiece(const QString &piece) override;
+    void dropTextPieces() override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;
