@@ -86,9 +86,9 @@ QList<char32_t> charsOfKey(const QKeyEvent *event)
 // of megabytes.
 QString engineForm(const QString &text)
 {
-    const bool rewrite = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
-    });
+    // Three vectorised searches beat one loop testing three characters.
+    const bool rewrite =
+        text.contains(QChar::LineSeparator) || text.contains(QChar(0xfdd0)) || text.contains(QChar(0xfdd1));
     return rewrite ? CrLfText::toDocument(text) : text;
 }
 

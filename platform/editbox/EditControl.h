@@ -43,16 +43,17 @@ public:
     int textLength() const;
 
     // Replaces the whole text as setText does, for a long text: the box
-    // shows the text's first lines at once and takes the rest in slices
-    // while the window goes on painting; it is read-only to input until the
-    // whole text is in, which textLoaded() tells. Keys, clicks and
-    // input-method events that arrive meanwhile are held and handed to the
-    // box afterwards, in their order. Program calls that read the whole text
-    // (text(), textLength()) or change the text, the selection or the scroll
-    // place put the rest in at once first; the line and offset queries
-    // answer for the lines already in. setText(), another load or destroying
-    // the box cancel a load in progress. Appending the slices is no edit:
-    // the box's signals stay silent meanwhile.
+    // shows the text's first lines at once while the whole text is laid
+    // into a document of its own on another thread, which then takes the
+    // first lines' place; it is read-only to input until then, which
+    // textLoaded() tells. Keys, clicks and input-method events that arrive
+    // meanwhile are held and handed to the box afterwards, in their order.
+    // Program calls that read the whole text (text(), textLength()) or
+    // change the text, the selection or the scroll place wait for the whole
+    // text first; the line and offset queries answer for the lines shown.
+    // setText(), another load or destroying the box cancel a load in
+    // progress. Taking the whole text is no edit: the box's signals stay
+    // silent.
     void setTextInBackground(const QString &text);
     // A long text that is still being read, in runs of whole lines (each
     // ends after a line feed, but the last): they are laid out as they come

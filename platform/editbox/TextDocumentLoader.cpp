@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
@@ -45,6 +46,22 @@ void mapBigBlocksApart()
     Q_UNUSED(once);
 }
 
+// The width at which the new document's layout is claimed: a box wider
+// than that when the document is handed over lays out every line again. A
+// window not yet shown, or maximised, may give the box its width only
+// after the load began; the claim then covers the screen (until the box's
+// width next changes, the horizontal scroll range may then reach a little
+// past the longest line).
+int claimWidth(const QPlainTextEdit *box)
+{
+    const int width = box->viewport()->width();
+    const QWidget *window = box->window();
+    if (box->isVisible() && !window->isMaximized() && !window->isFullScreen())
+        return width;
+    const QScreen *screen = box->screen();
+    return screen ? std::max(width, screen->availableGeometry().width()) : width;
+}
+
 } // namespace
 
 TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *claimer, Form form,
@@ -60,7 +77,7 @@ TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *clai
     // The claim, while the document is empty and laying it out costs nothing.
     claimer->setLineWrapMode(box->lineWrapMode());
     claimer->setWordWrapMode(box->wordWrapMode());
-    claimer->viewport()->resize(box->viewport()->size());
+    claimer->viewport()->resize(claimWidth(box), box->viewport()->height());
     claimer->setDocument(m_document);
     claimer->setDocument(nullptr);
     // Set last: the claiming view puts its own wrapping in.
@@ -87,8 +104,11 @@ TextDocumentLoader::~TextDocumentLoader()
 void TextDocumentLoader::addPiece(const QString &piece)
 {
     {
+        // Put in form here: the window's thread waits on the file, the
+        // worker on the text engine.
+        QString formed = m_form ? m_form(piece) : piece;
         std::lock_guard lock(shared().mutex);
-        m_pieces.push_back(piece);
+        m_pieces.push_back(std::move(formed));
     }
     shared().changed.notify_all();
 }
@@ -130,7 +150,8 @@ bool TextDocumentLoader::nextPiece(QString &piece)
                 const qsizetype lineEnd = text.indexOf(u'\n', end);
                 end = lineEnd < 0 ? text.size() : lineEnd + 1;
             }
-            slices.push_back(text.sliced(from, end - from));
+            const QString slice = text.sliced(from, end - from);
+            slices.push_back(m_form ? m_form(slice) : slice);
             from = end;
         }
         lock.lock();
@@ -154,7 +175,7 @@ void TextDocumentLoader::fill()
         QString piece;
         while (nextPiece(piece)) {
             cursor.movePosition(QTextCursor::End);
-            cursor.insertText(m_form ? m_form(piece) : piece);
+            cursor.insertText(piece);
             piece = QString();
         }
     }
