@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 #include <malloc.h>
 
@@ -135,37 +136,46 @@ void TextDocumentLoader::endPieces()
 bool TextDocumentLoader::nextPiece(QString &piece)
 {
     std::unique_lock lock(shared().mutex);
+    // The whole text may come while the worker already waits.
+    shared().changed.wait(lock, [this] {
+        return m_cancelled ||
+               ((!shared().paused || m_hurry) && (!m_pieces.empty() || !m_rest.isEmpty() || m_ended));
+    });
+    if (m_cancelled)
+        return false;
     if (!m_rest.isEmpty()) {
-        // Cut on the worker, each slice dropped once it is in, so that the
-        // text is not held twice over to the end (the document keeps its
-        // own copy).
-        const QString text = std::move(m_rest);
-        m_rest = QString();
+        QString text = std::exchange(m_rest, QString());
         lock.unlock();
-        std::deque<QString> slices;
-        for (qsizetype from = 0; from < text.size();) {
-            qsizetype end = std::min(text.size(), from + kSlice);
-            if (end < text.size()) {
-                // A slice ends after a line feed, so that no CR LF is cut in two.
-                const qsizetype lineEnd = text.indexOf(u'\n', end);
-                end = lineEnd < 0 ? text.size() : lineEnd + 1;
-            }
-            const QString slice = text.sliced(from, end - from);
-            slices.push_back(m_form ? m_form(slice) : slice);
-            from = end;
-        }
+        std::deque<QString> slices = cutIntoSlices(text);
+        text = QString();
         lock.lock();
         for (QString &slice : slices)
             m_pieces.push_back(std::move(slice));
     }
-    shared().changed.wait(lock, [this] {
-        return m_cancelled || ((!shared().paused || m_hurry) && (!m_pieces.empty() || m_ended));
-    });
-    if (m_cancelled || m_pieces.empty())
+    if (m_pieces.empty())
         return false;
     piece = std::move(m_pieces.front());
     m_pieces.pop_front();
     return true;
+}
+
+std::deque<QString> TextDocumentLoader::cutIntoSlices(const QString &text) const
+{
+    // Cut on the worker, each slice dropped once it is in, so that the text
+    // is not held twice over to the end (the document keeps its own copy).
+    std::deque<QString> slices;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = std::min(text.size(), from + kSlice);
+        if (end < text.size()) {
+            // A slice ends after a line feed, so that no CR LF is cut in two.
+            const qsizetype lineEnd = text.indexOf(u'\n', end);
+            end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        }
+        const QString slice = text.sliced(from, end - from);
+        slices.push_back(m_form ? m_form(slice) : slice);
+        from = end;
+    }
+    return slices;
 }
 
 void TextDocumentLoader::fill()

@@ -46,8 +46,6 @@ public:
     // No more text comes: finished() follows once the last run is in.
     void endPieces();
 
-    // True once the whole text is in and finished() was emitted.
-    bool isDone() const { return m_announced; }
     // Ends the pieces and waits for the worker; finished() has been emitted
     // when this returns.
     void finishNow();
@@ -65,6 +63,7 @@ signals:
 private:
     void fill();
     bool nextPiece(QString &piece);
+    std::deque<QString> cutIntoSlices(const QString &text) const;
     void announce();
 
     QTextDocument *m_document;
