@@ -58,8 +58,9 @@ int runSteps(const QString &path)
     report("setText_ms", timer.elapsed());
     report("steps-peak_MiB", BenchSupport::peakMiB());
     {
-        // The floor any open through Qt's text document has: the same text
-        // into a bare document with the plain-text layout, no box, no undo.
+        // Qt's own fill, a line at a time, beside the one-step fill above:
+        // the same text into a bare document with the plain-text layout, no
+        // box, no undo.
         QTextDocument bare;
         bare.setDocumentLayout(new QPlainTextDocumentLayout(&bare));
         bare.setUndoRedoEnabled(false);

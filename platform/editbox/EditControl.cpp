@@ -2,6 +2,7 @@
 
 #include "CrLfDocument.h"
 #include "CrLfText.h"
+#include "DocumentTextBuilder.h"
 #include "EditControlHandler.h"
 #include "InputMethodGuard.h"
 #include "TextDocumentLoader.h"
@@ -92,6 +93,24 @@ QString engineForm(const QString &text)
     return rewrite ? CrLfText::toDocument(text) : text;
 }
 
+// Puts `text` in place of the whole of `doc` and empties its history, as
+// QTextDocument::setPlainText() does, but in one step rather than line by
+// line (see DocumentTextBuilder).
+void replaceWholeText(QTextDocument *doc, const QString &text)
+{
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    if (DocumentTextBuilder::canFill(doc)) {
+        DocumentTextBuilder builder(doc);
+        builder.append(text);
+        builder.finish();
+    } else {
+        doc->setPlainText(text);
+    }
+    doc->setUndoRedoEnabled(undo);
+}
+
 QString textOfChar(char32_t code)
 {
     // A lone surrogate stays one unit, so that a pair sent as two characters
@@ -159,12 +178,12 @@ void EditControl::setTextInBackground(const QString &text)
     if (cut > 0 && cut < head.size() && head.at(cut - 1) == u'\r' && head.at(cut) == u'\n')
         --cut;
     QTextDocument *doc = document();
-    doc->setPlainText(head.left(cut));
+    replaceWholeText(doc, head.left(cut));
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
 
     if (m_pieces) {
-        // The lines were laid out while the text was read.
+        // The text was taken in while it was read.
         m_loader = std::move(m_pieces);
     } else {
         m_loader = newLoader();
@@ -301,12 +320,11 @@ void EditControl::setText(const QString &text)
 {
     cancelLoading();
     dropPieces();
-    // The document's own fill (undo off, which also empties the history),
-    // not the base class's: that one goes over the whole text a second time
-    // to give it the character format it already has, a second or more on
-    // a long text.
+    // Not the base class's fill: that one goes over the whole text a second
+    // time to give it the character format it already has, a second or more
+    // on a long text.
     QTextDocument *doc = document();
-    doc->setPlainText(engineForm(text));
+    replaceWholeText(doc, engineForm(text));
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
 }

@@ -56,7 +56,7 @@ public:
     // silent.
     void setTextInBackground(const QString &text);
     // A long text that is still being read, in runs of whole lines (each
-    // ends after a line feed, but the last): they are laid out as they come
+    // ends after a line feed, but the last): they are taken in as they come
     // while the box goes on showing what it shows, and the next
     // setTextInBackground() takes them for the text it is given, which must
     // hold the same lines (line ends may differ in form). setText() or
@@ -233,7 +233,6 @@ private:
         std::unique_ptr<QEvent> event;
     };
 
-    InputMethodGuard *m_inputMethodGuard;
     EditControlHandler *m_handler = nullptr;
     bool m_subclassed = false;
     bool m_dropping = false;
@@ -245,4 +244,7 @@ private:
     // Claims each loaded document's layout for the box (see TextDocumentLoader).
     QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading
+    // Made last: becoming the box's child sends the box an event, which
+    // reads the members above.
+    InputMethodGuard *m_inputMethodGuard;
 };

@@ -1,5 +1,7 @@
 #include "TextDocumentLoader.h"
 
+#include "DocumentTextBuilder.h"
+
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -180,9 +182,19 @@ std::deque<QString> TextDocumentLoader::cutIntoSlices(const QString &text) const
 
 void TextDocumentLoader::fill()
 {
-    {
+    QString piece;
+    if (DocumentTextBuilder::canFill(m_document)) {
+        // The pieces are gathered as they come; the document takes them
+        // all at once when the last is in.
+        DocumentTextBuilder builder(m_document);
+        while (nextPiece(piece)) {
+            builder.append(piece);
+            piece = QString();
+        }
+        if (!m_cancelled)
+            builder.finish();
+    } else {
         QTextCursor cursor(m_document);
-        QString piece;
         while (nextPiece(piece)) {
             cursor.movePosition(QTextCursor::End);
             cursor.insertText(piece);

@@ -11,11 +11,13 @@ class QPlainTextEdit;
 class QTextDocument;
 class QThread;
 
-// Lays a long text into a document of its own on a worker thread, so that
-// the window goes on painting and answering while a text of hundreds of
-// thousands of lines goes in; the box then takes the finished document in
+// Builds a long text into a document of its own on a worker thread, so
+// that the window goes on painting and answering while a text of hundreds
+// of thousands of lines goes in; the box then takes the finished document in
 // one step (QPlainTextEdit::setDocument). The text comes whole, or in runs
-// of whole lines while it is still being read.
+// of whole lines while it is still being read; it goes into the document at
+// once when the last run is in (DocumentTextBuilder), or line by line with a
+// text engine that the builder does not know.
 //
 // Handing a finished document to a plain-text box normally makes the text
 // engine lay out every line again, creating a layout object per line (a

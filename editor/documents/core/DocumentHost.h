@@ -114,8 +114,8 @@ public:
     // Runs the work once the box holds the whole text (at once when it does).
     virtual void whenTextLoaded(std::function<void()> work) { work(); }
     // A file of `bytes` bytes is about to be read for replaceEditorText: true
-    // when the box wants its text in runs of whole lines meanwhile, to lay
-    // them out while the rest is read. The runs given to addTextPiece then
+    // when the box wants its text in runs of whole lines meanwhile, to take
+    // them in while the rest is read. The runs given to addTextPiece then
     // hold the lines of the text that replaceEditorText is given next (line
     // ends may differ in form); dropTextPieces() forgets them when the read
     // comes to nothing.

@@ -62,7 +62,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     QString read;
     bool validCp932 = true;
     bool holdsNul = false;
-    // A long file's lines are laid out while the rest is read; whatever
+    // A long file's lines are taken in while the rest is read; whatever
     // ends the open other than taking the text forgets them.
     std::function<void(QStringView)> pieces;
     if (host.beginTextPieces(QFileInfo(longPath).size()))
