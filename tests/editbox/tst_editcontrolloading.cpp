@@ -137,7 +137,9 @@ void TstEditControlLoading::newTextCancelsTheLoad()
     release();
     m_box->setText(QStringLiteral("small"));
     QVERIFY(!m_box->isLoading());
-    QTest::qWait(50);
+    // The worker is joined by now: whatever it posted is already queued.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(loaded.size(), 0);
     QCOMPARE(m_box->text(), QStringLiteral("small"));
     QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
@@ -150,7 +152,9 @@ void TstEditControlLoading::destroyingTheBoxCancelsTheLoad()
     QVERIFY(m_box->isLoading());
     m_box.reset();
     QVERIFY(document.isNull());
-    QTest::qWait(20); // no slice is left to go anywhere
+    // Whatever the joined worker posted finds no box and no document.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TstEditControlLoading::readOnlyStateSurvivesTheLoad()
