@@ -130,7 +130,7 @@ template <class Node> void setSizes(Node &node, quint32 size)
 } // namespace
 
 DocumentTextBuilder::DocumentTextBuilder(QTextDocument *document)
-    : m_document(document), m_text(1, QChar::ParagraphSeparator)
+    : m_document(document), m_inOneStep(canFill(document)), m_text(1, QChar::ParagraphSeparator)
 {}
 
 bool DocumentTextBuilder::canFill(const QTextDocument *document)
@@ -142,6 +142,12 @@ bool DocumentTextBuilder::canFill(const QTextDocument *document)
 
 void DocumentTextBuilder::append(QStringView text)
 {
+    if (!m_inOneStep) {
+        QTextCursor cursor(m_document);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text.toString());
+        return;
+    }
     const qsizetype start = m_text.size();
     m_text.resize(start + text.size());
     QChar *out = m_text.data() + start;
@@ -167,6 +173,8 @@ void DocumentTextBuilder::append(QStringView text)
 
 void DocumentTextBuilder::finish()
 {
+    if (!m_inOneStep)
+        return;
     m_lineLengths.push_back(m_openLength);
     const int added = int(m_text.size() - 1);
     if (added <= 0)

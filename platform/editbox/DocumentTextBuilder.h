@@ -7,7 +7,8 @@
 
 class QTextDocument;
 
-// Puts a long plain text into an empty text document in one step.
+// Appends a plain text, perhaps long, to a text document; into an empty
+// document it goes in one step.
 //
 // The text engine takes a text a line at a time and walks its two trees,
 // the pieces of text and the lines, a dozen times for each line: 2.3 s for
@@ -17,16 +18,18 @@ class QTextDocument;
 // document comes out as the engine's own insertion leaves it: the same
 // lines, characters and formats, and it reports the same single change.
 //
-// This reaches into the engine's private structures, so it is used only
-// with the engine this program was built against (see canFill()).
+// That reaches into the engine's private structures, so it is done only
+// where canFill() says so; anywhere else each piece goes in at the end of
+// the document through a text cursor, as it comes.
 class DocumentTextBuilder
 {
 public:
-    // `document` must be empty and must not change until finish().
+    // `document` must not change but through the builder until finish().
     explicit DocumentTextBuilder(QTextDocument *document);
 
-    // Whether `document` can be filled this way: it is empty, and the text
-    // engine running is the one whose structures this was built with.
+    // Whether `document` can be filled in one step: it is empty, keeps no
+    // undo history, and the text engine running is the one whose
+    // structures this was built with.
     static bool canFill(const QTextDocument *document);
 
     // Appends text. A line feed, a carriage return, CR LF, the paragraph
@@ -39,6 +42,7 @@ public:
 
 private:
     QTextDocument *m_document;
+    bool m_inOneStep;
     // Begins with the separator that ends the document (the engine's own
     // first character), then every line followed by its separator.
     QString m_text;

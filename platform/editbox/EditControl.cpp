@@ -101,13 +101,9 @@ void replaceWholeText(QTextDocument *doc, const QString &text)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
-    if (DocumentTextBuilder::canFill(doc)) {
-        DocumentTextBuilder builder(doc);
-        builder.append(text);
-        builder.finish();
-    } else {
-        doc->setPlainText(text);
-    }
+    DocumentTextBuilder builder(doc);
+    builder.append(text);
+    builder.finish();
     doc->setUndoRedoEnabled(undo);
 }
 

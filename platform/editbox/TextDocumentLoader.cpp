@@ -6,7 +6,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 
@@ -182,24 +181,17 @@ std::deque<QString> TextDocumentLoader::cutIntoSlices(const QString &text) const
 
 void TextDocumentLoader::fill()
 {
-    QString piece;
-    if (DocumentTextBuilder::canFill(m_document)) {
+    {
         // The pieces are gathered as they come; the document takes them
         // all at once when the last is in.
         DocumentTextBuilder builder(m_document);
+        QString piece;
         while (nextPiece(piece)) {
             builder.append(piece);
             piece = QString();
         }
         if (!m_cancelled)
             builder.finish();
-    } else {
-        QTextCursor cursor(m_document);
-        while (nextPiece(piece)) {
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(piece);
-            piece = QString();
-        }
     }
     m_document->moveToThread(QCoreApplication::instance()->thread());
 }

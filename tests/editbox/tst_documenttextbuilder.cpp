@@ -23,6 +23,7 @@ private slots:
     void editsAfterwardsMatchTheEngine();
     void layoutAndWatchersHearOneInsertion();
     void onlyAnEmptyDocumentWithoutUndo();
+    void otherDocumentsTakeThePiecesAtTheirEnd();
 
 private:
     using Document = std::unique_ptr<QTextDocument>;
@@ -264,6 +265,31 @@ void TstDocumentTextBuilder::onlyAnEmptyDocumentWithoutUndo()
     document->setUndoRedoEnabled(false);
     QTextCursor(document.get()).insertText(QStringLiteral("x"));
     QVERIFY(!DocumentTextBuilder::canFill(document.get()));
+}
+
+void TstDocumentTextBuilder::otherDocumentsTakeThePiecesAtTheirEnd()
+{
+    const QStringList pieces = manyLines(300, 3);
+    for (const bool undo : {false, true}) {
+        // A document with text already, or one keeping its history.
+        const QString start = undo ? QString() : QStringLiteral("start\r\n");
+        Document built = emptyDocument();
+        Document expected = filledByEngine({start});
+        QTextCursor(built.get()).insertText(start);
+        built->setUndoRedoEnabled(undo);
+        expected->setUndoRedoEnabled(undo);
+        QVERIFY(!DocumentTextBuilder::canFill(built.get()));
+        DocumentTextBuilder builder(built.get());
+        for (const QString &piece : pieces) {
+            builder.append(piece);
+            QTextCursor cursor(expected.get());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(piece);
+        }
+        builder.finish();
+        compareDocuments(*built, *expected);
+        QCOMPARE(built->isUndoAvailable(), undo);
+    }
 }
 
 QTEST_MAIN(TstDocumentTextBuilder)
