@@ -86,6 +86,26 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    void adoptedItemMayGoFirst()
+    {
+        // At exit the pop-up holder may be destroyed before the parts that
+        // bound commands on its items; unbinding then must not reach them.
+        Commands commands;
+        auto menus = std::make_unique<ClickMenH>();
+        commands.adopt(menus->items(), CommandTable::Place::Popup);
+        QAction *adopted = menus->items().get("DirTreeSubSubMenu", 3);
+        QCOMPARE(commands.action(CommandId::FolderViewer), adopted);
+        auto *context = new QObject;
+        commands.bind(CommandId::FolderViewer, context, [] {});
+        menus.reset();
+        delete context;
+        QAction *now = commands.action(CommandId::FolderViewer);
+        QVERIFY(now != adopted);
+        QVERIFY(!now->isEnabled());
+        commands.prepare();
+        QVERIFY(!commands.run(CommandId::FolderViewer));
+    }
+
     void boundCommandFollowsTheDocument()
     {
         Editor e;

@@ -47,8 +47,10 @@ int main(int argc, char *argv[])
         NoticeBox::show(nullptr, NoticeBox::Warning, AppVersion::title(),
                         StartupChecks::unwritableSettingsText(path));
     });
-    std::unique_ptr<HTMLfrm> mainWindow;
+    // The pop-up holder outlives the main window, whose parts bound
+    // commands on its items: declared first, it is destroyed last.
     std::unique_ptr<ClickMenH> menus;
+    std::unique_ptr<HTMLfrm> mainWindow;
     {
         ClassMain start(ini);
         const ClassMain::Result result = start.Main(CommandLine::fromArguments(app.arguments().mid(1)));

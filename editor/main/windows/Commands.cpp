@@ -32,7 +32,7 @@ QAction *Commands::action(CommandId id) const
         self->take(id, own);
         self->slot(id).ownAction = true;
     }
-    return s.action;
+    return s.action.data();
 }
 
 void Commands::take(CommandId id, QAction *action)

@@ -75,7 +75,10 @@ signals:
 private:
     struct Slot
     {
-        QAction *action = nullptr;
+        // An adopted item belongs to its menu holder and may be destroyed
+        // before this object (the pop-up holder at exit): it is forgotten
+        // then, never touched again.
+        QPointer<QAction> action;
         bool ownAction = false;
         QPointer<QObject> context;
         std::function<void()> handler;
