@@ -62,7 +62,9 @@ private slots:
     void menuBitmapResources();
 
     void settingsDefaults();
-    void settingsFallBackWhenNotNumbers();
+    void settingsConvertTheirForms();
+    void brokenSettingStopsTheStart_data();
+    void brokenSettingStopsTheStart();
     void tableKeyDefaults_data();
     void tableKeyDefaults();
     void tableKeyWritesTheTableSpelling();
@@ -350,14 +352,15 @@ void TestEditorMainCore::settingsDefaults()
     MemoryIniFiles ini;
     MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
     QorvState state;
-    const MainSettings::Window w = settings.load(state, QStringLiteral("/docs"));
-    settings.loadSubclassSwitches(state);
+    const std::optional<MainSettings::Window> w = settings.load(state, QStringLiteral("/docs"));
+    QVERIFY(w);
+    QVERIFY(settings.loadSubclassSwitches(state));
     QCOMPARE(state.NawPath, QStringLiteral("/docs"));
-    QCOMPARE(w.FontName, QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(w.FontSize, 14.0);
-    QCOMPARE(w.StartUpWindow, QStringLiteral("DEFAULT"));
-    QCOMPARE(w.SubClass, 1);
-    QCOMPARE(w.ToolBarShow0, 1);
+    QCOMPARE(w->FontName, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(w->FontSize, 14.0);
+    QCOMPARE(w->StartUpWindow, QStringLiteral("DEFAULT"));
+    QCOMPARE(w->SubClass, 1);
+    QCOMPARE(w->ToolBarShow0, 1);
     QCOMPARE(state.IMGPath, QStringLiteral("/p/DataFiles/Brenquil_B.bmp"));
     QCOMPARE(state.TrpString, MainSettings::defaultTrpString());
     QCOMPARE(state.TextTrp, 1);
@@ -368,30 +371,64 @@ void TestEditorMainCore::settingsDefaults()
     QVERIFY(ini.m_writes.isEmpty());
 }
 
-void TestEditorMainCore::settingsFallBackWhenNotNumbers()
+void TestEditorMainCore::settingsConvertTheirForms()
 {
     MemoryIniFiles ini;
     const QString path = QStringLiteral("/p/Quorvo.ini");
-    ini.write(path, "Setting", "TabSpaceCount", QStringLiteral("abc"));
-    ini.write(path, "Setting", "MenIcon", QStringLiteral("x"));
     ini.write(path, "Setting", "SubClass", QStringLiteral("2"));
     ini.write(path, "Setting", "FontSize", QStringLiteral("10.5"));
-    ini.write(path, "IMGTint", "LEFT", QStringLiteral("40000"));
+    ini.write(path, "Setting", "MenIcon", QStringLiteral("1.0"));
     ini.write(path, "Bar", "Dkg", QStringLiteral("TRUE"));
-    ini.write(path, "Bar", "FileInfo", QString());
-    ini.write(path, "Setting", "TextTrp", QStringLiteral(" 2.5 "));
+    ini.write(path, "Bar", "FileInfo", QStringLiteral("0"));
+    ini.write(path, "Setting", "TabSpaceCount", QStringLiteral(" 3 "));
+    ini.write(path, "Setting", "TextTrp", QStringLiteral("2.5"));
     MainSettings settings(ini, path, QStringLiteral("/p"));
     QorvState state;
-    const MainSettings::Window w = settings.load(state, QStringLiteral("/docs"));
-    settings.loadSubclassSwitches(state);
-    QCOMPARE(state.TabSpaceCount, 1);
-    QCOMPARE(w.MenIcon, 1.0);
-    QCOMPARE(w.SubClass, 2);
-    QCOMPARE(w.FontSize, 10.5);
-    QCOMPARE(state.IMGLeft, 150);
+    const std::optional<MainSettings::Window> w = settings.load(state, QStringLiteral("/docs"));
+    QVERIFY(w);
+    QVERIFY(settings.loadSubclassSwitches(state));
+    QCOMPARE(w->SubClass, 2);
+    QCOMPARE(w->FontSize, 10.5);
+    QCOMPARE(w->MenIcon, 1.0);
     QVERIFY(state.DkgToolBar);
     QVERIFY(!state.FileInfoOn);
+    QCOMPARE(state.TabSpaceCount, 3);
     QCOMPARE(state.TextTrp, 2);
+}
+
+void TestEditorMainCore::brokenSettingStopsTheStart_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a word for a 16-bit number")
+        << QByteArray("Setting") << QByteArray("TabSpaceCount") << "abc";
+    QTest::newRow("beyond 16 bits") << QByteArray("Setting") << QByteArray("TabSpaceCount") << "40000";
+    QTest::newRow("hint margin beyond 16 bits") << QByteArray("IMGTint") << QByteArray("LEFT") << "40000";
+    QTest::newRow("a word for a number") << QByteArray("Setting") << QByteArray("MenIcon") << "x";
+    QTest::newRow("beyond single precision") << QByteArray("Setting") << QByteArray("ClTimer") << "1e39";
+    QTest::newRow("a rectangle the window cannot take")
+        << QByteArray("Setting") << QByteArray("HTMLfrmWidth") << "1e20";
+    QTest::newRow("an empty Boolean") << QByteArray("Bar") << QByteArray("FileInfo") << "";
+    QTest::newRow("a word for a Boolean") << QByteArray("Bar") << QByteArray("Dkg") << "yes";
+    QTest::newRow("beyond 32 bits") << QByteArray("Setting") << QByteArray("SubClass") << "3000000000";
+    QTest::newRow("a subclassing switch") << QByteArray("Setting") << QByteArray("PopUpMen") << "on";
+}
+
+void TestEditorMainCore::brokenSettingStopsTheStart()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, value);
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    ini.write(path, section.constData(), name.constData(), value);
+    ini.m_writes.clear();
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    QorvState state;
+    const bool loaded = settings.load(state, QStringLiteral("/docs")).has_value();
+    QVERIFY(!loaded || !settings.loadSubclassSwitches(state));
+    QVERIFY(ini.m_writes.isEmpty());
 }
 
 void TestEditorMainCore::tableKeyDefaults_data()
@@ -462,10 +499,11 @@ void TestEditorMainCore::startCounter_data()
     QTest::newRow("first start") << QString() << "1";
     QTest::newRow("counts on") << "41"
                                << "42";
-    QTest::newRow("not a number") << "many"
-                                  << "1";
     QTest::newRow("at the limit") << "32767"
                                   << "32767";
+    // A broken count stops the start: nothing is written.
+    QTest::newRow("not a number") << "many" << QString();
+    QTest::newRow("beyond 16 bits") << "40000" << QString();
 }
 
 void TestEditorMainCore::startCounter()
@@ -477,8 +515,11 @@ void TestEditorMainCore::startCounter()
     if (!stored.isNull())
         ini.write(path, "Setting", "Act", stored);
     MainSettings settings(ini, path, QStringLiteral("/p"));
-    QCOMPARE(QString::number(settings.countStart()), written);
-    QCOMPARE(ini.read(path, "Setting", "Act", QString()), written);
+    const std::optional<qint16> counted = settings.countStart();
+    QCOMPARE(counted.has_value(), !written.isNull());
+    if (counted)
+        QCOMPARE(QString::number(*counted), written);
+    QCOMPARE(ini.read(path, "Setting", "Act", QString()), written.isNull() ? stored : written);
 }
 
 void TestEditorMainCore::storeWritesKeysInOrder()

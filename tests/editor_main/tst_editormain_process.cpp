@@ -22,6 +22,8 @@ private slots:
     void documentOnTheCommandLine();
     void missingDocumentIsReportedAndLogged();
     void folderAsDocumentIsReported();
+    void brokenSettingEndsTheStart_data();
+    void brokenSettingEndsTheStart();
 
 private:
     QProcess *start(const QStringList &arguments, const QString &program = QString());
@@ -181,6 +183,34 @@ void TestEditorMainProcess::folderAsDocumentIsReported()
     QTRY_VERIFY_WITH_TIMEOUT((err += p->readAllStandardError(), QString::fromUtf8(err).contains(box)), 20000);
     // The window stays up with its new document.
     QCOMPARE(p->state(), QProcess::Running);
+}
+
+void TestEditorMainProcess::brokenSettingEndsTheStart_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a word") << "abc";
+    QTest::newRow("beyond 16 bits") << "40000";
+}
+
+void TestEditorMainProcess::brokenSettingEndsTheStart()
+{
+    QFETCH(QString, value);
+    const QString ini = m_dir.path() + "/bin/Quorvo.ini";
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("[Setting]\r\nTabSpaceCount=%1\r\n").arg(value).toLatin1());
+    f.close();
+    QProcess *p = start({});
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 1);
+    const QString err = QString::fromUtf8(p->readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("起動ｴﾗｰ Quorvel: INIのﾃﾞｰﾀが壊れています\n"
+                                         "INIを削除してからこのﾌﾟﾛｸﾞﾗﾑを再起動して下さい")),
+             qPrintable(err));
+    // Nothing is written, not even the start counter.
+    QCOMPARE(setting(ini, "Act"), QString());
+    QCOMPARE(setting(ini, "TabSpaceCount"), value);
 }
 
 QTEST_GUILESS_MAIN(TestEditorMainProcess)

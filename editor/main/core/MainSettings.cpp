@@ -19,6 +19,47 @@ constexpr const char *Setting = "Setting";
 constexpr const char *Bar = "Bar";
 constexpr const char *ImgTint = "IMGTint";
 
+// The start-up's reading of the keys: each value in its form, with a note
+// of any stored text that is no value of that form.
+class StartReader
+{
+public:
+    explicit StartReader(MainSettings &settings) : m_keys(settings) {}
+
+    QString text(const char *section, const char *name) { return m_keys.text(section, name); }
+    qint16 int16(const char *section, const char *name) { return take(VbRuntime::CInt(text(section, name))); }
+    qint32 int32(const char *section, const char *name) { return take(VbRuntime::CLng(text(section, name))); }
+    bool boolean(const char *section, const char *name)
+    {
+        return take(VbRuntime::CBool(text(section, name)));
+    }
+    // A single-precision number, kept as written.
+    double number(const char *section, const char *name)
+    {
+        const QString stored = text(section, name);
+        return take(VbRuntime::CSng(stored) ? VbRuntime::CDbl(stored) : std::nullopt);
+    }
+    // A side of the window's rectangle in twips: a number the window can take.
+    double twips(const char *section, const char *name)
+    {
+        const double value = number(section, name);
+        take(VbRuntime::CLng(value));
+        return value;
+    }
+
+    bool broken() const { return m_broken; }
+
+private:
+    template <typename T> T take(const std::optional<T> &value)
+    {
+        m_broken = m_broken || !value;
+        return value.value_or(T{});
+    }
+
+    MainSettingKeys m_keys;
+    bool m_broken = false;
+};
+
 } // namespace
 
 MainSettings::MainSettings(IniFiles &ini, QString settingsPath, QString programFolder)
@@ -60,9 +101,9 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
     return m_ini.write(m_path, section, key, value);
 }
 
-MainSettings::Window MainSettings::load(QorvState &state, const QString &documentsFolder)
+std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const QString &documentsFolder)
 {
-    MainSettingKeys keys(*this);
+    StartReader keys(*this);
     Window w;
     const QString stored = keys.text(Setting, "NawPath");
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
@@ -93,35 +134,43 @@ MainSettings::Window MainSettings::load(QorvState &state, const QString &documen
     w.DirTree = keys.int16(Bar, "DirTree");
 
     w.StartUpWindow = keys.text(Setting, "StartUpWindow");
-    w.HTMLfrmLeft = keys.number(Setting, "HTMLfrmLeft");
-    w.HTMLfrmTop = keys.number(Setting, "HTMLfrmTop");
-    w.HTMLfrmWidth = keys.number(Setting, "HTMLfrmWidth");
-    w.HTMLfrmHeight = keys.number(Setting, "HTMLfrmHeight");
+    w.HTMLfrmLeft = keys.twips(Setting, "HTMLfrmLeft");
+    w.HTMLfrmTop = keys.twips(Setting, "HTMLfrmTop");
+    w.HTMLfrmWidth = keys.twips(Setting, "HTMLfrmWidth");
+    w.HTMLfrmHeight = keys.twips(Setting, "HTMLfrmHeight");
 
     w.SubClass = keys.int32(Setting, "SubClass");
     w.ClTimer = keys.number(Setting, "ClTimer");
-    w.EofMarkType = keys.int16(Setting, "EofMarkType");
-    state.EofMark = keys.int16(Setting, "EofMark");
+    if (keys.broken())
+        return std::nullopt;
+    // The end-of-file mark's keys belong to the box's own refresh, which
+    // takes a value it cannot read for its default.
+    MainSettingKeys marks(*this);
+    w.EofMarkType = marks.int16(Setting, "EofMarkType");
+    state.EofMark = marks.int16(Setting, "EofMark");
     return w;
 }
 
-void MainSettings::loadSubclassSwitches(QorvState &state)
+bool MainSettings::loadSubclassSwitches(QorvState &state)
 {
-    MainSettingKeys keys(*this);
+    StartReader keys(*this);
     state.TextTrp = keys.int16(Setting, "TextTrp");
     state.TrpString = keys.text(Setting, "TrpString");
     state.DragModeTrue = keys.int16(Setting, "DragModeTrue");
     state.MenuHints = keys.int16(Setting, "MenuHints");
     state.PopUpMen = keys.int16(Setting, "PopUpMen");
     state.GLine = keys.int16(Setting, "GLine");
+    return !keys.broken();
 }
 
-qint16 MainSettings::countStart()
+std::optional<qint16> MainSettings::countStart()
 {
-    MainSettingKeys keys(*this);
+    StartReader keys(*this);
     const qint16 old = keys.int16(Setting, "Act");
+    if (keys.broken())
+        return std::nullopt;
     const qint16 next = old < std::numeric_limits<qint16>::max() ? qint16(old + 1) : old;
-    keys.writeInt(Setting, "Act", next);
+    MainSettingKeys(*this).writeInt(Setting, "Act", next);
     return next;
 }
 

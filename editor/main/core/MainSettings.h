@@ -5,12 +5,16 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 struct QorvState;
 
 // The main window's own settings in the editor's settings file: read at
 // start-up into the state record and the values below, written back at a
-// normal exit. A stored number that does not convert falls back to the
-// key's default instead of refusing the start.
+// normal exit. A stored value that does not convert to its form (a word
+// where a number is read, a number out of its range, an empty Boolean)
+// means a broken file: the start-up readers answer nothing then, and the
+// start stops before anything is written.
 class MainSettings
 {
 public:
@@ -66,17 +70,19 @@ public:
     // The default of [Setting] TrpString.
     static QString defaultTrpString();
 
-    // Reads every key of the main window into the record and the answer.
-    // The working folder is the stored one when it exists, else documentsFolder.
-    Window load(QorvState &state, const QString &documentsFolder);
+    // Reads every key of the main window into the record and the answer;
+    // nothing when a value is broken. The working folder is the stored one
+    // when it exists, else documentsFolder.
+    std::optional<Window> load(QorvState &state, const QString &documentsFolder);
 
-    // The subclassing switches read just before subclassing is set up.
-    void loadSubclassSwitches(QorvState &state);
+    // The subclassing switches read just before subclassing is set up;
+    // false when a value is broken.
+    bool loadSubclassSwitches(QorvState &state);
 
-    // Adds one to [Setting] Act and writes it back. The counter stops at its
-    // largest value and a stored text that is not a number counts as 0, so
-    // the start never fails here. Answers the value written.
-    qint16 countStart();
+    // Adds one to [Setting] Act and writes it back; the counter stops at its
+    // largest value. Answers the value written, or nothing (and writes
+    // nothing) when the stored count is broken.
+    std::optional<qint16> countStart();
 
     // The placement at start for a [Setting] StartUpWindow value.
     static Placement startPlacement(const QString &startUpWindow);

@@ -244,7 +244,10 @@ bool HTMLfrm::Form_Load()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The image-hint numbers are reset first and then read with the rest.
     TipCommentsReset(true);
-    m_window = m_settings.load(sQorv, Folders::normalForm(documents));
+    const std::optional<MainSettings::Window> stored = m_settings.load(sQorv, Folders::normalForm(documents));
+    if (!stored)
+        return false;
+    m_window = *stored;
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
@@ -283,7 +286,8 @@ bool HTMLfrm::Form_Load()
     placeWindow(m_window);
 
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
-    m_settings.loadSubclassSwitches(sQorv);
+    if (!m_settings.loadSubclassSwitches(sQorv))
+        return false;
     SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
@@ -291,7 +295,8 @@ bool HTMLfrm::Form_Load()
         m_documents->SetOpenedFileState(
             CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1,
             QStringLiteral("CR+LF"));
-    m_settings.countStart();
+    if (!m_settings.countStart())
+        return false;
     m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
     m_timeP->start();
     Form_Resize();
