@@ -469,7 +469,12 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     // A key release brings it back.
     typeKeys(QStringLiteral("→"));
     QTRY_VERIFY(label->isVisible());
-    static const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d [AP]M$"));
+    // The clock speaks the desktop's locale: a Japanese one has no AM or PM.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
+    window.TimeP_Timer();
+    QLocale::setDefault(before);
+    static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
     QVERIFY2(clock.match(window.panelText(5)).hasMatch(), qPrintable(window.panelText(5)));
 }
 

@@ -43,6 +43,8 @@ private slots:
 
     void dateTimeTexts_data();
     void dateTimeTexts();
+    void clockFollowsTheLocale_data();
+    void clockFollowsTheLocale();
     void gutterLabelsShowEveryDigit_data();
     void gutterLabelsShowEveryDigit();
     void gutterLabels();
@@ -289,6 +291,26 @@ void TestEditorMainCore::dateTimeTexts()
     QFETCH(QDateTime, now);
     QFETCH(QString, text);
     QCOMPARE(DateTimeText::insertion(index, now), text);
+}
+
+void TestEditorMainCore::clockFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Japanese afternoon") << "ja_JP" << QTime(20, 9, 29) << "20:09:29";
+    QTest::newRow("Japanese morning") << "ja_JP" << QTime(8, 5, 7) << "8:05:07";
+    QTest::newRow("United States") << "en_US" << QTime(20, 9, 29) << "8:09:29 PM";
+    QTest::newRow("Germany") << "de_DE" << QTime(8, 5, 7) << "08:05:07";
+    QTest::newRow("C, seconds already there") << "C" << QTime(20, 9, 29) << "20:09:29";
+}
+
+void TestEditorMainCore::clockFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(DateTimeText::clockText(time, QLocale(locale)), text);
 }
 
 void TestEditorMainCore::gutterLabelsShowEveryDigit_data()

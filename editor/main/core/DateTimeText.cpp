@@ -38,6 +38,17 @@ QString DateTimeText::nowText(const QDateTime &now)
     return dateText(now.date()) + QLatin1Char(' ') + timeText(now.time());
 }
 
+QString DateTimeText::clockText(const QTime &time, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = format.indexOf(QStringLiteral("mm"));
+        if (minutes > 0)
+            format.insert(minutes + 2, format.at(minutes - 1) + QStringLiteral("ss"));
+    }
+    return locale.toString(time, format);
+}
+
 QString DateTimeText::insertion(int index, const QDateTime &now)
 {
     switch (index) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
-// The texts of the date and time insertion menu. The time is written
-// "H:mm:ss" and the date "yyyy/MM/dd", as a Japanese desktop writes them.
+// The texts of the date and time insertion menu, and of the status bar's
+// clock. The menu writes the time "H:mm:ss" and the date "yyyy/MM/dd", as a
+// Japanese desktop writes them.
 class DateTimeText
 {
 public:
@@ -17,4 +19,9 @@ public:
     static QString timeText(const QTime &time);
     static QString dateText(const QDate &date);
     static QString nowText(const QDateTime &now);
+
+    // The clock: the locale's short time form, with the seconds after the
+    // minutes where that form leaves them out ("20:09:29" in Japan,
+    // "8:09:29 PM" in the United States).
+    static QString clockText(const QTime &time, const QLocale &locale);
 };

@@ -3,6 +3,7 @@
 #include "HTMLfrm.h"
 
 #include "CompletionController.h"
+#include "DateTimeText.h"
 #include "EditControl.h"
 #include "HintLabel.h"
 #include "MainCompletionHost.h"
@@ -72,6 +73,6 @@ void HTMLfrm::TimeP_Timer()
 {
     if (isMinimized())
         return;
-    setPanelText(5, QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")));
+    setPanelText(5, DateTimeText::clockText(QTime::currentTime(), QLocale()));
     m_tagHint->timerTick(false, QApplication::focusWidget() == m_mainText);
 }
