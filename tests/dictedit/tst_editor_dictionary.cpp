@@ -180,8 +180,9 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
     QVERIFY(main.isEnabled());
     QVERIFY(main.completion().popupLoaded());
     QVERIFY(!NoticeBox::history().isEmpty());
-    QVERIFY(NoticeBox::history().last().endsWith(
-        QStringLiteral("\ntst_editor_dictionaryが複数起動されている場合は設定が変更できません")));
+    // The same refusal as the settings dialog's, under the program's title.
+    QCOMPARE(NoticeBox::history().last(),
+             QStringLiteral("Quorvel\nQuorvelが複数起動されている場合は設定が変更できません"));
 }
 
 void TestEditorDictionary::missingProgramLeavesWindowEnabled()

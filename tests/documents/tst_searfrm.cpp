@@ -2,6 +2,7 @@
 #include "GrepPanel.h"
 #include "HotButton.h"
 #include "LineIndexFrm.h"
+#include "ModalWatch.h"
 #include "SearFrm.h"
 #include "TestDocumentHost.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -334,6 +336,12 @@ private slots:
         QCOMPARE(frm.lineIndexBox()->text(), QStringLiteral("2"));
         frm.lineIndexBox()->setText(QStringLiteral("abc"));
         QVERIFY(!frm.goButton()->isEnabled());
+        // The box carries the program's title, whatever the process is called.
+        QString title;
+        whenModal<QMessageBox>([&title](QMessageBox *b) { title = b ? b->windowTitle() : QString(); });
+        frm.lineIndexBox()->setText(QStringLiteral("99999999999"));
+        frm.HotButton1_Click(0);
+        QCOMPARE(title, QStringLiteral("Quorvel"));
         QString warned;
         frm.warn = [&warned](const QString &text) { warned = text; };
         frm.lineIndexBox()->setText(QStringLiteral("99999999999"));

@@ -21,6 +21,7 @@ namespace {
 
 struct Notices
 {
+    QStringList titles;
     QStringList texts;
     QList<IMGCFrm::Notice> kinds;
 };
@@ -284,6 +285,8 @@ private slots:
         window.Command4->click();
         QCOMPARE(notices.texts.size(), 1);
         QCOMPARE(notices.kinds.at(0), IMGCFrm::Notice::Critical);
+        // The program's title, whatever the process calls itself.
+        QCOMPARE(notices.titles.at(0), QStringLiteral("Quorvel"));
         QVERIFY2(notices.texts.at(0).contains(message), qPrintable(notices.texts.at(0)));
         QCOMPARE(window.ConvertState(), qint16(-999));
         QVERIFY(window.FrmSyori->isHidden());
@@ -304,7 +307,8 @@ private:
     Notices &record(IMGCFrm &window)
     {
         m_notices = Notices();
-        window.notify = [this](IMGCFrm::Notice kind, const QString &, const QString &text) {
+        window.notify = [this](IMGCFrm::Notice kind, const QString &title, const QString &text) {
+            m_notices.titles << title;
             m_notices.kinds << kind;
             m_notices.texts << text;
         };

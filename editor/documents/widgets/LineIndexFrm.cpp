@@ -3,6 +3,7 @@
 #include "EditControl.h"
 #include "HotButton.h"
 #include "LineNumberInput.h"
+#include "ProductName.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,7 +34,7 @@ LineIndexFrm::LineIndexFrm(EditControl *box, QWidget *parent) : QDialog(parent),
     m_buttons[0]->setDefault2(true);
     m_buttons[1]->setCancel2(true);
     statusMessage = [](const QString &) {};
-    warn = [this](const QString &text) { QMessageBox::warning(this, QApplication::applicationName(), text); };
+    warn = [this](const QString &text) { QMessageBox::warning(this, ProductName::title(), text); };
 
     m_lineCount = box->lineCount();
     m_single = m_lineCount == 1;

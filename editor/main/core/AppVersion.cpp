@@ -1,5 +1,7 @@
 #include "AppVersion.h"
 
+#include "ProductName.h"
+
 #ifndef QV_VERSION_MAJOR
 #define QV_VERSION_MAJOR 1
 #define QV_VERSION_MINOR 0
@@ -8,7 +10,7 @@
 
 QString AppVersion::title()
 {
-    return QStringLiteral("Quorvel");
+    return ProductName::title();
 }
 
 int AppVersion::major()
@@ -58,4 +60,9 @@ QString AppVersion::captionSuffix(int instanceNumber)
 QString AppVersion::instanceMark(int instanceNumber)
 {
     return QStringLiteral("#%1").arg(instanceNumber, 2, 10, QLatin1Char('0'));
+}
+
+QString AppVersion::severalEditorsText()
+{
+    return title() + QStringLiteral("が複数起動されている場合は設定が変更できません");
 }

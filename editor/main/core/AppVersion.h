@@ -24,4 +24,6 @@ public:
     static QString captionSuffix(int instanceNumber);
     // "#01": the instance mark that names a window's instance in captions.
     static QString instanceMark(int instanceNumber);
+    // The refusal of a settings change while two or more editors run.
+    static QString severalEditorsText();
 };

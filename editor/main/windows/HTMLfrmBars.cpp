@@ -130,9 +130,7 @@ void HTMLfrm::FocusMainText()
 void HTMLfrm::MenV_Click(int index)
 {
     if (countRunningInstances() > 1) {
-        NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::title() +
-                            QStringLiteral("が複数起動されている場合は設定が変更できません"));
+        NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return;
     }
     QAction *item = m_items.get(QStringLiteral("MenV"), index);

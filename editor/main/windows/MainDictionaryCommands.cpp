@@ -8,7 +8,6 @@
 #include "QorvState.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -46,9 +45,7 @@ bool MainDictionaryCommands::running() const
 bool MainDictionaryCommands::callDictionaryEditor()
 {
     if (m_main.countRunningInstances() > 1) {
-        const QString editorName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
-                        editorName + QStringLiteral("が複数起動されている場合は設定が変更できません"));
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return false;
     }
     if (running())

@@ -82,9 +82,7 @@ void MainPickerCommands::FilePathEdit_Click(HTMLfrm &window)
 void MainPickerCommands::MenV2_Click(HTMLfrm &window)
 {
     if (window.countRunningInstances && window.countRunningInstances() > 1) {
-        NoticeBox::show(&window, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::title() +
-                            QStringLiteral("が複数起動されている場合は設定が変更できません"));
+        NoticeBox::show(&window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return;
     }
     EditControl *box = window.MainText();

@@ -25,9 +25,7 @@ MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main)
 bool MainSettingsCommands::showSettings()
 {
     if (m_main.countRunningInstances && m_main.countRunningInstances() > 1) {
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::title() +
-                            QStringLiteral("が複数起動されている場合は設定が変更できません"));
+        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return false;
     }
     // The word processor and the paint program the desktop registers are

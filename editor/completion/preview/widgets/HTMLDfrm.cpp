@@ -5,6 +5,7 @@
 #include "DhtmlArt00Frm.h"
 #include "EditControl.h"
 #include "PageText.h"
+#include "ProductName.h"
 #include "WebEngineStart.h"
 #include "WysiwygCommandTable.h"
 
@@ -135,7 +136,7 @@ int defaultAsk(QWidget *parent)
         QStringLiteral("ﾃｷｽﾄが変更されています\r\n\r\n・変更点を記憶すると ﾃｷｽﾄが乱れます\r\n"
                        "・特殊文字は正しく変換されない場合があります ( ? に変換されます)\r\n\r\n"
                        "記憶して戻りますか?");
-    return QMessageBox::warning(parent, QApplication::applicationDisplayName(), text,
+    return QMessageBox::warning(parent, ProductName::title(), text,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
@@ -317,7 +318,7 @@ void HTMLDfrm::buildMenus()
         if (showVersion)
             showVersion();
         else
-            QMessageBox::about(this, windowTitle(), QApplication::applicationDisplayName());
+            QMessageBox::about(this, windowTitle(), ProductName::title());
     });
 }
 

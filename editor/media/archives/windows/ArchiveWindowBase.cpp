@@ -4,6 +4,7 @@
 #include "DirectoryTree.h"
 #include "DocumentMessageBox.h"
 #include "HotButton.h"
+#include "ProductName.h"
 #include "SettingsFile.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ MessageAnswer ArchiveWindowBase::ask(const QString &text, MessageIcon icon, Mess
     MessageRequest request;
     request.text = text;
     // No title of its own: the program's title stands in the title bar.
-    request.title = QStringLiteral("Quorvel");
+    request.title = ProductName::title();
     request.icon = icon;
     request.buttons = buttons;
     request.defaultAnswer = defaultAnswer;

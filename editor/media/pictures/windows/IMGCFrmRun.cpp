@@ -5,6 +5,7 @@
 #include "BatchRunner.h"
 #include "CommonPaths.h"
 #include "DLLModule.h"
+#include "ProductName.h"
 #include "SettingsFile.h"
 
 #include <QApplication>
@@ -21,8 +22,7 @@
 
 QString IMGCFrm::title() const
 {
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("Quorvo") : name;
+    return ProductName::title();
 }
 
 void IMGCFrm::Command4_Click()

@@ -1,0 +1,6 @@
+#include "ProductName.h"
+
+QString ProductName::title()
+{
+    return QStringLiteral("Quorvel");
+}
