@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <unistd.h>
+
 QStringList ProgramLauncher::splitCommandLine(const QString &commandLine)
 {
     return QProcess::splitCommand(commandLine);
@@ -44,7 +46,31 @@ bool ProgramLauncher::startDetached(const QString &program, const QStringList &a
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments, workingDirectory, pid);
+    // The program stays a child of this process, so that it is collected as
+    // soon as it ends: started through a second fork it would be left to
+    // whichever process adopts orphans, and where this process is that one
+    // (the first process of a container), it would stay defunct. The object
+    // is let go when the program ends and never destroyed while it runs,
+    // since that would end the program: one still running when this process
+    // ends outlives it.
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(workingDirectory);
+    process->setInputChannelMode(QProcess::ForwardedInputChannel);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // A session of its own, as a detached program has: the caller's
+    // terminal and its signals do not reach it.
+    process->setChildProcessModifier([] { ::setsid(); });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (pid)
+        *pid = process->processId();
+    return true;
 }
 
 bool ProgramLauncher::startCommandLine(const QString &commandLine, const QString &path, const QString &dir,

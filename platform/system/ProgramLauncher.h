@@ -22,8 +22,10 @@ public:
     // argument, so that the path and folder are always whole arguments.
     static QStringList expandCommandLine(const QString &commandLine, const QString &path, const QString &dir);
 
-    // Starts program with the arguments, detached: the call returns at once
-    // and the program outlives the caller. An empty workingDirectory keeps the
+    // Starts program with the arguments, detached: the call returns once the
+    // program runs, the program has a session of its own and outlives the
+    // caller. While both run it stays the caller's child, collected by the
+    // caller's event loop when it ends. An empty workingDirectory keeps the
     // caller's. True when the program was started; its process id goes to pid.
     static bool startDetached(const QString &program, const QStringList &arguments,
                               const QString &workingDirectory = QString(), qint64 *pid = nullptr);

@@ -3,9 +3,14 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "ProgramLauncher.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 class TstProgramLauncher : public QObject
 {
@@ -93,6 +98,29 @@ private slots:
         QTRY_VERIFY(QFile::exists(out));
         QCOMPARE(TestFiles::recordedArguments(out), QStringList({path, QStringLiteral("/t/")}));
         QVERIFY(!QFile::exists(pwned));
+    }
+
+    // A program that ended is collected while the caller runs, also where
+    // the caller adopts orphans, as the first process of a container does.
+    void endedProgramIsCollected()
+    {
+        QCOMPARE(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        qint64 pid = 0;
+        QVERIFY(ProgramLauncher::startDetached(QStringLiteral("/bin/true"), {}, QString(), &pid));
+        QVERIFY(pid > 0);
+        QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+    }
+
+    // The started program is in a session of its own, as a detached one is:
+    // the caller's terminal and its signals do not reach it.
+    void startedProgramHasItsOwnSession()
+    {
+        qint64 pid = 0;
+        QVERIFY(ProgramLauncher::startDetached(QStringLiteral("/bin/sleep"), {QStringLiteral("30")},
+                                               QString(), &pid));
+        QVERIFY(::getsid(pid_t(pid)) != ::getsid(0));
+        ::kill(pid_t(pid), SIGTERM);
+        QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     }
 
     void reportsWhatCannotStart_data()
