@@ -67,6 +67,7 @@ private slots:
     void startModes_data();
     void startModes();
     void instanceLimitRefuses();
+    void closedWhileStartingEndsTheSession();
 };
 
 void TestEditorMainWindow::initTestCase()
@@ -584,6 +585,31 @@ void TestEditorMainWindow::instanceLimitRefuses()
     QVERIFY(!start.mainWindow());
     QCOMPARE(NoticeBox::history().last(),
              QStringLiteral("Quorvel\n\"Quorvel\"は 0個以上起動できないように設定されています"));
+    Folders::setProgramFolderForTesting(QString());
+}
+
+void TestEditorMainWindow::closedWhileStartingEndsTheSession()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    ProgramIniFiles ini;
+    // The user closes the window as soon as it shows, while the splash
+    // window still reports the start-up's progress.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        if (HTMLfrm *window = HTMLfrm::current(); window && window->isVisible()) {
+            window->close();
+            closer.stop();
+        }
+    });
+    closer.start(0);
+    {
+        ClassMain start(ini);
+        QCOMPARE(start.Main(QString()), ClassMain::OneShotDone);
+        QVERIFY(!closer.isActive());
+    }
+    // The close stored the window's settings.
+    QCOMPARE(ini.read(dir.path() + "/Quorvo.ini", "Setting", "TabASeT", QString()), QStringLiteral("1"));
     Folders::setProgramFolderForTesting(QString());
 }
 

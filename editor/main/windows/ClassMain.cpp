@@ -131,6 +131,10 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
     const Result result = ParseCommandLine(CommandLine::unquote(commLine));
     clearAllWork();
     m_busy.reset();
+    // The window shows while the start-up still runs: closed then, it has
+    // stored its settings and the session is over already.
+    if (result == WindowsUp && m_main && m_main->unloaded())
+        return OneShotDone;
     if (result == WindowsUp && m_main) {
         m_main->activateWindow();
         m_main->MainText()->setFocus();

@@ -57,6 +57,8 @@ public:
     // Builds everything before the first document is shown. False when the
     // start-up failed; the caller reports it and ends the process.
     bool Form_Load();
+    // True once the window has closed and stored its settings.
+    bool unloaded() const { return m_unloaded; }
 
     // The editing box.
     EditControl *MainText() const { return m_mainText; }
