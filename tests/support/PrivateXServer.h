@@ -21,14 +21,14 @@ public:
 
     static bool available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
 
-    // Starts Xvfb on a free display; false when it did not come up.
-    bool start()
+    // Starts Xvfb on a free display with one screen of the given size and
+    // depth; false when it did not come up.
+    bool start(const QString &screen = QStringLiteral("800x600x24"))
     {
         // Xvfb picks the display and writes its number once it is ready.
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24")});
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
         if (!m_server.waitForStarted(5000))
             return false;
         QByteArray out;
@@ -58,7 +58,8 @@ public:
         return env;
     }
 
-    // Runs an X client tool to its end and answers its standard output.
+    // Runs an X client tool to its end and answers its standard output; ""
+    // when it did not end within five seconds.
     QString run(const QString &tool, const QStringList &arguments) const
     {
         QProcess p;

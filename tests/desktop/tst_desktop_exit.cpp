@@ -1,0 +1,123 @@
+// The real programs on an X11 desktop with a window manager: each ends with
+// status 0 however the user closes it the normal way.
+
+#include "ProgramFolder.h"
+#include "XSession.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDesktopExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void normalCloseEndsWithStatusZero_data();
+    void normalCloseEndsWithStatusZero();
+
+private:
+    static QString dictionaryEditor()
+    {
+        return QStringLiteral("SDovrel-%1").arg(QCoreApplication::applicationPid());
+    }
+
+    QTemporaryDir m_dir;
+    ProgramFolder m_programs;
+    XSession m_x;
+    QProcess m_program;
+};
+
+void TestDesktopExit::initTestCase()
+{
+    QVERIFY2(XSession::missingTools().isEmpty(), qPrintable(XSession::missingTools().join(QLatin1Char(' ')) +
+                                                            " missing: run tools/install-deps"));
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_programs.copyTo(m_dir.filePath("bin")), "the programs are not built");
+    // The dictionary editor ends at once while another program of its file
+    // name runs: this run's copy has a name of its own.
+    QVERIFY(QFile::copy(m_programs.file("SDovrel"), m_programs.file(dictionaryEditor())));
+    QVERIFY2(m_x.start(m_dir.filePath("session")), "no X server with a window manager came up");
+    QFile page(m_dir.filePath("page.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<p>kept</p>\r\n");
+}
+
+void TestDesktopExit::cleanup()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished(5000);
+    }
+}
+
+void TestDesktopExit::normalCloseEndsWithStatusZero_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("title");
+    // Key chords typed one after the other, each once the window it opens
+    // shows; "close" is the window manager's close.
+    QTest::addColumn<QStringList>("chords");
+
+    const QString editor = QStringLiteral("Quorvel \\(Version");
+    const QString page = m_dir.filePath("page.htm");
+    QTest::newRow("editor, Ctrl+Q") << "Quorvo" << QStringList() << editor << QStringList{"ctrl+q"};
+    QTest::newRow("editor, the File menu's exit")
+        << "Quorvo" << QStringList() << editor << QStringList{"alt+f", "x"};
+    QTest::newRow("editor, the window manager's close")
+        << "Quorvo" << QStringList() << editor << QStringList{"close"};
+    QTest::newRow("editor with a document, Ctrl+Q")
+        << "Quorvo" << QStringList{page} << editor << QStringList{"ctrl+q"};
+    QTest::newRow("editor with a document, the window manager's close")
+        << "Quorvo" << QStringList{page} << editor << QStringList{"close"};
+    QTest::newRow("viewer, the window manager's close")
+        << "Kestrow" << QStringList{m_dir.path()} << "^Kestrow - " << QStringList{"close"};
+    QTest::newRow("dictionary editor, its Quit button")
+        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"Escape"};
+    QTest::newRow("dictionary editor, the window manager's close")
+        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"close"};
+}
+
+void TestDesktopExit::normalCloseEndsWithStatusZero()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, title);
+    QFETCH(QStringList, chords);
+    QProcessEnvironment env = m_x.environment();
+    env.insert(QStringLiteral("QUORVEL_WINDOWS_DIR"), m_dir.filePath("windows"));
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+    m_program.start(m_programs.file(program), arguments);
+    QVERIFY(m_program.waitForStarted());
+    const qint64 pid = m_program.processId();
+    QVERIFY2(!m_x.waitForWindow(title, pid).isEmpty(), "the program's window did not show");
+    // A program still starting up when its window shows may drop a chord:
+    // each is typed again until the menu it opens shows, the last one until
+    // the program has ended. The first goes to the window made active
+    // again; the ones after it to the menu that the first opened.
+    for (const QString &chord : chords) {
+        const QString keys = chord == QLatin1String("close") ? XSession::closeChord() : chord;
+        const bool first = chord == chords.first();
+        const bool last = chord == chords.last();
+        QVERIFY2(XSession::retry(
+                     [&] {
+                         if (!first || m_x.activate(title, pid))
+                             m_x.key(keys);
+                     },
+                     [&] { return last ? m_program.state() == QProcess::NotRunning : m_x.showsMenu(pid); },
+                     3000, 20000),
+                 last ? "the program did not end" : "the menu did not open");
+    }
+    const QByteArray output = m_program.readAll();
+    QVERIFY2(m_program.exitStatus() == QProcess::NormalExit, output.constData());
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopExit)
+#include "tst_desktop_exit.moc"
