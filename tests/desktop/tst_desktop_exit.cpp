@@ -89,30 +89,22 @@ void TestDesktopExit::normalCloseEndsWithStatusZero()
     QFETCH(QStringList, arguments);
     QFETCH(QString, title);
     QFETCH(QStringList, chords);
-    QProcessEnvironment env = m_x.environment();
-    env.insert(QStringLiteral("QUORVEL_WINDOWS_DIR"), m_dir.filePath("windows"));
-    m_program.setProcessEnvironment(env);
-    m_program.setProcessChannelMode(QProcess::MergedChannels);
-    m_program.start(m_programs.file(program), arguments);
+    m_programs.start(m_program, program, arguments, m_x.environment());
     QVERIFY(m_program.waitForStarted());
     const qint64 pid = m_program.processId();
     QVERIFY2(!m_x.waitForWindow(title, pid).isEmpty(), "the program's window did not show");
-    // A program still starting up when its window shows may drop a chord:
-    // each is typed again until the menu it opens shows, the last one until
-    // the program has ended. The first goes to the window made active
-    // again; the ones after it to the menu that the first opened.
+    // Each chord is typed again until the menu it opens shows, the last one
+    // until the program has ended; the first goes to the window made active.
     for (const QString &chord : chords) {
         const QString keys = chord == QLatin1String("close") ? XSession::closeChord() : chord;
-        const bool first = chord == chords.first();
         const bool last = chord == chords.last();
-        QVERIFY2(XSession::retry(
-                     [&] {
-                         if (!first || m_x.activate(title, pid))
-                             m_x.key(keys);
-                     },
-                     [&] { return last ? m_program.state() == QProcess::NotRunning : m_x.showsMenu(pid); },
-                     3000, 20000),
-                 last ? "the program did not end" : "the menu did not open");
+        const auto done = [&] {
+            return last ? m_program.state() == QProcess::NotRunning : m_x.showsMenu(pid);
+        };
+        const bool typed = chord == chords.first()
+                               ? m_x.typeUntil(title, pid, keys, done)
+                               : XSession::retry([&] { m_x.key(keys); }, done, 3000, 20000);
+        QVERIFY2(typed, last ? "the program did not end" : "the menu did not open");
     }
     const QByteArray output = m_program.readAll();
     QVERIFY2(m_program.exitStatus() == QProcess::NormalExit, output.constData());

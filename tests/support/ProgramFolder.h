@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // A private copy of the built program folder for tests that run the real
 // programs: they keep their settings files and logs beside themselves, so a
@@ -26,6 +28,17 @@ public:
     const QString &path() const { return m_path; }
     // A program or file of the copy.
     QString file(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+
+    // Starts a program of the copy in env, with a windows folder beside the
+    // copy (where the editors keep their instance log).
+    void start(QProcess &process, const QString &name, const QStringList &arguments,
+               QProcessEnvironment env) const
+    {
+        env.insert(QStringLiteral("QUORVEL_WINDOWS_DIR"), m_path + QStringLiteral("-windows"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(file(name), arguments);
+    }
 
 private:
     QString m_path;

@@ -184,6 +184,19 @@ public:
 
     // Types one key chord ("ctrl+q", "alt+f") where the keyboard focus is.
     void key(const QString &chord) const { xdotool({QStringLiteral("key"), chord}); }
+    // Types the chord into the window, made the active one first, again
+    // until check holds: a program still starting up may drop it.
+    bool typeUntil(const QString &title, qint64 pid, const QString &chord, const std::function<bool()> &check,
+                   int timeout = 20000) const
+    {
+        return retry(
+            [&] {
+                if (activate(title, pid))
+                    key(chord);
+            },
+            check, 3000, timeout);
+    }
+
     // The chords of the window manager for the active window: its close,
     // which sends the window WM_DELETE_WINDOW as its close box does, and its
     // maximising or restoring.

@@ -1,0 +1,222 @@
+// The real editor on an X11 desktop with a window manager: where its window
+// comes back in each placement mode, and the programs it starts are
+// collected when they end.
+
+#include "ProgramFolder.h"
+#include "XSession.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/prctl.h>
+
+namespace {
+
+const QString EditorTitle = QStringLiteral("Quorvel \\(Version");
+
+// The stored rectangle of the settings file below, in pixels, and where the
+// user moves the window.
+const QRect Stored(100, 200, 600, 400);
+const QRect Moved(150, 120, 800, 600);
+
+// A window that the manager shows maximised, in the table below.
+const QRect Maximised;
+
+// The processes whose parent is pid and that ended without being collected.
+QStringList defunctChildren(qint64 pid)
+{
+    QStringList defunct;
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        QFile stat(it.next() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, the rest not.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(0) == "Z" && rest.at(1).toLongLong() == pid)
+            defunct << QString::fromLatin1(line.left(line.lastIndexOf(')') + 1));
+    }
+    return defunct;
+}
+
+} // namespace
+
+class TestDesktopEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void placementFollowsTheMode_data();
+    void placementFollowsTheMode();
+    void endedViewerIsCollected();
+
+private:
+    bool startEditor(const QStringList &arguments = {});
+    bool showsEditor(const QRect &expected) const;
+    bool quitEditor();
+    QString setting(const char *key) const;
+    QString editorWindow() const { return m_x.window(EditorTitle, m_editor.processId()); }
+
+    QTemporaryDir m_dir;
+    ProgramFolder m_programs;
+    XSession m_x;
+    QProcess m_editor;
+};
+
+void TestDesktopEditor::initTestCase()
+{
+    QVERIFY2(XSession::missingTools().isEmpty(), qPrintable(XSession::missingTools().join(QLatin1Char(' ')) +
+                                                            " missing: run tools/install-deps"));
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_programs.copyTo(m_dir.filePath("bin")), "the programs are not built");
+    QVERIFY2(m_x.start(m_dir.filePath("session")), "no X server with a window manager came up");
+}
+
+void TestDesktopEditor::cleanup()
+{
+    if (m_editor.state() != QProcess::NotRunning) {
+        m_editor.kill();
+        m_editor.waitForFinished(5000);
+    }
+}
+
+bool TestDesktopEditor::startEditor(const QStringList &arguments)
+{
+    m_programs.start(m_editor, QStringLiteral("Quorvo"), arguments, m_x.environment());
+    return m_editor.waitForStarted() && !m_x.waitForWindow(EditorTitle, m_editor.processId()).isEmpty();
+}
+
+// The editor's window settles where it is expected (Maximised: maximised).
+bool TestDesktopEditor::showsEditor(const QRect &expected) const
+{
+    return XSession::waitFor(
+        [&] {
+            const QString window = editorWindow();
+            if (expected.isNull())
+                return m_x.isMaximised(window);
+            return !m_x.isMaximised(window) && m_x.geometry(window) == expected;
+        },
+        10000);
+}
+
+// Ctrl+Q, typed again while the editor is still starting, and status 0.
+bool TestDesktopEditor::quitEditor()
+{
+    const bool ended = m_x.typeUntil(EditorTitle, m_editor.processId(), QStringLiteral("ctrl+q"),
+                                     [this] { return m_editor.state() == QProcess::NotRunning; });
+    return ended && m_editor.exitStatus() == QProcess::NormalExit && m_editor.exitCode() == 0;
+}
+
+QString TestDesktopEditor::setting(const char *key) const
+{
+    QFile ini(m_programs.file("Quorvo.ini"));
+    if (!ini.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : ini.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(key) + '='))
+            return QString::fromLatin1(line.mid(qstrlen(key) + 1).trimmed());
+    }
+    return QString();
+}
+
+void TestDesktopEditor::placementFollowsTheMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QRect>("first");
+    // What the user does before closing: "move" moves and sizes the window,
+    // "maximise" maximises it, "restore" restores a maximised one and moves it.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("storedMode");
+    QTest::addColumn<QRect>("second");
+
+    QTest::newRow("EVERY: always the stored place") << "EVERY" << Stored << "move"
+                                                    << "EVERY" << Stored;
+    QTest::newRow("EVERY_MAX: always maximised") << "EVERY_MAX" << Maximised << "restore"
+                                                 << "EVERY_MAX" << Maximised;
+    QTest::newRow("NAW: the last place comes back") << "NAW" << Stored << "move"
+                                                    << "NAW" << Moved;
+    QTest::newRow("NAW: the maximised state comes back") << "NAW" << Stored << "maximise"
+                                                         << "NAW_MAX" << Maximised;
+    QTest::newRow("NAW_MAX: a place comes back once restored") << "NAW_MAX" << Maximised << "restore"
+                                                               << "NAW" << Moved;
+}
+
+void TestDesktopEditor::placementFollowsTheMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QRect, first);
+    QFETCH(QString, action);
+    QFETCH(QString, storedMode);
+    QFETCH(QRect, second);
+    // The stored rectangle in twips, 15 to a pixel.
+    QFile ini(m_programs.file("Quorvo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Setting]\r\nStartUpWindow=%1\r\nHTMLfrmLeft=1500\r\nHTMLfrmTop=3000\r\n"
+                             "HTMLfrmWidth=9000\r\nHTMLfrmHeight=6000\r\n")
+                  .arg(mode)
+                  .toLatin1());
+    ini.close();
+
+    QVERIFY(startEditor());
+    QVERIFY2(showsEditor(first), qPrintable(QStringLiteral("first start: %1").arg(editorWindow())));
+    const QString window = editorWindow();
+    const auto maximised = [this] { return m_x.isMaximised(editorWindow()); };
+    if (action == QLatin1String("maximise") || action == QLatin1String("restore")) {
+        const bool wanted = action == QLatin1String("maximise");
+        QVERIFY(m_x.typeUntil(EditorTitle, m_editor.processId(), XSession::maximiseChord(),
+                              [&] { return maximised() == wanted; }));
+    }
+    if (action != QLatin1String("maximise")) {
+        m_x.xdotool({"windowmove", window, QString::number(Moved.x()), QString::number(Moved.y()),
+                     "windowsize", window, QString::number(Moved.width()), QString::number(Moved.height())});
+        QVERIFY(XSession::waitFor([&] { return m_x.geometry(window) == Moved; }, 10000));
+    }
+    QVERIFY(quitEditor());
+    QCOMPARE(setting("StartUpWindow"), storedMode);
+
+    QVERIFY(startEditor());
+    QVERIFY2(showsEditor(second), qPrintable(QStringLiteral("second start, stored %1,%2 %3x%4")
+                                                 .arg(setting("HTMLfrmLeft"), setting("HTMLfrmTop"),
+                                                      setting("HTMLfrmWidth"), setting("HTMLfrmHeight"))));
+    QVERIFY(quitEditor());
+}
+
+void TestDesktopEditor::endedViewerIsCollected()
+{
+    // A picture opened as a document starts the viewer on it.
+    QFile picture(m_dir.filePath("dot.bmp"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(
+        QByteArray::fromHex("424d3a000000000000003600000028000000010000000100000001001800000000000400"
+                            "0000130b0000130b000000000000000000000000ff00"));
+    picture.close();
+    // Where the editor adopts the orphans of its descendants, as the first
+    // process of a container does, nothing may be left to it uncollected.
+    m_editor.setChildProcessModifier([] { ::prctl(PR_SET_CHILD_SUBREAPER, 1); });
+    QVERIFY(startEditor({picture.fileName()}));
+    m_editor.setChildProcessModifier({});
+    const QString viewerTitle = QStringLiteral("^Kestrow - ");
+    const QString viewer = m_x.waitForWindow(viewerTitle);
+    QVERIFY2(!viewer.isEmpty(), "the viewer did not show");
+    const qint64 viewerPid = m_x.xdotool({"getwindowpid", viewer}).trimmed().toLongLong();
+    QVERIFY(viewerPid > 0);
+
+    QVERIFY(m_x.typeUntil(viewerTitle, viewerPid, XSession::closeChord(),
+                          [&] { return m_x.window(viewerTitle, viewerPid).isEmpty(); }));
+    QVERIFY2(
+        XSession::waitFor([&] { return !QFile::exists(QStringLiteral("/proc/%1").arg(viewerPid)); }, 10000),
+        qPrintable(defunctChildren(m_editor.processId()).join(QLatin1Char(' '))));
+    QCOMPARE(m_editor.state(), QProcess::Running);
+    QCOMPARE(defunctChildren(m_editor.processId()), QStringList());
+    QVERIFY(quitEditor());
+}
+
+QTEST_GUILESS_MAIN(TestDesktopEditor)
+#include "tst_desktop_editor.moc"
