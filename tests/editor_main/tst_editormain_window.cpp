@@ -106,12 +106,12 @@ void TestEditorMainWindow::firstStartWritesDefaults()
 
 void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
 {
-    QByteArray ini = "[Setting]\r\nFontSize=10.5\r\nTabSpaceCount=x\r\nAct=7\r\nStartUpWindow=RAND\r\n"
+    QByteArray ini = "[Setting]\r\nFontSize=10.5\r\nTabSpaceCount= 2 \r\nAct=7\r\nStartUpWindow=RAND\r\n"
                      "TrpString=<>\r\n[Bar]\r\nStatusBar0=0\r\nFileInfo=True\r\n";
     Editor e(ini);
     QVERIFY(e.m_loaded);
     QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
-    QCOMPARE(sQorv.TabSpaceCount, 1);
+    QCOMPARE(sQorv.TabSpaceCount, 2);
     QVERIFY(!e->statusBar()->isVisible());
     QVERIFY(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
@@ -119,7 +119,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QVERIFY(QFile::exists(log));
     e->close();
     QCOMPARE(e.setting("Setting", "FontSize"), QStringLiteral("10.5"));
-    QCOMPARE(e.setting("Setting", "TabSpaceCount"), QStringLiteral("1"));
+    QCOMPARE(e.setting("Setting", "TabSpaceCount"), QStringLiteral("2"));
     QCOMPARE(e.setting("Setting", "TrpString"), QStringLiteral("<>"));
     QCOMPARE(e.setting("Setting", "StartUpWindow"), QStringLiteral("DEFAULT"));
     QCOMPARE(e.setting("Bar", "Dkg"), QStringLiteral("False"));
