@@ -18,6 +18,13 @@
 
 namespace {
 
+// The reader trims blanks and tabs around names and values.
+bool hasBlankEnds(QStringView text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !text.isEmpty() && (blank(text.front()) || blank(text.back()));
+}
+
 bool isAscii(QStringView text)
 {
     for (QChar c : text) {
@@ -120,8 +127,12 @@ bool ProfileFile::isWritableKey(QStringView key)
         return false;
     if (key.startsWith(u'[') || key.startsWith(u';'))
         return false;
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    return key.isEmpty() || (!blank(key.front()) && !blank(key.back()));
+    return !hasBlankEnds(key);
+}
+
+bool ProfileFile::readsBackAsItself(QStringView value)
+{
+    return isWritableText(value) && !hasBlankEnds(value);
 }
 
 bool ProfileFile::setValue(QStringView section, QStringView key, QStringView value)
