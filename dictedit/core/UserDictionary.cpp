@@ -31,6 +31,11 @@ bool UserDictionary::readsBackAsItself(const DictionaryEntry &entry)
            ProfileFile::readsBackAsItself(entry.hint);
 }
 
+bool UserDictionary::hasBlankEnds(const DictionaryEntry &entry)
+{
+    return ProfileFile::hasBlankEnds(entry.keyword) || ProfileFile::hasBlankEnds(entry.hint);
+}
+
 QString UserDictionary::key(int n)
 {
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));

@@ -67,6 +67,9 @@ public:
     // trim them), and a keyword that is not blank, which would end the list
     // for every reader.
     static bool readsBackAsItself(const DictionaryEntry &entry);
+    // Whether the keyword or the hint begins or ends with a blank or a tab,
+    // which every reader drops.
+    static bool hasBlankEnds(const DictionaryEntry &entry);
 
     // Ascending by keyword without regard to letter case; entries that
     // compare equal keep their order.

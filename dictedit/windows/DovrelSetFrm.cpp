@@ -364,11 +364,10 @@ void DovrelSetFrm::Command1_Click(int index)
     }
     m_inCommand = true;
     List->setUpdatesEnabled(false);
-    if (index == 0 && !UserDictionary::readsBackAsItself({keyword, HintsText->text()})) {
+    if (index == 0 && UserDictionary::hasBlankEnds({keyword, HintsText->text()})) {
         // Refused here rather than changed by the next save and load.
-        askBox(this, QMessageBox::Warning,
-               QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄは 前後に空白のない一行の文字列にして下さい"), QMessageBox::Ok,
-               QMessageBox::Ok);
+        askBox(this, QMessageBox::Warning, QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄの前後には空白を入れられません"),
+               QMessageBox::Ok, QMessageBox::Ok);
     } else if (index == 0) {
         QTreeWidgetItem *item = findKeyword(keyword);
         const bool added = item == nullptr;

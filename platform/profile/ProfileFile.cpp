@@ -18,13 +18,6 @@
 
 namespace {
 
-// The reader trims blanks and tabs around names and values.
-bool hasBlankEnds(QStringView text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    return !text.isEmpty() && (blank(text.front()) || blank(text.back()));
-}
-
 bool isAscii(QStringView text)
 {
     for (QChar c : text) {
@@ -128,6 +121,13 @@ bool ProfileFile::isWritableKey(QStringView key)
     if (key.startsWith(u'[') || key.startsWith(u';'))
         return false;
     return !hasBlankEnds(key);
+}
+
+bool ProfileFile::hasBlankEnds(QStringView text)
+{
+    // The reader trims these around names and values.
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !text.isEmpty() && (blank(text.front()) || blank(text.back()));
 }
 
 bool ProfileFile::readsBackAsItself(QStringView value)

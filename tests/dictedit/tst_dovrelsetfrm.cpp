@@ -214,7 +214,7 @@ void TestDovrelSetFrm::entryThatWouldChangeIsRefused()
     QString seen;
     answer(QMessageBox::Ok, &seen);
     w->Command1_Click(0);
-    QCOMPARE(seen, QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄは 前後に空白のない一行の文字列にして下さい"));
+    QCOMPARE(seen, QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄの前後には空白を入れられません"));
     QCOMPARE(keywords(*w), (QStringList{"Apple", "fig", "pear"}));
     QCOMPARE(w->List->topLevelItem(1)->text(1), QStringLiteral("purple"));
     QVERIFY(!w->ListChanged());

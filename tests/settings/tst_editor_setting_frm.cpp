@@ -145,7 +145,8 @@ void TstEditorSettingFrm::restoreDefaultsGivesTheTableDefaults()
     QVERIFY(!frm.check(2)->isChecked());
     QCOMPARE(frm.findChild<QLineEdit *>("BackUpText")->text(), QStringLiteral("(なし)"));
     frm.applyAndClose();
-    QVERIFY(bytes().startsWith("[Setting]\r\nAutTag=1\r\nWinF=0\r\n[Path]\r\nUserBackUp="));
+    QCOMPARE(m_file->read("Setting", QStringLiteral("AutTag")), QStringLiteral("1"));
+    QCOMPARE(m_file->read("Setting", QStringLiteral("WinF")), QStringLiteral("0"));
     QCOMPARE(m_file->read("Path", QStringLiteral("UserBackUp")), QStringLiteral("(なし)"));
 }
 

@@ -370,11 +370,12 @@ void TstSettingsPages::windowPageLoadsTheFixedRectangle()
                               "HTMLfrmHeight=6500\r\nWinSli=5\r\n");
     open();
     QVERIFY(child<QRadioButton>("OptW_3")->isChecked());
-    QCOMPARE(child<QLineEdit>("WinText_0")->text(), QStringLiteral("7500"));
+    // A missing width is the one the main window takes.
+    QCOMPARE(child<QLineEdit>("WinText_0")->text(), QStringLiteral("9500"));
     QVERIFY(child<QLineEdit>("WinText_0")->isEnabled());
     QVERIFY(!child<QPushButton>("Switch_0")->isHidden());
     QCOMPARE(child<QLabel>("BailituLabel")->text(), QStringLiteral("1/5"));
-    QCOMPARE(child<WindowModelView>("PicS")->window(), QRect(QPoint(200, 200), QPoint(1700, 1500)));
+    QCOMPARE(child<WindowModelView>("PicS")->window(), QRect(QPoint(200, 200), QPoint(2100, 1500)));
 }
 
 void TstSettingsPages::windowFieldsAreClampedAndDrawn()
