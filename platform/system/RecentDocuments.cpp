@@ -21,17 +21,26 @@ QString stamp(const QDateTime &when)
     return when.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("000Z");
 }
 
-QDomElement firstChild(const QDomElement &parent, const QString &tag)
-{
-    return parent.firstChildElement(tag);
-}
-
 QDomElement ensureChild(QDomDocument &doc, QDomElement parent, const QString &tag)
 {
-    QDomElement child = firstChild(parent, tag);
+    QDomElement child = parent.firstChildElement(tag);
     if (child.isNull())
         child = parent.appendChild(doc.createElement(tag)).toElement();
     return child;
+}
+
+// The child element with that tag whose attribute has the value, appended
+// when there is none.
+QDomElement childWith(QDomDocument &doc, QDomElement parent, const QString &tag, const QString &attribute,
+                      const QString &value)
+{
+    for (QDomElement e = parent.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
+        if (e.attribute(attribute) == value)
+            return e;
+    }
+    QDomElement made = parent.appendChild(doc.createElement(tag)).toElement();
+    made.setAttribute(attribute, value);
+    return made;
 }
 
 // The applications element of a bookmark, made with the metadata that holds
@@ -39,17 +48,9 @@ QDomElement ensureChild(QDomDocument &doc, QDomElement parent, const QString &ta
 QDomElement applicationsOf(QDomDocument &doc, QDomElement bookmark, const QString &mimeType)
 {
     QDomElement info = ensureChild(doc, bookmark, QStringLiteral("info"));
-    QDomElement metadata;
-    for (QDomElement m = info.firstChildElement(QStringLiteral("metadata")); !m.isNull();
-         m = m.nextSiblingElement(QStringLiteral("metadata"))) {
-        if (m.attribute(QStringLiteral("owner")) == u"http://freedesktop.org")
-            metadata = m;
-    }
-    if (metadata.isNull()) {
-        metadata = info.appendChild(doc.createElement(QStringLiteral("metadata"))).toElement();
-        metadata.setAttribute(QStringLiteral("owner"), QStringLiteral("http://freedesktop.org"));
-    }
-    if (firstChild(metadata, QStringLiteral("mime:mime-type")).isNull()) {
+    QDomElement metadata = childWith(doc, info, QStringLiteral("metadata"), QStringLiteral("owner"),
+                                     QStringLiteral("http://freedesktop.org"));
+    if (metadata.firstChildElement(QStringLiteral("mime:mime-type")).isNull()) {
         QDomElement mime =
             metadata.appendChild(doc.createElement(QStringLiteral("mime:mime-type"))).toElement();
         mime.setAttribute(QStringLiteral("type"), mimeType);
@@ -97,35 +98,15 @@ bool RecentDocuments::add(const QString &filePath, const QString &application, c
 
     const QString href = QString::fromLatin1(QUrl::fromLocalFile(file.absoluteFilePath()).toEncoded());
     const QString now = stamp(when);
-    QDomElement bookmark;
-    for (QDomElement b = root.firstChildElement(kBookmark); !b.isNull();
-         b = b.nextSiblingElement(kBookmark)) {
-        if (b.attribute(QStringLiteral("href")) == href) {
-            bookmark = b;
-            break;
-        }
-    }
-    if (bookmark.isNull()) {
-        bookmark = root.appendChild(doc.createElement(kBookmark)).toElement();
-        bookmark.setAttribute(QStringLiteral("href"), href);
+    QDomElement bookmark = childWith(doc, root, kBookmark, QStringLiteral("href"), href);
+    if (!bookmark.hasAttribute(QStringLiteral("added")))
         bookmark.setAttribute(QStringLiteral("added"), now);
-    }
     bookmark.setAttribute(QStringLiteral("modified"), now);
     bookmark.setAttribute(QStringLiteral("visited"), now);
 
-    QDomElement applications = applicationsOf(doc, bookmark, QMimeDatabase().mimeTypeForFile(file).name());
-    QDomElement app;
-    for (QDomElement a = applications.firstChildElement(kApplication); !a.isNull();
-         a = a.nextSiblingElement(kApplication)) {
-        if (a.attribute(QStringLiteral("name")) == application) {
-            app = a;
-            break;
-        }
-    }
-    if (app.isNull()) {
-        app = applications.appendChild(doc.createElement(kApplication)).toElement();
-        app.setAttribute(QStringLiteral("name"), application);
-    }
+    const QDomElement applications =
+        applicationsOf(doc, bookmark, QMimeDatabase().mimeTypeForFile(file).name());
+    QDomElement app = childWith(doc, applications, kApplication, QStringLiteral("name"), application);
     app.setAttribute(QStringLiteral("exec"), command);
     app.setAttribute(QStringLiteral("modified"), now);
     app.setAttribute(QStringLiteral("count"), app.attribute(QStringLiteral("count")).toInt() + 1);

@@ -77,6 +77,11 @@ void TstEditorSettingFrm::okWritesOnlyTheChangedKey_data()
     QTest::newRow("folder pane cleared")
         << 28 << QByteArray("[Setting]\r\nAutTag=1\r\nWinF=0\r\n[Bar]\r\nDirTree=0\r\n");
     QTest::newRow("missing key added") << 15 << QByteArray(before + "[FileReg]\r\nOutDel=1\r\n");
+    // The WYSIWYG window reads it when it opens.
+    QTest::newRow("WYSIWYG details") << 13
+                                     << QByteArray(
+                                            "[Setting]\r\nAutTag=1\r\nWinF=0\r\nDHTML_ShowDetails=1\r\n"
+                                            "[Bar]\r\nDirTree=1\r\n");
 }
 
 void TstEditorSettingFrm::okWritesOnlyTheChangedKey()
