@@ -15,12 +15,6 @@ const QString kTitle = QStringLiteral("TITLE");
 const QString kKey = QStringLiteral("KEY");
 const QString kHints = QStringLiteral("HINTS");
 
-// A keyword that reads back empty ends the list there for every reader.
-bool readsBackEmpty(const QString &keyword)
-{
-    return keyword.trimmed().isEmpty();
-}
-
 void appendLine(QByteArray &out, const QString &key, const QString &value)
 {
     out += Cp932Codec::encode(key);
@@ -30,6 +24,17 @@ void appendLine(QByteArray &out, const QString &key, const QString &value)
 }
 
 } // namespace
+
+bool UserDictionary::readsBackAsItself(const DictionaryEntry &entry)
+{
+    return !entry.keyword.trimmed().isEmpty() && ProfileFile::readsBackAsItself(entry.keyword) &&
+           ProfileFile::readsBackAsItself(entry.hint);
+}
+
+bool UserDictionary::hasBlankEnds(const DictionaryEntry &entry)
+{
+    return ProfileFile::hasBlankEnds(entry.keyword) || ProfileFile::hasBlankEnds(entry.hint);
+}
 
 QString UserDictionary::key(int n)
 {
@@ -73,14 +78,12 @@ UserDictionary::SaveResult UserDictionary::save(const QString &path, const QStri
         result.status = SaveStatus::TooManyEntries;
         return result;
     }
-    if (!ProfileFile::isWritableText(title)) {
+    if (!ProfileFile::readsBackAsItself(title)) {
         result.status = SaveStatus::UnwritableText;
         return result;
     }
     for (int i = 0; i < entries.size(); ++i) {
-        const DictionaryEntry &e = entries[i];
-        if (readsBackEmpty(e.keyword) || !ProfileFile::isWritableText(e.keyword) ||
-            !ProfileFile::isWritableText(e.hint)) {
+        if (!readsBackAsItself(entries[i])) {
             result.status = SaveStatus::UnwritableText;
             result.badEntry = i;
             return result;

@@ -37,9 +37,8 @@ public:
         Saved,
         // More entries than a reader would take back.
         TooManyEntries,
-        // The title or an entry (badEntry; -1 for the title) holds a line
-        // break, a NUL or a character that CP932 cannot hold, or the keyword
-        // is blank, which would end the list for every reader.
+        // The title or an entry (badEntry; -1 for the title) would not read
+        // back as itself (see readsBackAsItself).
         UnwritableText,
         // The file could not be replaced (folder missing, no access,
         // read-only file, disk full); it is as it was.
@@ -62,6 +61,15 @@ public:
     // the old or the new dictionary, never a part of one. Entries are written
     // in the order given; callers sort them first.
     static SaveResult save(const QString &path, const QString &title, const QList<DictionaryEntry> &entries);
+
+    // Whether the entry comes back from the file exactly as it is: each text
+    // one line with a CP932 form and no blank or tab at either end (readers
+    // trim them), and a keyword that is not blank, which would end the list
+    // for every reader.
+    static bool readsBackAsItself(const DictionaryEntry &entry);
+    // Whether the keyword or the hint begins or ends with a blank or a tab,
+    // which every reader drops.
+    static bool hasBlankEnds(const DictionaryEntry &entry);
 
     // Ascending by keyword without regard to letter case; entries that
     // compare equal keep their order.

@@ -314,10 +314,12 @@ void DovrelSetFrm::reportSaveFailure(const QString &path, const UserDictionary::
         text = QStringLiteral("項目が多すぎるため保存できません(最大%1件)").arg(UserDictionary::kMaxEntries);
         break;
     case UserDictionary::SaveStatus::UnwritableText:
-        text = result.badEntry < 0
-                   ? QStringLiteral("ﾘｽﾄ名に保存できない文字が含まれています")
-                   : QStringLiteral("ｷｰﾜｰﾄﾞ'%1'に保存できない文字が含まれているか、ｷｰﾜｰﾄﾞが空白です")
-                         .arg(List->topLevelItem(result.badEntry)->text(0));
+        text =
+            result.badEntry < 0
+                ? QStringLiteral("ﾘｽﾄ名に保存できない文字か前後の空白が含まれています")
+                : QStringLiteral(
+                      "ｷｰﾜｰﾄﾞ'%1'かそのﾋﾝﾄに保存できない文字か前後の空白が含まれているか、ｷｰﾜｰﾄﾞが空白です")
+                      .arg(List->topLevelItem(result.badEntry)->text(0));
         break;
     default:
         text = QStringLiteral("定義ﾌｧｲﾙの書き込みに失敗しました\n%1").arg(path);
@@ -362,7 +364,11 @@ void DovrelSetFrm::Command1_Click(int index)
     }
     m_inCommand = true;
     List->setUpdatesEnabled(false);
-    if (index == 0) {
+    if (index == 0 && UserDictionary::hasBlankEnds({keyword, HintsText->text()})) {
+        // Refused here rather than changed by the next save and load.
+        askBox(this, QMessageBox::Warning, QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄの前後には空白を入れられません"),
+               QMessageBox::Ok, QMessageBox::Ok);
+    } else if (index == 0) {
         QTreeWidgetItem *item = findKeyword(keyword);
         const bool added = item == nullptr;
         if (added) {

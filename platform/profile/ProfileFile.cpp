@@ -120,8 +120,19 @@ bool ProfileFile::isWritableKey(QStringView key)
         return false;
     if (key.startsWith(u'[') || key.startsWith(u';'))
         return false;
+    return !hasBlankEnds(key);
+}
+
+bool ProfileFile::hasBlankEnds(QStringView text)
+{
+    // The reader trims these around names and values.
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    return key.isEmpty() || (!blank(key.front()) && !blank(key.back()));
+    return !text.isEmpty() && (blank(text.front()) || blank(text.back()));
+}
+
+bool ProfileFile::readsBackAsItself(QStringView value)
+{
+    return isWritableText(value) && !hasBlankEnds(value);
 }
 
 bool ProfileFile::setValue(QStringView section, QStringView key, QStringView value)

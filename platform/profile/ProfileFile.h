@@ -57,6 +57,11 @@ public:
     // or ";" at its start (a section line or a comment) and no blank at
     // either end (the reader trims them, so another key would answer).
     static bool isWritableKey(QStringView key);
+    // True when a value written as this text reads back as itself: besides
+    // isWritableText, no blank or tab at either end, which the reader trims.
+    static bool readsBackAsItself(QStringView value);
+    // True when the text begins or ends with a blank or a tab.
+    static bool hasBlankEnds(QStringView text);
 
     // Runs edit on the file as it is on disk, under the lock, and writes the
     // result back in one atomic replacement, so that several changes land

@@ -29,6 +29,8 @@ private slots:
     void editButtonsNeedKeyword_data();
     void editButtonsNeedKeyword();
     void deleteRemovesRow();
+    void entryThatWouldChangeIsRefused_data();
+    void entryThatWouldChangeIsRefused();
     void closingHandsBackFile_data();
     void closingHandsBackFile();
     void saveQuestionCancelledSaveKeepsWindow();
@@ -189,6 +191,33 @@ void TestDovrelSetFrm::editButtonsNeedKeyword()
     QCOMPARE(w->statusText(), QStringLiteral("空白は編集できません"));
     QCOMPARE(w->HintsText->text(), QStringLiteral("kept"));
     QCOMPARE(w->List->topLevelItemCount(), 0);
+}
+
+void TestDovrelSetFrm::entryThatWouldChangeIsRefused_data()
+{
+    // A file reader trims blanks and tabs at the ends of a value.
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("blank before the keyword") << " fig"
+                                              << "x";
+    QTest::newRow("tab after the hint") << "kiwi"
+                                        << "green\t";
+}
+
+void TestDovrelSetFrm::entryThatWouldChangeIsRefused()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QString, hint);
+    writeSetting(m_dict);
+    auto w = open();
+    type(*w, keyword, hint);
+    QString seen;
+    answer(QMessageBox::Ok, &seen);
+    w->Command1_Click(0);
+    QCOMPARE(seen, QStringLiteral("ｷｰﾜｰﾄﾞとﾋﾝﾄの前後には空白を入れられません"));
+    QCOMPARE(keywords(*w), (QStringList{"Apple", "fig", "pear"}));
+    QCOMPARE(w->List->topLevelItem(1)->text(1), QStringLiteral("purple"));
+    QVERIFY(!w->ListChanged());
 }
 
 void TestDovrelSetFrm::deleteRemovesRow()

@@ -177,6 +177,8 @@ void TestUserDictionary::unwritableTextLeavesFileAlone_data()
     QTest::newRow("not CP932") << QStringLiteral("smile\U0001F600") << QString() << 1;
     QTest::newRow("line break in hint") << QStringLiteral("k") << QStringLiteral("a\nb") << 1;
     QTest::newRow("blank keyword") << QStringLiteral("   ") << QStringLiteral("h") << 0;
+    QTest::newRow("blank before the keyword") << QStringLiteral(" k") << QStringLiteral("h") << 0;
+    QTest::newRow("tab after the hint") << QStringLiteral("k") << QStringLiteral("h\t") << 1;
 }
 
 void TestUserDictionary::unwritableTextLeavesFileAlone()

@@ -12,6 +12,7 @@
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
+#include "MainPreviewCommands.h"
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "Toolbar1.h"
@@ -64,6 +65,10 @@ private slots:
     void statusBarPanels();
     void asciiArtPreview_data();
     void asciiArtPreview();
+    void temporaryPageFollowsTheSetting_data();
+    void temporaryPageFollowsTheSetting();
+    void desktopRecentListFollowsTheSwitch_data();
+    void desktopRecentListFollowsTheSwitch();
     void chooserFromTheCommandLine_data();
     void chooserFromTheCommandLine();
     void commandLineOpensTheDocument();
@@ -414,6 +419,60 @@ void TestEditorMainFiles::asciiArtPreview()
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown, preview->pagePath());
     QTEST(read(shown), "page");
+}
+
+void TestEditorMainFiles::temporaryPageFollowsTheSetting_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("page"); // below the program folder
+    QTest::newRow("default") << QByteArray() << "/TmpFiles/HTMLTempFile.htm";
+    QTest::newRow("chosen, folder made")
+        << QByteArray("[Path]\r\nTempText=%WORK%/pages/mine.htm\r\n") << "/work/pages/mine.htm";
+}
+
+void TestEditorMainFiles::temporaryPageFollowsTheSetting()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, page);
+    Editor e(ini);
+    const QString expected = e.m_dir.path() + page;
+    e->MainText()->setText("x");
+    auto *preview = e->findChild<MainPreviewCommands *>();
+    QVERIFY(preview);
+    QCOMPARE(preview->writeTemporaryPage(), expected);
+    QCOMPARE(read(expected), QStringLiteral("x\r\n"));
+    // The text-board preview writes the same file.
+    auto *board = e->findChild<MainAsciiArtCommands *>();
+    QString shown;
+    board->showPage = [&](const QString &file) { shown = file; };
+    QVERIFY(e->commands().run(CommandId::AsciiArtPreview));
+    QCOMPARE(shown, expected);
+}
+
+void TestEditorMainFiles::desktopRecentListFollowsTheSwitch_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("off by default") << QByteArray() << false;
+    QTest::newRow("on") << QByteArray("[Setting]\r\nWINDOWS_Favorites=1\r\n") << true;
+}
+
+void TestEditorMainFiles::desktopRecentListFollowsTheSwitch()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, listed);
+    Editor e(ini);
+    const QString data = e.m_dir.path() + "/xdg-data";
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    const QString opened = e.work() + "/opened.htm";
+    const QString saved = e.work() + "/saved.htm";
+    write(opened, "<p>o</p>");
+    QVERIFY(e->documents().TextFileOpen(opened, 0));
+    QVERIFY(e->documents().TextFileSave(saved));
+    const QString list = read(data + "/recently-used.xbel");
+    qunsetenv("XDG_DATA_HOME");
+    for (const QString &path : {opened, saved})
+        QCOMPARE(list.contains(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded())), listed);
 }
 
 void TestEditorMainFiles::chooserFromTheCommandLine_data()

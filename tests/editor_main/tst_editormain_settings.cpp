@@ -2,11 +2,16 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "EditorSettingFrm.h"
+#include "EofMarkPicture.h"
+#include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
+#include "QorvState.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -25,6 +30,8 @@ private slots:
     void okAppliesToTheMainWindow();
     void cancelLeavesTheMainWindow();
     void okClosesSecondaryWindows();
+    void untouchedOkKeepsTheLineBreakMarks();
+    void markTypeAndStatusHeightApplyAtOnce();
 
 private:
     // Opens the dialog through the menu command, runs change on it, then
@@ -109,6 +116,38 @@ void TestEditorMainSettings::okClosesSecondaryWindows()
     // A closed window opens again.
     other.show();
     QVERIFY(other.isVisible());
+}
+
+void TestEditorMainSettings::untouchedOkKeepsTheLineBreakMarks()
+{
+    Editor e;
+    QCOMPARE(sQorv.EofMark, qint16(1));
+    QVERIFY(runDialog(
+        e, [](EditorSettingFrm &) {}, 0));
+    QCOMPARE(sQorv.EofMark, qint16(1));
+    QCOMPARE(e.setting("Setting", "EofMark"), QStringLiteral("<none>"));
+}
+
+void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
+{
+    Editor e;
+    QCOMPARE(e->gutter()->eofMarkType(), 0);
+    const int before = e->statusBar()->height();
+    QVERIFY(runDialog(
+        e,
+        [](EditorSettingFrm &frm) {
+            QTest::mouseClick(frm.findChild<EofMarkPicture *>(QStringLiteral("EofPic_1")), Qt::LeftButton);
+            frm.findChild<QLineEdit *>(QStringLiteral("STH"))->setText(QStringLiteral("900"));
+            frm.check(1)->click();
+        },
+        0));
+    QCOMPARE(e->gutter()->eofMarkType(), 1);
+    const int wanted = qMax(Twips::toPixels(900), e->statusBar()->minimumSizeHint().height());
+    QVERIFY(wanted > before);
+    QTRY_COMPARE(e->statusBar()->height(), wanted);
+    // A record the dialog changed is in the file before the window closes.
+    QCOMPARE(e.setting("Setting", "TabASeT"), QString::number(sQorv.TabASeT));
+    QCOMPARE(e.setting("Setting", "TabASeT"), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestEditorMainSettings)

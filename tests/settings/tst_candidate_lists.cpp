@@ -39,6 +39,8 @@ private slots:
     void emptiedListIsWrittenEmpty();
     void otherSectionsStay();
     void writtenListReadsBack();
+    void hostileEntriesReadBackOrAreRefused_data();
+    void hostileEntriesReadBackOrAreRefused();
 
 private:
     QString write(const char *name, const QByteArray &bytes);
@@ -320,6 +322,76 @@ void TstCandidateLists::writtenListReadsBack()
     QCOMPARE(again.row(0).text, QStringLiteral("v0001"));
     QCOMPARE(again.row(1004).text, QStringLiteral("v1005"));
     QCOMPARE(again.row(1005).text, QStringLiteral("値"));
+}
+
+using Outcome = CandidateRegistration::Outcome;
+using Option = CandidateRegistration::AttributeOption;
+Q_DECLARE_METATYPE(CandidateList::Kind)
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Option)
+
+void TstCandidateLists::hostileEntriesReadBackOrAreRefused_data()
+{
+    // What the boxes let through: each entry either comes back from the file
+    // exactly as registered, or is refused before it reaches the list.
+    QTest::addColumn<CandidateList::Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("explain");
+    QTest::addColumn<Option>("option");
+    QTest::addColumn<Outcome>("outcome");
+    const auto value = CandidateList::Kind::Values;
+    const auto attr = CandidateList::Kind::Attributes;
+    const auto tag = CandidateList::Kind::Tags;
+    QTest::newRow("value with a tab before it") << value << "\tred"
+                                                << "" << Option::Attribute << Outcome::Unwritable;
+    QTest::newRow("value with a blank after it") << value << "red "
+                                                 << "" << Option::Attribute << Outcome::Unwritable;
+    QTest::newRow("value in full-width blanks") << value << "　red　"
+                                                << "" << Option::Attribute << Outcome::Registered;
+    QTest::newRow("attribute named like a keyword") << attr << "!!x"
+                                                    << "" << Option::Attribute << Outcome::KeywordPrefix;
+    QTest::newRow("keyword with the prefix in its name") << attr << "!!x"
+                                                         << "" << Option::Keyword << Outcome::Registered;
+    QTest::newRow("event without on") << attr << "click"
+                                      << "" << Option::EventHandler << Outcome::EventPrefix;
+    QTest::newRow("event") << attr << "onclick"
+                           << "d" << Option::EventHandler << Outcome::Registered;
+    QTest::newRow("explanation ending in a tab") << attr << "href"
+                                                 << "link\t" << Option::Attribute << Outcome::Unwritable;
+    QTest::newRow("tag explanation with a tab before it")
+        << tag << "b"
+        << "\tbold" << Option::Attribute << Outcome::Unwritable;
+}
+
+void TstCandidateLists::hostileEntriesReadBackOrAreRefused()
+{
+    QFETCH(CandidateList::Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, explain);
+    QFETCH(Option, option);
+    QFETCH(Outcome, outcome);
+    CandidateList list(kind);
+    Outcome got = Outcome::Refused;
+    switch (kind) {
+    case CandidateList::Kind::Values:
+        got = CandidateRegistration::registerValue(list, name);
+        break;
+    case CandidateList::Kind::Attributes:
+        got = CandidateRegistration::registerAttribute(list, name, explain, option);
+        break;
+    case CandidateList::Kind::Tags:
+        got = CandidateRegistration::registerTag(list, name, explain, name);
+        break;
+    }
+    QCOMPARE(got, outcome);
+    if (outcome != Outcome::Registered) {
+        QCOMPARE(list.count(), 0);
+        return;
+    }
+    QCOMPARE(CandidateListWriter::write(list, m_data), CandidateListWriter::Result::Written);
+    CandidateList back(kind);
+    QVERIFY(back.load(m_data + u'/' + CandidateList::fileName(kind)));
+    QCOMPARE(back.rows(), list.rows());
 }
 
 QTEST_GUILESS_MAIN(TstCandidateLists)

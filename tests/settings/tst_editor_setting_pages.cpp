@@ -33,7 +33,7 @@ private slots:
     void okStoresOneControl_data();
     void okStoresOneControl();
     void okStoresTheSchemeTheEditorTook();
-    void okStoresRecordSwitchesInTheRecordOnly();
+    void okStoresRecordSwitchesInTheRecordAndTheFile();
     void cancelLeavesTheRecord();
     void restoreDefaultsSetsFontAndRecordSwitches();
     void clearingSubclassingWarnsAndDisablesItsSwitches();
@@ -151,7 +151,8 @@ void TstEditorSettingPages::emptyFileShowsTheDefaults()
     QCOMPARE(child<QLabel>(frm, "TimeLabel")->text(), QStringLiteral("標準の反応ｽﾋﾟｰﾄﾞ"));
     QCOMPARE(child<QComboBox>(frm, "ULCom")->currentText(), QStringLiteral("大文字"));
     QCOMPARE(child<QComboBox>(frm, "ColorCombo")->currentText(), QStringLiteral("00. ﾃﾞﾌｫﾙﾄ"));
-    QVERIFY(!child<QCheckBox>(frm, "CheckS_8")->isChecked());
+    // The marks are drawn until the user switches them off.
+    QVERIFY(child<QCheckBox>(frm, "CheckS_8")->isChecked());
     QVERIFY(child<QCheckBox>(frm, "CheckE_18")->text().startsWith(u"(Win98.Me"));
     QVERIFY(!child<QCheckBox>(frm, "CheckE_18")->isEnabled());
     for (int on : {0, 3, 4, 5, 11, 12, 16, 19, 20, 26, 28})
@@ -235,7 +236,7 @@ void TstEditorSettingPages::okStoresTheSchemeTheEditorTook()
     QCOMPARE(m_file->read("Setting", QStringLiteral("ColorLabel")), QStringLiteral("05. 黒．白"));
 }
 
-void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordOnly()
+void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
 {
     const QByteArray before = "[Setting]\r\nAutTag=1\r\n";
     writeBytes(before);
@@ -254,7 +255,9 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordOnly()
     QCOMPARE(m_host->m_state.htmlNAV, qint16(0));
     QCOMPARE(m_host->m_state.WindowTopMost, -1);
     QCOMPARE(m_host->m_state.TrpString, QStringLiteral(";"));
-    QCOMPARE(bytes(), before);
+    // The file has them too, for a crash before the main window closes; the
+    // top-most choice is stored nowhere.
+    QCOMPARE(bytes(), before + "htmlNAV=0\r\nTrpString=;\r\n");
 }
 
 void TstEditorSettingPages::cancelLeavesTheRecord()

@@ -88,12 +88,12 @@ void TstSettingKeys::defaults_data()
     QTest::newRow("instance limit") << "Setting"
                                     << "AppECount"
                                     << "5" << false;
-    QTest::newRow("dialog's window width") << "Setting"
-                                           << "HTMLfrmWidth"
-                                           << "7500" << false;
-    QTest::newRow("line-break marks off in the dialog") << "Setting"
-                                                        << "EofMark"
-                                                        << "0" << false;
+    QTest::newRow("window width as the main window takes it") << "Setting"
+                                                              << "HTMLfrmWidth"
+                                                              << "9500" << false;
+    QTest::newRow("line-break marks on, as the editing box draws them") << "Setting"
+                                                                        << "EofMark"
+                                                                        << "1" << false;
     QTest::newRow("line-end conversion on in the dialog") << "Setting"
                                                           << "CRLFCheck"
                                                           << "1" << false;
@@ -438,8 +438,8 @@ void TstSettingKeys::wholeNumber_data()
                                                      << "yes" << 1;
     QTest::newRow("fraction is no whole number") << "ToolTop"
                                                  << "10.5" << 1000;
-    QTest::newRow("the start-up default, not the dialog's") << "HTMLfrmWidth"
-                                                            << "wide" << 9500;
+    QTest::newRow("the window's default") << "HTMLfrmWidth"
+                                          << "wide" << 9500;
 }
 
 void TstSettingKeys::wholeNumber()

@@ -81,7 +81,8 @@ void TstSettingsPageLogic::onlyFlippedRowsAct()
     const auto outcome = SendToShortcuts::apply(rows);
     QCOMPARE(outcome.created, QStringList{m_sendTo + QStringLiteral("/_QVT 解凍")});
     QCOMPARE(outcome.deleted, QStringList{m_sendTo + QStringLiteral("/_QVT 圧縮")});
-    QVERIFY(outcome.failed.isEmpty());
+    QVERIFY(outcome.failedToCreate.isEmpty() && outcome.failedToDelete.isEmpty());
+    QVERIFY(SendToShortcuts::failureText(outcome).isEmpty());
     QCOMPARE(QDir(m_sendTo).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{"_QVT 解凍", "mine"}));
     QCOMPARE(QFileInfo(m_sendTo + QStringLiteral("/_QVT 解凍")).symLinkTarget(),
@@ -105,7 +106,7 @@ void TstSettingsPageLogic::nameThatLeavesTheFolderIsRefused()
     QCOMPARE(rows[5].mark, QStringLiteral("×"));
     SendToShortcuts::flip(rows[5]);
     const auto outcome = SendToShortcuts::apply(rows);
-    QCOMPARE(outcome.failed, QStringList{"../escape"});
+    QCOMPARE(outcome.failedToCreate, QStringList{"../escape"});
     QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/escape")));
     QVERIFY(QDir(m_sendTo).isEmpty());
 }
@@ -117,7 +118,10 @@ void TstSettingsPageLogic::folderOfTheSameNameIsNeverRemoved()
     QCOMPARE(rows[3].mark, QStringLiteral("○"));
     SendToShortcuts::unmarkAll(rows);
     const auto outcome = SendToShortcuts::apply(rows);
-    QCOMPARE(outcome.failed, QStringList{m_sendTo + QStringLiteral("/_QVT Kestrow")});
+    QCOMPARE(outcome.failedToDelete, QStringList{m_sendTo + QStringLiteral("/_QVT Kestrow")});
+    QCOMPARE(SendToShortcuts::failureText(outcome),
+             QStringLiteral("送るﾒﾆｭｰのｼｮｰﾄｶｯﾄを削除できませんでした\r\n") + m_sendTo +
+                 QStringLiteral("/_QVT Kestrow"));
     QVERIFY(QFileInfo(m_sendTo + QStringLiteral("/_QVT Kestrow/inside")).isDir());
 }
 

@@ -7,6 +7,7 @@
 #include "WindowModelView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,8 @@ private slots:
     void shortcutFlipCreatesOnOk();
     void everyShortcutMarkedForDeletion_data();
     void everyShortcutMarkedForDeletion();
+    void shortcutFailureIsReported_data();
+    void shortcutFailureIsReported();
 
     void windowPageLoadsTheFixedRectangle();
     void windowFieldsAreClampedAndDrawn();
@@ -66,6 +69,7 @@ private slots:
     void backupPickerStartFolder_data();
     void backupPickerStartFolder();
     void hintListsKeepTheRecord();
+    void shippedHintPictureShowsWithItsMarker();
     void computedPathsAndPlugins();
     void wallPreviewFollowsThePath();
 
@@ -315,17 +319,63 @@ void TstSettingsPages::everyShortcutMarkedForDeletion()
     QVERIFY(!QFileInfo(sendTo() + QStringLiteral("/_QVT Kestrow")).isSymLink());
 }
 
+void TstSettingsPages::shortcutFailureIsReported_data()
+{
+    QTest::addColumn<QString>("sendTo");   // below the test folder
+    QTest::addColumn<QString>("inTheWay"); // a folder in the shortcut's place
+    QTest::addColumn<QString>("message");  // "" for none
+    QTest::newRow("Send To is a file: not created") << "file"
+                                                    << ""
+                                                    << "送るﾒﾆｭｰへｼｮｰﾄｶｯﾄを作成できませんでした";
+    QTest::newRow("a folder of that name: not deleted") << "sendto"
+                                                        << "_QVT 解凍"
+                                                        << "送るﾒﾆｭｰのｼｮｰﾄｶｯﾄを削除できませんでした";
+    QTest::newRow("missing Send To folder is made") << "new/sendto"
+                                                    << ""
+                                                    << "";
+}
+
+void TstSettingsPages::shortcutFailureIsReported()
+{
+    QFETCH(QString, sendTo);
+    QFETCH(QString, inTheWay);
+    QFETCH(QString, message);
+    m_host.m_notices.clear();
+    const QString folder = m_dir->path() + u'/' + sendTo;
+    if (sendTo == u"file")
+        writeFile(folder, "not a folder");
+    if (!inTheWay.isEmpty())
+        QVERIFY(QDir().mkpath(folder + u'/' + inTheWay));
+    qputenv("QUORVEL_SENDTO_DIR", folder.toUtf8());
+    open();
+    auto *view = child<QTreeWidget>("ShCutView");
+    QTreeWidgetItem *extract = view->topLevelItem(2);
+    view->setCurrentItem(extract);
+    emit view->itemDoubleClicked(extract, 0);
+    m_frm->applyAndClose();
+    qputenv("QUORVEL_SENDTO_DIR", this->sendTo().toUtf8());
+    if (message.isEmpty()) {
+        QVERIFY(m_host.m_notices.isEmpty());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/_QVT 解凍")).isSymLink());
+        return;
+    }
+    QCOMPARE(m_host.m_notices.size(), 1);
+    QCOMPARE(m_host.m_notices.first(),
+             message + QStringLiteral("\r\n") + folder + QStringLiteral("/_QVT 解凍"));
+}
+
 void TstSettingsPages::windowPageLoadsTheFixedRectangle()
 {
     writeFile(m_file->path(), "[Setting]\r\nStartUpWindow=EVERY\r\nHTMLfrmLeft=1000\r\nHTMLfrmTop=1000\r\n"
                               "HTMLfrmHeight=6500\r\nWinSli=5\r\n");
     open();
     QVERIFY(child<QRadioButton>("OptW_3")->isChecked());
-    QCOMPARE(child<QLineEdit>("WinText_0")->text(), QStringLiteral("7500"));
+    // A missing width is the one the main window takes.
+    QCOMPARE(child<QLineEdit>("WinText_0")->text(), QStringLiteral("9500"));
     QVERIFY(child<QLineEdit>("WinText_0")->isEnabled());
     QVERIFY(!child<QPushButton>("Switch_0")->isHidden());
     QCOMPARE(child<QLabel>("BailituLabel")->text(), QStringLiteral("1/5"));
-    QCOMPARE(child<WindowModelView>("PicS")->window(), QRect(QPoint(200, 200), QPoint(1700, 1500)));
+    QCOMPARE(child<WindowModelView>("PicS")->window(), QRect(QPoint(200, 200), QPoint(2100, 1500)));
 }
 
 void TstSettingsPages::windowFieldsAreClampedAndDrawn()
@@ -599,6 +649,33 @@ void TstSettingsPages::backupPickerStartFolder()
     QTRY_COMPARE(m_frm->focusWidget(), box);
 }
 
+void TstSettingsPages::shippedHintPictureShowsWithItsMarker()
+{
+    // A fresh install: the shipped character picture at its default place,
+    // the region library beside the programs.
+    const QString shipped = QFINDTESTDATA("../../data/DataFiles/Brenquil_B.bmp");
+    QVERIFY(!shipped.isEmpty());
+    QVERIFY(QFile::copy(shipped, data("Brenquil_B.bmp")));
+    QDir(m_dir->path()).mkpath(QStringLiteral("lib"));
+    writeFile(m_dir->path() + "/lib/Rimcut.so", "");
+    qputenv("QUORVEL_SYSTEM_DIR", QByteArray(m_dir->path().toUtf8() + "/lib"));
+    m_host.m_state.IMGPath = data("Brenquil_B.bmp");
+    m_host.m_state.IMGTint = 0;
+    open();
+    qunsetenv("QUORVEL_SYSTEM_DIR");
+    auto *preview = child<ScrollPictureView>("ScrollPictureView1");
+    QVERIFY(!preview->Picture().isNull());
+    QVERIFY(child<QLabel>("TipPictureText")->isVisibleTo(preview));
+    // The preview is worked with only while the picture hint is applied.
+    auto *apply = child<QCheckBox>("CheckE_27");
+    QVERIFY(apply->isEnabled());
+    QVERIFY(!preview->isEnabled());
+    apply->click();
+    QVERIFY(preview->isEnabled());
+    apply->click();
+    QVERIFY(!preview->isEnabled());
+}
+
 void TstSettingsPages::hintListsKeepTheRecord()
 {
     m_host.m_state.IMGWorp = 70;
@@ -622,7 +699,9 @@ void TstSettingsPages::computedPathsAndPlugins()
     QDir(m_dir->path()).mkpath(QStringLiteral("Plug-in"));
     open();
     QCOMPARE(child<QLineEdit>("Text8")->text(), m_dir->path());
-    QCOMPARE(child<QLineEdit>("Text9")->text(), m_dir->path() + QStringLiteral("/QUORVO.INI"));
+    // The settings file the editor reads, with its real name.
+    QCOMPARE(child<QLineEdit>("Text9")->text(), m_file->path());
+    QCOMPARE(QFileInfo(child<QLineEdit>("Text9")->text()).fileName(), QStringLiteral("Quorvo.ini"));
     QCOMPARE(child<QLineEdit>("Text11")->text(), m_dir->path() + QStringLiteral("/DataFiles"));
     QCOMPARE(child<QLineEdit>("SusieDirText")->text(), m_dir->path() + QStringLiteral("/Plug-in"));
     QCOMPARE(child<QListWidget>("susieList")->count(), 0);

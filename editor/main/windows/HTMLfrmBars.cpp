@@ -53,6 +53,13 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     if (dirTree != 0)
         m_layout->prepareFolderPane(sQorv.NawPath);
     m_layout->showBars(tool, status, toolDkg, dirTree);
+    if (status != 0) {
+        // The stored height in twips; like the platform's own bar, it never
+        // gets lower than its text needs.
+        const double twips = MainSettingKeys(m_settings).number("Bar", "StatusBarHeight");
+        const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
+        statusBar()->setFixedHeight(qMax(wanted, statusBar()->minimumSizeHint().height()));
+    }
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
     m_toolBarFloating = tool != 0 && toolDkg;
     m_commands->action(CommandId::ViewToolBar)->setChecked(tool != 0);
@@ -116,6 +123,9 @@ void HTMLfrm::SubClassSwitch(int on)
 
 void HTMLfrm::EofMarkReset()
 {
+    // The mark type is read anew, so that a type chosen in the settings
+    // dialog shows at once.
+    m_window.EofMarkType = MainSettingKeys(m_settings).int16("Setting", "EofMarkType");
     m_gutter->EofMarkReset(sQorv.EofMark, m_window.EofMarkType);
     m_gutter->show();
     m_gutter->ruler()->show();

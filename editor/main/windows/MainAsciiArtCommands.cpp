@@ -11,8 +11,7 @@
 #include "NoticeBox.h"
 #include "TemporaryPage.h"
 
-MainAsciiArtCommands::MainAsciiArtCommands(HTMLfrm &main)
-    : QObject(&main), m_main(main), m_page(std::make_unique<TemporaryPage>())
+MainAsciiArtCommands::MainAsciiArtCommands(HTMLfrm &main) : QObject(&main), m_main(main)
 {
     showPage = [this](const QString &page) {
         if (auto *preview = m_main.findChild<MainPreviewCommands *>())
@@ -31,7 +30,7 @@ MainAsciiArtCommands *MainAsciiArtCommands::install(HTMLfrm &main)
 
 QString MainAsciiArtCommands::pagePath() const
 {
-    return m_page->path();
+    return m_pagePath;
 }
 
 void MainAsciiArtCommands::Preview2chText()
@@ -43,18 +42,13 @@ void MainAsciiArtCommands::Preview2chText()
     const QString page = AsciiArtPage::page(m_main.MainText()->text(),
                                             haveTemplate ? std::optional(pageTemplate) : std::nullopt,
                                             QDateTime::currentDateTime(), common.GetUserName());
-    const QString folder = Folders::temporaryFolder();
-    const auto refuse = [this](const QString &what) {
+    // The page goes where the settings name the temporary page file.
+    const QString path = MainPreviewCommands::temporaryPagePath(m_main);
+    if (!TemporaryPage::writeFile(path, page)) {
         NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
-                        what + QStringLiteral(" が作成せきません"));
-    };
-    if (!Folders::ensureFolder(folder, true)) {
-        refuse(folder);
+                        path + QStringLiteral(" が作成せきません"));
         return;
     }
-    if (!m_page->write(page, folder)) {
-        refuse(m_page->path().isEmpty() ? folder : m_page->path());
-        return;
-    }
-    showPage(m_page->path());
+    m_pagePath = path;
+    showPage(m_pagePath);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
 
 class HTMLfrm;
-class TemporaryPage;
 
 // The ASCII-art document's page preview: the text as a bulletin-board post,
 // written to a temporary page and shown in the small browser.
@@ -28,5 +28,5 @@ public:
 
 private:
     HTMLfrm &m_main;
-    std::unique_ptr<TemporaryPage> m_page;
+    QString m_pagePath;
 };

@@ -12,10 +12,12 @@
 #include "MenuBitmaps.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
+#include "RecentDocuments.h"
 #include "SettingsFile.h"
 #include "SoundFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 MainDocumentHost::MainDocumentHost(HTMLfrm &window)
     : EditControlDocumentHost(window.MainText(), &window), m_window(window)
@@ -155,9 +157,9 @@ void MainDocumentHost::refreshFolderPane()
 
 void MainDocumentHost::addToRecentDocuments(const QString &path)
 {
-    // The desktop's recently-used list is left alone: the program keeps its
-    // own list of recent files.
-    Q_UNUSED(path);
+    // The desktop starts the editor again on the document as its launcher does.
+    const QString command = QStringLiteral("'%1' %u").arg(QCoreApplication::applicationFilePath());
+    RecentDocuments::add(path, QStringLiteral("Quorvo"), command);
 }
 
 bool MainDocumentHost::isSoundFile(const QString &path)

@@ -9,6 +9,7 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainPictureCommands.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
 #include "PreviewWindows.h"
@@ -21,9 +22,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-MainPreviewCommands::MainPreviewCommands(HTMLfrm &main)
-    : QObject(&main), m_main(main), m_page(std::make_unique<TemporaryPage>())
-{}
+MainPreviewCommands::MainPreviewCommands(HTMLfrm &main) : QObject(&main), m_main(main) {}
 
 MainPreviewCommands::~MainPreviewCommands() = default;
 
@@ -89,10 +88,16 @@ QWidget *MainPreviewCommands::view(const QString &file)
     return browser;
 }
 
-QString MainPreviewCommands::writeTemporaryPage(TemporaryPage &page)
+QString MainPreviewCommands::temporaryPagePath(HTMLfrm &main)
 {
-    if (page.write(m_main.MainText()->text()))
-        return page.path();
+    return MainSettingKeys(main.settings()).text("Path", "TempText");
+}
+
+QString MainPreviewCommands::writeTemporaryPage()
+{
+    const QString path = temporaryPagePath(m_main);
+    if (TemporaryPage::writeFile(path, m_main.MainText()->text()))
+        return path;
     NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral("指定された場所に一時ﾌｧｲﾙが作成できませんでした"));
     return QString();
@@ -100,7 +105,7 @@ QString MainPreviewCommands::writeTemporaryPage(TemporaryPage &page)
 
 void MainPreviewCommands::runTest()
 {
-    const QString page = writeTemporaryPage(*m_page);
+    const QString page = writeTemporaryPage();
     if (!page.isEmpty())
         ShellVerbs::open(page);
 }
@@ -138,13 +143,12 @@ void MainPreviewCommands::wysiwygSaved()
 
 void MainPreviewCommands::wysiwygTest()
 {
-    auto page = std::make_shared<TemporaryPage>();
-    const QString path = writeTemporaryPage(*page);
+    const QString path = writeTemporaryPage();
     if (!path.isEmpty())
-        openWysiwyg(path, page);
+        openWysiwyg(path);
 }
 
-QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage)
+QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
 {
     BusyPointer busy;
     // The engine stands in for the editing control of the original; its
@@ -165,8 +169,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page, std::shared_ptr<T
     QPointer<QWidget> toolbar1 = sQorv.DkgToolBar ? m_main.toolbar1() : nullptr;
     if (toolbar1)
         toolbar1->hide();
-    hooks.returned = [self, ownPage, toolbar1](bool) mutable {
-        ownPage.reset();
+    hooks.returned = [self, toolbar1](bool) {
         if (toolbar1)
             toolbar1->show();
         if (self) {

@@ -7,7 +7,6 @@
 
 class HTMLfrm;
 class PreviewWindows;
-class TemporaryPage;
 class QWidget;
 
 // The main window's preview commands: the small browser of the Tools menu,
@@ -30,9 +29,11 @@ public:
     QWidget *view(const QString &file);
     QWidget *miniBrowser() const { return m_browser; }
 
+    // The temporary page file that the settings name ([Path] TempText).
+    static QString temporaryPagePath(HTMLfrm &main);
     // Writes the editing box's text into the temporary page file; its path,
     // or "" after telling the user that it could not be written.
-    QString writeTemporaryPage(TemporaryPage &page);
+    QString writeTemporaryPage();
     // Opens the temporary page in the desktop's browser.
     void runTest();
     // The document's file to run, after the save question; "" when the run
@@ -45,10 +46,9 @@ public:
     // Opens the WYSIWYG window on a temporary page of the editing box's text.
     void wysiwygTest();
     // Opens the WYSIWYG window on the page file; the main window hides
-    // until the window closes. The page file goes with the window when
-    // ownPage is set. nullptr when the window could not be made (the user
-    // was told).
-    QWidget *openWysiwyg(const QString &page, std::shared_ptr<TemporaryPage> ownPage = {});
+    // until the window closes. nullptr when the window could not be made
+    // (the user was told).
+    QWidget *openWysiwyg(const QString &page);
 
 private:
     QWidget *openBrowser();
@@ -56,5 +56,4 @@ private:
 
     HTMLfrm &m_main;
     QPointer<QWidget> m_browser;
-    std::unique_ptr<TemporaryPage> m_page;
 };

@@ -8,7 +8,7 @@ namespace {
 bool writable(std::initializer_list<QString> texts)
 {
     for (const QString &text : texts) {
-        if (!ProfileFile::isWritableText(text))
+        if (!ProfileFile::readsBackAsItself(text))
             return false;
     }
     return true;
@@ -83,6 +83,11 @@ CandidateRegistration::Outcome CandidateRegistration::registerAttribute(Candidat
     const QString rowName = attributeRowName(name, option);
     if (!writable({rowName, explain}))
         return Outcome::Unwritable;
+    // The file tells the kinds apart by these prefixes alone.
+    if (option == AttributeOption::Attribute && rowName.startsWith(u"!!"))
+        return Outcome::KeywordPrefix;
+    if (option == AttributeOption::EventHandler && !rowName.startsWith(u"on"))
+        return Outcome::EventPrefix;
     QString kind = CandidateList::attributeKindText();
     if (option == AttributeOption::Keyword)
         kind = CandidateList::keywordKindText();

@@ -13,9 +13,12 @@ public:
     enum class Outcome
     {
         Registered,
-        Refused,   // a required text is empty
-        Mismatch,  // the default tag names another tag than the tag name
-        Unwritable // a text the list file cannot hold (line break, no CP932 form)
+        Refused,       // a required text is empty
+        Mismatch,      // the default tag names another tag than the tag name
+        Unwritable,    // a text the list file cannot hold as it is (line break,
+                       // no CP932 form, blanks at an end)
+        KeywordPrefix, // an attribute named "!!...", which reads back as a keyword
+        EventPrefix    // an event handler whose name does not start with "on"
     };
 
     // The option chosen for an attribute.

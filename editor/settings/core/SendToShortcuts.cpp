@@ -2,6 +2,7 @@
 
 #include "CommonShell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,22 +98,36 @@ SendToShortcuts::Outcome SendToShortcuts::apply(const std::vector<Row> &rows)
         if (!changed(row))
             continue;
         const QString path = shortcutPath(row);
-        bool done = false;
-        if (path.isEmpty()) {
-            done = false;
-        } else if (row.mark == wantedMark()) {
-            done = shell.CreateShortcut(row.target, row.folder, row.name);
-            if (done)
+        const QString shown = path.isEmpty() ? row.name : path;
+        if (row.mark == wantedMark()) {
+            // A desktop that never ran its file manager has no folder yet.
+            if (!path.isEmpty() && QDir().mkpath(row.folder) &&
+                shell.CreateShortcut(row.target, row.folder, row.name))
                 outcome.created.append(path);
-        } else {
-            // Only the link or file of that name goes; a folder is never removed.
-            const QFileInfo info(path);
-            done = !entryExists(path) || ((info.isSymLink() || info.isFile()) && QFile::remove(path));
-            if (done)
-                outcome.deleted.append(path);
+            else
+                outcome.failedToCreate.append(shown);
+            continue;
         }
-        if (!done)
-            outcome.failed.append(path.isEmpty() ? row.name : path);
+        // Only the link or file of that name goes; a folder is never removed.
+        const QFileInfo info(path);
+        if (!path.isEmpty() &&
+            (!entryExists(path) || ((info.isSymLink() || info.isFile()) && QFile::remove(path))))
+            outcome.deleted.append(path);
+        else
+            outcome.failedToDelete.append(shown);
     }
     return outcome;
+}
+
+QString SendToShortcuts::failureText(const Outcome &outcome)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList parts;
+    if (!outcome.failedToCreate.isEmpty())
+        parts << QStringLiteral("送るﾒﾆｭｰへｼｮｰﾄｶｯﾄを作成できませんでした%1%2")
+                     .arg(lineEnd, outcome.failedToCreate.join(lineEnd));
+    if (!outcome.failedToDelete.isEmpty())
+        parts << QStringLiteral("送るﾒﾆｭｰのｼｮｰﾄｶｯﾄを削除できませんでした%1%2")
+                     .arg(lineEnd, outcome.failedToDelete.join(lineEnd));
+    return parts.join(lineEnd + lineEnd);
 }

@@ -28,7 +28,9 @@ public:
     {
         QStringList created;
         QStringList deleted;
-        QStringList failed;
+        // The shortcuts (or names) that could not be made or removed.
+        QStringList failedToCreate;
+        QStringList failedToDelete;
     };
 
     static QString wantedMark();
@@ -47,8 +49,11 @@ public:
     // True when the mark differs from the one the row was built with.
     static bool changed(const Row &row) { return row.mark != row.loaded; }
 
-    // Creates or deletes the shortcut of every changed row.
+    // Creates or deletes the shortcut of every changed row; the Send To
+    // folder is made when it is missing.
     static Outcome apply(const std::vector<Row> &rows);
+    // The message that tells the user what failed; "" when nothing did.
+    static QString failureText(const Outcome &outcome);
 
     // The path of a row's shortcut; "" when the name would leave the folder
     // (empty, ".", "..", or holding "/").

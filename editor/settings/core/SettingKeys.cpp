@@ -57,7 +57,8 @@ std::vector<Key> buildTable()
         sw(s, "DHTML_ShowDetails", "0"),
         sw(s, "DragAndDropFileData", "1"),
         sw(s, "DragModeTrue", "1", State),
-        sw(s, "EofMark", "0"),
+        // The dialog shows what the editing box does: marks drawn.
+        sw(s, "EofMark", "1"),
         num(s, "EofMarkType", Kind::Integer, "0"),
         sw(s, "ExtIndex", "0"),
         num(s, "ExtIndexNo", Kind::Integer32, "1"),
@@ -68,8 +69,8 @@ std::vector<Key> buildTable()
         sw(s, "HintAnimation", "1"),
         num(s, "HTMLfrmLeft", Kind::Twips, "1000"),
         num(s, "HTMLfrmTop", Kind::Twips, "1000"),
-        num(s, "HTMLfrmWidth", Kind::Twips, "7500"),
-        num(s, "HTMLfrmHeight", Kind::Twips, "6500"),
+        num(s, "HTMLfrmWidth", Kind::Twips, "9500"),
+        num(s, "HTMLfrmHeight", Kind::Twips, "7200"),
         sw(s, "HtmlActOKorNO", "1"),
         sw(s, "htmlNAV", "1", State),
         sw(s, "htmlNAVkeyB", "0", State),
@@ -172,17 +173,11 @@ std::vector<Key> buildTable()
     keys.push_back(text("PrgReg", "PrgReg0", "/Delvox\" %PATH%", From::ProgramFolder));
     keys.push_back(text("PrgReg", "PrgReg1", "xdg-open %DIR%"));
     keys.push_back(text("PrgReg", "PrgReg2", "(なし)"));
-    // The window and the line-break marks start from other defaults than the
-    // settings dialog shows for them.
+    // A few readers pass other defaults than the settings dialog shows; each
+    // means the same to its reader.
     for (Key &key : keys) {
-        if (key.name == u"HTMLfrmWidth")
-            key.startDef = "9500";
-        else if (key.name == u"HTMLfrmHeight")
-            key.startDef = "7200";
-        else if (key.name == u"EofMark")
-            key.startDef = "1";
         // The opening picture is shown only when one was chosen.
-        else if (key.name == u"Picture")
+        if (key.name == u"Picture")
             key.startDef = "";
         // The menu leaves the third outside program empty; both mean none.
         else if (key.name == u"PrgReg2")

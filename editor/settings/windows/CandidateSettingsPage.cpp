@@ -142,7 +142,15 @@ void CandidateSettingsPage::registerClicked()
         return;
     case CandidateRegistration::Outcome::Unwritable:
         QMessageBox::warning(this, AppVersion::title(),
-                             QStringLiteral("改行や保存できない文字を含む項目は登録できません"));
+                             QStringLiteral("改行や保存できない文字、前後の空白を含む項目は登録できません"));
+        return;
+    case CandidateRegistration::Outcome::KeywordPrefix:
+        QMessageBox::warning(
+            this, AppVersion::title(),
+            QStringLiteral("!! で始まる名前は属性として登録できません (ｷｰﾜｰﾄﾞを選んで下さい)"));
+        return;
+    case CandidateRegistration::Outcome::EventPrefix:
+        QMessageBox::warning(this, AppVersion::title(), QStringLiteral("ｲﾍﾞﾝﾄ名は on で始めて下さい"));
         return;
     case CandidateRegistration::Outcome::Refused:
     case CandidateRegistration::Outcome::Registered:

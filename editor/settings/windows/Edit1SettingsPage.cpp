@@ -104,7 +104,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     buildFontGroup();
     addRecordCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
-                   &QorvState::TabASeT, true);
+                   &QorvState::TabASeT, "TabASeT", true);
     addCheckE(2);
     if (state().DkgToolBar) {
         // The floating tool bar is always shown.
@@ -123,13 +123,13 @@ void Edit1SettingsPage::buildListGroup()
     group->setObjectName(QStringLiteral("Frame14"));
     auto *inner = new QVBoxLayout(group);
     addRecordCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
-                   &QorvState::htmlNAV, true, inner);
+                   &QorvState::htmlNAV, "htmlNAV", true, inner);
     addCheckE(19, inner);
     m_keyboardLists = addRecordCheck(QStringLiteral("CheckE_22"),
                                      QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
-                                     &QorvState::htmlNAVkeyB, false, inner);
+                                     &QorvState::htmlNAVkeyB, "htmlNAVkeyB", false, inner);
     addRecordCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
-                   &QorvState::htmlNAVkeyB_AUTO, true, inner);
+                   &QorvState::htmlNAVkeyB_AUTO, "htmlNAVkeyB_AUTO", true, inner);
     addCheckE(25, inner);
 
     // The case choice stands in the gap of its label.
@@ -215,10 +215,17 @@ void Edit1SettingsPage::buildFontGroup()
         [this](const QString &text) { m_scheme->setCurrentIndex(m_scheme->findText(text)); }, std::nullopt,
         true, [&host](const QString &text) -> std::optional<QString> { return host.applyColorScheme(text); });
     connect(m_scheme, &QComboBox::currentIndexChanged, this, &Edit1SettingsPage::schemeChosen);
-    // The font goes to the editing box only; the main window stores it
-    // when it closes.
+    // The font goes to the editing box, and its name and size to the file
+    // as the main window stores them when it closes.
+    const SettingsFile &settings = file();
     bindRecord([&host] { return fontText(host.editorFont()); },
-               [&host](const QString &text) { host.setEditorFont(fontFromText(text)); },
+               [&host, &settings](const QString &text) {
+                   host.setEditorFont(fontFromText(text));
+                   const QFont taken = host.editorFont();
+                   settings.write("Setting", QStringLiteral("FontName"), taken.family());
+                   settings.write("Setting", QStringLiteral("FontSize"),
+                                  SettingValues::fontSizeText(taken.pointSizeF()));
+               },
                [this] { return fontText(sampleFont()); },
                [this](const QString &text) { showFont(fontFromText(text)); },
                QStringLiteral("ＭＳ ゴシック\n12\n0\n0"));

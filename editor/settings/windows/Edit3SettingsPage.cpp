@@ -52,7 +52,8 @@ Edit3SettingsPage::Edit3SettingsPage(const SettingsPages::Page &page, SettingsPa
     tabRow->addStretch();
     column()->addLayout(tabRow);
     bindRecord([&record] { return QString::number(record.TabSpaceCount); },
-               [&record](const QString &value) { record.TabSpaceCount = qint16(value.toInt()); },
+               alsoToFile([&record](const QString &value) { record.TabSpaceCount = qint16(value.toInt()); },
+                          "Setting", QStringLiteral("TabSpaceCount")),
                [this] { return QString::number(m_tabs->currentIndex()); },
                [this](const QString &text) {
                    bool ok = false;
@@ -64,26 +65,27 @@ Edit3SettingsPage::Edit3SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     m_switches[7] = fixedBox(addCheck(name(7), QString()));
     m_switches[6] = addRecordCheck(name(6), QStringLiteral("ﾃｷｽﾄのﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟを許可する"),
-                                   &QorvState::DragModeTrue, true);
+                                   &QorvState::DragModeTrue, "DragModeTrue", true);
     m_trapLabel =
         addLabel(QStringLiteral("Label24"), QStringLiteral("ﾄﾗｯﾌﾟする文字(改行・ｽﾍﾟｰｽ・ﾀﾌﾞは予約済み)："));
     m_trapLabel->setEnabled(false);
     m_trap = addText(QStringLiteral("txtTrp"));
     bindRecord([&record] { return record.TrpString; },
-               [&record](const QString &value) { record.TrpString = value; },
+               alsoToFile([&record](const QString &value) { record.TrpString = value; }, "Setting",
+                          QStringLiteral("TrpString")),
                [this] { return m_trap->text(); }, [this](const QString &text) { m_trap->setText(text); },
                MainSettings::defaultTrpString());
     m_switches[5] = addRecordCheck(name(5), QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ時に区切られたﾃｷｽﾄを選択する"),
-                                   &QorvState::TextTrp, true);
+                                   &QorvState::TextTrp, "TextTrp", true);
     m_switches[4] = fixedBox(addCheck(name(4), QStringLiteral("行数.ﾙｰﾗｰを表示する")));
     m_switches[3] = fixedBox(addCheck(name(3), QStringLiteral("ﾃｷｽﾄの行数.桁数を表示する")));
     m_switches[2] = addRecordCheck(name(2), QStringLiteral("ﾒﾆｭｰを選択したときｽﾃｰﾀｽﾊﾞｰにﾋﾝﾄを表示する"),
-                                   &QorvState::MenuHints, std::nullopt);
+                                   &QorvState::MenuHints, "MenuHints", std::nullopt);
     m_switches[1] =
-        addRecordCheck(name(1), QStringLiteral("ｶｰｿﾙ行に下線を表示する"), &QorvState::GLine, false);
+        addRecordCheck(name(1), QStringLiteral("ｶｰｿﾙ行に下線を表示する"), &QorvState::GLine, "GLine", false);
     m_switches[0] =
         addRecordCheck(name(0), QStringLiteral("編集領域で右ｸﾘｯｸした時 ｶｽﾀﾑﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰを表示する"),
-                       &QorvState::PopUpMen, true);
+                       &QorvState::PopUpMen, "PopUpMen", true);
     m_subclass = addCheckE(11);
     column()->addStretch();
 

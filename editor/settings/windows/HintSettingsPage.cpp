@@ -88,32 +88,41 @@ HintSettingsPage::HintSettingsPage(const SettingsPages::Page &page, SettingsPage
                          (library ? QStringLiteral("○ Rimcut.dll はｲﾝｽﾄｰﾙ済みです")
                                   : QStringLiteral("○ Rimcut.dll はｲﾝｽﾄｰﾙされていません")));
     m_apply->setEnabled(library);
+    // The preview is worked with only while the picture hint is applied.
+    connect(m_apply, &QCheckBox::toggled, m_preview, &QWidget::setEnabled);
 
     QorvState &record = state();
     bindRecord([&record] { return QString::number(record.IMGTint); },
-               [&record](const QString &v) { record.IMGTint = qint16(v.toInt()); }, checkGetter(m_apply),
+               alsoToFile([&record](const QString &v) { record.IMGTint = qint16(v.toInt()); }, "IMGTint",
+                          QStringLiteral("IMGTint")),
+               checkGetter(m_apply),
                [this, library](const QString &v) {
                    // Without the library the hint cannot be switched on.
                    m_apply->setChecked(library && v.toInt() == 1);
                },
                QStringLiteral("0"));
-    bindRecordNumber(&QorvState::IMGFontSize, m_size, QStringLiteral("9"));
-    bindRecordNumber(&QorvState::IMGWorp, m_worp, std::nullopt);
+    bindRecordNumber(&QorvState::IMGFontSize, "FontSize", m_size, QStringLiteral("9"));
+    bindRecordNumber(&QorvState::IMGWorp, "Worp", m_worp, std::nullopt);
     bindRecord([&record] { return QString::number(record.IMGFontStyle); },
-               [&record](const QString &v) { record.IMGFontStyle = qint16(v.toInt()); },
+               alsoToFile([&record](const QString &v) { record.IMGFontStyle = qint16(v.toInt()); }, "IMGTint",
+                          QStringLiteral("FontStyle")),
                [this] { return QString::number(m_style->currentIndex()); },
                [this](const QString &v) {
                    const int index = v.toInt();
                    m_style->setCurrentIndex(index >= 0 && index <= 3 ? index : 0);
                },
                QStringLiteral("0"));
-    bindRecord([&record] { return record.IMGPath; }, [&record](const QString &v) { record.IMGPath = v; },
-               [this] { return m_path->text(); }, [this](const QString &v) { m_path->setText(v); },
-               file().context().programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
+    bindRecord(
+        [&record] { return record.IMGPath; },
+        alsoToFile([&record](const QString &v) { record.IMGPath = v; }, "IMGTint", QStringLiteral("IMGPath")),
+        [this] { return m_path->text(); }, [this](const QString &v) { m_path->setText(v); },
+        file().context().programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
     bindRecord([&record] { return QStringLiteral("%1,%2").arg(record.IMGLeft).arg(record.IMGTop); },
-               [&record](const QString &v) {
+               [&record, &settings = file()](const QString &v) {
                    record.IMGLeft = qint16(v.section(u',', 0, 0).toInt());
                    record.IMGTop = qint16(v.section(u',', 1, 1).toInt());
+                   settings.write("IMGTint", QStringLiteral("LEFT"), QString::number(record.IMGLeft));
+                   settings.write("IMGTint", QStringLiteral("TOP"), QString::number(record.IMGTop));
                },
                [this] {
                    return QStringLiteral("%1,%2")
@@ -126,14 +135,15 @@ HintSettingsPage::HintSettingsPage(const SettingsPages::Page &page, SettingsPage
                std::nullopt);
 }
 
-void HintSettingsPage::bindRecordNumber(qint16 QorvState::*member, QComboBox *list,
+void HintSettingsPage::bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
                                         std::optional<QString> def)
 {
     QorvState &record = state();
     // The entry equal to the record's number is selected; another number
     // selects none.
     bindRecord([&record, member] { return QString::number(record.*member); },
-               [&record, member](const QString &v) { record.*member = qint16(v.toInt()); },
+               alsoToFile([&record, member](const QString &v) { record.*member = qint16(v.toInt()); },
+                          "IMGTint", QString::fromLatin1(key)),
                [list] { return list->currentText(); },
                [list](const QString &v) { list->setCurrentIndex(list->findText(v)); }, std::move(def));
 }
@@ -151,6 +161,11 @@ void HintSettingsPage::load()
     const QPoint stored = m_marker->pos();
     ShowHintPicture(m_path->text());
     m_marker->move(stored);
+}
+
+void HintSettingsPage::loadFinished()
+{
+    m_preview->setEnabled(m_apply->isChecked());
 }
 
 void HintSettingsPage::restoreDefaults()

@@ -23,6 +23,7 @@ public:
     HintSettingsPage(const SettingsPages::Page &page, SettingsPageContext &context);
 
     void load() override;
+    void loadFinished() override;
     void restoreDefaults() override;
 
     // Shows the character picture with the marker at 150, 300 twips; without
@@ -38,7 +39,8 @@ protected:
 private:
     void ImgHintPicSelectCommand_Click();
     void moveMarkerTwips(int left, int top);
-    void bindRecordNumber(qint16 QorvState::*member, QComboBox *list, std::optional<QString> def);
+    void bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
+                          std::optional<QString> def);
 
     ScrollPictureView *m_preview;
     QLabel *m_marker;

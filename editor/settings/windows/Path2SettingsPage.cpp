@@ -3,7 +3,6 @@
 #include "Folders.h"
 #include "SettingsPickers.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +49,9 @@ void Path2SettingsPage::load()
 {
     SettingsPage::load();
     const QString program = file().context().programFolder;
-    const QString iniName = QFileInfo(file().path()).completeBaseName().toUpper() + QStringLiteral(".INI");
+    // The settings file as the editor really names it.
     const QString texts[] = {program,
-                             program + u'/' + iniName,
+                             file().path(),
                              Folders::windowsFolder() + QStringLiteral("/Quorvo_TEMP_FileLog.INI"),
                              program + QStringLiteral("/DataFiles"),
                              program + QStringLiteral("/SlotSave"),

@@ -70,6 +70,17 @@ void SettingsPage::bindRecord(std::function<QString()> read, std::function<void(
         {std::move(read), std::move(write), std::move(get), std::move(set), std::move(def), QString()});
 }
 
+std::function<void(const QString &)> SettingsPage::alsoToFile(std::function<void(const QString &)> write,
+                                                              const char *section, const QString &name) const
+{
+    const SettingsFile &settings = m_context.file;
+    const SettingKeys::Key &key = SettingsFile::key(section, name);
+    return [write = std::move(write), &settings, &key](const QString &value) {
+        write(value);
+        settings.write(key, value);
+    };
+}
+
 void SettingsPage::place(QWidget *widget, QLayout *into)
 {
     (into ? into : m_column)->addWidget(widget);
@@ -137,7 +148,8 @@ QCheckBox *SettingsPage::addKeyCheck(const QString &objectName, const QString &c
 }
 
 QCheckBox *SettingsPage::addRecordCheck(const QString &objectName, const QString &caption,
-                                        qint16 QorvState::*member, std::optional<bool> def, QLayout *into)
+                                        qint16 QorvState::*member, const char *key, std::optional<bool> def,
+                                        QLayout *into)
 {
     QCheckBox *box = addCheck(objectName, caption, into);
     QorvState &record = state();
@@ -145,7 +157,8 @@ QCheckBox *SettingsPage::addRecordCheck(const QString &objectName, const QString
     if (def)
         defText = QString::number(*def ? 1 : 0);
     bindRecord([&record, member] { return QString::number(record.*member); },
-               [&record, member](const QString &value) { record.*member = qint16(value.toInt()); },
+               alsoToFile([&record, member](const QString &value) { record.*member = qint16(value.toInt()); },
+                          "Setting", QString::fromLatin1(key)),
                checkGetter(box), checkSetter(box), defText);
     return box;
 }

@@ -83,6 +83,11 @@ protected:
     // A control kept in the state record.
     void bindRecord(std::function<QString()> read, std::function<void(const QString &)> write, Getter get,
                     Setter set, std::optional<QString> def);
+    // A record writer that also writes the record's key of the settings file,
+    // so that a value changed with OK outlives a crash of the editor before
+    // the main window closes and stores its record.
+    std::function<void(const QString &)> alsoToFile(std::function<void(const QString &)> write,
+                                                    const char *section, const QString &name) const;
 
     // Controls added to the column (or to into) with their object names.
     QCheckBox *addCheck(const QString &objectName, const QString &caption, QLayout *into = nullptr);
@@ -93,9 +98,10 @@ protected:
     // stored text leaves the box as it is.
     QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, const char *section,
                            const QString &name, QLayout *into = nullptr);
-    // A check box kept in a 16-bit switch of the state record.
+    // A check box kept in a 16-bit switch of the state record and in the
+    // [Setting] key of that name.
     QCheckBox *addRecordCheck(const QString &objectName, const QString &caption, qint16 QorvState::*member,
-                              std::optional<bool> def, QLayout *into = nullptr);
+                              const char *key, std::optional<bool> def, QLayout *into = nullptr);
     // A text box kept in a key, shown and stored as it stands.
     QLineEdit *addKeyText(const QString &objectName, const char *section, const QString &name,
                           QLayout *into = nullptr);

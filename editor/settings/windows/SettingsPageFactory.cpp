@@ -1,15 +1,16 @@
 #include "SettingsPageFactory.h"
 
+#include "AttributeListSettingsPage.h"
 #include "Edit1SettingsPage.h"
 #include "Edit2SettingsPage.h"
 #include "Edit3SettingsPage.h"
-#include "Path1SettingsPage.h"
-#include "AttributeListSettingsPage.h"
 #include "HintSettingsPage.h"
+#include "Path1SettingsPage.h"
 #include "Path2SettingsPage.h"
 #include "ShortcutSettingsPage.h"
 #include "SusieSettingsPage.h"
 #include "TagListSettingsPage.h"
+#include "UnderConstructionSettingsPage.h"
 #include "ValueListSettingsPage.h"
 #include "WallSettingsPage.h"
 #include "WindowSettingsPage.h"
@@ -40,6 +41,7 @@ const std::map<QString, Maker> &makers()
         {QStringLiteral("WIN"), maker<WindowSettingsPage>()},
         {QStringLiteral("SUSIE"), maker<SusieSettingsPage>()},
         {QStringLiteral("SHCUT1"), maker<ShortcutSettingsPage>()},
+        {QStringLiteral("SHCUT2"), maker<UnderConstructionSettingsPage>()},
         {QStringLiteral("PageTAG"), maker<TagListSettingsPage>()},
         {QStringLiteral("PageKEY"), maker<AttributeListSettingsPage>()},
         {QStringLiteral("PageVAL"), maker<ValueListSettingsPage>()},

@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "CommonPaths.h"
 #include "Folders.h"
+#include "SettingsHost.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,7 +55,9 @@ void ShortcutSettingsPage::load()
 void ShortcutSettingsPage::store()
 {
     SettingsPage::store();
-    SendToShortcuts::apply(m_rows);
+    const QString failures = SendToShortcuts::failureText(SendToShortcuts::apply(m_rows));
+    if (!failures.isEmpty())
+        context().host.notice(SettingsHost::Notice::Exclamation, failures);
 }
 
 void ShortcutSettingsPage::restoreDefaults()

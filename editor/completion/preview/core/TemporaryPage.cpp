@@ -3,7 +3,10 @@
 #include "Folders.h"
 #include "PageText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 TemporaryPage::~TemporaryPage()
@@ -29,6 +32,18 @@ bool TemporaryPage::write(const QString &text, const QString &folder)
         return false;
     const QByteArray bytes = PageText::pageFileBytes(text);
     return file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool TemporaryPage::writeFile(const QString &path, const QString &text)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // A reader never sees half a page: the file is replaced in one step.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = PageText::pageFileBytes(text);
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 void TemporaryPage::remove()
