@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     // "/CI ": the picture converter alone; its closing ends the program.
     ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
-        return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
+        return IMGCFrm::createStandAlone(AppVersion::title(), sQorv.NawPath, sQorv.NawFileName);
     });
 
     ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);
