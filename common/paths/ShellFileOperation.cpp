@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +35,28 @@ bool isInside(const QString &target, const QFileInfo &source)
             return true;
     }
     return false;
+}
+
+// The user's own trash below the data folder, made when missing. Qt makes
+// only its last level, and without the levels above it would put "files"
+// and "info" into the current folder and move the item there.
+bool userTrashReady()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || QDir::isRelativePath(data))
+        return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    QStringList missing;
+    for (QString level = trash; !entryExists(level); level = QFileInfo(level).path())
+        missing.prepend(level);
+    // Every level made here is private, as the data folder and the trash
+    // must be.
+    const auto own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const QString &level : missing) {
+        if (!QDir().mkdir(level, own))
+            return false;
+    }
+    return QFileInfo(trash).isDir();
 }
 
 } // namespace
@@ -162,7 +185,7 @@ bool ShellFileOperation::removeItem(const QString &path, bool toTrash)
     if (!entryExists(path))
         return false;
     if (toTrash)
-        return QFile::moveToTrash(path);
+        return userTrashReady() && QFile::moveToTrash(path);
     if (isRealFolder(QFileInfo(path)))
         return QDir(path).removeRecursively();
     return ::unlink(QFile::encodeName(path).constData()) == 0;

@@ -15,9 +15,9 @@
 //   folders are created. An existing target file is replaced only with
 //   NoConfirmation; a replaced file is swapped in whole (temporary file, then
 //   rename). Folders are copied with everything in them.
-// - Delete: with AllowUndo the items go to the freedesktop trash, and an item
-//   that cannot be trashed is left alone (the call fails); without it they are
-//   deleted for good.
+// - Delete: with AllowUndo the items go to the freedesktop trash (the user's
+//   trash folder is made when missing), and an item that cannot be trashed is
+//   left alone (the call fails); without it they are deleted for good.
 // - Rename: one source and one target; an existing target is never replaced.
 // The run stops at the first item that fails.
 class ShellFileOperation

@@ -1,7 +1,6 @@
 #include "DovrelInstance.h"
 #include "DovrelSetFrm.h"
-#include "FontSubstitutions.h"
-#include "IconTheme.h"
+#include "ProgramSetup.h"
 #include "QvVersionMarker.h"
 #include "SettingsFile.h"
 
@@ -13,9 +12,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "ﾕｰｻﾞｰｵｰﾄ
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("SDovrel"));
-    FontSubstitutions::install();
-    IconTheme::install();
+    ProgramSetup::apply(QStringLiteral("SDovrel"));
 
     DovrelInstance instance;
     if (instance.anotherRuns()) {

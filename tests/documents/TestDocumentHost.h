@@ -81,6 +81,7 @@ public:
         associated.append(p);
         return associatedOpens;
     }
+    QString soundFileRefusal(const QString &) override { return soundRefusal; }
 
     // The last message box's text, "" when none was shown.
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
@@ -107,6 +108,8 @@ public:
     QStringList associated;
     // What the desktop answers when a file is handed to its program.
     bool associatedOpens = true;
+    // Why the player refuses every file.
+    QString soundRefusal;
 
 private:
     std::unique_ptr<EditControl> m_boxOwner;

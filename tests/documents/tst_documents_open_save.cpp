@@ -228,13 +228,18 @@ void TestDocumentsOpenSave::notTextAsksForAssociatedProgram_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("refusal"); // why the player refuses the file
     QTest::addColumn<QString>("log");
-    QTest::newRow("ctrl-z, ok") << QByteArray("ab\x1a") << MessageAnswer::Ok << true
+    QTest::newRow("ctrl-z, ok") << QByteArray("ab\x1a") << MessageAnswer::Ok << true << QString()
                                 << QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
-    QTest::newRow("nul, cancel") << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel << true
+    QTest::newRow("nul, cancel") << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel << true << QString()
                                  << QStringLiteral("『Quorvo』では開けません");
-    QTest::newRow("ok, but nothing opens it") << QByteArray("ab\x1a") << MessageAnswer::Ok << false
-                                              << QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
+    QTest::newRow("ok, but nothing opens it")
+        << QByteArray("ab\x1a") << MessageAnswer::Ok << false << QString()
+        << QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
+    QTest::newRow("sound file the player refuses")
+        << QByteArray("ab\0cd", 5) << MessageAnswer::Cancel << true
+        << QStringLiteral("WAVE ﾌｧｲﾙが途中で切れています") << QStringLiteral("『Quorvo』では開けません");
 }
 
 void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
@@ -242,14 +247,18 @@ void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
     QFETCH(QByteArray, bytes);
     QFETCH(MessageAnswer, answer);
     QFETCH(bool, desktopOpens);
+    QFETCH(QString, refusal);
     QFETCH(QString, log);
     const QString path = m_folder->write("data.xyz", bytes);
     m_host->answers = {answer};
     m_host->associatedOpens = desktopOpens;
+    m_host->soundRefusal = refusal;
     QVERIFY(!m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->messages.size(), desktopOpens ? 1 : 2);
     QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
-    QVERIFY(m_host->messages[0].text.startsWith(QStringLiteral("不明な理由でﾌｧｲﾙが開けません")));
+    const QString reason = refusal.isEmpty() ? QStringLiteral("不明な理由でﾌｧｲﾙが開けません") : refusal;
+    QVERIFY(m_host->messages[0].text.startsWith(reason + QStringLiteral("\r\n\r\n")));
+    QVERIFY(m_host->messages[0].text.endsWith(QStringLiteral("ﾌｧｲﾙを関連付けて開きますか")));
     if (!desktopOpens)
         QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした")));
     QCOMPARE(m_host->associated, answer == MessageAnswer::Ok ? QStringList{path} : QStringList());

@@ -143,6 +143,40 @@ private slots:
         QCOMPARE(get(m_home.filePath(QStringLiteral("data/Trash/files/trash-me.txt"))), QByteArray("t"));
     }
 
+    // Without the user's data folder the trash is made first; where it cannot
+    // be made the file stays. Either way nothing lands in the current folder.
+    void deleteToTrashWithoutDataFolder_data()
+    {
+        QTest::addColumn<QString>("data"); // below the private home
+        QTest::addColumn<bool>("trashed");
+        QTest::newRow("missing") << QStringLiteral("fresh/.local/share") << true;
+        QTest::newRow("blocked by a file") << QStringLiteral("plain-file/share") << false;
+    }
+    void deleteToTrashWithoutDataFolder()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, trashed);
+        put(m_home.filePath(QStringLiteral("plain-file")), "not a folder");
+        put(at("page.htm"), "p");
+        const QDir current(at("current"));
+        QVERIFY(current.mkpath(QStringLiteral(".")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_home.filePath(data).toUtf8());
+        const bool done = m_c.FileEdit(0, kDelete, list({at("page.htm")}), QString(), 0x40);
+        qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(QDir::setCurrent(before));
+
+        QCOMPARE(done, trashed);
+        QCOMPARE(current.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QFileInfo::exists(at("page.htm")), !trashed);
+        if (trashed) {
+            QCOMPARE(get(m_home.filePath(data + QStringLiteral("/Trash/files/page.htm"))), QByteArray("p"));
+            QCOMPARE(QFileInfo(m_home.filePath(data)).permissions() & 0x0077, QFile::Permissions());
+        }
+    }
+
     void refusesNonsense()
     {
         put(at("a"), "a");

@@ -81,7 +81,7 @@ private slots:
         settings.format = format == 0 ? Plan::Format::Jpeg : Plan::Format::Png;
         const auto entries = Plan::plan({QStringLiteral("/in/a.b.bmp")}, settings);
         QCOMPARE(entries.at(0).target, target);
-        QVERIFY(!entries.at(0).wouldOverwriteSource);
+        QVERIFY(!entries.at(0).targetTaken);
     }
 
     void refusesNumbersOutOfRange_data()
@@ -110,15 +110,41 @@ private slots:
         QVERIFY(Plan::refusal(settings, count).isEmpty());
     }
 
-    void neverOverwritesASource()
+    // A target is written once: never over a source of the run, never over
+    // what an earlier entry wrote.
+    void aTargetIsTakenOnce_data()
     {
+        QTest::addColumn<QStringList>("sources"); // "<work>" stands for the output folder
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<QList<bool>>("taken");
+        QTest::newRow("own source") << QStringList{QStringLiteral("<work>/pic.bmp"),
+                                                   QStringLiteral("/elsewhere/other.bmp")}
+                                    << false << QList<bool>{true, false};
+        QTest::newRow("same name in another letter case")
+            << QStringList{QStringLiteral("/in/a.bmp"), QStringLiteral("/in/a.BMP"),
+                           QStringLiteral("/in/b.bmp")}
+            << false << QList<bool>{false, true, false};
+        QTest::newRow("same name in another folder")
+            << QStringList{QStringLiteral("/x/a.bmp"), QStringLiteral("/y/a.bmp")} << false
+            << QList<bool>{false, true};
+        QTest::newRow("serial names") << QStringList{QStringLiteral("/x/a.bmp"), QStringLiteral("/y/a.bmp")}
+                                      << true << QList<bool>{false, false};
+    }
+    void aTargetIsTakenOnce()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(bool, serial);
+        QFETCH(QList<bool>, taken);
         Plan::Settings settings;
         settings.outputFolder = m_work.path();
         settings.extension = QStringLiteral("bmp");
-        const QString own = m_work.filePath(QStringLiteral("pic.bmp"));
-        const auto entries = Plan::plan({own, QStringLiteral("/elsewhere/other.bmp")}, settings);
-        QVERIFY(entries[0].wouldOverwriteSource);
-        QVERIFY(!entries[1].wouldOverwriteSource);
+        settings.serial = serial;
+        sources.replaceInStrings(QStringLiteral("<work>"), m_work.path());
+        const auto entries = Plan::plan(sources, settings);
+        QList<bool> got;
+        for (const Plan::Entry &entry : entries)
+            got << entry.targetTaken;
+        QCOMPARE(got, taken);
     }
 
     void runReportsInListOrder()
@@ -172,6 +198,33 @@ private slots:
         QCOMPARE(done.size(), 1);
         QCOMPARE(done.at(0).at(1).toBool(), false);
         QCOMPARE(readAll(source), before);
+    }
+
+    void caseTwinIsSkippedAndLoggedAsFailure()
+    {
+        const QString in = folder(QStringLiteral("twins"));
+        QStringList sources;
+        for (const auto &[name, colour] : {std::pair{"a.bmp", Qt::red}, std::pair{"a.BMP", Qt::green}}) {
+            QImage image(4, 4, QImage::Format_RGB32);
+            image.fill(colour);
+            sources << in + QLatin1Char('/') + QLatin1String(name);
+            QVERIFY(image.save(sources.last(), "BMP"));
+        }
+        Plan::Settings settings;
+        settings.outputFolder = folder(QStringLiteral("twins-out"));
+        settings.format = Plan::Format::Png;
+        BatchRunner runner(2);
+        QSignalSpy done(&runner, &BatchRunner::entryDone);
+        QSignalSpy finished(&runner, &BatchRunner::finished);
+        QVERIFY(
+            runner.start(Plan::plan(sources, settings), BatchRunner::Options{Plan::Format::Png, 80, false}));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(done.size(), 2);
+        QCOMPARE(done.at(0).at(1).toBool(), true);
+        QCOMPARE(done.at(1).at(1).toBool(), false);
+        QImage back;
+        QVERIFY(back.load(settings.outputFolder + QStringLiteral("/a.png")));
+        QCOMPARE(back.pixel(0, 0), QColor(Qt::red).rgb());
     }
 
     void cancelStopsAfterThePicturesUnderWay()

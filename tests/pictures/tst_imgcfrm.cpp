@@ -19,6 +19,8 @@
 
 namespace {
 
+const QString Title = QStringLiteral("Quorvel");
+
 struct Notices
 {
     QStringList titles;
@@ -58,7 +60,7 @@ private slots:
 
     void loadsWithDefaults()
     {
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         QCOMPARE(window.windowTitle(), QStringLiteral("ｲﾒｰｼﾞ変換"));
         QCOMPARE(window.ConvertState(), qint16(-999));
         QCOMPARE(window.PathLabel->text(), QStringLiteral("IMG Path : \"") + m_in + QLatin1Char('"'));
@@ -91,7 +93,7 @@ private slots:
         put(QStringLiteral("PngC"), png);
         put(QStringLiteral("JpegC"), jpeg);
         put(QStringLiteral("PNG_I"), QStringLiteral("1"));
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         QCOMPARE(window.OptChangeIMG[0]->isChecked(), chosen == 0);
         QCOMPARE(window.OptChangeIMG[1]->isChecked(), chosen == 1);
         if (chosen == 1) {
@@ -106,7 +108,7 @@ private slots:
 
     void eachFormatKeepsItsOwnFlag()
     {
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         window.TextEXT->setText(QStringLiteral("jpeg"));
         window.ConvChk->click();
         window.OptChangeIMG[1]->click();
@@ -164,7 +166,8 @@ private slots:
         if (shown == u"<table>")
             shown = SettingKeys::defaultValue(SettingsFile::key("IMGC", key), file.context());
         shown.replace(QStringLiteral("<in>"), m_in);
-        IMGCFrm window(opensOnFolder ? m_in : m_work.filePath(QStringLiteral("none")), QString(), false);
+        IMGCFrm window(Title, opensOnFolder ? m_in : m_work.filePath(QStringLiteral("none")), QString(),
+                       false);
         QCOMPARE(this->shown(window, key), shown);
         window.Command5->click();
     }
@@ -180,7 +183,7 @@ private slots:
     {
         QFETCH(QString, key);
         QCOMPARE(SettingsFile::key("IMGC", key).name, key);
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         window.Command5->click();
         QVERIFY2(fileBytes().contains("\r\n" + key.toLatin1() + '='), fileBytes().constData());
         QVERIFY(!fileBytes().contains("IntoPath"));
@@ -188,7 +191,7 @@ private slots:
 
     void addingListsEachPathOnce()
     {
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         window.Command2[0]->click();
         QCOMPARE(window.List1->topLevelItemCount(), 0);
         window.Command2[1]->click();
@@ -213,7 +216,7 @@ private slots:
 
     void standAloneSelectsTheHandedFile()
     {
-        IMGCFrm window(m_in, m_in + QStringLiteral("/c.bmp"), true);
+        IMGCFrm window(Title, m_in, m_in + QStringLiteral("/c.bmp"), true);
         QSignalSpy unloaded(&window, &IMGCFrm::unloaded);
         const auto selected = window.File1->selectedItems();
         QCOMPARE(selected.size(), 1);
@@ -228,7 +231,7 @@ private slots:
     void runConvertsTheListIntoANewFolder()
     {
         const QString out = m_work.filePath(QStringLiteral("new/sub"));
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         Notices &notices = record(window);
         window.CheRenV->setChecked(true);
         window.TextMae->setText(QStringLiteral("img_"));
@@ -249,8 +252,8 @@ private slots:
         QVERIFY(window.Command4->isVisible());
         QVERIFY(!window.FrmSyori->isVisible());
         QCOMPARE(window.List2->count(), 3);
-        QVERIFY(window.List2->item(0)->text().endsWith(QStringLiteral("/sub/img_003.jpg [変換成功]")));
-        QVERIFY(window.List2->item(2)->text().endsWith(QStringLiteral("/sub/img_001.jpg [変換成功]")));
+        QVERIFY(window.List2->item(0)->text().endsWith(QStringLiteral("/sub/img_001.jpg [変換成功]")));
+        QVERIFY(window.List2->item(2)->text().endsWith(QStringLiteral("/sub/img_003.jpg [変換成功]")));
         QVERIFY(QFile::exists(out + QStringLiteral("/img_002.jpg")));
         QCOMPARE(get(QStringLiteral("IntoPath")), out);
         QVERIFY(fileBytes().contains("\r\nIntoPath="));
@@ -275,7 +278,7 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, start);
         QFETCH(QString, message);
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         Notices &notices = record(window);
         window.CheRenV->setChecked(true);
         window.TextNaka->setText(start);
@@ -295,7 +298,7 @@ private slots:
 
     void emptyListRunsNothing()
     {
-        IMGCFrm window(m_in, QString(), false);
+        IMGCFrm window(Title, m_in, QString(), false);
         Notices &notices = record(window);
         window.TextNaka->setText(QStringLiteral("abc"));
         window.Command4->click();

@@ -1,9 +1,13 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
+#include "AppVersion.h"
 #include "ClassArchiver.h"
 #include "ClassMain.h"
 #include "Commands.h"
@@ -26,7 +30,7 @@ private slots:
     void initTestCase()
     {
         ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
-            return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
+            return IMGCFrm::createStandAlone(AppVersion::title(), sQorv.NawPath, sQorv.NawFileName);
         });
     }
 
@@ -93,6 +97,29 @@ private slots:
             QCOMPARE(title, QStringLiteral("Quorvel のﾊﾞｰｼﾞｮﾝ情報"));
         if (id == CommandId::FolderBmpToJpeg)
             QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->folderPane()->folder());
+    }
+
+    // The converter's message boxes carry the title of the editor's other
+    // windows.
+    void converterMessagesCarryTheEditorsTitle()
+    {
+        Editor editor("[Setting]\r\nTopWinShow=0\r\n");
+        QStringList titles;
+        QTimer::singleShot(0, [&titles] {
+            auto *converter = qobject_cast<IMGCFrm *>(QApplication::activeModalWidget());
+            if (!converter)
+                return;
+            converter->notify = [&titles](IMGCFrm::Notice, const QString &title, const QString &) {
+                titles << title;
+            };
+            new QTreeWidgetItem(converter->List1, {QStringLiteral("x"), QStringLiteral("/nowhere/x.bmp")});
+            converter->CheRenV->setChecked(true);
+            converter->TextNaka->setText(QStringLiteral("40000"));
+            converter->Command4->click();
+            converter->close();
+        });
+        QVERIFY(editor->commands().run(CommandId::ImageConvert));
+        QCOMPARE(titles, QStringList{AppVersion::title()});
     }
 
     // The main window hands the archive back-end's answers to the version window.

@@ -39,22 +39,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("playable");
+        QTest::addColumn<QString>("refusal");
         const QByteArray mp3 = readAll(carried(QStringLiteral("vbr.mp3")));
-        QTest::newRow("mp3") << "a.mp3" << mp3 << true;
-        QTest::newRow("upper-case wav") << "b.WAV" << wave(1, 8000, 8, 0.5) << true;
-        QTest::newRow("mp3 under another name") << "c.bin" << mp3 << false;
-        QTest::newRow("broken mp3") << "d.mp3" << QByteArray(3000, '\x01') << false;
-        QTest::newRow("broken wav") << "e.wav" << QByteArray("RIFF\0\0\0\0WAVEjunk", 16) << false;
+        QByteArray floating = wave(1, 8000, 32, 0.5);
+        floating[20] = 3; // the format tag: floating point
+        QTest::newRow("mp3") << "a.mp3" << mp3 << true << QString();
+        QTest::newRow("upper-case wav") << "b.WAV" << wave(1, 8000, 8, 0.5) << true << QString();
+        QTest::newRow("mp3 under another name") << "c.bin" << mp3 << false << QString();
+        QTest::newRow("broken mp3") << "d.mp3" << QByteArray(3000, '\x01') << false
+                                    << QStringLiteral("MPEG ｵｰﾃﾞｨｵとして読めるﾌﾚｰﾑがありません");
+        QTest::newRow("broken wav") << "e.wav" << QByteArray("RIFF\0\0\0\0WAVEjunk", 16) << false
+                                    << QStringLiteral("WAVE ﾌｧｲﾙが途中で切れています");
+        QTest::newRow("empty mp3") << "f.mp3" << QByteArray() << false << QStringLiteral("ﾌｧｲﾙが空です");
+        QTest::newRow("wav without format")
+            << "g.wav" << QByteArray("RIFF\x04\0\0\0WAVE", 12) + "data" + le32(4) + "abcd" << false
+            << QStringLiteral("WAVE ﾌｧｲﾙに形式情報 (fmt ﾁｬﾝｸ) がありません");
+        QTest::newRow("floating-point wav")
+            << "h.wav" << floating << false
+            << QStringLiteral("PCM 以外の WAVE ﾌｧｲﾙ (MP3, 浮動小数点, ADPCM など) は再生できません");
     }
     void playable()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, playable);
+        QFETCH(QString, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QVERIFY(write(path, bytes));
         QCOMPARE(SoundFiles::isPlayable(path), playable);
+        QCOMPARE(SoundFiles::refusal(path), refusal);
     }
 
     void openedDocumentGoesToThePlayer()

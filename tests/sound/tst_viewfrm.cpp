@@ -335,6 +335,8 @@ private slots:
         QCOMPARE(w->Shape1()->geometry(), w->Image1()->geometry());
     }
 
+    // A broken sound file is tried as a picture; when it is none either,
+    // the preview page says why it does not play.
     void brokenSoundIsTriedAsPicture()
     {
         const QString path = dir.filePath(QStringLiteral("broken.mp3"));
@@ -345,6 +347,12 @@ private slots:
         QVERIFY(!w->ExtFrame(1)->isVisible());
         QVERIFY(!w->MPEGCommand(0)->isEnabled());
         QCOMPARE(w->windowTitle(), QStringLiteral("ﾌｧｲﾙ情報"));
+        QVERIFY(w->RefusalLabel()->isVisible());
+        QCOMPARE(w->RefusalLabel()->text(), QStringLiteral("MPEG ｵｰﾃﾞｨｵとして読めるﾌﾚｰﾑがありません"));
+
+        w->setViewPath(carried(QStringLiteral("cbr.mp3")));
+        QVERIFY(w->ExtFrame(1)->isVisible());
+        QVERIFY(!w->RefusalLabel()->isVisible());
     }
 
     void withoutTheLibrary()

@@ -17,6 +17,7 @@
 #include "Folders.h"
 #include "frmPicShow.h"
 #include "frmSearch.h"
+#include "ItemLineLabel.h"
 #include "mMain.h"
 #include "PcxEncoder.h"
 #include "ScrollPictureView.h"
@@ -60,6 +61,12 @@ private slots:
         text.close();
         m_empty = m_work.filePath(QStringLiteral("empty"));
         QDir().mkpath(m_empty);
+        m_long = m_work.filePath(QStringLiteral("a folder whose name is long enough to fill the item line ")
+                                     .repeated(2)
+                                     .trimmed());
+        QDir().mkpath(m_long);
+        QVERIFY(QFile::copy(m_pics + QStringLiteral("/A.bmp"), m_long + QStringLiteral("/A.bmp")));
+        QVERIFY(QFile::copy(m_pics + QStringLiteral("/d.txt"), m_long + QStringLiteral("/d.txt")));
     }
 
     void init()
@@ -107,6 +114,77 @@ private slots:
         QCOMPARE(w.list().index(), 3);
         w.button(QStringLiteral("Down"))->trigger();
         QCOMPARE(w.list().index(), 2);
+    }
+
+    // At the default size the tool bar leaves the item line most of the
+    // frame, and a line too long for it loses the middle of its path, never
+    // the position or what follows the path.
+    void itemLineFitsAtTheDefaultSize_data()
+    {
+        QTest::addColumn<QString>("file"); // "<pics>" and "<long>" stand for the folders
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("picture") << QStringLiteral("<pics>/A.bmp") << QStringLiteral(" - 5Pixel x 3Pixel");
+        QTest::newRow("picture in a long folder")
+            << QStringLiteral("<long>/A.bmp") << QStringLiteral(" - 5Pixel x 3Pixel");
+        QTest::newRow("file no reader takes, long folder")
+            << QStringLiteral("<long>/d.txt") << QStringLiteral(" - 未対応形式");
+    }
+    void itemLineFitsAtTheDefaultSize()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, tail);
+        file.replace(QStringLiteral("<pics>"), m_pics).replace(QStringLiteral("<long>"), m_long);
+        mMain start;
+        QVERIFY(start.Main({file}));
+        frmPicShow &w = *start.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), QSize(9500 / 15, 7200 / 15));
+        QVERIFY(w.itemLine().endsWith(tail));
+        QVERIFY(w.itemLine().contains(file));
+        QLabel *label = w.ItemLabel;
+        QVERIFY2(label->width() >= w.FrameTool->width() / 2, qPrintable(QString::number(label->width())));
+        const QString shown = label->text();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                 qPrintable(shown));
+        QVERIFY(
+            shown.startsWith(w.itemLine().section(QStringLiteral(" ： "), 0, 0) + QStringLiteral(" ： /")));
+        QVERIFY(shown.endsWith(tail));
+        QCOMPARE(label->toolTip(), shown == w.itemLine() ? QString() : w.itemLine());
+    }
+
+    // A file of a kind a reader takes that does not decode is an error the
+    // user is told of; a file no reader takes only says so in the item line.
+    void undecodablePictureIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line"); // "<path>" stands for the file's path
+        QTest::addColumn<QString>("status");
+        QTest::newRow("damaged JPEG") << QStringLiteral("broken.jpg") << QStringLiteral("< ERROR >")
+                                      << QStringLiteral("ﾌｧｲﾙ読み込み中にｴﾗｰが発生しました");
+        QTest::newRow("damaged plug-in picture")
+            << QStringLiteral("broken.pcx") << QStringLiteral("< ERROR >")
+            << QStringLiteral("ﾌｧｲﾙ読み込み中にｴﾗｰが発生しました");
+        QTest::newRow("no reader") << QStringLiteral("broken.xyz")
+                                   << QStringLiteral("1/1 ： <path> - 未対応形式") << QString();
+    }
+    void undecodablePictureIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        QFETCH(QString, status);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, 'x'));
+        file.close();
+        ClassSusie susie;
+        susie.setLoadDirectory(m_program->filePath(QStringLiteral("Plug-in")));
+        frmPicShow w(susie);
+        QString message;
+        QVERIFY(w.Preset(path, message));
+        QCOMPARE(w.itemLine(), QString(line).replace(QStringLiteral("<path>"), path));
+        QCOMPARE(w.statusText(), status);
     }
 
     void aFileMakesItCurrent_data()
@@ -359,6 +437,31 @@ private slots:
                  QStringLiteral("3/4 ： ") + m_pics + QStringLiteral("/c.jpg - 6Pixel x 6Pixel"));
     }
 
+    // The jump list opens with no entry chosen, so Enter does not jump
+    // until the user picks one.
+    void jumpListOpensWithNothingChosen()
+    {
+        QList<int> jumps;
+        frmSearch search([&jumps](int index) { jumps << index; });
+        search.Preset(QStringLiteral("/p"), {QStringLiteral("/p/a.jpg"), QStringLiteral("/p/b.jpg")});
+        search.show();
+        search.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&search));
+        QTRY_VERIFY(search.List1->hasFocus());
+        QCOMPARE(search.Text1->text(), QString());
+        QVERIFY(!search.Command1->isEnabled());
+        QTest::keyClick(search.List1, Qt::Key_Return);
+        QVERIFY(jumps.isEmpty());
+        QVERIFY(search.isVisible());
+
+        QTest::keyClick(search.List1, Qt::Key_Down);
+        QCOMPARE(search.Text1->text(), QStringLiteral("1"));
+        QVERIFY(search.Command1->isEnabled());
+        QTest::keyClick(search.List1, Qt::Key_Return);
+        QCOMPARE(jumps, QList<int>{0});
+        QVERIFY(!search.isVisible());
+    }
+
     void jumpList()
     {
         QList<int> jumps;
@@ -410,6 +513,7 @@ private:
     QString m_documents;
     QString m_pics;
     QString m_empty;
+    QString m_long;
     QStringList m_errors;
 };
 

@@ -1,6 +1,5 @@
-#include "FontSubstitutions.h"
-#include "IconTheme.h"
 #include "mMain.h"
+#include "ProgramSetup.h"
 #include "QvVersionMarker.h"
 
 #include <QApplication>
@@ -10,9 +9,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "Picture viewer", "Kestro
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrow"));
-    FontSubstitutions::install();
-    IconTheme::install();
+    ProgramSetup::apply(QStringLiteral("Kestrow"));
     mMain start;
     if (!start.Main(app.arguments().mid(1)))
         return 1;

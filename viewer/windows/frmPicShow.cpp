@@ -3,9 +3,11 @@
 #include "BusyPointer.h"
 #include "ClassCommonDialogFolder.h"
 #include "ClassSusie.h"
+#include "CommonPaths.h"
 #include "CommonSettings.h"
 #include "frmBar.h"
 #include "frmSearch.h"
+#include "ItemLineLabel.h"
 #include "ScrollPictureView.h"
 #include "VbRuntime.h"
 #include "ViewerDirectoryTree.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -41,18 +44,31 @@ frmPicShow::frmPicShow(ClassSusie &susie, QWidget *parent) : QMainWindow(parent)
     setCentralWidget(client);
     FrameTool = new QWidget(client);
     Toolbar1 = new QToolBar(FrameTool);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const std::array<std::pair<const char *, const char *>, 7> buttons{{{"Down", "go-previous"},
-                                                                        {"Up", "go-next"},
-                                                                        {"Quit", "application-exit"},
-                                                                        {"Dir", "folder"},
-                                                                        {"Susie", "preferences-system"},
-                                                                        {"Search", "edit-find"},
-                                                                        {"Ver", "help-about"}}};
-    for (const auto &[key, icon] : buttons) {
-        QAction *action =
-            Toolbar1->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromLatin1(key));
-        action->setObjectName(QString::fromLatin1(key));
+    // Small pictures without captions leave the item line its room; the
+    // keys are the buttons' tool tips.
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const int iconSide = Toolbar1->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, Toolbar1);
+    Toolbar1->setIconSize(QSize(iconSide, iconSide));
+    // The theme's pictures, or the style's own where the theme has none, so
+    // that no button falls back to its caption.
+    struct Button
+    {
+        const char *key;
+        const char *themeIcon;
+        QStyle::StandardPixmap styleIcon;
+    };
+    const std::array<Button, 7> buttons{{{"Down", "go-previous", QStyle::SP_ArrowBack},
+                                         {"Up", "go-next", QStyle::SP_ArrowForward},
+                                         {"Quit", "application-exit", QStyle::SP_DialogCloseButton},
+                                         {"Dir", "folder", QStyle::SP_DirIcon},
+                                         {"Susie", "preferences-system", QStyle::SP_DriveHDIcon},
+                                         {"Search", "edit-find", QStyle::SP_FileDialogContentsView},
+                                         {"Ver", "help-about", QStyle::SP_MessageBoxInformation}}};
+    for (const Button &b : buttons) {
+        const QIcon icon =
+            QIcon::fromTheme(QString::fromLatin1(b.themeIcon), style()->standardIcon(b.styleIcon));
+        QAction *action = Toolbar1->addAction(icon, QString::fromLatin1(b.key));
+        action->setObjectName(QString::fromLatin1(b.key));
     }
     button(QStringLiteral("Dir"))->setCheckable(true);
     connect(button(QStringLiteral("Up")), &QAction::triggered, this, [this] { MovePicture(true); });
@@ -64,11 +80,10 @@ frmPicShow::frmPicShow(ClassSusie &susie, QWidget *parent) : QMainWindow(parent)
             [this] { showJumpList(m_list.folder(), m_list.files()); });
     connect(button(QStringLiteral("Ver")), &QAction::triggered, this, &frmPicShow::ShowVersion);
     Label1 = new QLabel(QStringLiteral("Item："), FrameTool);
-    ItemLabel = new QLabel(FrameTool);
-    ItemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long path is cut at the window's edge instead of pushing the
+    // A long path is shortened in the middle instead of pushing the
     // buttons into the tool bar's overflow menu.
-    ItemLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ItemLabel = new ItemLineLabel(FrameTool);
+    ItemLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Toolbar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *frame = new QHBoxLayout(FrameTool);
     frame->setContentsMargins(2, 2, 2, 2);
@@ -110,7 +125,7 @@ QAction *frmPicShow::button(const QString &key) const
 
 QString frmPicShow::itemLine() const
 {
-    return ItemLabel->text();
+    return ItemLabel->line();
 }
 
 QString frmPicShow::statusText() const
@@ -126,13 +141,13 @@ void frmPicShow::setStatus(const QString &text)
 void frmPicShow::ClearList()
 {
     m_list.clear();
-    ItemLabel->setText(QStringLiteral("---"));
+    ItemLabel->setLine(QStringLiteral("---"));
     ScrollPictureView1->setPicture(QImage());
 }
 
 bool frmPicShow::Preset(const QString &sDir, QString &ErrMsg)
 {
-    ItemLabel->clear();
+    ItemLabel->setLine(QString());
     ClearList();
     const bool loaded =
         m_list.load(sDir, ErrMsg, [this](QStringList &files) { return frmBar::Sort(files, this); });
@@ -148,17 +163,26 @@ bool frmPicShow::ShowPicture()
 {
     if (m_list.isEmpty()) {
         ScrollPictureView1->setPicture(QImage());
-        ItemLabel->setText(QStringLiteral("---"));
+        ItemLabel->setLine(QStringLiteral("---"));
         setStatus(QStringLiteral("読み込むﾌｧｲﾙがありません"));
         return false;
     }
     const BusyPointer busy;
     m_list.wrapIndex();
+    const QString path = m_list.current();
     QString plugin;
-    const QImage picture = m_susie.LoadPicture(m_list.current(), plugin);
+    const QImage picture = m_susie.LoadPicture(path, plugin);
     ScrollPictureView1->setPicture(picture);
-    ItemLabel->setText(m_list.itemLine(ScrollPictureView1->PictureWidth(),
-                                       ScrollPictureView1->PictureHeight(), !picture.isNull()));
+    if (picture.isNull() && m_susie.IsSupportedExt(CommonPaths().CFile(path, 2))) {
+        // A reader takes files of this kind, so this one is damaged rather
+        // than of a format nobody reads: the user is told.
+        ItemLabel->setLine(QStringLiteral("< ERROR >"));
+        setStatus(QStringLiteral("ﾌｧｲﾙ読み込み中にｴﾗｰが発生しました"));
+        return false;
+    }
+    ItemLabel->setLine(m_list.itemLine(ScrollPictureView1->PictureWidth(),
+                                       ScrollPictureView1->PictureHeight(), !picture.isNull()),
+                       path);
     setStatus(QString());
     return true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ClassSusie;
+class ItemLineLabel;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -51,7 +52,7 @@ public:
     QWidget *FrameTool;
     QToolBar *Toolbar1;
     QLabel *Label1;
-    QLabel *ItemLabel;
+    ItemLineLabel *ItemLabel;
     ViewerDirectoryTree *DirectoryTree1;
     ScrollPictureView *ScrollPictureView1;
     QStatusBar *StatusBar1;

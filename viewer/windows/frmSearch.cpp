@@ -26,7 +26,9 @@ frmSearch::frmSearch(std::function<void(int)> jump, QWidget *owner)
     grid->addWidget(Command2, 1, 3);
     resize(420, 360);
 
-    connect(List1, &QListWidget::currentRowChanged, this, &frmSearch::listClicked);
+    // Only a chosen entry counts: the list's focus alone makes its first
+    // entry current without choosing it.
+    connect(List1, &QListWidget::itemSelectionChanged, this, &frmSearch::listClicked);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmSearch::jumpToSelected);
     connect(Command1, &QPushButton::clicked, this, [this] {
         jumpToSelected();
@@ -49,6 +51,9 @@ void frmSearch::Preset(const QString &DirPath, const QStringList &aValue)
         for (int i = 0; i < aValue.size(); ++i)
             entries << JumpList::entryText(i + 1, aValue[i]);
         List1->addItems(entries);
+        // No entry is chosen until the user picks one; the first arrow key
+        // then chooses the first entry.
+        List1->setCurrentIndex(QModelIndex());
     }
     setWindowTitle(QStringLiteral("検索 - ") + DirPath);
 }
@@ -67,23 +72,29 @@ void frmSearch::showEvent(QShowEvent *event)
     List1->setFocus();
 }
 
+int frmSearch::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    return selected.isEmpty() ? -1 : List1->row(selected.first());
+}
+
 void frmSearch::listClicked()
 {
-    if (List1->currentRow() >= 0)
-        Text1->setText(QString::number(List1->currentRow() + 1));
+    if (const int row = selectedRow(); row >= 0)
+        Text1->setText(QString::number(row + 1));
 }
 
 void frmSearch::jumpToSelected()
 {
-    if (List1->currentRow() >= 0 && m_jump)
-        m_jump(List1->currentRow());
+    if (const int row = selectedRow(); row >= 0 && m_jump)
+        m_jump(row);
 }
 
 void frmSearch::textChanged(const QString &text)
 {
     if (m_settingText)
         return;
-    const JumpList::Reaction reaction = JumpList::numberChanged(text, List1->currentRow(), List1->count());
+    const JumpList::Reaction reaction = JumpList::numberChanged(text, selectedRow(), List1->count());
     if (reaction.select >= 0) {
         // Selecting writes the position into the box; the reaction's own
         // text wins where it differs.

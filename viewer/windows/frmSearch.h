@@ -34,6 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The chosen entry; -1 while none is.
+    int selectedRow() const;
     void listClicked();
     void jumpToSelected();
     void textChanged(const QString &text);

@@ -207,6 +207,9 @@ public:
     virtual void showArchiveWindow(const QString &path) = 0;
     // True when the file is an MP3 or WAVE file that the player can open.
     virtual bool isSoundFile(const QString &path) = 0;
+    // Why the player refuses a file named as MP3 or WAVE, in the user's
+    // words; "" for other files and for files it plays.
+    virtual QString soundFileRefusal(const QString &path) = 0;
     // Shows the file in the file information and player window.
     virtual void showSoundWindow(const QString &path) = 0;
     // Packs the backup copy into an LZH archive beside it, named after it;

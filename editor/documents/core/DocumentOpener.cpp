@@ -216,9 +216,12 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         host.showSoundWindow(longPath);
         return QString();
     case Outcome::NotText: {
-        const QString text = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
-                             QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります") + kCrLf + kCrLf +
-                             QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
+        // A sound file the player refuses is named with the reason it has.
+        QString reason = host.soundFileRefusal(longPath);
+        if (reason.isEmpty())
+            reason = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
+                     QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります");
+        const QString text = reason + kCrLf + kCrLf + QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
         if (!askOkCancel(text, openTitle))
             return QStringLiteral("『") + title + QStringLiteral("』では開けません");
         if (host.openWithAssociatedProgram(path))

@@ -244,6 +244,12 @@ bool EditControlDocumentHost::isSoundFile(const QString &path)
     return false;
 }
 
+QString EditControlDocumentHost::soundFileRefusal(const QString &path)
+{
+    Q_UNUSED(path);
+    return QString();
+}
+
 void EditControlDocumentHost::showSoundWindow(const QString &path)
 {
     Q_UNUSED(path);

@@ -68,6 +68,7 @@ public:
     int archiveKind(const QString &path) override;
     void showArchiveWindow(const QString &path) override;
     bool isSoundFile(const QString &path) override;
+    QString soundFileRefusal(const QString &path) override;
     void showSoundWindow(const QString &path) override;
     bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
 

@@ -3,14 +3,12 @@
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "ComplForm.h"
-#include "FontSubstitutions.h"
 #include "HTMLfrm.h"
-#include "IconTheme.h"
 #include "IMGCFrm.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
+#include "ProgramSetup.h"
 #include "QorvState.h"
-#include "QtTranslations.h"
 #include "QvVersionMarker.h"
 #include "StartupChecks.h"
 
@@ -25,14 +23,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quorvo);
-    QApplication::setApplicationName(QStringLiteral("Quorvo"));
-    FontSubstitutions::install();
-    QtTranslations::install();
-    IconTheme::install();
+    ProgramSetup::apply(QStringLiteral("Quorvo"));
 
     // "/CI ": the picture converter alone; its closing ends the program.
     ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
-        return IMGCFrm::createStandAlone(sQorv.NawPath, sQorv.NawFileName);
+        return IMGCFrm::createStandAlone(AppVersion::title(), sQorv.NawPath, sQorv.NawFileName);
     });
 
     ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);

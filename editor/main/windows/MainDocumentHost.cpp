@@ -167,6 +167,11 @@ bool MainDocumentHost::isSoundFile(const QString &path)
     return SoundFiles::isPlayable(path);
 }
 
+QString MainDocumentHost::soundFileRefusal(const QString &path)
+{
+    return SoundFiles::refusal(path);
+}
+
 void MainDocumentHost::showSoundWindow(const QString &path)
 {
     SoundFiles::showInPlayer(&m_window, path);

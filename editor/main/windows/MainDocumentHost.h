@@ -45,6 +45,7 @@ public:
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
     bool isSoundFile(const QString &path) override;
+    QString soundFileRefusal(const QString &path) override;
     void showSoundWindow(const QString &path) override;
 
     // Archives: the kind by the archive back-ends, the extraction window

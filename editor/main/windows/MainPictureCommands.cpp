@@ -23,7 +23,7 @@ namespace {
 // over the main window.
 void showConverter(HTMLfrm &window, const QString *folder)
 {
-    IMGCFrm converter(sQorv.NawPath, QString(), false);
+    IMGCFrm converter(AppVersion::title(), sQorv.NawPath, QString(), false);
     if (folder) {
         const CommonPaths paths;
         converter.setFolder(paths.PathExists(*folder) ? *folder

@@ -52,7 +52,7 @@ void BatchRunner::submit(int index)
     m_pool.start([this, index, entry, options, cancelled] {
         bool ok = false;
         const bool skipped = cancelled->load();
-        if (!skipped && !entry.wouldOverwriteSource) {
+        if (!skipped && !entry.targetTaken) {
             const ClassIimgctl library;
             const qint32 flag = options.flag ? -1 : 0;
             ok = options.format == ConversionPlan::Format::Jpeg

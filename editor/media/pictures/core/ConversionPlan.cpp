@@ -70,9 +70,12 @@ std::vector<ConversionPlan::Entry> ConversionPlan::plan(const QStringList &sourc
     qint32 counter = VbRuntime::CInt(QStringView(startNumberText(settings.startNumber))).value_or(0);
     const int digits = VbRuntime::CInt(QStringView(digitCountText(settings.digitCount))).value_or(5);
 
-    QSet<QString> sourceSet;
+    // Every path written or read by the run, so that no entry writes over
+    // a source or over what an earlier entry wrote (a.bmp and a.BMP both
+    // make a.jpg).
+    QSet<QString> taken;
     for (const QString &source : sources)
-        sourceSet.insert(canonical(source));
+        taken.insert(canonical(source));
 
     std::vector<Entry> entries;
     entries.reserve(std::size_t(sources.size()));
@@ -83,7 +86,9 @@ std::vector<ConversionPlan::Entry> ConversionPlan::plan(const QStringList &sourc
         else
             name = paths.CFile(source, 1);
         Entry entry{source, folder + name + QLatin1Char('.') + extension, false};
-        entry.wouldOverwriteSource = sourceSet.contains(canonical(entry.target));
+        const QString target = canonical(entry.target);
+        entry.targetTaken = taken.contains(target);
+        taken.insert(target);
         entries.push_back(entry);
     }
     return entries;

@@ -34,8 +34,9 @@ public:
     {
         QString source;
         QString target;
-        // The target is one of the run's own sources: never written.
-        bool wouldOverwriteSource = false;
+        // The target is one of the run's own sources, or the target of an
+        // earlier entry: never written, so that no picture is lost.
+        bool targetTaken = false;
     };
 
     // The number text for the serial scheme: at least digits digits with
@@ -56,6 +57,7 @@ public:
     // The output folder with one trailing "/".
     static QString outputFolder(const QString &typed);
 
-    // The targets of the sources in list order. Settings must have passed refusal().
+    // The targets of the sources in list order; the first entry that names a
+    // target keeps it. Settings must have passed refusal().
     static std::vector<Entry> plan(const QStringList &sources, const Settings &settings);
 };

@@ -47,8 +47,9 @@ QString myDocuments()
 
 } // namespace
 
-IMGCFrm::IMGCFrm(const QString &nawPath, const QString &nawFileName, bool standAlone, QWidget *parent)
-    : QDialog(parent), m_standAlone(standAlone)
+IMGCFrm::IMGCFrm(const QString &programTitle, const QString &nawPath, const QString &nawFileName,
+                 bool standAlone, QWidget *parent)
+    : QDialog(parent), m_title(programTitle), m_standAlone(standAlone)
 {
     notify = [this](Notice kind, const QString &boxTitle, const QString &text) {
         QMessageBox box(kind == Notice::Critical ? QMessageBox::Critical : QMessageBox::Information, boxTitle,
@@ -61,9 +62,10 @@ IMGCFrm::IMGCFrm(const QString &nawPath, const QString &nawFileName, bool standA
 
 IMGCFrm::~IMGCFrm() = default;
 
-IMGCFrm *IMGCFrm::createStandAlone(const QString &nawPath, const QString &nawFileName)
+IMGCFrm *IMGCFrm::createStandAlone(const QString &programTitle, const QString &nawPath,
+                                   const QString &nawFileName)
 {
-    auto *window = new IMGCFrm(nawPath, nawFileName, true);
+    auto *window = new IMGCFrm(programTitle, nawPath, nawFileName, true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &IMGCFrm::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return window;

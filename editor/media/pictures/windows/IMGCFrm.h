@@ -28,14 +28,17 @@ class IMGCFrm : public QDialog
 {
     Q_OBJECT
 public:
-    // nawPath: the editor's working folder, where the file list starts;
-    // nawFileName: in the stand-alone mode, the file to select in it.
-    IMGCFrm(const QString &nawPath, const QString &nawFileName, bool standAlone, QWidget *parent = nullptr);
+    // programTitle: the title of the editor's message boxes; nawPath: the
+    // editor's working folder, where the file list starts; nawFileName: in
+    // the stand-alone mode, the file to select in it.
+    IMGCFrm(const QString &programTitle, const QString &nawPath, const QString &nawFileName, bool standAlone,
+            QWidget *parent = nullptr);
     ~IMGCFrm() override;
 
     // The window of the "/CI " mode: shown alone, deleted when closed, and
     // its closing ends the program.
-    static IMGCFrm *createStandAlone(const QString &nawPath, const QString &nawFileName);
+    static IMGCFrm *createStandAlone(const QString &programTitle, const QString &nawPath,
+                                     const QString &nawFileName);
 
     // The folder of the file list; setting it lists the folder's bitmaps.
     QString folder() const { return m_folder; }
@@ -114,8 +117,8 @@ private:
     void onEntryDone(int index, bool ok);
     void onRunFinished();
     void endRun();
-    QString title() const;
 
+    QString m_title;
     bool m_standAlone;
     QString m_folder;
     QString m_pattern = QStringLiteral("*.BMP");

@@ -5,7 +5,6 @@
 #include "BatchRunner.h"
 #include "CommonPaths.h"
 #include "DLLModule.h"
-#include "ProductName.h"
 #include "SettingsFile.h"
 
 #include <QApplication>
@@ -19,11 +18,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTreeWidget>
-
-QString IMGCFrm::title() const
-{
-    return ProductName::title();
-}
 
 void IMGCFrm::Command4_Click()
 {
@@ -47,7 +41,7 @@ void IMGCFrm::Command4_Click()
         OptChangeIMG[0]->isChecked() ? ConversionPlan::Format::Jpeg : ConversionPlan::Format::Png;
     const QString refused = ConversionPlan::refusal(settings, List1->topLevelItemCount());
     if (!refused.isEmpty()) {
-        notify(Notice::Critical, title(), refused);
+        notify(Notice::Critical, m_title, refused);
         endRun();
         return;
     }
@@ -72,7 +66,7 @@ void IMGCFrm::Command4_Click()
 
     const QString output = ConversionPlan::outputFolder(settings.outputFolder);
     if (CommonPaths().MakeDirectory(output + QStringLiteral("dummy.file")) == 0) {
-        notify(Notice::Critical, title(),
+        notify(Notice::Critical, m_title,
                QStringLiteral("ﾌｫﾙﾀﾞ \"") + output + QStringLiteral("\"を作成できませんでした"));
         endRun();
         return;
@@ -94,8 +88,10 @@ void IMGCFrm::Command4_Click()
 void IMGCFrm::onEntryDone(int index, bool ok)
 {
     const ConversionPlan::Entry &entry = m_entries[std::size_t(index)];
-    List2->insertItem(0, CommonPaths().CFile2(entry.target) +
-                             (ok ? QStringLiteral(" [変換成功]") : QStringLiteral(" [変換失敗]")));
+    // The log reads in the list's order; the newest line is kept in view.
+    List2->addItem(CommonPaths().CFile2(entry.target) +
+                   (ok ? QStringLiteral(" [変換成功]") : QStringLiteral(" [変換失敗]")));
+    List2->scrollToBottom();
     ProgressBar1->setValue(index + 1);
     if (std::size_t(index + 1) < m_entries.size()) {
         const ConversionPlan::Entry &next = m_entries[std::size_t(index + 1)];
@@ -116,7 +112,7 @@ void IMGCFrm::onRunFinished()
 {
     Command6->setEnabled(false);
     SettingsFile::editor().write("IMGC", QStringLiteral("IntoPath"), txtIoIMG->text());
-    notify(Notice::Information, title(), QStringLiteral("ｲﾒｰｼﾞの変換が終了しました。"));
+    notify(Notice::Information, m_title, QStringLiteral("ｲﾒｰｼﾞの変換が終了しました。"));
     endRun();
 }
 

@@ -1,6 +1,8 @@
 #include "PlayerTexts.h"
 
 #include "ClassVBMP3.h"
+#include "CommonPaths.h"
+#include "SoundLibrary.h"
 
 namespace {
 
@@ -50,4 +52,42 @@ QString PlayerTexts::pictureSizeText(int width, int height)
 {
     return QStringLiteral("  幅:") + QString::number(width) + QStringLiteral(" / 高さ:") +
            QString::number(height);
+}
+
+bool PlayerTexts::isSoundFileName(const QString &path)
+{
+    const QString extension = CommonPaths().CFile(path, 2).toUpper();
+    return extension == QLatin1String("MP3") || extension == QLatin1String("WAV");
+}
+
+QString PlayerTexts::faultText(SoundFault fault)
+{
+    switch (fault) {
+    case SoundFault::None:
+        break;
+    case SoundFault::Unreadable:
+        return QStringLiteral("ﾌｧｲﾙを読み込めません");
+    case SoundFault::Empty:
+        return QStringLiteral("ﾌｧｲﾙが空です");
+    case SoundFault::WaveCut:
+        return QStringLiteral("WAVE ﾌｧｲﾙが途中で切れています");
+    case SoundFault::WaveNoFormat:
+        return QStringLiteral("WAVE ﾌｧｲﾙに形式情報 (fmt ﾁｬﾝｸ) がありません");
+    case SoundFault::WaveBadLayout:
+        return QStringLiteral("WAVE ﾌｧｲﾙのｻﾝﾌﾟﾙ形式が正しくありません");
+    case SoundFault::WaveNotPcm:
+        return QStringLiteral("PCM 以外の WAVE ﾌｧｲﾙ (MP3, 浮動小数点, ADPCM など) は再生できません");
+    case SoundFault::NoMpegAudio:
+        return QStringLiteral("MPEG ｵｰﾃﾞｨｵとして読めるﾌﾚｰﾑがありません");
+    }
+    return QString();
+}
+
+QString PlayerTexts::refusalText(const QString &path)
+{
+    SoundLibrary library;
+    MP3FormatInfo info{};
+    if (library.open(path, &info) != 0)
+        return QString();
+    return faultText(library.openFault());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SoundFault.h"
+
 #include <QString>
 
 class ClassVBMP3;
@@ -22,5 +24,16 @@ SeekRange seekRange(qint32 totalSeconds);
 
 // "  幅:" width " / 高さ:" height.
 QString pictureSizeText(int width, int height);
+
+// True for a file whose extension is MP3 or WAV in any letter case: the
+// window treats it as a sound file.
+bool isSoundFileName(const QString &path);
+
+// The reason in the user's words; "" for SoundFault::None.
+QString faultText(SoundFault fault);
+
+// Why the sound library refuses the file, in the user's words; "" when it
+// plays it.
+QString refusalText(const QString &path);
 
 } // namespace PlayerTexts

@@ -8,6 +8,8 @@
 #include "SoundTags.h"
 #include "WaveFile.h"
 
+#include <QFileInfo>
+
 Q_LOGGING_CATEGORY(lcSound, "quorvel.media.sound")
 
 namespace {
@@ -61,16 +63,26 @@ Mpg123Decoder *SoundLibrary::mpegDecoder() const
 qint32 SoundLibrary::open(const QString &path, MP3FormatInfo *info)
 {
     close();
+    const auto refuse = [this](SoundFault why) {
+        m_openFault = why;
+        return kFalse;
+    };
     MP3FormatInfo filled{};
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable())
+        return refuse(SoundFault::Unreadable);
+    if (file.size() == 0)
+        return refuse(SoundFault::Empty);
     if (WaveFile::isRiffWave(path)) {
-        const std::optional<WaveFile::Header> header = WaveFile::read(path);
+        SoundFault fault = SoundFault::None;
+        const std::optional<WaveFile::Header> header = WaveFile::read(path, &fault);
         if (!header || !header->isPcm()) {
             qCInfo(lcSound) << "not a PCM WAVE file that can be played:" << path;
-            return kFalse;
+            return refuse(header ? SoundFault::WaveNotPcm : fault);
         }
         std::unique_ptr<WaveDecoder> decoder = WaveDecoder::open(path, *header);
         if (!decoder)
-            return kFalse;
+            return refuse(SoundFault::Unreadable);
         Vbmp3Text::put(filled.TrackName, kPcmName);
         Vbmp3Text::put(filled.ArtistName, kPcmName);
         filled.Channels = header->channels;
@@ -84,7 +96,7 @@ qint32 SoundLibrary::open(const QString &path, MP3FormatInfo *info)
         std::unique_ptr<Mpg123Decoder> decoder = Mpg123Decoder::open(path);
         if (!decoder) {
             qCInfo(lcSound) << "no MPEG audio in" << path;
-            return kFalse;
+            return refuse(SoundFault::NoMpegAudio);
         }
         if (const std::optional<SoundTag> tag = SoundTags::read(path)) {
             Vbmp3Text::put(filled.TrackName, tag->title);
@@ -98,6 +110,7 @@ qint32 SoundLibrary::open(const QString &path, MP3FormatInfo *info)
         m_fileType = 0;
         m_mpeg = true;
     }
+    m_openFault = SoundFault::None;
     m_path = path;
     m_totalSeconds = filled.TotalSec;
     if (info)

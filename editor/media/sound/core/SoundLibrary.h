@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SoundFault.h"
 #include "Vbmp3Library.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,9 @@ public:
     qint32 stopCallback() override;
     qint32 getVersion() override { return Version; }
 
+    // Why the last open refused its file; None after an open that succeeded.
+    SoundFault openFault() const { return m_openFault; }
+
     // The MPEG decoder of the open file, for its equaliser; null when no
     // MP3 file is open.
     Mpg123Decoder *mpegDecoder() const;
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<PcmStream> m_stream;
     std::unique_ptr<SoundOutput> m_output;
     QString m_path;
+    SoundFault m_openFault = SoundFault::None;
     qint32 m_fileType = -1;
     bool m_mpeg = false;
     qint32 m_totalSeconds = 0;

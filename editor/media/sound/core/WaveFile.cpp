@@ -44,13 +44,20 @@ bool WaveFile::isRiffWave(const QString &path)
            QByteArrayView(head, 4) == "RIFF" && QByteArrayView(head + 8, 4) == "WAVE";
 }
 
-std::optional<WaveFile::Header> WaveFile::read(const QString &path)
+std::optional<WaveFile::Header> WaveFile::read(const QString &path, SoundFault *fault)
 {
-    QFile file(path);
-    char head[12];
-    if (!file.open(QIODevice::ReadOnly) || !readExactly(file, head, 12) ||
-        QByteArrayView(head, 4) != "RIFF" || QByteArrayView(head + 8, 4) != "WAVE")
+    const auto refuse = [fault](SoundFault why) -> std::optional<Header> {
+        if (fault)
+            *fault = why;
         return std::nullopt;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(SoundFault::Unreadable);
+    char head[12];
+    if (!readExactly(file, head, 12) || QByteArrayView(head, 4) != "RIFF" ||
+        QByteArrayView(head + 8, 4) != "WAVE")
+        return refuse(SoundFault::WaveCut);
 
     Header header;
     bool haveFormat = false;
@@ -59,14 +66,16 @@ std::optional<WaveFile::Header> WaveFile::read(const QString &path)
     while (offset + 8 <= fileSize) {
         char chunk[8];
         if (!file.seek(offset) || !readExactly(file, chunk, 8))
-            return std::nullopt;
+            return refuse(SoundFault::WaveCut);
         const QByteArrayView id(chunk, 4);
         const qint64 size = le32(chunk + 4);
         const qint64 body = offset + 8;
         if (id == "fmt ") {
             char fmt[40] = {};
-            if (size < 16 || !readExactly(file, fmt, qMin<qint64>(size, sizeof fmt)))
-                return std::nullopt;
+            if (size < 16)
+                return refuse(SoundFault::WaveBadLayout);
+            if (!readExactly(file, fmt, qMin<qint64>(size, sizeof fmt)))
+                return refuse(SoundFault::WaveCut);
             header.formatTag = le16(fmt);
             header.channels = le16(fmt + 2);
             header.sampleRate = le32(fmt + 4);
@@ -79,16 +88,16 @@ std::optional<WaveFile::Header> WaveFile::read(const QString &path)
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat)
-                return std::nullopt;
+                return refuse(SoundFault::WaveNoFormat);
             const qint64 present = fileSize - body;
             const bool unknownSize = size == 0 || size == 0xFFFFFFFF;
             if (!unknownSize && size > present && header.isPcm())
-                return std::nullopt;
+                return refuse(SoundFault::WaveCut);
             header.dataOffset = body;
             header.dataBytes = unknownSize ? present : qMin(size, present);
             if (header.isPcm()) {
                 if (!validPcmLayout(header))
-                    return std::nullopt;
+                    return refuse(SoundFault::WaveBadLayout);
                 header.dataBytes -= header.dataBytes % header.blockAlign;
             }
             return header;
@@ -96,7 +105,8 @@ std::optional<WaveFile::Header> WaveFile::read(const QString &path)
         // Chunks are padded to an even length.
         offset = body + size + (size & 1);
     }
-    return std::nullopt;
+    // The file ends before its data.
+    return refuse(SoundFault::WaveCut);
 }
 
 std::unique_ptr<WaveDecoder> WaveDecoder::open(const QString &path, const WaveFile::Header &header)

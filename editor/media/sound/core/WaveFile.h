@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SoundDecoder.h"
+#include "SoundFault.h"
 
 #include <QFile>
 #include <QString>
@@ -36,10 +37,11 @@ public:
     // True when the file begins as a RIFF WAVE file.
     static bool isRiffWave(const QString &path);
     // The header, or nothing when the file is not a WAVE file, its chunks
-    // are cut short or its format cannot be described. A PCM file must hold
-    // its whole data chunk; a data size of 0 or 0xFFFFFFFF (left by a writer
-    // that could not go back) stands for the rest of the file.
-    static std::optional<Header> read(const QString &path);
+    // are cut short or its format cannot be described; fault then says
+    // which. A PCM file must hold its whole data chunk; a data size of 0 or
+    // 0xFFFFFFFF (left by a writer that could not go back) stands for the
+    // rest of the file.
+    static std::optional<Header> read(const QString &path, SoundFault *fault = nullptr);
 };
 
 // Streams the samples of a PCM WAVE file; 24-bit samples are widened to 32

@@ -1,16 +1,21 @@
 #include "SoundFiles.h"
 
 #include "ClassCommon.h"
+#include "PlayerTexts.h"
 #include "SoundLibrary.h"
 #include "ViewFrm.h"
 
 bool SoundFiles::isPlayable(const QString &path)
 {
-    const QString extension = ClassCommon().CFile(path, 2).toUpper();
-    if (extension != QLatin1String("MP3") && extension != QLatin1String("WAV"))
+    if (!PlayerTexts::isSoundFileName(path))
         return false;
     MP3FormatInfo info{};
     return SoundLibrary().open(path, &info) != 0;
+}
+
+QString SoundFiles::refusal(const QString &path)
+{
+    return PlayerTexts::isSoundFileName(path) ? PlayerTexts::refusalText(path) : QString();
 }
 
 QString SoundFiles::informationText(const QString &path)

@@ -11,6 +11,10 @@ namespace SoundFiles {
 // sound library opens it.
 bool isPlayable(const QString &path);
 
+// For a file with the extension MP3 or WAV that the sound library refuses,
+// why it does, in the user's words; "" otherwise.
+QString refusal(const QString &path);
+
 // The file's size, type, attributes and last change, under the headings of
 // the folder pane's information tip.
 QString informationText(const QString &path);

@@ -158,6 +158,12 @@ void ViewFrm::buildControls()
     m_image1->hide();
     m_sizeLabel = new QLabel(m_extFrame[0]);
     m_sizeLabel->setGeometry(8, kPageHeight - 28, kPageWidth - 16, 20);
+
+    m_refusalLabel = new QLabel(m_pageFrame[0]);
+    m_refusalLabel->setGeometry(8, 8, kPageWidth - 16, kPageHeight - 16);
+    m_refusalLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_refusalLabel->setWordWrap(true);
+    m_refusalLabel->hide();
 }
 
 void ViewFrm::setItemInfo(const QString &text)
@@ -184,6 +190,7 @@ void ViewFrm::setViewPath(const QString &dFilePath)
         return;
     m_extFrame[0]->hide();
     m_extFrame[1]->hide();
+    m_refusalLabel->hide();
     ResetPlayer();
     m_mpegCommand[0]->setEnabled(false);
     m_mpegCommand[1]->setEnabled(false);
@@ -202,15 +209,14 @@ void ViewFrm::setViewPath(const QString &dFilePath)
     int iconIndex = 0;
     DLLModule::DrawIconOnPicture(m_picIcon, DLLModule::GetFileIconHandle(dFilePath, iconIndex, true), 0, 0);
 
-    if (!showAudio(dFilePath))
-        showPicture(dFilePath);
+    if (!showAudio(dFilePath) && !showPicture(dFilePath))
+        showRefusal(dFilePath);
     setWindowTitle(kCaption);
 }
 
 bool ViewFrm::showAudio(const QString &path)
 {
-    const QString extension = ClassCommon().CFile(path, 2).toUpper();
-    if (!m_vbmp3 || (extension != QLatin1String("MP3") && extension != QLatin1String("WAV")))
+    if (!m_vbmp3 || !PlayerTexts::isSoundFileName(path))
         return false;
     if (!m_vbmp3->mOpen(path))
         return false;
@@ -230,7 +236,7 @@ bool ViewFrm::showAudio(const QString &path)
     return true;
 }
 
-void ViewFrm::showPicture(const QString &path)
+bool ViewFrm::showPicture(const QString &path)
 {
     m_image1->hide();
     m_image1->setScaledContents(false);
@@ -238,7 +244,7 @@ void ViewFrm::showPicture(const QString &path)
     const QPixmap picture = QPixmap::fromImage(m_susie->LoadPicture(path, pluginName));
     m_image1->setPixmap(picture);
     if (picture.isNull())
-        return;
+        return false;
     const QSize natural = picture.deviceIndependentSize().toSize();
     m_image1->resize(natural);
     m_sizeLabel->setText(PlayerTexts::pictureSizeText(natural.width(), natural.height()));
@@ -250,6 +256,18 @@ void ViewFrm::showPicture(const QString &path)
     m_shape1->setGeometry(m_image1->geometry());
     m_image1->show();
     m_extFrame[0]->show();
+    return true;
+}
+
+void ViewFrm::showRefusal(const QString &path)
+{
+    // A sound file that neither plays nor shows as a picture: rather than an
+    // empty page, the user reads why it does not play.
+    if (!m_vbmp3 || !PlayerTexts::isSoundFileName(path))
+        return;
+    const QString reason = PlayerTexts::refusalText(path);
+    m_refusalLabel->setText(reason);
+    m_refusalLabel->setVisible(!reason.isEmpty());
 }
 
 void ViewFrm::showPage(int index)

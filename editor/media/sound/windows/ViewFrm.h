@@ -68,6 +68,9 @@ public:
     QLabel *Image1() const { return m_image1; }
     QFrame *Shape1() const { return m_shape1; }
     QLabel *SizeLabel() const { return m_sizeLabel; }
+    // Why a sound file does not play; shown on the preview page when the
+    // file shows as nothing else.
+    QLabel *RefusalLabel() const { return m_refusalLabel; }
 
     // The buttons' handler: 0 plays, 1 stops.
     void MPEGCommand_Click(int index);
@@ -82,7 +85,8 @@ private:
     void buildControls();
     void ResetPlayer();
     bool showAudio(const QString &path);
-    void showPicture(const QString &path);
+    bool showPicture(const QString &path);
+    void showRefusal(const QString &path);
     void showPage(int index);
 
     static QPointer<ViewFrm> s_instance;
@@ -105,4 +109,5 @@ private:
     QLabel *m_image1 = nullptr;
     QFrame *m_shape1 = nullptr;
     QLabel *m_sizeLabel = nullptr;
+    QLabel *m_refusalLabel = nullptr;
 };
