@@ -273,6 +273,9 @@ void TestTagAnalyseWindow::pickerEntriesOfTheMenu()
     whenModal<FontFrm>([](FontFrm *picker) {
         QVERIFY(picker);
         QCOMPARE(picker->windowTitle(), QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        // The title says size and style cannot be chosen: their controls are off.
+        QVERIFY(!picker->sizeCombo()->isEnabled());
+        QVERIFY(!picker->check(0)->isEnabled() && !picker->check(1)->isEnabled());
         picker->fontView()->setCurrentRow(1);
         picker->okButton()->click();
     });

@@ -375,14 +375,9 @@ bool TagAnalyseFrm::PickValue(int kind, QString &value)
         result = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), unquoted, this);
         break;
     }
-    case TagAnalysisLists::FontPicker: {
-        ClassFontDialog picker;
-        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
-        picker.setFontName(unquoted);
-        if (picker.ShowFont(this))
-            result = picker.FontName();
+    case TagAnalysisLists::FontPicker:
+        result = ClassFontDialog::chooseFace(unquoted, this).value_or(QString());
         break;
-    }
     case TagAnalysisLists::StyleSheetPicker: {
         ClassCSS picker;
         result = CssRule::attributeValue(
