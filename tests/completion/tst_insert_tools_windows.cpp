@@ -63,9 +63,11 @@ private slots:
     void paletteReleaseElsewhere();
     void paletteRefusesReadOnly();
     void paletteScrollsAndHides();
+    void paletteShowsWholeTexts();
 
 private:
-    AAFrm *openPalette();
+    // The palette over the standard entries, or over `rows` entries made up.
+    AAFrm *openPalette(int rows = 0);
     QPoint itemCentre(AAFrm *palette, int row) const;
 
     std::unique_ptr<CompletionFixture> m_fixture;
@@ -305,11 +307,16 @@ void TestInsertToolsWindows::menuBarKeepsItsPlace()
     QCOMPARE(again.pos(), QPoint(150, 90));
 }
 
-AAFrm *TestInsertToolsWindows::openPalette()
+AAFrm *TestInsertToolsWindows::openPalette(int rows)
 {
-    m_fixture->writeData(QStringLiteral("AA.lib"),
-                         {u"[AA_CHAR]"_qs, u"AA0000=(^_^)"_qs, u"AA0001=a\tb"_qs, u"AA0002=(-_-)"_qs,
-                          u"AA0003=orz"_qs, u"AA0004=m(__)m"_qs, u"AA0006=never"_qs});
+    QStringList lines{u"[AA_CHAR]"_qs,  u"AA0000=(^_^)"_qs,  u"AA0001=a\tb"_qs, u"AA0002=(-_-)"_qs,
+                      u"AA0003=orz"_qs, u"AA0004=m(__)m"_qs, u"AA0006=never"_qs};
+    if (rows > 0) {
+        lines = QStringList{u"[AA_CHAR]"_qs};
+        for (int i = 0; i < rows; ++i)
+            lines << QStringLiteral("AA%1=(^_^)/ %2").arg(i, 4, 10, QLatin1Char('0')).arg(i);
+    }
+    m_fixture->writeData(QStringLiteral("AA.lib"), lines);
     auto *palette =
         new AAFrm(*m_host, QStringLiteral("x  #02"), m_fixture->dataFile(QStringLiteral("AA.lib")));
     palette->show();
@@ -423,10 +430,13 @@ void TestInsertToolsWindows::paletteScrollsAndHides()
     std::unique_ptr<AAFrm> palette(openPalette());
     QScrollBar *bar = palette->scrollBar();
     QVERIFY(bar->maximum() > 0);
+    // A step moves the canvas by the whole rows nearest to 800 twips.
     const int frameHeight = palette->canvas()->parentWidget()->height();
-    QCOMPARE(bar->maximum(), Twips::fromPixels(12 * frameHeight) / 800);
+    const int rowHeight = palette->list()->sizeHintForRow(0);
+    const int step = qMax(1, qRound(double(Twips::toPixels(800)) / rowHeight)) * rowHeight;
+    QCOMPARE(bar->maximum(), 12 * frameHeight / step);
     bar->setValue(2);
-    QCOMPARE(palette->canvas()->y(), -Twips::toPixels(1600));
+    QCOMPARE(palette->canvas()->y(), -2 * step);
     palette->move(120, 60);
     QSignalSpy hidden(palette.get(), &AAFrm::hiddenByUser);
     click(palette->closeButton());
@@ -436,6 +446,36 @@ void TestInsertToolsWindows::paletteScrollsAndHides()
              QString::number(Twips::fromPixels(120)));
     QCOMPARE(setting(QStringLiteral("AA"), QStringLiteral("MAIN_FORM_TOP")),
              QString::number(Twips::fromPixels(60)));
+}
+
+// The title strip, the close button's caption and the rows in the viewport
+// are shown whole, whatever fonts the desktop has.
+void TestInsertToolsWindows::paletteShowsWholeTexts()
+{
+    std::unique_ptr<AAFrm> palette(openPalette(40));
+    QWidget *strip = palette->titleStrip();
+    QVERIFY(strip->height() >= strip->fontMetrics().height());
+    QAbstractButton *close = palette->closeButton()->innerButton();
+    QVERIFY(close->width() > close->fontMetrics().horizontalAdvance(palette->closeButton()->Caption()));
+    QVERIFY(close->height() >= close->fontMetrics().height());
+    QVERIFY(palette->rect().contains(palette->closeButton()->geometry()));
+
+    QWidget *viewport = palette->canvas()->parentWidget();
+    QListWidget *list = palette->list();
+    QScrollBar *bar = palette->scrollBar();
+    for (const int value : {0, 1, bar->maximum()}) {
+        bar->setValue(value);
+        int whole = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect rect =
+                list->visualItemRect(list->item(row)).translated(list->viewport()->mapTo(viewport, QPoint()));
+            QVERIFY2(!rect.intersects(viewport->rect()) || viewport->rect().contains(rect),
+                     qPrintable(QStringLiteral("row %1 at step %2").arg(row).arg(value)));
+            whole += viewport->rect().contains(rect) ? 1 : 0;
+        }
+        if (value == 0)
+            QVERIFY(whole >= 3);
+    }
 }
 
 QTEST_MAIN(TestInsertToolsWindows)

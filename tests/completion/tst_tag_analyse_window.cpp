@@ -54,6 +54,8 @@ private slots:
     void okWritesBackOnlyAChangedTag();
     void cancelAndNoTag();
     void addPanel();
+    void addTakesWhatWasTyped_data();
+    void addTakesWhatWasTyped();
     void readOnlyBoxIsNotChanged();
     void defaultForm();
     void candidateLists();
@@ -122,6 +124,15 @@ void TestTagAnalyseWindow::cancelAndNoTag()
     QCOMPARE(m_host->box.text(), QStringLiteral("<a href=x>"));
     QCOMPARE(m_host->box.selText(), QStringLiteral("a href=x"));
 
+    // A tag whose quote never closes runs on past its ">": it is left as
+    // it stands rather than rebuilt with attributes joined into the value.
+    const QString open = QStringLiteral("<img title=\"x href='y'>");
+    m_host->box.setText(open);
+    m_host->box.setSelStart(3);
+    QVERIFY(!m_window->prepare());
+    QCOMPARE(m_host->status, QStringLiteral("ﾀｸﾞが取得できません (引用符が閉じていません)"));
+    QCOMPARE(m_host->box.text(), open);
+
     m_host->box.setText(QStringLiteral("plain </a>"));
     for (int caret : {2, 8}) {
         m_host->status.clear();
@@ -162,6 +173,45 @@ void TestTagAnalyseWindow::addPanel()
     m_window->Command3_Click(0);
     m_window->Command2_Click(0);
     QCOMPARE(m_host->box.text(), QStringLiteral("<td Width=1 nowrap onfoo=\"\">"));
+}
+
+void TestTagAnalyseWindow::addTakesWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("start of a listed name") << "wid"
+                                            << ""
+                                            << "wid";
+    QTest::newRow("start of a listed keyword") << "n"
+                                               << "1"
+                                               << "n=\"1\"";
+    QTest::newRow("start of a listed value") << "size"
+                                             << "c"
+                                             << "size=\"c\"";
+    QTest::newRow("start of a listed number") << "size"
+                                              << "-"
+                                              << "size=\"-\"";
+}
+
+void TestTagAnalyseWindow::addTakesWhatWasTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    open(QStringLiteral("<td>"), 2);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->Command1_Click(2);
+    // Typed as a user types: into the box that has the focus.
+    for (QComboBox *box : {m_window->paramCombo(), m_window->valueCombo()}) {
+        box->setFocus();
+        QTRY_VERIFY(box->lineEdit()->hasFocus());
+        QTest::keyClicks(box->lineEdit(), box == m_window->paramCombo() ? name : value);
+    }
+    QCOMPARE(m_window->paramCombo()->currentText(), name);
+    QCOMPARE(m_window->valueCombo()->currentText(), value);
+    QTest::mouseClick(m_window->addButton(), Qt::LeftButton);
+    QTEST(childTexts(m_window->tagTree()).join(u'|'), "added");
 }
 
 void TestTagAnalyseWindow::readOnlyBoxIsNotChanged()
@@ -223,6 +273,9 @@ void TestTagAnalyseWindow::pickerEntriesOfTheMenu()
     whenModal<FontFrm>([](FontFrm *picker) {
         QVERIFY(picker);
         QCOMPARE(picker->windowTitle(), QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+        // The title says size and style cannot be chosen: their controls are off.
+        QVERIFY(!picker->sizeCombo()->isEnabled());
+        QVERIFY(!picker->check(0)->isEnabled() && !picker->check(1)->isEnabled());
         picker->fontView()->setCurrentRow(1);
         picker->okButton()->click();
     });

@@ -11,6 +11,8 @@ private slots:
     void analyse_data();
     void analyse();
     void keysAndNames();
+    void openQuote_data();
+    void openQuote();
     void editText_data();
     void editText();
     void add_data();
@@ -183,6 +185,30 @@ void TestTagAnalysis::analyse()
     QTEST(nodeKinds(analysis), "kinds");
     QTEST(analysis.inside(), "inside");
     QVERIFY(!analysis.isChanged());
+}
+
+void TestTagAnalysis::openQuote_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("double, single after it") << "<img title=\"x href='y'>" << true;
+    QTest::newRow("double, blank inside") << "<a b=\"c d>" << true;
+    QTest::newRow("single") << "<a b='c>" << true;
+    QTest::newRow("lone quote") << "<a \">" << true;
+    QTest::newRow("closed quotes") << "<img src='a b.gif' alt=\"x\">" << false;
+    QTest::newRow("quote inside a value") << "<img alt='say \"hi\"'>" << false;
+    QTest::newRow("quote inside a word") << "<a b=c\"d>" << false;
+    QTest::newRow("apostrophe in a comment") << "<!-- it's -->" << false;
+}
+
+void TestTagAnalysis::openQuote()
+{
+    QFETCH(QString, tag);
+    TagAnalysis analysis;
+    QVERIFY(analysis.analyse(tag));
+    QTEST(analysis.hasOpenQuote(), "open");
+    QVERIFY(analysis.analyse(u"<p>"));
+    QVERIFY(!analysis.hasOpenQuote());
 }
 
 void TestTagAnalysis::keysAndNames()

@@ -165,6 +165,9 @@ private slots:
             [](FontFrm *window) {
                 QVERIFY(window);
                 QCOMPARE(window->windowTitle(), QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+                // The title says size and style cannot be chosen: their controls are off.
+                QVERIFY(!window->sizeCombo()->isEnabled());
+                QVERIFY(!window->check(0)->isEnabled() && !window->check(1)->isEnabled());
                 window->fontView()->setCurrentRow(0);
                 window->okButton()->click();
             },

@@ -61,6 +61,8 @@ private slots:
     void colourUnreadablePresets_data();
     void colourUnreadablePresets();
     void colourSpinnerMovesSlider();
+    void colourBoxesTakeTypedNumbers_data();
+    void colourBoxesTakeTypedNumbers();
     void colourWhiteOnWhite();
     void colourWrapperOkAndCancel();
     void colourScreenPickOffWithoutScreen();
@@ -98,7 +100,7 @@ void TestPickersWindows::colourOpensOnPreset()
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(window.slider(i)->value(), expected[i]);
         QCOMPARE(window.spinner(i)->value(), expected[i]);
-        QCOMPARE(window.valueLabel(i)->text(), QString::number(expected[i]));
+        QCOMPARE(window.valueBox(i)->text(), QString::number(expected[i]));
     }
     QCOMPARE(window.sample()->text(), QStringLiteral("#FF8000"));
     QCOMPARE(window.sample()->palette().color(QPalette::Base), QColor(255, 128, 0));
@@ -134,12 +136,55 @@ void TestPickersWindows::colourSpinnerMovesSlider()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.spinner(1)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(window.slider(1)->value(), 1);
-    QCOMPARE(window.valueLabel(1)->text(), QStringLiteral("1"));
+    QCOMPARE(window.valueBox(1)->text(), QStringLiteral("1"));
     QCOMPARE(window.sample()->text(), QStringLiteral("#000100"));
     QTRY_COMPARE(window.focusWidget(), window.slider(1));
     window.slider(1)->setValue(10);
     QCOMPARE(window.spinner(1)->value(), 10);
     QCOMPARE(window.sample()->text(), QStringLiteral("#000A00"));
+}
+
+void TestPickersWindows::colourBoxesTakeTypedNumbers_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("red") << 0 << "200"
+                         << "200"
+                         << "#C80000";
+    QTest::newRow("green, one digit") << 1 << "7"
+                                      << "7"
+                                      << "#000700";
+    QTest::newRow("blue, above 255") << 2 << "300"
+                                     << "255"
+                                     << "#0000FF";
+    QTest::newRow("no number") << 0 << "x-"
+                               << "0"
+                               << "#000000";
+}
+
+void TestPickersWindows::colourBoxesTakeTypedNumbers()
+{
+    QFETCH(int, part);
+    QFETCH(QString, typed);
+    NSColor window;
+    window.IniSet();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit *box = window.valueBox(part);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTEST(box->text(), "shown");
+    QTEST(window.sample()->text(), "code");
+    QCOMPARE(window.slider(part)->value(), box->text().toInt());
+    // Typing goes on where it is; leaving the box shows the part's value.
+    QTRY_COMPARE(window.focusWidget(), box);
+    window.slider(part)->setFocus();
+    QCOMPARE(box->text(), QString::number(window.slider(part)->value()));
+    window.okButton()->click();
+    QTEST(window.ClassColorRetStr, "code");
 }
 
 void TestPickersWindows::colourWhiteOnWhite()
@@ -194,6 +239,8 @@ void TestPickersWindows::fontNewWrapperDefaults()
         QCOMPARE(window->sizeCombo()->currentText(), QStringLiteral("14"));
         QVERIFY(!window->check(0)->isChecked());
         QVERIFY(!window->check(1)->isChecked());
+        QVERIFY(window->sizeCombo()->isEnabled() && window->check(0)->isEnabled() &&
+                window->check(1)->isEnabled());
         QCOMPARE(window->sample()->text(), QStringLiteral("ABC 123 あいう"));
         QCOMPARE(window->sample()->font().family(), QStringLiteral("ＭＳ ゴシック"));
         QCOMPARE(window->sample()->font().pointSize(), 14);

@@ -1,5 +1,6 @@
 #include "ColorCode.h"
 #include "Cp932Codec.h"
+#include "ImageTag.h"
 #include "PageText.h"
 #include "TemporaryPage.h"
 #include "WysiwygCommandTable.h"
@@ -31,6 +32,8 @@ private slots:
     void pickerStart();
     void temporaryPage();
     void temporaryPageUnwritable();
+    void imageTag_data();
+    void imageTag();
 };
 
 void TestPreviewCore::commandRows_data()
@@ -224,6 +227,54 @@ void TestPreviewCore::pickerStart()
     QTEST(parts[0], "red");
     QTEST(parts[1], "green");
     QTEST(parts[2], "blue");
+}
+
+void TestPreviewCore::imageTag_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("alternative");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("source only") << "a.png"
+                                 << ""
+                                 << ""
+                                 << "" << true << "<img src=\"a.png\">";
+    QTest::newRow("everything, escaped")
+        << " img/a\"b.png "
+        << "x & <y>"
+        << "50%"
+        << " 20 " << true
+        << "<img src=\"img/a&quot;b.png\" alt=\"x &amp; &lt;y&gt;\" width=\"50%\" height=\"20\">";
+    QTest::newRow("no source") << "  "
+                               << "x"
+                               << ""
+                               << "" << false << "";
+    QTest::newRow("size with unit") << "a.png"
+                                    << ""
+                                    << "20px"
+                                    << "" << false << "";
+    QTest::newRow("negative size") << "a.png"
+                                   << ""
+                                   << ""
+                                   << "-1" << false << "";
+    QTest::newRow("size with quote") << "a.png"
+                                     << ""
+                                     << "1\" onload=\"x"
+                                     << "" << false << "";
+}
+
+void TestPreviewCore::imageTag()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, alternative);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    const ImageTag tag{source, alternative, width, height};
+    QTEST(tag.isComplete(), "complete");
+    if (tag.isComplete())
+        QTEST(tag.markup(), "markup");
 }
 
 void TestPreviewCore::temporaryPage()

@@ -7,6 +7,7 @@
 #include "PreviewLoader.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +15,40 @@
 
 namespace {
 constexpr int EngineTimeout = 60000;
+
+// The WYSIWYG window on the screen, or nullptr.
+QWidget *wysiwygWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle().endsWith(QStringLiteral("[ WYSIWYGｴﾃﾞｨﾀ ]")))
+            return w;
+    }
+    return nullptr;
+}
+
+// Whether the WYSIWYG window's page view had its drawing widget when the
+// window first showed. The page must be asked for before: a drawing widget
+// that comes later makes the window's native window anew, and a window
+// manager then forgets the state the window was shown with.
+class ShownPage : public QObject
+{
+public:
+    bool drawing = false;
+    bool seen = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!seen && event->type() == QEvent::Show && widget && widget->isWindow() &&
+            widget->windowTitle().endsWith(QStringLiteral("[ WYSIWYGｴﾃﾞｨﾀ ]"))) {
+            seen = true;
+            for (QWidget *child : widget->findChildren<QWidget *>()) {
+                if (qstrcmp(child->metaObject()->className(), "QWebEngineView") == 0)
+                    drawing = !child->findChildren<QWidget *>().isEmpty();
+            }
+        }
+        return false;
+    }
+};
 
 bool showsLabel(QWidget *window, const QString &text)
 {
@@ -32,6 +67,7 @@ private slots:
         PreviewLoader::setPluginPathForTesting(QStringLiteral(QV_PREVIEW_PLUGIN));
     }
     void browserAndWysiwygComeFromThePlugin();
+    void wysiwygTakesTheMainWindowsPlace();
 };
 
 void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
@@ -65,19 +101,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     const QString original =
         QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
     editor->MainText()->setText(original);
-    QVERIFY(editor->commands().run(CommandId::WysiwygEditorTest));
-    QWidget *window = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowTitle().endsWith(QStringLiteral("[ WYSIWYGｴﾃﾞｨﾀ ]")))
-            window = w;
-    }
-    QVERIFY(window);
-    QPointer<QWidget> guard(window);
-    QVERIFY(!editor->isVisible());
-    QVERIFY(!editor->toolbar1()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
-    // The engine writes the page back in its own form, so the closing
-    // question comes; Yes puts it into the box as one undoable step.
+    editor->MainText()->setModified(false);
     bool asked = false;
     QTimer answer;
     answer.setInterval(10);
@@ -88,16 +112,73 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
         }
     });
     answer.start();
-    window->close();
-    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), EngineTimeout);
-    QVERIFY(asked);
-    QVERIFY(editor->isVisible());
-    QVERIFY(editor->toolbar1()->isVisible());
+    for (const bool edit : {false, true}) {
+        QVERIFY(editor->commands().run(CommandId::WysiwygEditorTest));
+        QWidget *window = wysiwygWindow();
+        QVERIFY(window);
+        QPointer<QWidget> guard(window);
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!editor->toolbar1()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
+        // Without an edit nothing comes back and nothing is asked; after
+        // one, the engine's markup comes with the question, and Yes puts it
+        // into the box as one undoable step.
+        if (edit) {
+            auto *insertTable = window->findChild<QAction *>(QStringLiteral("TableT_0"));
+            QVERIFY(insertTable);
+            insertTable->trigger();
+        }
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), EngineTimeout);
+        QCOMPARE(asked, edit);
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->toolbar1()->isVisible());
+        QCOMPARE(editor->MainText()->isModified(), edit);
+    }
     const QString returned = editor->MainText()->text();
     QVERIFY(returned.contains(QStringLiteral("<p>Hello</p>")));
-    QVERIFY(returned != original);
+    QVERIFY(returned.contains(QStringLiteral("<table")));
     editor->MainText()->undo();
     QCOMPARE(editor->MainText()->text(), original);
+}
+
+// The window lies exactly on a normal main window, which comes back exactly
+// there, however narrow it is; over a maximised main window it is maximised
+// and stays so once its page is in, and the main window keeps its normal
+// rectangle for when it is restored.
+void TestPreviewEditor::wysiwygTakesTheMainWindowsPlace()
+{
+    Editor editor;
+    QVERIFY(editor.m_loaded);
+    editor->MainText()->setText(QStringLiteral("<html><head><title>Doc</title></head><body>x</body></html>"));
+    const QRect place(40, 60, 420, 300);
+    editor->setGeometry(place);
+    QTRY_COMPARE(editor->geometry(), place);
+    for (const bool maximised : {false, true}) {
+        if (maximised) {
+            editor->showMaximized();
+            QTRY_VERIFY(editor->isMaximized());
+        }
+        ShownPage shownPage;
+        qApp->installEventFilter(&shownPage);
+        QVERIFY(editor->commands().run(CommandId::WysiwygEditorTest));
+        qApp->removeEventFilter(&shownPage);
+        QVERIFY(shownPage.seen);
+        QVERIFY(shownPage.drawing);
+        QPointer<QWidget> window = wysiwygWindow();
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
+        if (maximised)
+            QTRY_VERIFY(window->isMaximized());
+        else
+            QTRY_COMPARE(window->geometry(), place);
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), EngineTimeout);
+        QCOMPARE(editor->isMaximized(), maximised);
+        QCOMPARE(editor->normalGeometry(), place);
+        if (!maximised)
+            QCOMPARE(editor->geometry(), place);
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,9 @@
 #include "CommonSettings.h"
 #include "DhtmlArt00Frm.h"
 #include "EditControl.h"
+#include "Folders.h"
 #include "HTMLDfrm.h"
+#include "ImageDetailsDlg.h"
 #include "ModalWatch.h"
 #include "NSColor.h"
 #include "PathFrm.h"
@@ -9,12 +11,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -63,6 +67,44 @@ std::function<void(PathFrm *)> acceptPath(const QString &title, QString *chosen)
     };
 }
 
+// A window over the box with the box's text loaded as its page.
+struct Opened
+{
+    QWidget main;
+    EditControl box;
+    TemporaryPage page;
+    QPointer<HTMLDfrm> window;
+    int asked = 0;
+
+    explicit Opened(const QString &text)
+    {
+        main.show();
+        box.setText(text);
+        if (!page.write(box.text()))
+            return;
+        window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+        window->documentPath = page.path();
+        window->askReturn = [this](QWidget *) {
+            ++asked;
+            return int(QMessageBox::Yes);
+        };
+        window->show();
+        window->LoadDocument(page.path());
+    }
+    ~Opened() { delete window.data(); }
+};
+
+// Selects the contents of the elements the selector finds, first to last.
+QString selectScript(const char *selector)
+{
+    return QStringLiteral(
+               "(function () { var all = document.querySelectorAll('%1');"
+               " var r = document.createRange(); r.setStartBefore(all[0].firstChild);"
+               " r.setEndAfter(all[all.length - 1].lastChild);"
+               " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r); return true; })()")
+        .arg(QLatin1String(selector));
+}
+
 // The attribute of the first element the selector finds, or "null".
 QString attributeScript(const char *selector, const char *name)
 {
@@ -76,9 +118,30 @@ class TestPreviewWysiwyg : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void editsAndReturns();
+    void unchangedPageGivesNothingBack();
+    void endingWhileWaitingTakesNothing_data();
+    void endingWhileWaitingTakesNothing();
+    void showsTheTitle_data();
+    void showsTheTitle();
+    void detailMarksFollowTheSetting_data();
+    void detailMarksFollowTheSetting();
+    void stripShowsMixedValues_data();
+    void stripShowsMixedValues();
     void stripButtonsOpenThePickers();
+    void detailedImage();
+
+private:
+    QTemporaryDir m_programFolder;
 };
+
+// The window reads its settings from the program folder; ours is private.
+void TestPreviewWysiwyg::initTestCase()
+{
+    QVERIFY(m_programFolder.isValid());
+    Folders::setProgramFolderForTesting(m_programFolder.path());
+}
 
 void TestPreviewWysiwyg::editsAndReturns()
 {
@@ -190,6 +253,156 @@ void TestPreviewWysiwyg::editsAndReturns()
     QCOMPARE(box.text(), original);
 }
 
+// Closing a page that was not edited asks nothing and leaves the document
+// alone, even where the engine would write the markup in its own form.
+void TestPreviewWysiwyg::unchangedPageGivesNothingBack()
+{
+    const QString text = QStringLiteral("<P>Hello<BR>world");
+    Opened opened(text);
+    QVERIFY(opened.window);
+    QSignalSpy returned(opened.window.data(), &HTMLDfrm::returned);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    opened.window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window.isNull(), EngineTimeout);
+    QCOMPARE(opened.asked, 0);
+    QCOMPARE(returned.size(), 1);
+    QCOMPARE(returned.at(0).at(0).toBool(), false);
+    QCOMPARE(opened.box.text(), text);
+    QVERIFY(!opened.box.canUndo());
+}
+
+// A window that ends while the engine still owes it the page's markup takes
+// the engine's empty answer for nothing: no question, no empty document.
+void TestPreviewWysiwyg::endingWhileWaitingTakesNothing_data()
+{
+    QTest::addColumn<bool>("mainEnds");
+    QTest::newRow("window deleted") << false;
+    QTest::newRow("main window deleted") << true;
+}
+
+void TestPreviewWysiwyg::endingWhileWaitingTakesNothing()
+{
+    QFETCH(bool, mainEnds);
+    const QString text = QStringLiteral("<html><body><p>Hello</p></body></html>");
+    EditControl box;
+    box.setText(text);
+    TemporaryPage page;
+    QVERIFY(page.write(box.text()));
+    auto *main = new QWidget;
+    main->show();
+    QPointer<HTMLDfrm> window = new HTMLDfrm(main, &box, QStringLiteral("Quorvo"));
+    int asked = 0;
+    window->askReturn = [&asked](QWidget *) {
+        ++asked;
+        return int(QMessageBox::Yes);
+    };
+    window->show();
+    window->LoadDocument(page.path());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isPageLoaded(), EngineTimeout);
+    window->runCommand("TableT", 0);
+    window->close();
+    QVERIFY(window);
+    if (mainEnds)
+        delete main;
+    else
+        delete window.data();
+    QVERIFY(window.isNull());
+    QCOMPARE(asked, 0);
+    QCOMPARE(box.text(), text);
+    if (!mainEnds)
+        delete main;
+}
+
+void TestPreviewWysiwyg::showsTheTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("title") << "<html><head><title>Doc</title></head><body>x</body></html>"
+                           << QStringLiteral("ﾀｲﾄﾙ：\"Doc\"");
+    QTest::newRow("no title") << "<html><body>x</body></html>" << QStringLiteral("ﾀｲﾄﾙ：\"\"");
+    QTest::newRow("empty title") << "<html><head><title></title></head><body>x</body></html>"
+                                 << QStringLiteral("ﾀｲﾄﾙ：\"\"");
+}
+
+void TestPreviewWysiwyg::showsTheTitle()
+{
+    QFETCH(QString, text);
+    Opened opened(text);
+    QVERIFY(opened.window);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    QTEST(opened.window->statusText(), "status");
+}
+
+void TestPreviewWysiwyg::detailMarksFollowTheSetting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("outline");
+    QTest::newRow("on") << "1"
+                        << "dotted";
+    QTest::newRow("off") << "0"
+                         << "none";
+    QTest::newRow("on, older file") << "True"
+                                    << "dotted";
+    QTest::newRow("off, older file") << "False"
+                                     << "none";
+    QTest::newRow("missing") << QString() << "none";
+}
+
+void TestPreviewWysiwyg::detailMarksFollowTheSetting()
+{
+    QFETCH(QString, stored);
+    if (stored.isNull())
+        QFile::remove(m_programFolder.filePath("Quorvo.ini"));
+    else
+        CommonSettings().SetINI("Quorvo", "Setting", "DHTML_ShowDetails", stored);
+    Opened opened(QStringLiteral("<html><body><table><tr><td>cell</td></tr></table></body></html>"));
+    QVERIFY(opened.window);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    QVariant answer;
+    evaluate(*opened.window, "getComputedStyle(document.querySelector('td')).outlineStyle", answer);
+    QTEST(answer.toString(), "outline");
+    // The marks never reach the markup that goes back.
+    evaluate(*opened.window, "document.documentElement.outerHTML", answer);
+    QVERIFY2(!answer.toString().contains("outline"), qPrintable(answer.toString()));
+    QFile::remove(m_programFolder.filePath("Quorvo.ini"));
+}
+
+void TestPreviewWysiwyg::stripShowsMixedValues_data()
+{
+    QTest::addColumn<QByteArray>("selector");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("one size, one colour") << QByteArray("#a") << "2"
+                                          << "#FF0000";
+    QTest::newRow("mixed sizes") << QByteArray("#a, #b") << "(?\?\?)"
+                                 << "#FF0000";
+    QTest::newRow("mixed colours") << QByteArray("#b, #c") << "5"
+                                   << "#??????";
+}
+
+void TestPreviewWysiwyg::stripShowsMixedValues()
+{
+    QFETCH(QByteArray, selector);
+    Opened opened(QStringLiteral("<html><body><p><font id=a size=2 color=red>small</font>"
+                                 "<font id=b size=5 color=red>big</font>"
+                                 "<font id=c size=5 color=blue>blue</font></p></body></html>"));
+    QVERIFY(opened.window);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    auto *size = stripWidget<QComboBox>(*opened.window, 1, 1);
+    auto *colour = stripWidget<QLineEdit>(*opened.window, 1, 2);
+    QVERIFY(size && colour);
+    QVariant answer;
+    evaluate(*opened.window, selectScript(selector.constData()), answer);
+    QCOMPARE(answer.toBool(), true);
+    // A sub-menu head runs nothing but refreshes the strip from the selection.
+    size->setCurrentIndex(-1);
+    colour->clear();
+    opened.window->runCommand("Edit", 11);
+    QTRY_VERIFY_WITH_TIMEOUT(size->currentIndex() >= 0 && !colour->text().isEmpty(), EngineTimeout);
+    QTEST(size->currentText(), "size");
+    QTEST(colour->text(), "colour");
+}
+
 // The strip's "..." buttons open the real pickers over the page and put
 // their answers on the selection.
 void TestPreviewWysiwyg::stripButtonsOpenThePickers()
@@ -270,6 +483,42 @@ void TestPreviewWysiwyg::stripButtonsOpenThePickers()
 
     window->close();
     QTRY_COMPARE_WITH_TIMEOUT(returned.size(), 1, EngineTimeout);
+}
+
+// "[ 詳細 ]" asks for the file, the alternative text and the size and
+// inserts the picture with them.
+void TestPreviewWysiwyg::detailedImage()
+{
+    Opened opened(QStringLiteral("<html><body><p>Hello</p></body></html>"));
+    QVERIFY(opened.window);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    QVariant answer;
+    evaluate(*opened.window, SelectParagraph, answer);
+    bool appeared = false;
+    whenModal<ImageDetailsDlg>(
+        [](ImageDetailsDlg *details) {
+            QVERIFY(details);
+            QCOMPARE(details->windowTitle(), QStringLiteral("ｲﾒｰｼﾞ挿入 [ 詳細 ]"));
+            QVERIFY(!details->okButton()->isEnabled());
+            details->sourceBox()->setText(QStringLiteral("img/a \"b\".png"));
+            details->alternativeBox()->setText(QStringLiteral("A & <B>"));
+            details->widthBox()->setText(QStringLiteral("50%"));
+            details->heightBox()->setText(QStringLiteral("2x"));
+            QVERIFY(!details->okButton()->isEnabled());
+            details->heightBox()->setText(QStringLiteral("20"));
+            QVERIFY(details->okButton()->isEnabled());
+            details->okButton()->click();
+        },
+        &appeared);
+    auto *detailed = opened.window->findChild<QAction *>(QStringLiteral("menDHtmlEditLink_1"));
+    QVERIFY(detailed);
+    detailed->trigger();
+    QVERIFY(appeared);
+    evaluate(*opened.window,
+             "(function () { var e = document.querySelector('img'); return e ? [e.getAttribute('src'),"
+             " e.getAttribute('alt'), e.getAttribute('width'), e.getAttribute('height')] : []; })()",
+             answer);
+    QCOMPARE(answer.toStringList(), (QStringList{"img/a \"b\".png", "A & <B>", "50%", "20"}));
 }
 
 int main(int argc, char **argv)

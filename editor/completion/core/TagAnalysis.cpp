@@ -64,6 +64,10 @@ public:
         return word;
     }
 
+    // True once a quote that opens a quoted part was found without its
+    // closing quote.
+    bool sawOpenQuote() const { return m_openQuote; }
+
 private:
     void skipSpace() { m_pos = nextNonSpace(m_pos); }
 
@@ -100,8 +104,10 @@ private:
     {
         const QChar quote = m_text[m_pos];
         const qsizetype close = m_text.indexOf(quote, m_pos + 1);
-        if (close < 0)
+        if (close < 0) {
+            m_openQuote = true;
             return false;
+        }
         const QStringView body = m_text.sliced(m_pos + 1, close - m_pos - 1);
         const QChar written = (quote == u'\'' && !body.contains(u'"')) ? QChar(u'"') : quote;
         word.text += written;
@@ -113,6 +119,7 @@ private:
 
     QStringView m_text;
     qsizetype m_pos = 0;
+    bool m_openQuote = false;
 };
 
 QStringView stripBrackets(QStringView tag)
@@ -154,6 +161,7 @@ bool TagAnalysis::analyse(QStringView tag, bool keepBaseline)
     } else {
         m_name.clear();
     }
+    m_openQuote = reader.sawOpenQuote();
     if (!keepBaseline)
         m_baseline = inside();
     return ok;

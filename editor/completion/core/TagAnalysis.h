@@ -36,6 +36,10 @@ public:
     bool analyse(QStringView tag, bool keepBaseline = false);
 
     QString name() const { return m_name; }
+    // True when a quoted value is never closed inside the tag: the tag's
+    // real end then lies beyond its ">", and putting it back together from
+    // its parts would join attributes into the open value.
+    bool hasOpenQuote() const { return m_openQuote; }
     const std::vector<Node> &nodes() const { return m_nodes; }
     // The tag's inside as it would be written back: the name and every
     // node's text, one blank apart.
@@ -82,4 +86,5 @@ private:
     std::vector<Node> m_nodes;
     QString m_baseline;
     qint64 m_counter = 0;
+    bool m_openQuote = false;
 };

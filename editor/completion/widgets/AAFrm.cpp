@@ -9,6 +9,7 @@
 #include "StoredPlace.h"
 #include "Twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,29 +18,35 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const StoredPlace Place("AA", "MAIN_FORM_LEFT", "MAIN_FORM_TOP");
 
-// Sizes in twips, as the palette was drawn.
+// Sizes in twips, as the palette was drawn. The title strip, the close
+// button and the viewport grow or shrink from them to what the fonts of this
+// desktop need, so that no text and no row is cut.
 constexpr int ClientWidth = 6885;
-constexpr int ClientHeight = 1905;
 constexpr int StripHeight = 165;
 constexpr int CloseLeft = 6540;
 constexpr int CloseWidth = 315;
-constexpr int FrameTop = 180;
+constexpr int FrameGap = 15;
 constexpr int FrameHeight = 1725;
 constexpr int ScrollLeft = 6510;
 constexpr int ScrollWidth = 315;
-constexpr int ScrollHeight = 1665;
+constexpr int ScrollShorter = 60;
 constexpr int ButtonHeight = 460;
-// One step of the scroll bar moves the canvas this far.
+// One step of the scroll bar moves the canvas about this far, in whole rows.
 constexpr int ScrollStep = 800;
+// The flat button's frame and the room around its caption, in pixels.
+constexpr int CloseFrame = 3;
+constexpr int ClosePadding = 4;
 
-QRect twipRect(int left, int top, int width, int height)
+// n rows of the given height nearest to the length in twips, at least one.
+int wholeRows(int twips, int rowHeight)
 {
-    return QRect(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),
-                 Twips::toPixels(height));
+    return qMax(1, qRound(double(Twips::toPixels(twips)) / rowHeight));
 }
 
 } // namespace
@@ -51,7 +58,6 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     const BusyPointer busy;
     m_title = QStringLiteral("AsciiArtPalette for Quorvel (%1) ").arg(mark.right(3));
     setWindowTitle(m_title.trimmed());
-    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
 
     auto *strip = new QLabel(m_title, this);
     strip->setObjectName(QStringLiteral("PicMov"));
@@ -69,6 +75,7 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     m_hotButton2 = new HotButton(this);
     m_hotButton2->setObjectName(QStringLiteral("HotButton2"));
     m_hotButton2->setCaption(QStringLiteral("閉じる"));
+    m_hotButton2->setFontSize(stripFont.pointSize());
     connect(m_hotButton2, &HotButton::Click, this, [this] {
         hide();
         emit hiddenByUser();
@@ -84,6 +91,10 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     m_listView1 = new QListWidget(m_aaFrame);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
     m_listView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows start at the list's top edge, so that the viewport and the scroll
+    // steps hold whole rows.
+    m_listView1->setFrameShape(QFrame::NoFrame);
+    m_listView1->setUniformItemSizes(true);
     m_listView1->setMouseTracking(true);
     m_listView1->viewport()->installEventFilter(this);
     m_hotButton1 = new HotButton(m_aaFrame);
@@ -96,8 +107,8 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
             m_preview();
     });
 
-    layOut();
     m_listView1->addItems(AsciiArtList::read(dataFile));
+    layOut();
     move(Place.read());
 }
 
@@ -105,23 +116,39 @@ AAFrm::~AAFrm() = default;
 
 void AAFrm::layOut()
 {
-    m_picMov->setGeometry(twipRect(0, 0, ClientWidth, StripHeight));
-    m_hotButton2->setGeometry(twipRect(CloseLeft, 0, CloseWidth, StripHeight));
+    const int width = Twips::toPixels(ClientWidth);
+    const QFontMetrics caption = m_hotButton2->innerButton()->fontMetrics();
+    const int stripHeight = std::max(
+        {Twips::toPixels(StripHeight), m_picMov->fontMetrics().height(), caption.height() + 2 * CloseFrame});
+    const int closeWidth =
+        qMax(Twips::toPixels(CloseWidth),
+             caption.horizontalAdvance(m_hotButton2->Caption()) + 2 * (CloseFrame + ClosePadding));
+    m_picMov->setGeometry(0, 0, width, stripHeight);
+    // The button keeps its designed right edge when it grows.
+    const int closeRight = Twips::toPixels(CloseLeft + CloseWidth);
+    m_hotButton2->setGeometry(closeRight - closeWidth, 0, closeWidth, stripHeight);
     m_hotButton2->raise();
-    m_mainFrame->setGeometry(twipRect(0, FrameTop, ClientWidth, FrameHeight));
-    m_vScroll1->setGeometry(twipRect(ScrollLeft, 0, ScrollWidth, ScrollHeight));
-    const int w = m_mainFrame->width();
-    const int h = m_mainFrame->height();
-    m_aaFrame->setGeometry(0, 0, w - m_vScroll1->width(), 13 * h);
-    m_listView1->setGeometry(0, 0, m_aaFrame->width(), 12 * h);
+
+    const int rowHeight = qMax(1, m_listView1->count() > 0 ? m_listView1->sizeHintForRow(0)
+                                                           : m_listView1->fontMetrics().height());
+    const int frameHeight = wholeRows(FrameHeight, rowHeight) * rowHeight;
+    const int frameTop = stripHeight + Twips::toPixels(FrameGap);
+    m_mainFrame->setGeometry(0, frameTop, width, frameHeight);
+    const int scrollWidth = Twips::toPixels(ScrollWidth);
+    m_vScroll1->setGeometry(Twips::toPixels(ScrollLeft), 0, scrollWidth,
+                            frameHeight - Twips::toPixels(ScrollShorter));
+    m_aaFrame->setGeometry(0, 0, width - scrollWidth, 13 * frameHeight);
+    m_listView1->setGeometry(0, 0, m_aaFrame->width(), 12 * frameHeight);
     // The button covers the last stretch of the list's area.
     const int buttonHeight = Twips::toPixels(ButtonHeight);
     m_hotButton1->setGeometry(0, m_listView1->height() - buttonHeight, m_listView1->width(), buttonHeight);
     m_hotButton1->raise();
-    m_vScroll1->setRange(0, Twips::fromPixels(m_aaFrame->height() - h) / ScrollStep);
+    m_scrollStep = wholeRows(ScrollStep, rowHeight) * rowHeight;
+    m_vScroll1->setRange(0, (m_aaFrame->height() - frameHeight) / m_scrollStep);
     m_vScroll1->setPageStep(1);
     m_vScroll1->setValue(0);
     m_vScroll1->raise();
+    setFixedSize(width, frameTop + frameHeight);
 }
 
 void AAFrm::setPreview(std::function<void()> preview)
@@ -132,7 +159,7 @@ void AAFrm::setPreview(std::function<void()> preview)
 
 void AAFrm::VScroll1_Change(int value)
 {
-    m_aaFrame->move(0, -Twips::toPixels(value * ScrollStep));
+    m_aaFrame->move(0, -value * m_scrollStep);
 }
 
 void AAFrm::setDropHighlight(QListWidgetItem *item)

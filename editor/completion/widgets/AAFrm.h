@@ -65,4 +65,6 @@ private:
     HotButton *m_hotButton1 = nullptr;
     QListWidgetItem *m_dropHighlight = nullptr;
     std::function<void()> m_preview;
+    // Pixels the canvas moves for one step of the scroll bar.
+    int m_scrollStep = 1;
 };

@@ -29,6 +29,7 @@
 namespace {
 
 const QString kNoTag = QStringLiteral("ﾀｸﾞが取得できません");
+const QString kOpenQuote = QStringLiteral("%1 (引用符が閉じていません)");
 constexpr int kKindRole = Qt::UserRole + 1;
 
 QColor colourOf(TagAnalysis::Kind kind)
@@ -76,6 +77,8 @@ TagAnalyseFrm::TagAnalyseFrm(CompletionHost &host, const QString &dataFolder, QW
     for (QComboBox *box : {m_paramCombo, m_valueCombo}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        // What is typed is what gets added; a row is taken only when picked.
+        box->setCompleter(nullptr);
     }
     m_label3 = new QLabel(m_paramFrame);
     m_label3->setObjectName(QStringLiteral("Label3"));
@@ -145,6 +148,13 @@ bool TagAnalyseFrm::prepare()
     m_defTagText.clear();
     if (!analyseTag(found.text, false)) {
         m_host.messageToStatusBar(kNoTag);
+        hide();
+        return false;
+    }
+    // Such a tag runs on past its ">": written back from its parts it would
+    // mean something else, so it is left as it stands.
+    if (m_analysis.hasOpenQuote()) {
+        m_host.messageToStatusBar(kOpenQuote.arg(kNoTag));
         hide();
         return false;
     }
@@ -365,14 +375,9 @@ bool TagAnalyseFrm::PickValue(int kind, QString &value)
         result = picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), unquoted, this);
         break;
     }
-    case TagAnalysisLists::FontPicker: {
-        ClassFontDialog picker;
-        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
-        picker.setFontName(unquoted);
-        if (picker.ShowFont(this))
-            result = picker.FontName();
+    case TagAnalysisLists::FontPicker:
+        result = ClassFontDialog::chooseFace(unquoted, this).value_or(QString());
         break;
-    }
     case TagAnalysisLists::StyleSheetPicker: {
         ClassCSS picker;
         result = CssRule::attributeValue(

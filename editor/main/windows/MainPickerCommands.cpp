@@ -46,14 +46,8 @@ void MainPickerCommands::equip(EditSubFrm &menus, HTMLfrm &window)
         ClassColor picker;
         return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, &window);
     });
-    menus.setFontPicker([&window](const QString &initial) -> std::optional<QString> {
-        ClassFontDialog picker;
-        picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
-        picker.setFontName(initial);
-        if (!picker.ShowFont(&window))
-            return std::nullopt;
-        return picker.FontName();
-    });
+    menus.setFontPicker(
+        [&window](const QString &initial) { return ClassFontDialog::chooseFace(initial, &window); });
 }
 
 void MainPickerCommands::ColorEdit_Click(HTMLfrm &window)

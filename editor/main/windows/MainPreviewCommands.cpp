@@ -191,14 +191,19 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
                                             m_main.documentHost().documentPath(), hooks);
     *made = window;
     m_main.timeP()->stop();
-    if (m_main.isMaximized()) {
+    // The page goes in before the window shows: the engine's view settles
+    // its drawing surface then, where doing so later would remake the
+    // window's native window and lose the state it was shown with.
+    const bool maximised = m_main.isMaximized();
+    if (maximised)
         window->resize(Twips::toPixels(8600), Twips::toPixels(6500));
-        window->showMaximized();
-    } else {
+    else
         window->setGeometry(m_main.geometry());
-        window->show();
-    }
     plugin->loadDocument(window, page);
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
     m_main.hide();
     return window;
 }

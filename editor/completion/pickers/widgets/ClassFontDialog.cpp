@@ -89,6 +89,17 @@ void ClassFontDialog::setDialogTitle(const QString &Title)
         m_window->sTitle = Title;
 }
 
+std::optional<QString> ClassFontDialog::chooseFace(const QString &start, QWidget *owner)
+{
+    ClassFontDialog picker;
+    picker.setDialogTitle(QStringLiteral("ﾌｫﾝﾄ参照 (ｻｲｽﾞ.ｽﾀｲﾙは選択はできません)"));
+    picker.setFontName(start);
+    picker.m_window->setSizeAndStyleEnabled(false);
+    if (!picker.ShowFont(owner))
+        return std::nullopt;
+    return picker.FontName();
+}
+
 FontFrm *ClassFontDialog::window() const
 {
     return m_window.data();

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class FontFrm;
 class QWidget;
 
@@ -31,6 +33,11 @@ public:
     void setFontItalic(bool Italic);
     QString DialogTitle() const;
     void setDialogTitle(const QString &Title);
+
+    // The picker for a font's name alone, starting from `start`: titled so,
+    // with size and style switched off. The face chosen, nothing after
+    // Cancel.
+    static std::optional<QString> chooseFace(const QString &start, QWidget *owner);
 
     // The window, for tests that drive it while it is shown.
     FontFrm *window() const;

@@ -26,10 +26,12 @@ FontFrm::FontFrm(const QStringList &installed, QWidget *parent) : QDialog(parent
     m_fontView->setObjectName(QStringLiteral("FontView"));
     label1->setBuddy(m_fontView);
     auto *label2 = new QLabel(QStringLiteral("ﾌｫﾝﾄｻｲｽﾞ(&S)"), this);
+    m_sizeLabel = label2;
     m_sizeCombo = new QComboBox(this);
     m_sizeCombo->setObjectName(QStringLiteral("FontSizeCombo"));
     label2->setBuddy(m_sizeCombo);
     auto *label3 = new QLabel(QStringLiteral("ﾌｫﾝﾄｽﾀｲﾙ"), this);
+    m_styleLabel = label3;
     m_check[0] = new QCheckBox(QStringLiteral("太字(&B)"), this);
     m_check[1] = new QCheckBox(QStringLiteral("斜体(&I)"), this);
     m_sample = new QLabel(this);
@@ -102,6 +104,13 @@ void FontFrm::IniSet()
     m_check[0]->setChecked(bFontB);
     m_check[1]->setChecked(bFontI);
     ShowFontSample();
+}
+
+void FontFrm::setSizeAndStyleEnabled(bool enabled)
+{
+    const QList<QWidget *> controls{m_sizeLabel, m_sizeCombo, m_styleLabel, m_check[0], m_check[1]};
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
 }
 
 QString FontFrm::selectedFont() const

@@ -33,6 +33,9 @@ public:
 
     // Prepares the window from the variables above.
     void IniSet();
+    // Whether size and style can be chosen; a caller that takes only the
+    // face switches them off, as its title tells the user.
+    void setSizeAndStyleEnabled(bool enabled);
 
     QListWidget *fontView() const { return m_fontView; }
     QComboBox *sizeCombo() const { return m_sizeCombo; }
@@ -51,7 +54,9 @@ private:
     QString selectedFont() const;
 
     QListWidget *m_fontView = nullptr;
+    QLabel *m_sizeLabel = nullptr;
     QComboBox *m_sizeCombo = nullptr;
+    QLabel *m_styleLabel = nullptr;
     std::array<QCheckBox *, 2> m_check{};
     QLabel *m_sample = nullptr;
     std::array<QPushButton *, 2> m_command{};

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,10 +54,13 @@ NSColor::NSColor(QWidget *parent) : QDialog(parent)
         m_hScroll[i]->setMinimumWidth(200);
         caption->setBuddy(m_hScroll[i]);
 
-        m_label[i] = new QLabel(QStringLiteral("0"), this);
+        m_label[i] = new QLineEdit(QStringLiteral("0"), this);
         m_label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
         m_label[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_label[i]->setMinimumWidth(m_label[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+        m_label[i]->setValidator(new QIntValidator(0, 255, m_label[i]));
+        m_label[i]->setFixedWidth(m_label[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                                  m_label[i]->sizeHint().height() / 2);
+        m_label[i]->installEventFilter(this);
         paint(m_label[i], PartColours[i], Qt::white);
 
         // A spinner: its upper arrow counts up.
@@ -73,6 +77,8 @@ NSColor::NSColor(QWidget *parent) : QDialog(parent)
         grid->addWidget(m_upDoun[i], i, 3);
         connect(m_hScroll[i], &QScrollBar::valueChanged, this, [this, i] { HScroll_Change(i); });
         connect(m_upDoun[i], &QScrollBar::valueChanged, this, [this, i] { UpDoun_Change(i); });
+        connect(m_label[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &typed) { Label_Change(i, typed); });
     }
 
     m_sLabel = new QLineEdit(QStringLiteral("#000000"), this);
@@ -133,14 +139,15 @@ void NSColor::HScroll_Change(int part)
         const QSignalBlocker blocker(m_upDoun[part]);
         m_upDoun[part]->setValue(m_hScroll[part]->value());
     }
-    m_label[part]->setText(QString::number(m_hScroll[part]->value()));
+    if (m_typing != part)
+        m_label[part]->setText(QString::number(m_hScroll[part]->value()));
     m_sLabel->setUpdatesEnabled(false);
     paint(m_sLabel, QColor(parts[0], parts[1], parts[2]), Qt::white);
     m_sLabel->setText(ColorCode::code(parts));
     m_sLabel->setUpdatesEnabled(true);
     m_sLabel->update();
     m_label[part]->update();
-    if (!m_picking && focusWidget() != m_hScroll[part])
+    if (!m_picking && m_typing != part && focusWidget() != m_hScroll[part])
         m_hScroll[part]->setFocus();
 }
 
@@ -148,6 +155,33 @@ void NSColor::UpDoun_Change(int part)
 {
     m_hScroll[part]->setValue(m_upDoun[part]->value());
     HScroll_Change(part);
+}
+
+void NSColor::Label_Change(int part, const QString &typed)
+{
+    bool ok = false;
+    const int value = typed.toInt(&ok);
+    if (!ok)
+        return;
+    // The box lets a number above the range be typed on the way to another;
+    // the part never leaves 0 to 255, and the box says so.
+    if (value > 255)
+        m_label[part]->setText(QStringLiteral("255"));
+    m_typing = part;
+    m_hScroll[part]->setValue(value);
+    m_typing = -1;
+}
+
+bool NSColor::eventFilter(QObject *watched, QEvent *event)
+{
+    // A box left empty shows its part's value again.
+    if (event->type() == QEvent::FocusOut) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == m_label[i])
+                m_label[i]->setText(QString::number(m_hScroll[i]->value()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void NSColor::Command_Click(int index)

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -29,7 +28,9 @@ public:
 
     QScrollBar *slider(int part) const { return m_hScroll[part]; }
     QScrollBar *spinner(int part) const { return m_upDoun[part]; }
-    QLabel *valueLabel(int part) const { return m_label[part]; }
+    // The number of each part, in white on the part's colour; typing a
+    // number from 0 to 255 moves the part's slider.
+    QLineEdit *valueBox(int part) const { return m_label[part]; }
     QLineEdit *sample() const { return m_sLabel; }
     QPushButton *okButton() const { return m_command[0]; }
     QPushButton *cancelButton() const { return m_command[1]; }
@@ -44,10 +45,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void HScroll_Change(int part);
     void UpDoun_Change(int part);
+    void Label_Change(int part, const QString &typed);
     void Command_Click(int index);
     void startScreenPick();
     void finishScreenPick();
@@ -55,9 +58,12 @@ private:
 
     std::array<QScrollBar *, 3> m_hScroll{};
     std::array<QScrollBar *, 3> m_upDoun{};
-    std::array<QLabel *, 3> m_label{};
+    std::array<QLineEdit *, 3> m_label{};
     QLineEdit *m_sLabel = nullptr;
     std::array<QPushButton *, 2> m_command{};
     QPushButton *m_screenButton = nullptr;
     bool m_picking = false;
+    // The part whose number is being typed: its box and focus stay as the
+    // user has them while the slider follows.
+    int m_typing = -1;
 };

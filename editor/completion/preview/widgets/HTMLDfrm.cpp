@@ -4,8 +4,11 @@
 #include "ClassOpenPath.h"
 #include "DhtmlArt00Frm.h"
 #include "EditControl.h"
+#include "ImageDetailsDlg.h"
 #include "PageText.h"
 #include "ProductName.h"
+#include "SettingsFile.h"
+#include "SettingValues.h"
 #include "WebEngineStart.h"
 #include "WysiwygCommandTable.h"
 
@@ -14,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -113,6 +115,61 @@ var quorvoTable = (function () {
 })();
 )JS";
 
+// The values the tool strip shows for the selection: font name, size (1 to
+// 7) and fore colour, each "" when the selected text does not share one.
+const char *const StripQuery = R"JS(
+(function () {
+  var s = window.getSelection();
+  function same(property) {
+    if (!s || !s.rangeCount || s.isCollapsed) return true;
+    var r = s.getRangeAt(0), root = r.commonAncestorContainer, seen = null;
+    if (root.nodeType !== 1) root = root.parentNode;
+    var walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+    for (var n = walk.nextNode(); n; n = walk.nextNode()) {
+      if (!n.data.trim() || !r.intersectsNode(n)) continue;
+      if (n === r.startContainer && r.startOffset >= n.length) continue;
+      if (n === r.endContainer && r.endOffset === 0) continue;
+      var v = getComputedStyle(n.parentNode)[property];
+      if (seen === null) seen = v;
+      else if (v !== seen) return false;
+    }
+    return true;
+  }
+  return [same('fontFamily') ? String(document.queryCommandValue('fontName')) : '',
+          same('fontSize') ? String(document.queryCommandValue('fontSize')) : '',
+          same('color') ? String(document.queryCommandValue('foreColor')) : ''];
+})()
+)JS";
+
+// Marks for what the page does not show by itself: table and form edges,
+// named anchors, scripts and style sheets (shown as a label, never to be
+// typed into). The sheet is adopted by the document, never part of its
+// markup, so it cannot reach the text.
+const char *const DetailMarks = R"CSS(
+table, td, th { outline: 1px dotted #808080; outline-offset: -1px; }
+form { outline: 1px dashed #808080; }
+a[name]:not([href])::before { content: "\2693"; color: #808080; }
+script, style {
+  display: inline !important; font-size: 0 !important;
+  -webkit-user-modify: read-only !important; user-select: none !important;
+}
+script::before, style::before {
+  font: 9px sans-serif; color: #808080; border: 1px solid #808080; padding: 0 1px;
+}
+script::before { content: "script"; }
+style::before { content: "style"; }
+)CSS";
+
+// Whether [Setting] DHTML_ShowDetails asks for the marks; the key holds "1"
+// or "0", an older file "True" or "False".
+bool showDetailsSetting()
+{
+    const QString stored =
+        SettingsFile::editor().readAtStart("Setting", QStringLiteral("DHTML_ShowDetails")).trimmed();
+    return stored.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+           SettingValues::switchOn(stored, false);
+}
+
 QWebEngineProfile *editingProfile()
 {
     static QWebEngineProfile *profile = [] {
@@ -143,7 +200,8 @@ int defaultAsk(QWidget *parent)
 } // namespace
 
 HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
-    : QMainWindow(main, Qt::Window), m_main(main), m_box(box), m_readOnly(box->isReadOnly())
+    : QMainWindow(main, Qt::Window), m_main(main), m_box(box), m_readOnly(box->isReadOnly()),
+      m_showDetails(showDetailsSetting())
 {
     WebEngineStart::prepare();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -180,25 +238,56 @@ HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
         m_strip->hide();
     }
 
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        m_loaded = ok;
-        const QString title = m_view->title();
-        m_status->setText(ok && !title.isEmpty() ? QStringLiteral("ﾀｲﾄﾙ：\"%1\"").arg(title)
-                                                 : QStringLiteral("ﾀｲﾄﾙ：(不明)"));
-        if (!ok) {
-            emit loadFailed();
-            return;
-        }
-        runScript(m_readOnly ? QStringLiteral("document.designMode = 'off'")
-                             : QStringLiteral("document.designMode = 'on'"));
-        refreshStrip();
-    });
+    connect(m_view, &QWebEngineView::loadFinished, this, &HTMLDfrm::pageLoaded);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_edit->popup(m_view->mapToGlobal(at)); });
 }
 
-HTMLDfrm::~HTMLDfrm() = default;
+HTMLDfrm::~HTMLDfrm()
+{
+    // The engine answers every request still open, with nothing, while its
+    // page goes. The page goes first, while this window still knows that it
+    // is ending and can ignore those answers.
+    m_ending = true;
+    delete m_view;
+}
+
+bool HTMLDfrm::isGone(const QPointer<HTMLDfrm> &window)
+{
+    return !window || window->m_ending;
+}
+
+void HTMLDfrm::pageLoaded(bool ok)
+{
+    if (!ok) {
+        m_status->setText(QStringLiteral("ﾀｲﾄﾙ：(不明)"));
+        emit loadFailed();
+        return;
+    }
+    // Editing is switched on and the page's markup kept in the same step, so
+    // that closing can tell whether the page was changed since.
+    QString script =
+        QStringLiteral("document.designMode = '%1';").arg(QLatin1String(m_readOnly ? "off" : "on"));
+    if (m_showDetails)
+        script +=
+            QStringLiteral("var marks = new CSSStyleSheet(); marks.replaceSync(%1);"
+                           " document.adoptedStyleSheets = document.adoptedStyleSheets.concat([marks]);")
+                .arg(Table::jsString(QString::fromUtf8(DetailMarks)));
+    script += QStringLiteral("[document.title, document.documentElement.outerHTML]");
+    QPointer<HTMLDfrm> self(this);
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self](const QVariant &v) {
+        if (isGone(self))
+            return;
+        const QVariantList answer = v.toList();
+        const bool read = answer.size() == 2 && answer[0].typeId() == QMetaType::QString;
+        self->m_status->setText(read ? QStringLiteral("ﾀｲﾄﾙ：\"%1\"").arg(answer[0].toString())
+                                     : QStringLiteral("ﾀｲﾄﾙ：(不明)"));
+        self->m_loadedMarkup = read ? answer[1].toString() : QString();
+        self->m_loaded = true;
+        self->refreshStrip();
+    });
+}
 
 QString HTMLDfrm::statusText() const
 {
@@ -208,12 +297,19 @@ QString HTMLDfrm::statusText() const
 void HTMLDfrm::buildStrip()
 {
     m_strip = new QWidget(this);
+    // The window lies on the main window's rectangle, however narrow: the
+    // strip is then cut at the right edge rather than widening the window.
+    m_strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *grid = new QGridLayout(m_strip);
     const QFont gothic(QStringLiteral("ＭＳ ゴシック"));
     m_fontC = new QComboBox(m_strip);
     m_fontC->setFont(gothic);
     m_fontC->addItem(QStringLiteral("(不明)"));
     m_fontC->addItems(QFontDatabase::families());
+    // The longest family name must not set the window's least width: the
+    // window takes the main window's rectangle, which may be narrower.
+    m_fontC->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontC->setMinimumContentsLength(12);
     m_fontS = new QComboBox(m_strip);
     m_fontS->setFont(gothic);
     m_fontS->addItem(QStringLiteral("(?\?\?)"));
@@ -224,12 +320,17 @@ void HTMLDfrm::buildStrip()
     auto *colour = new QPushButton(QStringLiteral("..."), m_strip);
     auto *image = new QPushButton(QStringLiteral("▼"), m_strip);
     auto *link = new QPushButton(QStringLiteral("..."), m_strip);
+    // The buttons need no more room than their captions.
+    for (QPushButton *button : {colour, image, link})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                button->sizeHint().height());
     const QStringList labels = {QStringLiteral("Font："), QStringLiteral("FontSize："),
                                 QStringLiteral("ForeColor："), QStringLiteral("Image："),
                                 QStringLiteral("HyperLink：")};
     for (int i = 0; i < labels.size(); ++i)
         grid->addWidget(new QLabel(labels[i], m_strip), 0, i == 2 ? 2 : i > 2 ? i + 1 : i);
     grid->addWidget(m_fontC, 1, 0);
+    grid->setColumnStretch(0, 1);
     grid->addWidget(m_fontS, 1, 1);
     grid->addWidget(m_fontCol, 1, 2);
     grid->addWidget(colour, 1, 3);
@@ -353,14 +454,17 @@ void HTMLDfrm::runCommand(const QString &control, int index)
     if (row->kind == Table::Kind::Dialog)
         runDialog(row->name);
     else if (row->kind == Table::Kind::Exec || row->kind == Table::Kind::Table)
-        m_view->page()->runJavaScript(Table::script(*row), QWebEngineScript::ApplicationWorld,
-                                      [this, table = row->kind == Table::Kind::Table](const QVariant &ok) {
-                                          if (table && !ok.toBool()) {
-                                              QApplication::beep();
-                                              return;
-                                          }
-                                          refreshStrip();
-                                      });
+        m_view->page()->runJavaScript(
+            Table::script(*row), QWebEngineScript::ApplicationWorld,
+            [self = QPointer<HTMLDfrm>(this), table = row->kind == Table::Kind::Table](const QVariant &ok) {
+                if (isGone(self))
+                    return;
+                if (table && !ok.toBool()) {
+                    QApplication::beep();
+                    return;
+                }
+                self->refreshStrip();
+            });
     else
         refreshStrip();
 }
@@ -381,9 +485,9 @@ void HTMLDfrm::runDialog(const QString &name)
         if (!url.isEmpty())
             exec("createLink", url);
     } else if (name == QLatin1String("image")) {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ｲﾒｰｼﾞ挿入"));
-        if (!path.isEmpty())
-            exec("insertImage", QUrl::fromLocalFile(path).toString());
+        ImageDetailsDlg details(documentPath, this);
+        if (details.exec() == QDialog::Accepted && details.tag().isComplete())
+            exec("insertHTML", details.tag().markup());
     } else if (name == QLatin1String("font")) {
         m_fontC->showPopup();
     } else if (name == QLatin1String("backColor") || name == QLatin1String("foreColor")) {
@@ -404,7 +508,7 @@ void HTMLDfrm::pickTextColour(const QString &command, const QString &title)
     m_view->page()->runJavaScript(
         QStringLiteral("String(document.queryCommandValue(%1))").arg(Table::jsString(command)),
         QWebEngineScript::ApplicationWorld, [self, command, title](const QVariant &value) {
-            if (!self)
+            if (isGone(self))
                 return;
             // The picker is modal: it runs from the event loop, not inside
             // the engine's answer, and never once closing has begun.
@@ -439,24 +543,22 @@ void HTMLDfrm::insertImage()
 
 void HTMLDfrm::refreshStrip()
 {
-    const QString query = QStringLiteral("[document.queryCommandValue('fontName'),"
-                                         " String(document.queryCommandValue('fontSize')),"
-                                         " document.queryCommandValue('foreColor')]");
     QPointer<HTMLDfrm> self(this);
-    m_view->page()->runJavaScript(query, QWebEngineScript::ApplicationWorld, [self](const QVariant &v) {
-        if (!self)
-            return;
-        const QVariantList values = v.toList();
-        if (values.size() != 3)
-            return;
-        self->m_fontStateSet = true;
-        const QString font = values[0].toString().remove(QLatin1Char('"'));
-        const int fontIndex = self->m_fontC->findText(font);
-        self->m_fontC->setCurrentIndex(fontIndex > 0 ? fontIndex : 0);
-        self->m_fontS->setCurrentIndex(PageText::fontSizeIndex(values[1].toString()));
-        self->m_fontCol->setText(PageText::colourText(values[2].toString()));
-        self->m_fontStateSet = false;
-    });
+    m_view->page()->runJavaScript(
+        QString::fromUtf8(StripQuery), QWebEngineScript::ApplicationWorld, [self](const QVariant &v) {
+            if (isGone(self))
+                return;
+            const QVariantList values = v.toList();
+            if (values.size() != 3)
+                return;
+            self->m_fontStateSet = true;
+            const QString font = values[0].toString().remove(QLatin1Char('"'));
+            const int fontIndex = font.isEmpty() ? -1 : self->m_fontC->findText(font);
+            self->m_fontC->setCurrentIndex(fontIndex > 0 ? fontIndex : 0);
+            self->m_fontS->setCurrentIndex(PageText::fontSizeIndex(values[1].toString()));
+            self->m_fontCol->setText(PageText::colourText(values[2].toString()));
+            self->m_fontStateSet = false;
+        });
 }
 
 bool HTMLDfrm::eventFilter(QObject *watched, QEvent *event)
@@ -479,17 +581,35 @@ void HTMLDfrm::closeEvent(QCloseEvent *event)
         return;
     }
     // The engine hands the markup over later: the window stays until it
-    // is here, and the question is asked from the answer.
+    // is here, and the question is asked from the answer. A page whose
+    // markup is still the one it loaded with gives nothing back.
     event->ignore();
     if (m_waitingForText)
         return;
     m_waitingForText = true;
     QPointer<HTMLDfrm> self(this);
+    m_view->page()->runJavaScript(QStringLiteral("document.documentElement.outerHTML"),
+                                  QWebEngineScript::ApplicationWorld, [self](const QVariant &markup) {
+                                      if (isGone(self))
+                                          return;
+                                      if (self->isPageAsLoaded(markup.toString()))
+                                          self->finishClosing(QString());
+                                      else
+                                          self->takeMarkup();
+                                  });
+}
+
+bool HTMLDfrm::isPageAsLoaded(const QString &markup) const
+{
+    return !m_loadedMarkup.isEmpty() && markup == m_loadedMarkup;
+}
+
+void HTMLDfrm::takeMarkup()
+{
+    QPointer<HTMLDfrm> self(this);
     m_view->page()->toHtml([self](const QString &html) {
-        if (self) {
-            self->m_waitingForText = false;
+        if (!isGone(self))
             self->finishClosing(html);
-        }
     });
 }
 
@@ -500,17 +620,28 @@ void HTMLDfrm::giveBackPlace()
     // The main window keeps the state it had when we took its place: a
     // maximised or minimised one keeps its own rectangle, a normal one takes
     // the rectangle this window last had in normal state, even when the user
-    // maximised this window meanwhile.
-    if (!(m_main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // maximised this window meanwhile. The own rectangle is given again
+    // explicitly: a window shown anew without one is placed where the window
+    // manager likes once the user restores it.
+    const Qt::WindowStates state = m_main->windowState();
+    if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         m_main->setGeometry(normalGeometry());
+    } else if (const QRect own = m_main->normalGeometry(); own.isValid()) {
+        m_main->setWindowState(Qt::WindowNoState);
+        m_main->setGeometry(own);
+        m_main->setWindowState(state);
+    }
     m_main->show();
 }
 
 void HTMLDfrm::finishClosing(const QString &html)
 {
-    const QString text = PageText::returnedText(html);
+    m_waitingForText = false;
     bool replaced = false;
-    if (PageText::differs(text, m_box->text())) {
+    // No markup is nothing to give back, never an empty page: the engine
+    // answers so when its page is gone.
+    const QString text = html.isEmpty() ? QString() : PageText::returnedText(html);
+    if (!html.isEmpty() && PageText::differs(text, m_box->text())) {
         const int answer = askReturn(this);
         if (answer == QMessageBox::Cancel)
             return;

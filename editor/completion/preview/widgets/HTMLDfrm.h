@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -12,10 +13,11 @@ class QMenu;
 class QWebEngineView;
 class QWidget;
 
-// The WYSIWYG window: edits a page file as a rendered page and, on closing
-// and after the user agrees, puts its markup back into the editing box as
-// one undoable step. The page's own scripts never run here and the page
-// reaches no remote address; our helpers run in a world of their own.
+// The WYSIWYG window: edits a page file as a rendered page and, on closing,
+// when the page was changed and the user agrees, puts its markup back into
+// the editing box as one undoable step. The page's own scripts never run
+// here and the page reaches no remote address; our helpers run in a world of
+// their own.
 class HTMLDfrm : public QMainWindow
 {
     Q_OBJECT
@@ -41,8 +43,8 @@ public:
     // The editor's version window for the About menu; a plain box when unset.
     std::function<void()> showVersion;
 
-    // The closing question; answers QMessageBox::Yes, No or Cancel. Tests
-    // replace it.
+    // The closing question, asked only when the page was changed; answers
+    // QMessageBox::Yes, No or Cancel. Tests replace it.
     std::function<int(QWidget *parent)> askReturn;
 
     // The colour picker: title, start colour "#RRGGBB", owner -> colour code
@@ -60,6 +62,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // True once the window is gone or going: answers of the engine then
+    // find nothing to act on.
+    static bool isGone(const QPointer<HTMLDfrm> &window);
+    void pageLoaded(bool ok);
     void buildStrip();
     void buildMenus();
     void refreshStrip();
@@ -67,12 +73,18 @@ private:
     void runDialog(const QString &name);
     void insertImage();
     void pickTextColour(const QString &command, const QString &title);
+    // True when the page's markup is still the one it was loaded with.
+    bool isPageAsLoaded(const QString &markup) const;
+    // Asks the engine for the page's markup and closes with it.
+    void takeMarkup();
+    // Puts the markup back after the question; "" gives nothing back.
     void finishClosing(const QString &html);
     void giveBackPlace();
 
     QWidget *m_main;
     EditControl *m_box;
     bool m_readOnly;
+    bool m_showDetails;
     QWebEngineView *m_view;
     QWidget *m_strip = nullptr;
     QMenu *m_edit = nullptr;
@@ -85,4 +97,7 @@ private:
     bool m_textTaken = false;
     bool m_waitingForText = false;
     bool m_colourAsked = false;
+    bool m_ending = false;
+    // The page's markup as it was loaded; "" when it could not be read.
+    QString m_loadedMarkup;
 };
