@@ -55,7 +55,7 @@ int hexDigit(QChar c)
 
 bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize,
                               bool *validCp932, bool *holdsNul,
-                              const std::function<void(QStringView)> &pieces) const
+                              const std::function<void(QStringView)> &pieces, bool *droppedCrLf) const
 {
     if (ByteSize < -1 || QFileInfo(FileName).isDir())
         return false;
@@ -107,8 +107,11 @@ bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qi
     if (holdsNul)
         *holdsNul = decoder.holdsNul();
     QString text = decoder.takeText();
-    if (text.endsWith(kCrLf))
+    const bool dropped = text.endsWith(kCrLf);
+    if (dropped)
         text.chop(2);
+    if (droppedCrLf)
+        *droppedCrLf = dropped;
     ReturnString = std::move(text);
     return true;
 }

@@ -29,10 +29,11 @@ public:
     // one pass. `pieces`, when given with ByteSize -1, sees the text as it is
     // decoded, in runs of whole lines (each run ends after a line feed, but
     // the last); the runs add up to ReturnString. A failed read can have
-    // shown some runs.
+    // shown some runs. `droppedCrLf`, when given, tells whether a trailing
+    // CR LF was dropped.
     bool ReadTextFile(const QString &FileName, QString &ReturnString, qint32 ByteSize = -1,
                       bool *validCp932 = nullptr, bool *holdsNul = nullptr,
-                      const std::function<void(QStringView)> &pieces = {}) const;
+                      const std::function<void(QStringView)> &pieces = {}, bool *droppedCrLf = nullptr) const;
 
     // Writes the text as CP932 followed by CR LF, replacing the file in one
     // step (a temporary file in the same folder, then a rename; the existing

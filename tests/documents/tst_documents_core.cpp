@@ -209,29 +209,41 @@ void TestDocumentsCore::writerBytes_data()
 {
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("finalLineEnd");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("crlf gets one crlf") << "a\r\nb"
-                                        << "CR+LF" << QByteArray("a\r\nb\r\n");
-    QTest::newRow("lf writes lf only") << "a\r\nb\r\n"
-                                       << "LF" << QByteArray("a\nb\n");
-    QTest::newRow("cr writes cr only") << "a\r\nb"
-                                       << "CR" << QByteArray("a\rb");
-    QTest::newRow("shift-jis") << QStringLiteral("日本語\r\nｶﾅ") << "CR+LF"
+    QTest::newRow("crlf with its final crlf") << "a\r\nb"
+                                              << "CR+LF" << true << QByteArray("a\r\nb\r\n");
+    QTest::newRow("crlf without a final line end") << "a\r\nb"
+                                                   << "CR+LF" << false << QByteArray("a\r\nb");
+    QTest::newRow("lf: the final line end is lf") << "a\r\nb"
+                                                  << "LF" << true << QByteArray("a\nb\n");
+    QTest::newRow("lf, last line shown empty") << "a\r\nb\r\n"
+                                               << "LF" << false << QByteArray("a\nb\n");
+    QTest::newRow("cr: the final line end is cr") << "a\r\nb"
+                                                  << "CR" << true << QByteArray("a\rb\r");
+    QTest::newRow("cr without a final line end") << "a\r\nb"
+                                                 << "CR" << false << QByteArray("a\rb");
+    QTest::newRow("shift-jis") << QStringLiteral("日本語\r\nｶﾅ") << "CR+LF" << true
                                << Cp932Codec::encode(u"日本語\r\nｶﾅ\r\n");
     QTest::newRow("empty crlf") << ""
-                                << "CR+LF" << QByteArray("\r\n");
+                                << "CR+LF" << true << QByteArray("\r\n");
+    QTest::newRow("empty file stays empty") << ""
+                                            << "LF" << false << QByteArray();
 }
 
 void TestDocumentsCore::writerBytes()
 {
     QFETCH(QString, boxText);
     QFETCH(QString, kind);
+    QFETCH(bool, finalLineEnd);
     QFETCH(QByteArray, expected);
     const QString path = m_dir->filePath("out.txt");
-    QCOMPARE(DocumentWriter::write(path, boxText, kind).result, DocumentWriter::Result::Written);
+    QCOMPARE(DocumentWriter::write(path, boxText, kind, finalLineEnd).result,
+             DocumentWriter::Result::Written);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), expected);
+    QCOMPARE(DocumentWriter::fileBytes(boxText, kind, finalLineEnd), std::optional<QByteArray>(expected));
 }
 
 void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile_data()
@@ -246,8 +258,8 @@ void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile()
 {
     QFETCH(QString, character);
     const QString path = file("keep.txt", "old");
-    const DocumentWriter::Outcome outcome =
-        DocumentWriter::write(path, QStringLiteral("ok\r\nab") + character + u'c', QStringLiteral("CR+LF"));
+    const DocumentWriter::Outcome outcome = DocumentWriter::write(
+        path, QStringLiteral("ok\r\nab") + character + u'c', QStringLiteral("CR+LF"), true);
     QCOMPARE(outcome.result, DocumentWriter::Result::NotEncodable);
     QCOMPARE(outcome.character, character);
     QCOMPARE(outcome.line, 2);
@@ -264,7 +276,7 @@ void TestDocumentsCore::writerKeepsModeAndLink()
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const QString link = m_dir->filePath("link.htm");
     QVERIFY(QFile::link(target, link));
-    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), QStringLiteral("CR+LF"), true).result,
              DocumentWriter::Result::Written);
     QVERIFY(QFileInfo(link).isSymLink());
     QFile f(target);
@@ -282,7 +294,7 @@ void TestDocumentsCore::writerRefusesWhileAnotherSaveRuns()
     QFile held(DocumentWriter::temporaryPath(path));
     QVERIFY(held.open(QIODevice::WriteOnly));
     QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
-    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF")).result,
+    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF"), true).result,
              DocumentWriter::Result::Failed);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));

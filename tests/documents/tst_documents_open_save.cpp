@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <array>
 #include <unistd.h>
 
 // Opening, saving, backups and new documents against a real editing box.
@@ -20,6 +21,8 @@ private slots:
 
     void roundTrip_data();
     void roundTrip();
+    void lineEndSwitch_data();
+    void lineEndSwitch();
 
     void nothingToOpen_data();
     void nothingToOpen();
@@ -42,6 +45,7 @@ private slots:
     void overwriteSaveRefusesLockedDocument();
     void overwriteSaveRefusesReadOnlyFile();
     void overwriteSaveMakesBackup();
+    void refusedSaveMakesNoBackup();
     void lzhBackupFailureKeepsPlainCopy();
     void backupFolderThatCannotBeMade();
     void newDocumentGoesToSaveAs();
@@ -102,9 +106,9 @@ void TestDocumentsOpenSave::roundTrip_data()
     QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << "1"
                           << "a\r\nb"
                           << "CR+LF" << QByteArray("a\r\nb\r\n");
-    QTest::newRow("crlf without final line end gets one") << QByteArray("a\r\nb") << "1"
-                                                          << "a\r\nb"
-                                                          << "CR+LF" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("crlf without final line end") << QByteArray("a\r\nb") << "1"
+                                                 << "a\r\nb"
+                                                 << "CR+LF" << QByteArray("a\r\nb");
     QTest::newRow("lf") << QByteArray("a\nb\n") << "1"
                         << "a\r\nb\r\n"
                         << "LF" << QByteArray("a\nb\n");
@@ -122,13 +126,13 @@ void TestDocumentsOpenSave::roundTrip_data()
                                         << "CR+LF" << QByteArray("    x\r\n");
     QTest::newRow("lone cr and lf mixed: kind crlf") << QByteArray("a\rb\nc") << "1"
                                                      << "a\r\nb\r\nc"
-                                                     << "CR+LF" << QByteArray("a\r\nb\r\nc\r\n");
-    QTest::newRow("lf with check off") << QByteArray("a\nb") << "0"
-                                       << "a\r\nb"
+                                                     << "CR+LF" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("lf with check off") << QByteArray("a\nb\n") << "0"
+                                       << "a\r\nb\r\n"
                                        << "CR+LF" << QByteArray("a\r\nb\r\n");
     QTest::newRow("empty file") << QByteArray() << "1"
                                 << ""
-                                << "CR+LF" << QByteArray("\r\n");
+                                << "CR+LF" << QByteArray();
 }
 
 void TestDocumentsOpenSave::roundTrip()
@@ -151,6 +155,43 @@ void TestDocumentsOpenSave::roundTrip()
     QCOMPARE(m_host->panels[1], QStringLiteral("保存完了"));
     QVERIFY(m_host->messages.isEmpty());
     // A second cycle changes nothing more.
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(ProgramFolderFixture::read(path), saved);
+}
+
+void TestDocumentsOpenSave::lineEndSwitch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QByteArray>("saved");
+    const QList<std::pair<const char *, QByteArray>> kinds = {{"CR+LF", "\r\n"}, {"CR", "\r"}, {"LF", "\n"}};
+    for (const auto &[fromName, from] : kinds) {
+        for (int target = 0; target < kinds.size(); ++target) {
+            const auto &[toName, to] = kinds[target];
+            for (const bool final : {true, false}) {
+                QTest::addRow("%s to %s, %s", fromName, toName,
+                              final ? "final line end" : "no final line end")
+                    << "a" + from + "b" + (final ? from : QByteArray()) << target
+                    << "a" + to + "b" + (final ? to : QByteArray());
+            }
+        }
+    }
+}
+
+// Choosing another line-end kind and saving converts each line end and
+// adds or drops nothing at the end of the file.
+void TestDocumentsOpenSave::lineEndSwitch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, target);
+    QFETCH(QByteArray, saved);
+    const QString path = openDocument("doc.txt", bytes);
+    QVERIFY(!path.isEmpty());
+    m_host->document().setLineEnd(std::array{LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf}[target]);
+    QVERIFY(m_documents->TextFileSave(path));
+    QCOMPARE(ProgramFolderFixture::read(path), saved);
+    // Read back, the document saves the same bytes again.
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QVERIFY(m_documents->TextFileSave(path));
     QCOMPARE(ProgramFolderFixture::read(path), saved);
@@ -470,6 +511,18 @@ void TestDocumentsOpenSave::overwriteSaveMakesBackup()
     QCOMPARE(contents, (QSet<QByteArray>{"first\r\n", "new first\r\n"}));
     QCOMPARE(ProgramFolderFixture::read(path), QByteArray("more new first\r\n"));
     QVERIFY(!m_documents->IsTextModified());
+}
+
+void TestDocumentsOpenSave::refusedSaveMakesNoBackup()
+{
+    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
+    const QString path = openDocument("a.txt", "old\r\n");
+    m_host->editBox()->setSelText(QStringLiteral("😀"));
+    QVERIFY(!m_documents->OverwriteSave());
+    QVERIFY(m_host->lastMessage().contains(QStringLiteral("😀")));
+    QCOMPARE(ProgramFolderFixture::read(path), QByteArray("old\r\n"));
+    QVERIFY(!QFileInfo::exists(m_folder->path("bak")));
+    QVERIFY(m_documents->IsTextModified());
 }
 
 void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()

@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 // Search across files on a small tree: nested folders, a symbolic link back
-// to the top, a FIFO, CP932 and UTF-8 files and one that cannot be read.
+// to the top, a FIFO, CP932 and UTF-8 files, a picture and one that cannot
+// be read.
 class TstFolderGrep : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ private slots:
         // blank whose trail byte is "@".
         write(QStringLiteral("sub/dup.txt"), QByteArray("\x87\x90"));
         write(QStringLiteral("sub/space.txt"), QByteArray("\x81\x40x"));
+        // A picture: NUL bytes near its start, bytes that are not CP932, and
+        // the search text. It is passed over without a word.
+        write(QStringLiteral("sub/picture.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe abc", 22));
         write(QStringLiteral("locked.txt"), QByteArray("abc"));
         QFile::setPermissions(root + QStringLiteral("/locked.txt"), QFileDevice::Permissions());
         QVERIFY(QFile::link(root, root + QStringLiteral("/sub/loop")));

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -61,6 +62,71 @@ private slots:
         m_dialog->upwardOption()->setChecked(true);
         m_dialog->SearchB_Click(0);
         QCOMPARE(box()->selStart(), 3);
+    }
+
+    void upwardStepsThroughOneCharacterMatches_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("exact") << true;
+        QTest::newRow("folded") << false;
+    }
+    void upwardStepsThroughOneCharacterMatches()
+    {
+        QFETCH(bool, exact);
+        box()->setText(QStringLiteral("xa ya za"));
+        box()->setSelStart(8);
+        m_searchStr = QStringLiteral("a");
+        open();
+        m_dialog->searchCheck()->setChecked(exact);
+        m_dialog->upwardOption()->setChecked(true);
+        for (const int expected : {7, 4, 1, 1}) {
+            m_dialog->SearchB_Click(0);
+            QCOMPARE(box()->selStart(), expected);
+            QCOMPARE(box()->selLength(), 1);
+        }
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    // Alt with a label's access key goes to its text box; the labels show
+    // no "&".
+    void labelsLeadToTheirBoxes()
+    {
+        box()->setText(QStringLiteral("x"));
+        open();
+        m_dialog->HotButton1_Click(1);
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+        QCOMPARE(m_dialog->searchLabel()->buddy(), m_dialog->keyText(0));
+        QCOMPARE(m_dialog->replaceLabel()->buddy(), m_dialog->keyText(1));
+        QTest::keyClick(m_dialog, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(m_dialog->keyText(1)->hasFocus());
+        QTest::keyClick(m_dialog, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(m_dialog->keyText(0)->hasFocus());
+        // Closed, the replacement part takes no access key.
+        m_dialog->HotButton1_Click(1);
+        QVERIFY(!m_dialog->replaceLabel()->buddy());
+    }
+
+    // Opening the lower parts near the screen's lower edge moves the window
+    // up rather than past the edge.
+    void partsStayOnTheScreen()
+    {
+        box()->setText(QStringLiteral("x"));
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        const QRect room = m_dialog->screen()->availableGeometry();
+        m_dialog->move(room.left() + 10, room.bottom() - m_dialog->frameGeometry().height() - 5);
+        QTRY_VERIFY(room.contains(m_dialog->frameGeometry()));
+        const int compact = m_dialog->frameGeometry().height();
+        m_dialog->HotButton1_Click(1);
+        m_dialog->HotButton1_Click(3);
+        QTRY_VERIFY(m_dialog->frameGeometry().height() > compact);
+        QTRY_VERIFY2(room.contains(m_dialog->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(m_dialog->frameGeometry().x())
+                                    .arg(m_dialog->frameGeometry().y())
+                                    .arg(m_dialog->frameGeometry().width())
+                                    .arg(m_dialog->frameGeometry().height())));
     }
 
     void upwardFromStartFindsNothing()

@@ -93,6 +93,54 @@ private slots:
         QCOMPARE(TextSearch(needle, 1).lastIndexIn(text, end), qsizetype(found));
     }
 
+    // Every text of one to three characters, each search place, both
+    // directions and both modes, against a plain character-by-character
+    // comparison. A view's end never lends a match its next character.
+    void shortTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("mode");
+        for (int length = 1; length <= 3; ++length) {
+            for (int bits = 0; bits < (1 << length); ++bits) {
+                QString text;
+                for (int i = 0; i < length; ++i)
+                    text += (bits >> i) & 1 ? u'a' : u'B';
+                for (const QString &needle :
+                     {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("aB")}) {
+                    for (const int mode : {0, 1})
+                        QTest::addRow("%s / %s / mode %d", qPrintable(text), qPrintable(needle), mode)
+                            << text << needle << mode;
+                }
+            }
+        }
+    }
+    void shortTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(int, mode);
+        const TextSearch search(needle, mode);
+        const auto matchesAt = [&](qsizetype i) {
+            const QString part = text.mid(i, needle.size());
+            return part.size() == needle.size() &&
+                   (mode == 0 ? part == needle : TextSearch::folded(part) == TextSearch::folded(needle));
+        };
+        for (qsizetype place = 0; place <= text.size(); ++place) {
+            qsizetype last = -1;
+            for (qsizetype i = 0; i + needle.size() <= place; ++i)
+                if (matchesAt(i))
+                    last = i;
+            QCOMPARE(search.lastIndexIn(QStringView(text).left(place), place), last);
+            QCOMPARE(search.lastIndexIn(text, place), last);
+            qsizetype next = -1;
+            for (qsizetype i = text.size() - 1; i >= place; --i)
+                if (matchesAt(i))
+                    next = i;
+            QCOMPARE(search.indexIn(text, place), next);
+        }
+    }
+
     void replaceAll_data()
     {
         QTest::addColumn<QString>("text");

@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("lone CR, tab, wide blank")
             << QByteArray("a\rb\tc\xe3\x80\x80") << false << QStringLiteral("a\rb\tc\u3000");
         QTest::newRow("empty") << QByteArray() << false << QString();
+        QTest::newRow("shift_jis") << QByteArray("\x93\xfa\x96\x7b <\x8c\xea>\r\n") << true
+                                   << QStringLiteral("日本 &lt;語&gt;");
     }
     void convert()
     {
@@ -61,7 +63,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("NUL byte") << QByteArray("a\0b", 3);
-        QTest::newRow("not UTF-8") << QByteArray("\x82\xa0\xff");
+        QTest::newRow("neither CP932 nor UTF-8") << QByteArray("\x82\xa0\xff");
     }
     void refusedSources()
     {

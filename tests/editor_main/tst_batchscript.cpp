@@ -56,6 +56,41 @@ private slots:
         QCOMPARE(out, QStringLiteral("[%1][<%2>][%3]").arg(path, name, noExt));
     }
 
+    // Quotes in comments count for nothing, and a command substitution
+    // quotes on its own: the names stay one word wherever they stand.
+    void quotingFollowsCommentsAndSubstitutions_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lone double quote in a comment")
+            << QStringLiteral("# say \"hi\nprintf '[%s]' %FILE_NAME%") << QStringLiteral("[a b *.htm]");
+        QTest::newRow("apostrophe in a comment")
+            << QStringLiteral("printf '[%s]' %FILE_NAME% # don't\nprintf '[%s]' %FILE_NAME%")
+            << QStringLiteral("[a b *.htm][a b *.htm]");
+        QTest::newRow("not a comment")
+            << QStringLiteral("printf '[%s]' a#\"b %FILE_NAME%\"") << QStringLiteral("[a#b a b *.htm]");
+        QTest::newRow("substitution in double quotes")
+            << QStringLiteral("printf '[%s]' \"$(printf '<%s>' %FILE_NAME%)\"")
+            << QStringLiteral("[<a b *.htm>]");
+        QTest::newRow("quotes inside a substitution")
+            << QStringLiteral("printf '[%s]' \"$(printf \"<%s>\" \"%FILE_NAME_NOEXT%\" '%FILE_NAME%')\"")
+            << QStringLiteral("[<a b *><a b *.htm>]");
+        QTest::newRow("brackets inside a substitution")
+            << QStringLiteral("printf '[%s]' \"$( (printf '%s' %FILE_NAME%) )\" %FILE_NAME%")
+            << QStringLiteral("[a b *.htm][a b *.htm]");
+        QTest::newRow("back-quotes") << QStringLiteral("printf '[%s]' \"`printf '%s' %FILE_NAME%`\"")
+                                     << QStringLiteral("[a b *.htm]");
+        QTest::newRow("comment in a substitution")
+            << QStringLiteral("printf '[%s]' \"$(printf '%s' %FILE_NAME% # it's \"\n)\" %FILE_NAME%")
+            << QStringLiteral("[a b *.htm][a b *.htm]");
+    }
+    void quotingFollowsCommentsAndSubstitutions()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        QCOMPARE(run(script, QStringLiteral("/nonexistent-folder/a b *.htm")), expected);
+    }
+
     void values_data()
     {
         QTest::addColumn<QString>("path");

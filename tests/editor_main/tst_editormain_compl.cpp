@@ -74,7 +74,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("onDisk");
-        QTest::newRow("yes saves first") << "HotButton1_0" << true << "old edited\r\n";
+        // The file had no final line end, and a save adds none.
+        QTest::newRow("yes saves first") << "HotButton1_0" << true << "old edited";
         QTest::newRow("no runs the file as it is") << "HotButton1_1" << true << "old";
         QTest::newRow("cancel runs nothing") << "HotButton1_2" << false << "old";
     }

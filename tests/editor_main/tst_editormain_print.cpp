@@ -6,10 +6,12 @@
 #include "EditorSettingPrintFrm.h"
 #include "FontListProgress.h"
 #include "PrintPaper.h"
+#include "Twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -157,6 +159,42 @@ private slots:
         QCOMPARE(e.setting("Setting_Print", "PrintM"), QStringLiteral("1"));
         QCOMPARE(e.setting("Setting_Print", "PageSize"), QStringLiteral("8"));
         QCOMPARE(e.setting("Setting_Print", "PrintMSize"), QStringLiteral("10000"));
+    }
+
+    // Without a stored font the print box starts with the font the editing
+    // box shows (the family it asks for need not be installed); a stored
+    // font that is no row of the list leaves it there too. The wrap width
+    // stays the editing box's, or the chosen one.
+    void startsWithTheEditorsFont_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("wrapTwips");
+        QTest::newRow("nothing stored") << QByteArray() << true << 0;
+        QTest::newRow("font not installed")
+            << QByteArray("[Setting_Print]\r\nFont=ＭＳ 明朝\r\nPrintM=1\r\nPrintMSize=3000\r\n") << false << 3000;
+    }
+    void startsWithTheEditorsFont()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, listed);
+        QFETCH(int, wrapTwips);
+        Editor e(ini);
+        e->MainText()->setText("text");
+        const QFont shown = e->MainText()->font();
+        const QString family = QFontInfo(shown).family();
+        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        QCOMPARE(w.PrintF()->currentIndex() >= 0, listed);
+        if (listed)
+            QCOMPARE(w.PrintF()->currentText(), family);
+        const QFont printed = w.RichTextBox1()->document()->defaultFont();
+        QCOMPARE(printed.family(), family);
+        QCOMPARE(printed.pointSizeF(), shown.pointSizeF());
+        QCOMPARE(w.RichTextBox1()->lineWrapColumnOrWidth(),
+                 Twips::toPixels(wrapTwips ? wrapTwips : Twips::fromPixels(e->MainText()->width())));
+        w.reject();
+        if (listed)
+            QCOMPARE(e.setting("Setting_Print", "Font"), family);
     }
 
     void emptyDocumentCannotPrint()

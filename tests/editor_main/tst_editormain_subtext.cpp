@@ -67,9 +67,11 @@ private slots:
         const QString html = e.work() + "/a.html";
         const QString other = e.work() + "/b.txt";
         const QString binary = e.work() + "/c.bin";
+        const QString shiftJis = e.work() + "/d.txt";
         for (const auto &[path, bytes] : {std::pair<QString, QByteArray>{html, "<b>bold</b> text"},
                                           {other, "plain"},
-                                          {binary, QByteArray("x\0y", 3)}}) {
+                                          {binary, QByteArray("x\0y", 3)},
+                                          {shiftJis, QByteArray("\x93\xfa\x96\x7b\x8c\xea")}}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
@@ -82,6 +84,9 @@ private slots:
         data->setUrls({QUrl::fromLocalFile(binary)});
         drop(w, data);
         QCOMPARE(w->SubText()->toPlainText(), QStringLiteral("bold text"));
+        data->setUrls({QUrl::fromLocalFile(shiftJis)});
+        drop(w, data);
+        QCOMPARE(w->SubText()->toPlainText(), QStringLiteral("日本語"));
         delete data;
     }
 };

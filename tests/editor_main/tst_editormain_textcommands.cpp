@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 class TstEditorMainTextCommands : public QObject
@@ -94,7 +95,80 @@ private slots:
         QVERIFY(e->documents().TextFileSave(path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("a\nb"));
+        QCOMPARE(f.readAll(), QByteArray("a\nb\n"));
+    }
+
+    // Opening the two submenus marks the bracket width and the document's
+    // line-end kind, which the submenu's caption names.
+    void submenuMarks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<int>("lineCode");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("bracketWidth");
+        QTest::newRow("crlf, full width")
+            << QByteArray("a\r\nb") << QByteArray() << 0 << "改行ｺｰﾄﾞ  [CR + LF]" << 0;
+        QTest::newRow("cr, half width") << QByteArray("a\rb") << QByteArray("[Setting]\r\nKAKKO_HorZ=1\r\n")
+                                        << 1 << "改行ｺｰﾄﾞ  [CR]" << 1;
+        QTest::newRow("lf") << QByteArray("a\nb") << QByteArray() << 2 << "改行ｺｰﾄﾞ  [LF]" << 0;
+    }
+    void submenuMarks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, ini);
+        QFETCH(int, lineCode);
+        QFETCH(QString, caption);
+        QFETCH(int, bracketWidth);
+        Editor e(ini);
+        const QString path = e.work() + "/a.txt";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QVERIFY(e->documents().TextFileOpen(path, 0));
+        for (const int index : {8, 9}) {
+            QMenu *menu = e->items().menu("Edit", index);
+            menu->popup(e->mapToGlobal(QPoint(10, 10)));
+            QTRY_VERIFY(menu->isVisible());
+            menu->close();
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(e->items().get("LineCode", i)->isChecked(), i == lineCode);
+        QCOMPARE(e->items().get("LineDUMMY00201")->text(), caption);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(e->items().get("KakkoFSet", i)->isChecked(), i == bracketWidth);
+        // Choosing another kind is shown the next time the submenu opens.
+        trigger(e, "LineCode", (lineCode + 1) % 3);
+        QMenu *menu = e->items().menu("Edit", 9);
+        menu->popup(e->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QVERIFY(e->items().get("LineCode", (lineCode + 1) % 3)->isChecked());
+        QVERIFY(!e->items().get("LineCode", lineCode)->isChecked());
+    }
+
+    void byteCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole text") << QString(1500, 'a') << 0
+                                    << "現在のﾃｷｽﾄの総ｻｲｽﾞは 1.50ｷﾛﾊﾞｲﾄ (1,500ﾊﾞｲﾄ) です";
+        QTest::newRow("selection, double-byte characters")
+            << QString(617284, QChar(0x65E5)) + "x" << 617284
+            << "ｾﾙのﾃｷｽﾄｻｲｽﾞは 1,234.57ｷﾛﾊﾞｲﾄ (1,234,568ﾊﾞｲﾄ) です";
+        QTest::newRow("small") << "ab" << 0 << "現在のﾃｷｽﾄの総ｻｲｽﾞは 0.00ｷﾛﾊﾞｲﾄ (2ﾊﾞｲﾄ) です";
+    }
+    void byteCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, selected);
+        QFETCH(QString, expected);
+        Editor e;
+        e->MainText()->setText(text);
+        e->MainText()->select(0, selected);
+        trigger(e, "SearEdit", 6);
+        QCOMPARE(e->panelText(1), expected);
     }
 
     void slotLoadIsUndoableAndModified()
@@ -113,6 +187,17 @@ private slots:
         QVERIFY(sQorv.TextChanged);
         e->MainText()->undo();
         QCOMPARE(e->MainText()->text(), QStringLiteral("changed"));
+    }
+
+    void slotRefusalNamesThePlace()
+    {
+        Editor e;
+        e->MainText()->setText(QStringLiteral("ok\r\nx\U0001F600"));
+        trigger(e, "SaveSlot", 2);
+        QVERIFY2(e->panelText(1).startsWith(
+                     QStringLiteral("Error - Slot(2).Save  Shift_JIS (CP932) で保存できない文字 "
+                                    "\"\U0001F600\" があります (2 行 2 文字目)")),
+                 qPrintable(e->panelText(1)));
     }
 
     void slotMenuShowsFiles()

@@ -173,6 +173,25 @@ private slots:
         QVERIFY(!editor->commands().action(CommandId::ToolSubTextWindow)->isChecked());
         QVERIFY(editor->isVisible());
     }
+
+    // Shift+Del in the box is the menu's unload command, never Cut.
+    void shiftDeleteUnloadsTools()
+    {
+        Editor editor;
+        QVERIFY(editor.m_loaded);
+        QVERIFY(editor->commands().run(CommandId::ToolSubTextWindow));
+        QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
+        QVERIFY(subText);
+        EditControl *box = editor->MainText();
+        box->setText(QStringLiteral("abc"));
+        box->selectAll();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor.window()));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+        QTRY_VERIFY(!subText);
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+    }
 };
 
 QTEST_MAIN(TstEditorMainTools)

@@ -90,8 +90,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("plain") << "abc\r\ndef";
-        QTest::newRow("ctrl-z and nul") << QString("a\x1A b") + QChar(0) + "c";
-        QTest::newRow("not shift_jis") << "emoji \U0001F600 and ♥";
+        QTest::newRow("nul") << QString("a") + QChar(0) + "c";
+        QTest::newRow("shift_jis") << QStringLiteral("<p>日本語 ｶﾅ ①</p>");
         QTest::newRow("trailing line ends") << "x\r\n\r\n";
         QTest::newRow("empty") << "";
     }
@@ -107,6 +107,55 @@ private slots:
         QVERIFY(store.caption("/a/無題.htm", 3).startsWith("3: ["));
         QCOMPARE(store.caption("/a/無題.htm", 4), QStringLiteral("4: ------------"));
         QVERIFY(!store.load("/a/無題.htm", 4));
+    }
+
+    // Slot files are CP932 with the one CR LF that a save appends, so the
+    // files of every installation read back.
+    void slotFileBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shift_jis") << QByteArray("\x93\xfa\x96\x7b\x8c\xea \xb6\xc5\r\n")
+                                   << QStringLiteral("日本語 ｶﾅ");
+        QTest::newRow("only the appended crlf goes")
+            << QByteArray("a\r\nb\r\n\r\n") << QStringLiteral("a\r\nb\r\n");
+        QTest::newRow("empty text") << QByteArray("\r\n") << QString();
+    }
+    void slotFileBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const TextSlots store(dir.path());
+        QFile old(store.path("/x/a.htm", 1));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(bytes) == bytes.size());
+        old.close();
+        QCOMPARE(store.load("/y/a.htm", 1), std::optional<QString>(text));
+        QVERIFY(store.save("/y/a.htm", 2, text));
+        QFile saved(store.path("/y/a.htm", 2));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+    }
+
+    void slotRefusesWhatCp932CannotHold()
+    {
+        QTemporaryDir dir;
+        const TextSlots store(dir.path());
+        QVERIFY(store.save("/a.htm", 0, "kept"));
+        QString refusal;
+        QVERIFY(!store.save("/a.htm", 0, QStringLiteral("ab\r\nc\U0001F600d"), &refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("\"\U0001F600\"")), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("(2 行 2 文字目)")), qPrintable(refusal));
+        QCOMPARE(store.load("/a.htm", 0), std::optional<QString>("kept"));
+    }
+
+    // Ctrl-Z marks a file that is not text: saved, but never loaded back.
+    void slotWithCtrlZDoesNotLoad()
+    {
+        QTemporaryDir dir;
+        const TextSlots store(dir.path());
+        QVERIFY(store.save("/a.htm", 0, "a\x1A b"));
+        QVERIFY(!store.load("/a.htm", 0));
     }
 
     void slotWriteFailureIsReported()

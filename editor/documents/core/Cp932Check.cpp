@@ -94,6 +94,24 @@ bool Cp932Check::isValid(QByteArrayView bytes)
     return true;
 }
 
+qsizetype Cp932Check::boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit)
+{
+    const Tables &tables = Tables::instance();
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    limit = qBound(qsizetype(0), limit, bytes.size());
+    qsizetype i = 0;
+    for (;;) {
+        while (i + 8 <= limit && asciiWord(in + i))
+            i += 8;
+        if (i >= limit)
+            return i;
+        const qsizetype next = i + (tables.kind[in[i]] == Tables::Lead ? 2 : 1);
+        if (next > limit)
+            return i;
+        i = next;
+    }
+}
+
 std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)
 {
     const Tables &tables = Tables::instance();

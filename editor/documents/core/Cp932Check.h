@@ -15,6 +15,11 @@ class Cp932Check
 public:
     static bool isValid(QByteArrayView bytes);
 
+    // The last place at or before `limit` where a character starts, walking
+    // from the first byte (which starts one): a lead byte always takes the
+    // byte behind it. Bytes cut there keep every character whole.
+    static qsizetype boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit);
+
     // The bytes of text when every one of its characters has exactly one
     // CP932 form, so that a valid text decodes to something holding text
     // only if its bytes hold these bytes; nothing when some character has

@@ -62,6 +62,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     QString read;
     bool validCp932 = true;
     bool holdsNul = false;
+    bool finalLineEnd = false;
     // A long file's lines are taken in while the rest is read; whatever
     // ends the open other than taking the text forgets them.
     std::function<void(QStringView)> pieces;
@@ -71,7 +72,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     // A NUL never stands in a text the box could show; pictures and other
     // binary files nearly always hold one, which the Ctrl-Z test alone
     // would miss.
-    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul, pieces) || holdsNul)
+    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul, pieces, &finalLineEnd) || holdsNul)
         return routeOtherFile(longPath);
 
     const DocumentText::WithLineEnds converted =
@@ -102,7 +103,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     // wait for it, and the status bar says why typing waits too.
     if (DocumentSettings::textScrollPos())
         host.whenTextLoaded([this, longPath] { restorePositions(longPath); });
-    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.kind);
+    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.kind, finalLineEnd);
     Documents::RegisterRecentFile(longPath);
     if (host.isLoadingText()) {
         const QString opened = host.panelText(1);

@@ -20,16 +20,8 @@ bool DocumentSaver::save(const QString &path)
 {
     DocumentHost &host = m_documents.host();
     const QString title = host.programTitle();
-    if (!Cp932Codec::isAvailable()) {
-        MessageRequest box;
-        box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + title;
-        box.text =
-            QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentOpener::noConverterReason();
-        box.icon = MessageIcon::Critical;
-        host.messageBox(box);
-        Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
+    if (!converterReady(path))
         return false;
-    }
     if (CommonPaths().MakeDirectory(path) == 0) {
         MessageRequest box;
         box.text = QStringLiteral("指定した場所にﾌｧｲﾙを作成できませんでした");
@@ -38,26 +30,15 @@ bool DocumentSaver::save(const QString &path)
         return false;
     }
 
-    m_textRefused = false;
     const QString kind = DocumentState::lineEndText(host.document().lineEnd());
-    const DocumentWriter::Outcome outcome = [&host, &path, &kind] {
+    const bool finalLineEnd = host.document().hasFinalLineEnd();
+    const DocumentWriter::Outcome outcome = [&host, &path, &kind, finalLineEnd] {
         const DocumentHost::Busy busy(host);
-        return DocumentWriter::write(path, host.editorText(), kind);
+        return DocumentWriter::write(path, host.editorText(), kind, finalLineEnd);
     }();
 
     if (outcome.result == DocumentWriter::Result::NotEncodable) {
-        // Writing a substitute would change the document behind the user's
-        // back, so nothing is written and the text stays modified.
-        MessageRequest box;
-        box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + title;
-        box.text = QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf +
-                   QStringLiteral("Shift_JIS (CP932) で保存できない文字 \"") + outcome.character +
-                   QStringLiteral("\" があります (%1 行 %2 文字目)").arg(outcome.line).arg(outcome.column) +
-                   kCrLf + QStringLiteral("この文字を書き直してから保存して下さい");
-        box.icon = MessageIcon::Warning;
-        host.messageBox(box);
-        Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
-        m_textRefused = true;
+        refuseText(outcome, path);
         return false;
     }
     if (outcome.result == DocumentWriter::Result::Failed) {
@@ -74,11 +55,40 @@ bool DocumentSaver::save(const QString &path)
 
     if (DocumentSettings::textScrollPos())
         storePositions(path);
-    m_documents.SetOpenedFileState(path, -1, kind);
+    m_documents.SetOpenedFileState(path, -1, kind, finalLineEnd);
     Documents::RegisterRecentFile(path);
     host.messageToStatusBar(QStringLiteral("保存完了"));
     host.refreshFolderPane();
     return true;
+}
+
+bool DocumentSaver::converterReady(const QString &path)
+{
+    if (Cp932Codec::isAvailable())
+        return true;
+    DocumentHost &host = m_documents.host();
+    MessageRequest box;
+    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + host.programTitle();
+    box.text =
+        QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentOpener::noConverterReason();
+    box.icon = MessageIcon::Critical;
+    host.messageBox(box);
+    Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
+    return false;
+}
+
+void DocumentSaver::refuseText(const DocumentWriter::Outcome &outcome, const QString &path)
+{
+    // Writing a substitute would change the document behind the user's
+    // back, so nothing is written and the text stays modified.
+    DocumentHost &host = m_documents.host();
+    MessageRequest box;
+    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + host.programTitle();
+    box.text = QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentWriter::describe(outcome) +
+               kCrLf + QStringLiteral("この文字を書き直してから保存して下さい");
+    box.icon = MessageIcon::Warning;
+    host.messageBox(box);
+    Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
 }
 
 void DocumentSaver::storePositions(const QString &path)
@@ -115,13 +125,19 @@ bool DocumentSaver::overwriteSave()
         }
         if (!m_documents.IsTextModified())
             return true;
+        // A text that cannot be saved leaves no backup behind, and another
+        // name cannot hold it either.
+        if (!converterReady(path))
+            return false;
+        const DocumentWriter::Outcome fits = DocumentWriter::check(host.editorText());
+        if (fits.result != DocumentWriter::Result::Written) {
+            refuseText(fits, path);
+            return false;
+        }
         if (!makeBackup(path))
             return false;
         if (save(path))
             return true;
-        // Another name cannot hold the text either.
-        if (m_textRefused)
-            return false;
     }
     return m_documents.ShowSaveAsDialog(QString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentWriter.h"
+
 #include <QString>
 
 class Documents;
@@ -20,8 +22,11 @@ private:
     bool makeBackup(const QString &documentPath);
     void backupFailed(const QString &logText, const QString &documentPath, const QString &boxText);
     void storePositions(const QString &path);
+    // True when the CP932 converter is there; else tells the user why
+    // nothing can be saved.
+    bool converterReady(const QString &path);
+    // Tells the user that the text holds a character CP932 cannot hold.
+    void refuseText(const DocumentWriter::Outcome &outcome, const QString &path);
 
     Documents &m_documents;
-    // The last save refused a text that CP932 cannot hold.
-    bool m_textRefused = false;
 };

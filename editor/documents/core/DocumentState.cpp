@@ -30,6 +30,11 @@ void DocumentState::setLineEnd(LineEnd lineEnd)
     assign(m_lineEnd, lineEnd);
 }
 
+void DocumentState::setFinalLineEnd(bool finalLineEnd)
+{
+    assign(m_finalLineEnd, finalLineEnd);
+}
+
 void DocumentState::setReadOnly(bool readOnly)
 {
     assign(m_readOnly, readOnly);

@@ -31,6 +31,12 @@ public:
     void setKind(qint32 kind);
     LineEnd lineEnd() const { return m_lineEnd; }
     void setLineEnd(LineEnd lineEnd);
+    // Whether the file goes on with one more line end after the box's last
+    // line: the box does not show a file's final CR LF, and a save writes it
+    // back (in the kind of the save) only when the file had one. A new
+    // document has one.
+    bool hasFinalLineEnd() const { return m_finalLineEnd; }
+    void setFinalLineEnd(bool finalLineEnd);
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
     bool isModified() const { return m_modified; }
@@ -56,6 +62,7 @@ private:
     QString m_folder;
     qint32 m_kind = 0;
     LineEnd m_lineEnd = LineEnd::CrLf;
+    bool m_finalLineEnd = true;
     bool m_readOnly = false;
     bool m_modified = false;
     QString m_encodingTrouble;

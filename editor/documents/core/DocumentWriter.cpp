@@ -51,6 +51,12 @@ UniqueFd takeTemporary(const QByteArray &tempPath)
     return fd;
 }
 
+// The line end that follows the last line of the file.
+QString finalLineEndOf(const QString &kind, bool finalLineEnd)
+{
+    return finalLineEnd ? DocumentText::toFileLineEnds(QStringLiteral("\r\n"), kind) : QString();
+}
+
 } // namespace
 
 QString DocumentWriter::temporaryPath(const QString &path)
@@ -85,7 +91,7 @@ bool DocumentWriter::replaceFile(const QString &path, const std::function<bool(i
     return ProfileIo::replaceWith(fd.get(), tempPath, nativeTarget, writeBody);
 }
 
-bool DocumentWriter::writeEncoded(int fd, QStringView text, bool finalCrLf)
+bool DocumentWriter::writeEncoded(int fd, QStringView text, QStringView finalLineEnd)
 {
     // Encoded and written a piece at a time: the bytes of a long document
     // never stand in memory whole beside its text.
@@ -101,36 +107,51 @@ bool DocumentWriter::writeEncoded(int fd, QStringView text, bool finalCrLf)
             return false;
         at += size;
     }
-    return !finalCrLf || ProfileIo::writeAll(fd, "\r\n");
+    return ProfileIo::writeAll(fd, finalLineEnd.toLatin1());
 }
 
-std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const QString &kind)
+std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const QString &kind,
+                                                    bool finalLineEnd)
 {
     bool encodable = false;
     QByteArray bytes = Cp932Codec::encode(DocumentText::toFileLineEnds(boxText, kind), &encodable);
     if (!encodable)
         return std::nullopt;
-    if (kind != QStringLiteral("CR") && kind != QStringLiteral("LF"))
-        bytes += "\r\n";
-    return bytes;
+    return bytes + finalLineEndOf(kind, finalLineEnd).toLatin1();
+}
+
+DocumentWriter::Outcome DocumentWriter::check(const QString &boxText)
+{
+    Outcome outcome;
+    outcome.result = Result::Written;
+    if (Cp932Codec::canEncode(boxText))
+        return outcome;
+    qsizetype size = 1;
+    const qsizetype at = firstUnencodable(boxText, &size);
+    outcome.result = Result::NotEncodable;
+    outcome.character = boxText.mid(at, size);
+    DocumentText::lineAndColumn(boxText, at, &outcome.line, &outcome.column);
+    return outcome;
+}
+
+QString DocumentWriter::describe(const Outcome &outcome)
+{
+    return QStringLiteral("Shift_JIS (CP932) で保存できない文字 \"%1\" があります (%2 行 %3 文字目)")
+        .arg(outcome.character)
+        .arg(outcome.line)
+        .arg(outcome.column);
 }
 
 DocumentWriter::Outcome DocumentWriter::write(const QString &path, const QString &boxText,
-                                              const QString &kind)
+                                              const QString &kind, bool finalLineEnd)
 {
-    Outcome outcome;
-    const QString fileText = DocumentText::toFileLineEnds(boxText, kind);
-    if (!Cp932Codec::canEncode(fileText)) {
-        qsizetype size = 1;
-        const qsizetype at = firstUnencodable(boxText, &size);
-        outcome.result = Result::NotEncodable;
-        outcome.character = boxText.mid(at, size);
-        DocumentText::lineAndColumn(boxText, at, &outcome.line, &outcome.column);
+    Outcome outcome = check(boxText);
+    if (outcome.result != Result::Written)
         return outcome;
-    }
-    const bool finalCrLf = kind != QStringLiteral("CR") && kind != QStringLiteral("LF");
+    const QString fileText = DocumentText::toFileLineEnds(boxText, kind);
+    const QString lineEnd = finalLineEndOf(kind, finalLineEnd);
     const bool written =
-        replaceFile(path, [&fileText, finalCrLf](int fd) { return writeEncoded(fd, fileText, finalCrLf); });
+        replaceFile(path, [&fileText, &lineEnd](int fd) { return writeEncoded(fd, fileText, lineEnd); });
     outcome.result = written ? Result::Written : Result::Failed;
     return outcome;
 }

@@ -35,19 +35,28 @@ public:
     };
 
     // The box's text (CR LF) written as CP932 with the line-end kind's line
-    // ends. A "CR+LF" document gets one CR LF after the text, which its
-    // reading drops again; a "CR" or "LF" document is written with its own
-    // line ends only, so that every kind reads back as it was saved.
-    static Outcome write(const QString &path, const QString &boxText, const QString &kind);
+    // ends, followed by one more line end of that kind when `finalLineEnd`
+    // (the one that reading the file dropped). Nothing else is added or
+    // dropped, whatever kind the file had before.
+    static Outcome write(const QString &path, const QString &boxText, const QString &kind, bool finalLineEnd);
+
+    // What write() would refuse the text for: Written when every character
+    // has a CP932 form, else NotEncodable with the first one that has none.
+    static Outcome check(const QString &boxText);
+
+    // For NotEncodable: the sentence that names the character, its line and
+    // its column, for the messages that refuse the text.
+    static QString describe(const Outcome &outcome);
 
     // The bytes that write() stores for the text, or nothing when the text
     // holds a character that CP932 cannot hold.
-    static std::optional<QByteArray> fileBytes(const QString &boxText, const QString &kind);
+    static std::optional<QByteArray> fileBytes(const QString &boxText, const QString &kind,
+                                               bool finalLineEnd);
 
     // The hidden temporary file of a save of path: ".<name>.qvsave" beside it.
     static QString temporaryPath(const QString &path);
 
 private:
     static bool replaceFile(const QString &path, const std::function<bool(int fd)> &writeBody);
-    static bool writeEncoded(int fd, QStringView text, bool finalCrLf);
+    static bool writeEncoded(int fd, QStringView text, QStringView finalLineEnd);
 };

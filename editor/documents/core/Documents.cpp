@@ -41,9 +41,10 @@ bool Documents::FileReEditReturn(const QString &caption)
     return m_saver->askToSave(caption);
 }
 
-void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind)
+void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+                                   bool finalLineEnd)
 {
-    m_state->apply(path, readOnlyMode, lineEndKind);
+    m_state->apply(path, readOnlyMode, lineEndKind, finalLineEnd);
 }
 
 bool Documents::IsTextModified() const

@@ -48,7 +48,10 @@ public:
 
     // Brings the state record, caption, read-only state, status bar, menus
     // and instance log in line with the document now in the box.
-    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind);
+    // `finalLineEnd`: whether its file ends with a line end that the box
+    // does not show (see DocumentState::hasFinalLineEnd).
+    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+                            bool finalLineEnd = true);
 
     // The document's modified flag.
     bool IsTextModified() const;

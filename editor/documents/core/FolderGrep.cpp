@@ -1,27 +1,24 @@
 #include "FolderGrep.h"
 
 #include "Cp932Check.h"
-#include "Cp932Codec.h"
+#include "GrepFile.h"
 #include "TextSearch.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using Outcome = GrepFile::Outcome;
+
 struct Walker
 {
-    const TextSearch search;
-    // In exact mode, the search text's one CP932 form: a valid file whose
-    // bytes do not hold it cannot hold the text, and is not decoded.
-    const std::optional<QByteArray> rawNeedle;
+    const GrepFile files;
     const bool subFolders;
     const FolderGrep::Sink &sink;
     const std::atomic_bool &cancel;
@@ -29,38 +26,6 @@ struct Walker
     static QString joined(const QString &folder, const QString &name)
     {
         return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-    }
-
-    enum Outcome : char
-    {
-        Miss,
-        Hit,
-        HitNotCp932,
-        MissNotCp932,
-        Unreadable
-    };
-
-    Outcome look(const QString &path) const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return Unreadable;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return Unreadable;
-        if (rawNeedle && Cp932Check::isValid(bytes)) {
-            if (!::memmem(bytes.constData(), std::size_t(bytes.size()), rawNeedle->constData(),
-                          std::size_t(rawNeedle->size())))
-                return Miss;
-            // The bytes may match across a character boundary: decide on the text.
-            return search.occursIn(Cp932Codec::decode(bytes)) ? Hit : Miss;
-        }
-        bool valid = true;
-        const QString text = Cp932Codec::decode(bytes, &valid);
-        const bool found = search.occursIn(text);
-        if (valid)
-            return found ? Hit : Miss;
-        return found ? HitNotCp932 : MissNotCp932;
     }
 
     // One entry of the walk in its order: a folder being entered, or one of
@@ -102,11 +67,11 @@ struct Walker
         const Entry &entry = entries[std::size_t(i)];
         const QString &folder = entries[std::size_t(entry.folder)].name;
         const QString path = joined(folder, entry.name);
-        if (outcome == Unreadable && sink.unreadable)
+        if (outcome == GrepFile::Unreadable && sink.unreadable)
             sink.unreadable(path);
-        if ((outcome == HitNotCp932 || outcome == MissNotCp932) && sink.notCp932)
+        if ((outcome == GrepFile::HitNotCp932 || outcome == GrepFile::MissNotCp932) && sink.notCp932)
             sink.notCp932(path);
-        if ((outcome == Hit || outcome == HitNotCp932) && sink.hit)
+        if ((outcome == GrepFile::Hit || outcome == GrepFile::HitNotCp932) && sink.hit)
             sink.hit(entry.name, folder);
     }
 
@@ -134,7 +99,9 @@ struct Walker
             // A claimed file always gets an outcome, so nobody waits for it in vain.
             const Entry &entry = entries[std::size_t(i)];
             outcomes[std::size_t(i)] =
-                cancel ? Miss : look(joined(entries[std::size_t(entry.folder)].name, entry.name));
+                cancel
+                    ? GrepFile::Miss
+                    : files.look(joined(entries[std::size_t(entry.folder)].name, entry.name), cancel).outcome;
             outcomes[std::size_t(i)].notify_all();
             return !cancel;
         };
@@ -176,7 +143,8 @@ bool FolderGrep::walk(const Options &options, const Sink &sink, const std::atomi
     std::optional<QByteArray> rawNeedle;
     if (options.mode == TextSearch::Exact && !options.text.isEmpty())
         rawNeedle = Cp932Check::uniqueBytes(options.text);
-    Walker walker{TextSearch(options.text, options.mode), rawNeedle, options.subFolders, sink, cancel};
+    const TextSearch search(options.text, options.mode);
+    Walker walker{GrepFile(search, rawNeedle), options.subFolders, sink, cancel};
     walker.run(options.folder);
     return true;
 }

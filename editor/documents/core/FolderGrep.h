@@ -10,7 +10,9 @@
 class QThread;
 
 // Searches every file of a folder, and of its sub-folders when asked, for a
-// search text. Each file is read whole and decoded as CP932. The walk lists
+// search text. Each file is read and decoded as CP932 a slice at a time
+// (GrepFile); files with NUL bytes in their first slice are passed over
+// as binary, without a report. The walk lists
 // a folder's own files (by name) before its sub-folders, depth first; it
 // does not enter symbolic links to folders (so a link loop ends) and looks
 // only at regular files (no FIFOs, sockets or devices, which could block).
@@ -32,7 +34,8 @@ public:
         std::function<void(const QString &folder)> folder;
         // A file holding the text: its name and the folder as walked.
         std::function<void(const QString &name, const QString &folder)> hit;
-        // A file that is not valid CP932 (searched anyway) or cannot be read.
+        // A text file that is not valid CP932 (searched anyway) or a file
+        // that cannot be read.
         std::function<void(const QString &path)> notCp932;
         std::function<void(const QString &path)> unreadable;
     };

@@ -39,7 +39,8 @@ QString OpenedFileState::kindLabel(qint32 kind)
     return QString();
 }
 
-void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind)
+void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+                            bool finalLineEnd)
 {
     const CommonPaths paths;
     const bool exists = paths.PathExists(path);
@@ -70,6 +71,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     if (m_host.panelText(2) != decision.mark)
         m_host.setPanelText(2, decision.mark);
     m_host.document().setLineEnd(DocumentState::lineEndFromText(lineEndKind));
+    m_host.document().setFinalLineEnd(finalLineEnd);
     m_host.setPanelText(3, DocumentState::lineEndText(m_host.document().lineEnd()));
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);

@@ -83,10 +83,13 @@ qsizetype TextSearch::lastIndexIn(QStringView text, qsizetype end) const
     end = qMin(end, text.size());
     if (m_key.isEmpty() || end < m_key.size())
         return -1;
+    // The last place a match may start is given outright: searching a view
+    // for one character from its end reads the unit behind the view.
+    const qsizetype lastStart = end - m_key.size();
     const QStringView head = text.left(end);
     if (m_mode == Exact)
-        return head.lastIndexOf(m_key);
-    return QStringView(folded(head)).lastIndexOf(m_key);
+        return head.lastIndexOf(m_key, lastStart);
+    return QStringView(folded(head)).lastIndexOf(m_key, lastStart);
 }
 
 qint64 TextSearch::count(QStringView text) const

@@ -1,27 +1,18 @@
 #include "TextToHtml.h"
 
+#include "AnyTextFile.h"
 #include "CommonPaths.h"
 #include "Documents.h"
 
-#include <QFile>
-#include <QStringDecoder>
-
 std::optional<QString> TextToHtml::readSource(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QString> text = AnyTextFile::read(path);
+    if (!text)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    else if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
+    if (text->endsWith(QLatin1String("\r\n")))
+        text->chop(2);
+    else if (text->endsWith(QLatin1Char('\n')))
+        text->chop(1);
     return text;
 }
 

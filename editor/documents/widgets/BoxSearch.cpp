@@ -13,5 +13,7 @@ bool BoxSearch::find(EditControl *box, const QString &text, int mode, bool upwar
         return false;
     box->select(int(at), int(text.size()));
     box->scrollCaret();
+    // The gutter marks the caret's line, which the hit has moved.
+    box->refreshGutter();
     return true;
 }

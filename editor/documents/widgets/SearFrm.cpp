@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +47,8 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
 
     m_frames[0] = new QGroupBox(QStringLiteral("検索"), this);
     auto *g0 = new QGridLayout(m_frames[0]);
-    g0->addWidget(new QLabel(QStringLiteral("検索語句(&F)："), m_frames[0]), 0, 0);
+    m_label1 = new QLabel(QStringLiteral("検索語句(&F)："), m_frames[0]);
+    g0->addWidget(m_label1, 0, 0);
     m_frames[1] = new QGroupBox(QStringLiteral("置換"), this);
     auto *g1 = new QGridLayout(m_frames[1]);
     m_label2 = new QLabel(QStringLiteral("置換語句(W)："), m_frames[1]);
@@ -65,6 +67,7 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
         connect(m_keyText[i], &QComboBox::editTextChanged, this, &SearFrm::KeyText_Change);
         connect(m_searchB[i], &HotButton::Click, this, [this, i] { SearchB_Click(i); });
     }
+    m_label1->setBuddy(m_keyText[0]);
     m_searchB[0]->setBold(true);
     m_searchB[0]->setDefault2(true);
     m_searOpt[0] = new QRadioButton(QStringLiteral("上方向へ検索"), m_frames[0]);
@@ -177,7 +180,28 @@ void SearFrm::setPart(int part)
     m_hotButton1[4]->setEnabled(part == 2);
     m_hotButton1[1]->setCaption(part >= 1 ? QStringLiteral("▲") : QStringLiteral("▼"));
     m_label2->setText(part >= 1 ? QStringLiteral("置換語句(&W)：") : QStringLiteral("置換語句(W)："));
+    // Alt+W reaches the replacement text only while its part is open.
+    m_label2->setBuddy(part >= 1 ? m_keyText[1] : nullptr);
     setWindowTitle(SearchTexts::dialogCaption(part >= 1, m_host.instanceMark));
+    keepOnScreen();
+}
+
+void SearFrm::keepOnScreen()
+{
+    // The window grows downward as its parts open; near the screen's lower
+    // edge it moves up instead of reaching past it.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const QScreen *place = screen();
+    if (!place)
+        return;
+    const QRect room = place->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = qBound(room.left(), frame.left(), qMax(room.left(), room.right() + 1 - frame.width()));
+    const int top = qBound(room.top(), frame.top(), qMax(room.top(), room.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
 }
 
 void SearFrm::KeyText_Change()

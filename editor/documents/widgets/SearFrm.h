@@ -62,6 +62,7 @@ public:
     QCheckBox *searCheck() const { return m_searCheck; }
     QCheckBox *steCheck() const { return m_steCheck; }
     QRadioButton *upwardOption() const { return m_searOpt[0]; }
+    QLabel *searchLabel() const { return m_label1; }
     QLabel *replaceLabel() const { return m_label2; }
     GrepPanel *grepPanel() const { return m_grep; }
     // 0 the search part alone, 1 with the replacement part, 2 also the options.
@@ -73,6 +74,8 @@ protected:
 private:
     void KeyText_Change();
     void setPart(int part);
+    // Moves the window back onto its screen when a part made it reach past an edge.
+    void keepOnScreen();
     void storeOption(const QString &key, bool on);
     // The [Setting] option as the table gives it: checked when it reads "1".
     bool option(const QString &key) const;
@@ -92,6 +95,7 @@ private:
     QCheckBox *m_searchCheck;
     QCheckBox *m_searCheck;
     QCheckBox *m_steCheck;
+    QLabel *m_label1;
     QLabel *m_label2;
     QGroupBox *m_frames[3];
     GrepPanel *m_grep;

@@ -82,25 +82,56 @@ QString BatchScript::runPath() const
     return m_folder + QStringLiteral("/Cmpl.sh");
 }
 
+namespace {
+
+// Where the shell stands while it reads a script: each command substitution
+// starts a fresh level whose quotes are its own.
+enum class Level : char
+{
+    Plain,   // the script itself, outside quotes
+    Double,  // inside "..."
+    Single,  // inside '...'
+    Command, // inside $( ... ), outside quotes
+    Backquote,
+};
+
+const Placeholder *placeholderAt(QStringView rest)
+{
+    for (const Placeholder &p : placeholders) {
+        if (rest.startsWith(QLatin1String(p.text)))
+            return &p;
+    }
+    return nullptr;
+}
+
+// A "#" that starts a word starts a comment, which runs to the line's end.
+bool startsComment(const QString &script, qsizetype i)
+{
+    if (i == 0)
+        return true;
+    const QChar before = script.at(i - 1);
+    return before.isSpace() || QStringView(u";&|()<>").contains(before);
+}
+
+} // namespace
+
 QString BatchScript::shellText(const QString &script)
 {
     // The reference has to be quoted where it stands: in double quotes it goes
     // in bare, in single quotes those are closed around it, elsewhere it gets
     // its own double quotes, so the value is always one word of data.
     QString text;
-    QChar quote;
+    // The levels entered, innermost last; each command level counts its
+    // own open brackets.
+    QList<std::pair<Level, int>> levels{{Level::Plain, 0}};
     for (qsizetype i = 0; i < script.size();) {
-        const Placeholder *found = nullptr;
-        for (const Placeholder &p : placeholders) {
-            if (QStringView(script).mid(i).startsWith(QLatin1String(p.text)))
-                found = &p;
-        }
-        if (found) {
+        auto &[level, brackets] = levels.last();
+        if (const Placeholder *found = placeholderAt(QStringView(script).mid(i))) {
             const QString reference =
                 QStringLiteral("${") + QLatin1String(found->variable) + QLatin1Char('}');
-            if (quote == QLatin1Char('"'))
+            if (level == Level::Double)
                 text += reference;
-            else if (quote == QLatin1Char('\''))
+            else if (level == Level::Single)
                 text += QStringLiteral("'\"") + reference + QStringLiteral("\"'");
             else
                 text += QLatin1Char('"') + reference + QLatin1Char('"');
@@ -108,15 +139,46 @@ QString BatchScript::shellText(const QString &script)
             continue;
         }
         const QChar c = script.at(i);
+        const bool unquoted = level == Level::Plain || level == Level::Command || level == Level::Backquote;
+        if (unquoted && c == u'#' && startsComment(script, i)) {
+            const qsizetype end = script.indexOf(u'\n', i);
+            const qsizetype stop = end < 0 ? script.size() : end;
+            text += QStringView(script).sliced(i, stop - i);
+            i = stop;
+            continue;
+        }
         text += c;
         ++i;
-        if (c == QLatin1Char('\\') && quote != QLatin1Char('\'') && i < script.size()) {
+        if (level == Level::Single) {
+            if (c == u'\'')
+                levels.removeLast();
+            continue;
+        }
+        if (c == u'\\') {
+            if (i < script.size())
+                text += script.at(i++);
+        } else if (c == u'$' && i < script.size() && script.at(i) == u'(') {
             text += script.at(i++);
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            if (quote.isNull())
-                quote = c;
-            else if (quote == c)
-                quote = QChar();
+            levels.append({Level::Command, 0});
+        } else if (c == u'`') {
+            if (level == Level::Backquote)
+                levels.removeLast();
+            else
+                levels.append({Level::Backquote, 0});
+        } else if (c == u'"') {
+            if (level == Level::Double)
+                levels.removeLast();
+            else
+                levels.append({Level::Double, 0});
+        } else if (c == u'\'' && level != Level::Double) {
+            levels.append({Level::Single, 0});
+        } else if (level == Level::Command && c == u'(') {
+            ++brackets;
+        } else if (level == Level::Command && c == u')') {
+            if (brackets == 0)
+                levels.removeLast();
+            else
+                --brackets;
         }
     }
     return text;

@@ -1,11 +1,12 @@
 #include "TextSlots.h"
 
+#include "CommonText.h"
+#include "DocumentWriter.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 QString TextSlots::path(const QString &documentPath, int n) const
 {
@@ -13,29 +14,27 @@ QString TextSlots::path(const QString &documentPath, int n) const
            QString::number(n);
 }
 
-bool TextSlots::save(const QString &documentPath, int n, const QString &text) const
+bool TextSlots::save(const QString &documentPath, int n, const QString &text, QString *refusal) const
 {
-    if (n < 0 || n >= count() || !QDir().mkpath(m_folder))
+    if (n < 0 || n >= count())
         return false;
-    QSaveFile file(path(documentPath, n));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    const DocumentWriter::Outcome fits = DocumentWriter::check(text);
+    if (fits.result != DocumentWriter::Result::Written) {
+        if (refusal)
+            *refusal = DocumentWriter::describe(fits);
         return false;
     }
-    return file.commit();
+    return QDir().mkpath(m_folder) && CommonText().WriteTextFile(path(documentPath, n), text);
 }
 
 std::optional<QString> TextSlots::load(const QString &documentPath, int n) const
 {
     if (n < 0 || n >= count())
         return std::nullopt;
-    QFile file(path(documentPath, n));
-    if (!file.open(QIODevice::ReadOnly))
+    QString text;
+    if (!CommonText().ReadTextFile(path(documentPath, n), text))
         return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    return text;
 }
 
 QString TextSlots::caption(const QString &documentPath, int n) const

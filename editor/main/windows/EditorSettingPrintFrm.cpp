@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,10 +123,14 @@ EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl
     connect(m_buttons[0], &QPushButton::clicked, this, &EditorSettingPrintFrm::print);
     connect(m_buttons[1], &QPushButton::clicked, this, &QDialog::reject);
 
-    // Nothing stored prints in the editing box's font.
+    // Nothing stored prints in the editing box's font: the family it really
+    // shows, since the one it asked for (a Windows name by default) may not
+    // be installed and so is no row of the list.
+    m_editorFont = box->font();
+    m_editorFont.setFamily(QFontInfo(m_editorFont).family());
     SettingKeys::Context editor;
-    editor.editorFont = box->font().family();
-    editor.editorFontSize = box->font().pointSizeF();
+    editor.editorFont = m_editorFont.family();
+    editor.editorFontSize = m_editorFont.pointSizeF();
     MainSettingKeys keys(m_settings, editor);
     selectText(m_size, keys.text(Section, "FontSize"));
     selectText(m_font, keys.text(Section, "Font"));
@@ -147,7 +152,8 @@ QPushButton *EditorSettingPrintFrm::Command1(int index) const
 
 void EditorSettingPrintFrm::applyFont()
 {
-    QFont font = m_box->document()->defaultFont();
+    // A list without a choice leaves the editing box's family or size.
+    QFont font = m_editorFont;
     if (m_font->currentIndex() >= 0)
         font.setFamily(m_font->currentText());
     if (m_size->currentIndex() >= 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 #include <functional>
 
@@ -52,6 +53,9 @@ private:
 
     MainSettings &m_settings;
     EditControl *m_editor;
+    // The font the editing box shows: the print box's font until a font and
+    // a size are chosen.
+    QFont m_editorFont;
     QComboBox *m_font;
     QComboBox *m_size;
     QComboBox *m_wrap;

@@ -141,11 +141,14 @@ void MainSearchCommands::SearEdit_Click(int index)
     case 6: {
         const bool selection = box->selLength() > 0;
         const qint64 bytes = CommonText().GetTextByte(selection ? box->selText() : box->text());
-        const QLocale c = QLocale::c();
+        // Digits grouped by threes with commas whatever the desktop's
+        // language: "1.50ｷﾛﾊﾞｲﾄ (1,500ﾊﾞｲﾄ)".
+        QLocale grouped = QLocale::c();
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
         m_main.setPanelText(
             1, (selection ? QStringLiteral("ｾﾙのﾃｷｽﾄｻｲｽﾞは ") : QStringLiteral("現在のﾃｷｽﾄの総ｻｲｽﾞは ")) +
-                   c.toString(double(bytes) / 1000, 'f', 2) + QStringLiteral("ｷﾛﾊﾞｲﾄ (") + c.toString(bytes) +
-                   QStringLiteral("ﾊﾞｲﾄ) です"));
+                   QStringLiteral("%1ｷﾛﾊﾞｲﾄ (%2ﾊﾞｲﾄ) です")
+                       .arg(grouped.toString(double(bytes) / 1000, 'f', 2), grouped.toString(bytes)));
         break;
     }
     default:

@@ -1,13 +1,12 @@
 #include "SubTextFrm.h"
 
+#include "AnyTextFile.h"
 #include "AppVersion.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 // The box handles drops itself: a file replaces the content, text goes to
@@ -72,19 +71,14 @@ SubTextFrm::~SubTextFrm()
 
 bool SubTextFrm::loadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A file that is not text (NUL bytes, or neither CP932 nor UTF-8) is
+    // refused.
+    const std::optional<QString> read = AnyTextFile::read(path);
+    if (!read) {
         QApplication::beep();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    // A file that is not text (NUL bytes, or not UTF-8) is refused.
-    if (utf8.hasError() || bytes.contains('\0')) {
-        QApplication::beep();
-        return false;
-    }
+    const QString &text = *read;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("htm") || suffix == QLatin1String("html"))
         m_box->setHtml(text);

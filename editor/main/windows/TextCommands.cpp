@@ -55,6 +55,16 @@ bool TextCommands::eventFilter(QObject *watched, QEvent *event)
             event->accept();
             return true;
         }
+        // Shift+Del is the Tools menu's unload command, which the box would
+        // otherwise claim as Cut: the box lets the menu have it, and never
+        // cuts with it when the menu did not take it.
+        if (key->modifiers() == Qt::ShiftModifier && key->key() == Qt::Key_Delete) {
+            if (type == QEvent::ShortcutOverride)
+                event->ignore();
+            else
+                event->accept();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -86,6 +96,13 @@ void TextCommands::bindEditing()
     const C lineEnds[] = {C::LineEndCrLf, C::LineEndCr, C::LineEndLf};
     for (int i = 0; i < 3; ++i)
         c.bind(lineEnds[i], this, [this, i] { LineCode_Click(i); });
+    for (const C mark :
+         {C::BracketsFullWidth, C::BracketsHalfWidth, C::LineEndCrLf, C::LineEndCr, C::LineEndLf})
+        c.action(mark)->setCheckable(true);
+    if (QMenu *menu = m_window.items().menu(QStringLiteral("Edit"), 8))
+        connect(menu, &QMenu::aboutToShow, this, &TextCommands::markBracketWidth);
+    if (QMenu *menu = m_window.items().menu(QStringLiteral("Edit"), 9))
+        connect(menu, &QMenu::aboutToShow, this, &TextCommands::markLineEnd);
 }
 
 void TextCommands::bindSlots()
@@ -175,6 +192,28 @@ void TextCommands::LineCode_Click(int index)
     m_window.textEvents().change();
 }
 
+void TextCommands::markBracketWidth()
+{
+    const bool fullWidth = MainSettingKeys(m_window.settings()).number("Setting", "KAKKO_HorZ") == 0;
+    Commands &c = m_window.commands();
+    c.action(CommandId::BracketsFullWidth)->setChecked(fullWidth);
+    c.action(CommandId::BracketsHalfWidth)->setChecked(!fullWidth);
+}
+
+void TextCommands::markLineEnd()
+{
+    const LineEnd kind = m_window.documentHost().document().lineEnd();
+    Commands &c = m_window.commands();
+    c.action(CommandId::LineEndCrLf)->setChecked(kind == LineEnd::CrLf);
+    c.action(CommandId::LineEndCr)->setChecked(kind == LineEnd::Cr);
+    c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
+    const QString shown =
+        kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : DocumentState::lineEndText(kind);
+    m_window.items()
+        .get(QStringLiteral("LineDUMMY00201"))
+        ->setText(QStringLiteral("改行ｺｰﾄﾞ  [%1]").arg(shown));
+}
+
 int TextCommands::defaultSlot() const
 {
     return TextSlots::defaultSlot(MainSettingKeys(m_window.settings()).text("Setting", "SaveSlot"));
@@ -182,8 +221,12 @@ int TextCommands::defaultSlot() const
 
 void TextCommands::SaveSlot_Click(int n)
 {
-    const bool saved = slotStore().save(sQorv.NawFileName, n, m_box->text());
-    m_window.MessageToStatusBar(slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save"));
+    QString refusal;
+    const bool saved = slotStore().save(sQorv.NawFileName, n, m_box->text(), &refusal);
+    QString message = slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save");
+    if (!refusal.isEmpty())
+        message += QStringLiteral("  ") + refusal;
+    m_window.MessageToStatusBar(message);
     if (saved)
         SlotSaveEdit_Click();
 }

@@ -22,6 +22,10 @@ public:
     void KakkoMenu_Click(int index);
     void KakkoFSet_Click(int index);
     void LineCode_Click(int index);
+    // The two submenus open: the bracket width's check mark, and the
+    // line-end kind's check mark and its caption "改行ｺｰﾄﾞ  [LF]".
+    void markBracketWidth();
+    void markLineEnd();
 
     void SaveSlot_Click(int n);
     void LoadSlot_Click(int n);

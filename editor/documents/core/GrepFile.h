@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TextSearch.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+// Searches one file of the folder search. The file is read in slices of a
+// fixed size, each decoded as CP932 and searched on its own, with the tail
+// of the slice before carried over so that a match running across the cut
+// is still found: memory stays the same whatever the file's size.
+class GrepFile
+{
+public:
+    enum Outcome : char
+    {
+        Miss,
+        Hit,
+        // Found, or not found, in a file whose bytes are not all CP932.
+        HitNotCp932,
+        MissNotCp932,
+        Unreadable,
+        // NUL bytes in the first slice: a picture, an archive or the like,
+        // which the search passes over without a word.
+        Binary
+    };
+
+    struct Result
+    {
+        Outcome outcome = Miss;
+        // The most bytes held at once for the file: the slice with its
+        // carried tail and the text decoded (and folded) from it.
+        qsizetype largestBuffer = 0;
+    };
+
+    static constexpr qsizetype DefaultSlice = 1 << 20;
+
+    // `rawNeedle`: in exact mode, the search text's one CP932 form (see
+    // Cp932Check::uniqueBytes); a valid slice whose bytes do not hold it is
+    // not decoded.
+    GrepFile(const TextSearch &search, std::optional<QByteArray> rawNeedle,
+             qsizetype sliceBytes = DefaultSlice);
+
+    // Stops reading soon after `cancel` turns true (the outcome is Miss then).
+    Result look(const QString &path, const std::atomic_bool &cancel) const;
+
+private:
+    bool occursIn(QByteArrayView bytes, bool valid, Result &result) const;
+
+    const TextSearch &m_search;
+    const std::optional<QByteArray> m_rawNeedle;
+    const qsizetype m_slice;
+};

@@ -1,0 +1,54 @@
+// The search commands on a real main window: a hit found from the search
+// window or the menu moves the gutter's current line with the caret.
+
+#include "EditControl.h"
+#include "EditorFixture.h"
+#include "LineNumberGutter.h"
+#include "SearFrm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+class TstEditorMainSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hitMovesTheGutterLine_data()
+    {
+        QTest::addColumn<bool>("fromWindow");
+        QTest::newRow("search window") << true;
+        QTest::newRow("menu, next") << false;
+    }
+    void hitMovesTheGutterLine()
+    {
+        QFETCH(bool, fromWindow);
+        Editor e;
+        EditControl *box = e->MainText();
+        QStringList lines;
+        for (int i = 1; i <= 9; ++i)
+            lines << (i == 6 ? QStringLiteral("the needle") : QStringLiteral("line %1").arg(i));
+        box->setText(lines.join("\r\n"));
+        box->setSelStart(0);
+        box->refreshGutter();
+        const QLabel *lineBox = e->toolBar()->findChild<QLabel *>("TextFrame");
+        QTRY_COMPARE(lineBox->text(), QStringLiteral(" 1 / 9"));
+        if (fromWindow) {
+            QVERIFY(e->commands().run(CommandId::SearchProperties));
+            SearFrm *window = e->findChild<SearFrm *>();
+            QVERIFY(window);
+            window->keyText(0)->setEditText(QStringLiteral("needle"));
+            window->SearchB_Click(0);
+        } else {
+            sQorv.SearchStr = QStringLiteral("needle");
+            QVERIFY(e->commands().run(CommandId::FindDown));
+        }
+        QCOMPARE(box->selText(), QStringLiteral("needle"));
+        QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));
+        QCOMPARE(e->gutter()->caretLine(), 6);
+    }
+};
+
+QTEST_MAIN(TstEditorMainSearch)
+#include "tst_editormain_search.moc"
