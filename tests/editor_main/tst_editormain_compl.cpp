@@ -4,14 +4,18 @@
 #include "../dialogs/ModalDriver.h"
 #include "ClassMain.h"
 #include "ComplForm.h"
+#include "ComplOutputFrm.h"
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "HotButton.h"
 #include "HtmlAcrFrm.h"
 #include "NoticeBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +24,30 @@
 class TstEditorMainCompl : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_emptyBin;
+
+    static ComplOutputFrm *outputWindow()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *w = qobject_cast<ComplOutputFrm *>(top); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    static ComplForm *standAlone(ProgramIniFiles &files, const QString &document)
+    {
+        ClassMain::registerStandAlone(
+            CommandLine::StandAlone::CL,
+            [&files](const QString &path) -> QWidget * { return ComplForm::createStandAlone(files, path); });
+        ClassMain start(files);
+        if (start.Main("/CL \"" + document + "\"") != ClassMain::WindowsUp || start.mainWindow())
+            return nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<ComplForm *>(top); candidate && candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
 
     static QString dataFolder(Editor &e) { return QFileInfo(e.iniPath()).absolutePath() + "/DataFiles"; }
 
@@ -34,7 +62,15 @@ class TstEditorMainCompl : public QObject
     }
 
 private slots:
-    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+    void initTestCase()
+    {
+        qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+        // No terminal here, whatever the desktop has: what a script prints
+        // comes back to the editor.
+        QVERIFY(m_emptyBin.isValid());
+        qputenv("PATH", QFile::encodeName(m_emptyBin.path()));
+        qunsetenv("TERMINAL");
+    }
 
     void slotsAndRun()
     {
@@ -115,16 +151,7 @@ private slots:
         ini.write("[Setting]\r\nTopWinShow=0\r\n[Cmpl]\r\nIndex=2\r\n");
         ini.close();
         ProgramIniFiles files;
-        ClassMain::registerStandAlone(
-            CommandLine::StandAlone::CL,
-            [&files](const QString &path) -> QWidget * { return ComplForm::createStandAlone(files, path); });
-        ClassMain start(files);
-        QCOMPARE(start.Main("/CL \"" + dir.filePath("a b.htm") + "\""), ClassMain::WindowsUp);
-        QVERIFY(!start.mainWindow());
-        QPointer<ComplForm> w;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *candidate = qobject_cast<ComplForm *>(top); candidate && candidate->isVisible())
-                w = candidate;
+        QPointer<ComplForm> w = standAlone(files, dir.filePath("a b.htm"));
         QVERIFY(w);
         QCOMPARE(w->Combo1()->currentIndex(), 2);
         w->txtClassSetting()->setPlainText("printf '%s' %FILE_NAME% > \"%DIR_PATH%/out.txt\"");
@@ -135,6 +162,54 @@ private slots:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()), QStringLiteral("a b.htm"));
         QCOMPARE(files.read(dir.filePath("Quorvo.ini"), "Cmpl", "Index", QString()), QStringLiteral("2"));
+        QTRY_VERIFY(outputWindow());
+        outputWindow()->close();
+        Folders::setProgramFolderForTesting(QString());
+    }
+
+    void outputShownAfterTheRun()
+    {
+        Editor e("[Setting]\nHtmlActOKorNO=0\n");
+        ComplForm *w = open(e, e.work() + "/d.htm");
+        QVERIFY(w);
+        w->txtClassSetting()->setPlainText("echo %FILE_NAME%; echo warned >&2; exit 2");
+        w->HotButton1(0)->innerButton()->click();
+        QTRY_VERIFY(outputWindow());
+        ComplOutputFrm *output = outputWindow();
+        QVERIFY(!e->findChild<ComplForm *>());
+        QCOMPARE(output->parentWidget(), &e.window());
+        QCOMPARE(output->outputBox()->toPlainText(), QStringLiteral("d.htm\nwarned\n"));
+        QCOMPARE(output->statusLabel()->text(), ComplOutputFrm::statusText(2));
+        QVERIFY(output->statusLabel()->text().contains("2"));
+        output->closeButton()->innerButton()->click();
+        QTRY_VERIFY(!outputWindow());
+    }
+
+    // The stand-alone runner ends the program once its work is done: the run
+    // started and what it printed shown and closed.
+    void standAloneEndsWhenItsWorkIsDone()
+    {
+        QTemporaryDir dir;
+        Folders::setProgramFolderForTesting(dir.path());
+        ProgramIniFiles files;
+        QPointer<ComplForm> w = standAlone(files, dir.filePath("e.htm"));
+        QVERIFY(w);
+        w->txtClassSetting()->setPlainText("printf 'ran %s' %FILE_NAME%");
+        QString shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (w && w->isVisible()) {
+                w->HotButton1(0)->innerButton()->click();
+            } else if (ComplOutputFrm *output = outputWindow()) {
+                shown = output->outputBox()->toPlainText();
+                output->closeButton()->innerButton()->click();
+            }
+        });
+        answer.start(20);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(shown, QStringLiteral("ran e.htm"));
+        QVERIFY(!w);
         Folders::setProgramFolderForTesting(QString());
     }
 
