@@ -17,13 +17,14 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 const StoredPlace Place("AA", "MAIN_FORM_LEFT", "MAIN_FORM_TOP");
 
 // Sizes in twips, as the palette was drawn.
 constexpr int ClientWidth = 6885;
-constexpr int ClientHeight = 1905;
 constexpr int StripHeight = 165;
 constexpr int CloseLeft = 6540;
 constexpr int CloseWidth = 315;
@@ -51,7 +52,6 @@ AAFrm::AAFrm(CompletionHost &host, const QString &mark, const QString &dataFile,
     const BusyPointer busy;
     m_title = QStringLiteral("AsciiArtPalette for Quorvel (%1) ").arg(mark.right(3));
     setWindowTitle(m_title.trimmed());
-    setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
 
     auto *strip = new QLabel(m_title, this);
     strip->setObjectName(QStringLiteral("PicMov"));
@@ -105,10 +105,20 @@ AAFrm::~AAFrm() = default;
 
 void AAFrm::layOut()
 {
-    m_picMov->setGeometry(twipRect(0, 0, ClientWidth, StripHeight));
-    m_hotButton2->setGeometry(twipRect(CloseLeft, 0, CloseWidth, StripHeight));
+    // The strip and its close button grow from their drawn size to what
+    // their fonts need; the viewport moves down by as much.
+    const QSize close = m_hotButton2->minimumSizeHint();
+    const int stripHeight =
+        std::max({Twips::toPixels(StripHeight), close.height(), m_picMov->fontMetrics().height()});
+    const int closeWidth = qMax(Twips::toPixels(CloseWidth), close.width());
+    const int closeRight = Twips::toPixels(CloseLeft + CloseWidth);
+    const int frameTop = stripHeight + Twips::toPixels(FrameTop - StripHeight);
+    const int width = Twips::toPixels(ClientWidth);
+    setFixedSize(width, frameTop + Twips::toPixels(FrameHeight));
+    m_picMov->setGeometry(0, 0, width, stripHeight);
+    m_hotButton2->setGeometry(closeRight - closeWidth, 0, closeWidth, stripHeight);
     m_hotButton2->raise();
-    m_mainFrame->setGeometry(twipRect(0, FrameTop, ClientWidth, FrameHeight));
+    m_mainFrame->setGeometry(0, frameTop, width, Twips::toPixels(FrameHeight));
     m_vScroll1->setGeometry(twipRect(ScrollLeft, 0, ScrollWidth, ScrollHeight));
     const int w = m_mainFrame->width();
     const int h = m_mainFrame->height();
