@@ -2,13 +2,11 @@
 
 #include "PlatformLog.h"
 
-#include <QAtomicInteger>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QFile>
 
 namespace {
 
@@ -19,70 +17,18 @@ const QString ContextInterface = QStringLiteral("org.freedesktop.IBus.InputConte
 constexpr uint Checked = 1;
 constexpr int CallTimeoutMs = 1000;
 
-QString machineIdOfThisSystem()
-{
-    for (const char *path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly))
-            return QString::fromLatin1(file.readAll().trimmed());
-    }
-    return {};
-}
-
 } // namespace
 
-QString IBusInputMethod::address(const QProcessEnvironment &environment, const QString &machineId)
+QString IBusInputMethod::qtConnectionName()
 {
-    const QString given = environment.value(QStringLiteral("IBUS_ADDRESS"));
-    if (!given.isEmpty())
-        return given;
-    // The daemon names its file after the display: "host:number.screen".
-    const QString display = environment.value(QStringLiteral("DISPLAY"));
-    const qsizetype colon = display.indexOf(QLatin1Char(':'));
-    if (machineId.isEmpty() || colon < 0)
-        return {};
-    QString host = display.left(colon);
-    if (host.isEmpty())
-        host = QStringLiteral("unix");
-    const QString number = display.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
-    QString config = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
-    if (config.isEmpty())
-        config = environment.value(QStringLiteral("HOME")) + QStringLiteral("/.config");
-    QFile file(QStringLiteral("%1/ibus/bus/%2-%3-%4").arg(config, machineId, host, number));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("IBUS_ADDRESS="))
-            return QString::fromUtf8(line.mid(int(qstrlen("IBUS_ADDRESS="))).trimmed());
-    }
-    return {};
+    return QStringLiteral("QIBusProxy");
 }
 
-QString IBusInputMethod::address()
-{
-    return address(QProcessEnvironment::systemEnvironment(), machineIdOfThisSystem());
-}
-
-IBusInputMethod::IBusInputMethod(const QString &address)
-{
-    static QAtomicInteger<int> serial;
-    if (address.isEmpty())
-        return;
-    m_connection = QStringLiteral("quorvel-ibus-%1").arg(serial.fetchAndAddRelaxed(1));
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, m_connection);
-    if (!bus.isConnected())
-        qCInfo(lcPlatform) << "ibus does not answer at" << address << bus.lastError().message();
-}
-
-IBusInputMethod::~IBusInputMethod()
-{
-    if (!m_connection.isEmpty())
-        QDBusConnection::disconnectFromBus(m_connection);
-}
+IBusInputMethod::IBusInputMethod(const QString &connectionName) : m_connection(connectionName) {}
 
 bool IBusInputMethod::isConnected() const
 {
-    return !m_connection.isEmpty() && QDBusConnection(m_connection).isConnected();
+    return QDBusConnection(m_connection).isConnected();
 }
 
 QString IBusInputMethod::focusedContext() const

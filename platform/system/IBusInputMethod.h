@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 
 // The desktop's input method as ibus offers it on its own D-Bus bus: the
 // engine of the input context that has the focus (this program's, while one
 // of its windows is active) and the engine's properties, through which an
-// engine offers its input modes and tools. Everything answers "" or false
-// when ibus does not run.
+// engine offers its input modes and tools. ibus takes calls to an input
+// context only from the connection that made it, so this goes through the
+// connection of Qt's own ibus input method, which made ours. Everything
+// answers "" or false when the program does not use ibus.
 class IBusInputMethod
 {
 public:
-    // The bus address: $IBUS_ADDRESS, else the address that the daemon
-    // wrote for the display into the user's ibus folder; "" when none.
-    static QString address(const QProcessEnvironment &environment, const QString &machineId);
-    static QString address();
+    // The name under which Qt's ibus input method keeps its connection.
+    static QString qtConnectionName();
 
-    explicit IBusInputMethod(const QString &address = IBusInputMethod::address());
-    ~IBusInputMethod();
-    IBusInputMethod(const IBusInputMethod &) = delete;
-    IBusInputMethod &operator=(const IBusInputMethod &) = delete;
+    explicit IBusInputMethod(const QString &connectionName = qtConnectionName());
 
     bool isConnected() const;
     // The name of the focused input context's engine ("mozc-jp"); "" when

@@ -6,9 +6,11 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "FakeIBus.h"
+#include "IBusInputMethod.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstEditorMainPopup : public QObject
@@ -112,8 +114,12 @@ private slots:
         FakeIBus ibus;
         QVERIFY(!ibus.address().isEmpty());
         ibus.setEngine(engine);
-        qputenv("IBUS_ADDRESS",
-                engine.isEmpty() ? QByteArray("unix:path=/nonexistent/ibus") : ibus.address().toUtf8());
+        // What Qt's ibus input method connects when the desktop runs ibus.
+        const QString connection = IBusInputMethod::qtConnectionName();
+        if (!engine.isEmpty())
+            QVERIFY(QDBusConnection::connectToBus(ibus.address(), connection).isConnected());
+        const auto disconnect =
+            qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
         Editor e;
         emit e.m_menus.popup(0)->aboutToShow();
         const auto item = [&](const char *name, int index) { return e.m_menus.items().get(name, index); };
