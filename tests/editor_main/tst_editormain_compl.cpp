@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstEditorMainCompl : public QObject
@@ -186,11 +187,32 @@ private slots:
     }
 
     // The stand-alone runner ends the program once its work is done: the run
-    // started and what it printed shown and closed.
+    // started, and what it printed shown in a terminal, or gathered into a
+    // window that the user closes.
+    void standAloneEndsWhenItsWorkIsDone_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("gathered") << false;
+        QTest::newRow("in a terminal") << true;
+    }
     void standAloneEndsWhenItsWorkIsDone()
     {
+        QFETCH(bool, terminal);
         QTemporaryDir dir;
         Folders::setProgramFolderForTesting(dir.path());
+        // A stand-in terminal that runs what follows -e and keeps the screen.
+        QTemporaryDir bin;
+        const QString screen = bin.filePath("x-terminal-emulator.screen");
+        if (terminal) {
+            QFile program(bin.filePath("x-terminal-emulator"));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\nshift\n\"$@\" </dev/null >\"$0.screen\" 2>&1\n");
+            program.close();
+            QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+            qputenv("PATH", QFile::encodeName(bin.path()));
+        }
+        const auto restorePath =
+            qScopeGuard([this] { qputenv("PATH", QFile::encodeName(m_emptyBin.path())); });
         ProgramIniFiles files;
         QPointer<ComplForm> w = standAlone(files, dir.filePath("e.htm"));
         QVERIFY(w);
@@ -206,10 +228,19 @@ private slots:
             }
         });
         answer.start(20);
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
         QCOMPARE(QCoreApplication::exec(), 0);
-        QCOMPARE(shown, QStringLiteral("ran e.htm"));
         QVERIFY(!w);
+        if (terminal) {
+            QTRY_VERIFY(QFileInfo(screen).size() > 0);
+            QFile file(screen);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            shown = QString::fromUtf8(file.readAll()).section(QLatin1Char('\n'), 0, 0);
+        }
+        QCOMPARE(shown, QStringLiteral("ran e.htm"));
         Folders::setProgramFolderForTesting(QString());
     }
 
