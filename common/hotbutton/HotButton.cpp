@@ -30,6 +30,7 @@ HotButton::HotButton(QWidget *parent)
     setAutoFillBackground(true);
     setFocusProxy(m_command1);
     setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_command1->setText(QStringLiteral("Caption"));
     QFont font = m_command1->font();
     font.setPointSize(StartFontSize);
@@ -201,6 +202,25 @@ QVariantMap HotButton::writeProperties() const
     p.MaskColor = m_maskColor;
     p.UseMaskColor = m_useMaskColor;
     return p.toBag();
+}
+
+QSize HotButton::sizeHint() const
+{
+    return m_command1->sizeHint();
+}
+
+QSize HotButton::minimumSizeHint() const
+{
+    return m_command1->minimumSizeHint();
+}
+
+bool HotButton::event(QEvent *event)
+{
+    // The inner button asks for a new layout when its caption, font or
+    // picture changes; the control's own size follows it.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
 }
 
 QAbstractButton *HotButton::innerButton() const

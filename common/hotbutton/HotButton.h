@@ -66,6 +66,11 @@ public:
 
     // True while the button is shown hot (the hover timer runs exactly then).
     bool isHot() const { return m_timer1->isActive(); }
+    // The style's button size, and at least the caption and the picture in
+    // the inner button's font, below which a layout never shrinks it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The inner button, for placing the focus and for tests.
     QAbstractButton *innerButton() const;
 
@@ -75,6 +80,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -32,7 +32,27 @@ void HotButtonFace::setPicture(const QPixmap &picture, bool useMaskColor, const 
     m_shownPicture = picture;
     if (useMaskColor && !picture.isNull())
         m_shownPicture.setMask(picture.createMaskFromColor(maskColor, Qt::MaskInColor));
+    updateGeometry();
     update();
+}
+
+QSize HotButtonFace::sizeHint() const
+{
+    return QPushButton::sizeHint().expandedTo(minimumSizeHint());
+}
+
+QSize HotButtonFace::minimumSizeHint() const
+{
+    // The pressed content moves one pixel, which the padding leaves room for.
+    constexpr int Padding = 2;
+    const QSize textSize = text().isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, text());
+    QSize content = textSize;
+    if (!m_shownPicture.isNull()) {
+        const QSize picSize = m_shownPicture.deviceIndependentSize().toSize();
+        content = QSize(qMax(textSize.width(), picSize.width()),
+                        picSize.height() + (textSize.isEmpty() ? 0 : textSize.height() + PictureGap));
+    }
+    return content + QSize(2 * (FrameWidth + Padding), 2 * (FrameWidth + Padding));
 }
 
 void HotButtonFace::paintEvent(QPaintEvent *)

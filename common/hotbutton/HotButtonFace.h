@@ -21,6 +21,12 @@ public:
     // that colour are left transparent.
     void setPicture(const QPixmap &picture, bool useMaskColor, const QColor &maskColor);
 
+    // The style's push-button size for the caption, at least the content's.
+    QSize sizeHint() const override;
+    // The caption and the picture above it inside the cut-away frame: the
+    // least that shows them whole.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

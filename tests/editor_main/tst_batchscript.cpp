@@ -1,8 +1,11 @@
 #include "BatchScript.h"
+#include "ScriptRun.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +34,24 @@ private:
         if (!left.isEmpty())
             return QStringLiteral("<extra files: %1>").arg(left.join(QLatin1Char(',')));
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    static bool writeProgram(const QString &path, const QByteArray &text)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return false;
+        file.close();
+        return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    static QProcessEnvironment environmentWith(const QString &path, const QString &terminal)
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), path);
+        if (!terminal.isNull())
+            environment.insert(QStringLiteral("TERMINAL"), terminal);
+        return environment;
     }
 
 private slots:
@@ -91,6 +112,112 @@ private slots:
         QCOMPARE(run(script, QStringLiteral("/nonexistent-folder/a b *.htm")), expected);
     }
 
+    // Folders a and b of a scratch folder: "x-terminal-emulator" in a, "term"
+    // in b; "%D" in PATH and TERMINAL stands for the scratch folder.
+    void terminalOfTheDesktop_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("desktop's alternative") << "%D/b:%D/a"
+                                               << "term"
+                                               << "%D/a/x-terminal-emulator";
+        QTest::newRow("user's by name") << "%D/b"
+                                        << "term"
+                                        << "%D/b/term";
+        QTest::newRow("user's by path") << "%D/c"
+                                        << "%D/b/term"
+                                        << "%D/b/term";
+        QTest::newRow("user's not there") << "%D/b"
+                                          << "nothing-here"
+                                          << "";
+        QTest::newRow("user's with blanks is one name") << "%D/b"
+                                                        << "term -x"
+                                                        << "";
+        QTest::newRow("none") << "%D/b" << QString() << "";
+        QTest::newRow("no PATH") << ""
+                                 << "term"
+                                 << "";
+    }
+    void terminalOfTheDesktop()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, terminal);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+        QVERIFY(writeProgram(dir.filePath("a/x-terminal-emulator"), "#!/bin/sh\n"));
+        QVERIFY(writeProgram(dir.filePath("b/term"), "#!/bin/sh\n"));
+        const auto expand = [&dir](QString text) { return text.replace("%D", dir.path()); };
+        QCOMPARE(ScriptRun::terminal(
+                     environmentWith(expand(path), terminal.isNull() ? terminal : expand(terminal))),
+                 expand(found));
+    }
+
+    void runInTheTerminal()
+    {
+        // The stand-in terminal runs what follows -e with no input, as a
+        // terminal whose user pressed Enter, and keeps the screen in a file.
+        QTemporaryDir data;
+        QTemporaryDir bin;
+        QVERIFY(writeProgram(
+            bin.filePath("x-terminal-emulator"),
+            "#!/bin/sh\n[ \"$1\" = -e ] || exit 1\nshift\n\"$@\" </dev/null >\"$0.screen\" 2>&1\n"));
+        BatchScript batch(data.path());
+        QVERIFY(batch.write(QStringLiteral("printf '[%s]' %FILE_NAME%; echo oops >&2")));
+        auto *script = new ScriptRun(batch, QStringLiteral("/x/a; touch pwned.htm"));
+        QPointer<ScriptRun> alive = script;
+        QSignalSpy gathered(script, &ScriptRun::gathered);
+        QCOMPARE(script->start(environmentWith(bin.path(), QString())), ScriptRun::Shown::InTerminal);
+        const auto screen = [&bin] {
+            QFile file(bin.filePath("x-terminal-emulator.screen"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY(screen().endsWith(QStringLiteral("ｷｰを押すと閉じます...")));
+        QVERIFY(screen().startsWith(QStringLiteral("[a; touch pwned.htm]oops\n")));
+        QTRY_VERIFY(!alive);
+        QCOMPARE(gathered.size(), 0);
+        QVERIFY(!QFile::exists(bin.filePath("pwned")));
+    }
+
+    void runGathered_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("both streams in order") << "echo one; echo two >&2; echo three"
+                                               << "one\ntwo\nthree\n"
+                                               << 0;
+        QTest::newRow("exit status") << "printf 'x'; exit 3"
+                                     << "x" << 3;
+        QTest::newRow("silent") << "true"
+                                << "" << 0;
+        QTest::newRow("crash") << "kill -9 $$"
+                               << "" << -1;
+        QTest::newRow("input is empty") << "read -r line || echo none"
+                                        << "none\n"
+                                        << 0;
+    }
+    void runGathered()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+        QTemporaryDir data;
+        QTemporaryDir emptyBin;
+        BatchScript batch(data.path());
+        QVERIFY(batch.write(script));
+        auto *run = new ScriptRun(batch, QStringLiteral("/x/a.htm"));
+        QPointer<ScriptRun> alive = run;
+        QSignalSpy gathered(run, &ScriptRun::gathered);
+        QCOMPARE(run->start(environmentWith(emptyBin.path(), QStringLiteral("nothing-here"))),
+                 ScriptRun::Shown::Gathered);
+        QTRY_COMPARE(gathered.size(), 1);
+        QCOMPARE(gathered.at(0).at(0).toString(), output);
+        QCOMPARE(gathered.at(0).at(1).toInt(), exitCode);
+        QTRY_VERIFY(!alive);
+    }
+
     void values_data()
     {
         QTest::addColumn<QString>("path");
@@ -141,7 +268,6 @@ private slots:
         blocker.close();
         BatchScript batch(data.filePath(QStringLiteral("blocked")));
         QVERIFY(!batch.write(QStringLiteral("true")));
-        QVERIFY(!batch.start(QStringLiteral("true"), QStringLiteral("/x/a.htm")));
     }
 
     void storedSlot_data()

@@ -4,22 +4,51 @@
 #include "../dialogs/ModalDriver.h"
 #include "ClassMain.h"
 #include "ComplForm.h"
+#include "ComplOutputFrm.h"
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "HotButton.h"
 #include "HtmlAcrFrm.h"
 #include "NoticeBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstEditorMainCompl : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_emptyBin;
+
+    static ComplOutputFrm *outputWindow()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *w = qobject_cast<ComplOutputFrm *>(top); w && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
+    static ComplForm *standAlone(ProgramIniFiles &files, const QString &document)
+    {
+        ClassMain::registerStandAlone(
+            CommandLine::StandAlone::CL,
+            [&files](const QString &path) -> QWidget * { return ComplForm::createStandAlone(files, path); });
+        ClassMain start(files);
+        if (start.Main("/CL \"" + document + "\"") != ClassMain::WindowsUp || start.mainWindow())
+            return nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<ComplForm *>(top); candidate && candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
 
     static QString dataFolder(Editor &e) { return QFileInfo(e.iniPath()).absolutePath() + "/DataFiles"; }
 
@@ -34,7 +63,15 @@ class TstEditorMainCompl : public QObject
     }
 
 private slots:
-    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+    void initTestCase()
+    {
+        qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+        // No terminal here, whatever the desktop has: what a script prints
+        // comes back to the editor.
+        QVERIFY(m_emptyBin.isValid());
+        qputenv("PATH", QFile::encodeName(m_emptyBin.path()));
+        qunsetenv("TERMINAL");
+    }
 
     void slotsAndRun()
     {
@@ -116,16 +153,7 @@ private slots:
         ini.write("[Setting]\r\nTopWinShow=0\r\n[Cmpl]\r\nIndex=2\r\n");
         ini.close();
         ProgramIniFiles files;
-        ClassMain::registerStandAlone(
-            CommandLine::StandAlone::CL,
-            [&files](const QString &path) -> QWidget * { return ComplForm::createStandAlone(files, path); });
-        ClassMain start(files);
-        QCOMPARE(start.Main("/CL \"" + dir.filePath("a b.htm") + "\""), ClassMain::WindowsUp);
-        QVERIFY(!start.mainWindow());
-        QPointer<ComplForm> w;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *candidate = qobject_cast<ComplForm *>(top); candidate && candidate->isVisible())
-                w = candidate;
+        QPointer<ComplForm> w = standAlone(files, dir.filePath("a b.htm"));
         QVERIFY(w);
         QCOMPARE(w->Combo1()->currentIndex(), 2);
         w->txtClassSetting()->setPlainText("printf '%s' %FILE_NAME% > \"%DIR_PATH%/out.txt\"");
@@ -136,6 +164,84 @@ private slots:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()), QStringLiteral("a b.htm"));
         QCOMPARE(files.read(dir.filePath("Quorvo.ini"), "Cmpl", "Index", QString()), QStringLiteral("2"));
+        QTRY_VERIFY(outputWindow());
+        outputWindow()->close();
+        Folders::setProgramFolderForTesting(QString());
+    }
+
+    void outputShownAfterTheRun()
+    {
+        Editor e("[Setting]\nHtmlActOKorNO=0\n");
+        ComplForm *w = open(e, e.work() + "/d.htm");
+        QVERIFY(w);
+        w->txtClassSetting()->setPlainText("echo %FILE_NAME%; echo warned >&2; exit 2");
+        w->HotButton1(0)->innerButton()->click();
+        QTRY_VERIFY(outputWindow());
+        ComplOutputFrm *output = outputWindow();
+        QVERIFY(!e->findChild<ComplForm *>());
+        QCOMPARE(output->parentWidget(), &e.window());
+        QCOMPARE(output->outputBox()->toPlainText(), QStringLiteral("d.htm\nwarned\n"));
+        QCOMPARE(output->statusLabel()->text(), ComplOutputFrm::statusText(2));
+        QVERIFY(output->statusLabel()->text().contains("2"));
+        output->closeButton()->innerButton()->click();
+        QTRY_VERIFY(!outputWindow());
+    }
+
+    // The stand-alone runner ends the program once its work is done: the run
+    // started, and what it printed shown in a terminal, or gathered into a
+    // window that the user closes.
+    void standAloneEndsWhenItsWorkIsDone_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("gathered") << false;
+        QTest::newRow("in a terminal") << true;
+    }
+    void standAloneEndsWhenItsWorkIsDone()
+    {
+        QFETCH(bool, terminal);
+        QTemporaryDir dir;
+        Folders::setProgramFolderForTesting(dir.path());
+        // A stand-in terminal that runs what follows -e and keeps the screen.
+        QTemporaryDir bin;
+        const QString screen = bin.filePath("x-terminal-emulator.screen");
+        if (terminal) {
+            QFile program(bin.filePath("x-terminal-emulator"));
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            program.write("#!/bin/sh\nshift\n\"$@\" </dev/null >\"$0.screen\" 2>&1\n");
+            program.close();
+            QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+            qputenv("PATH", QFile::encodeName(bin.path()));
+        }
+        const auto restorePath =
+            qScopeGuard([this] { qputenv("PATH", QFile::encodeName(m_emptyBin.path())); });
+        ProgramIniFiles files;
+        QPointer<ComplForm> w = standAlone(files, dir.filePath("e.htm"));
+        QVERIFY(w);
+        w->txtClassSetting()->setPlainText("printf 'ran %s' %FILE_NAME%");
+        QString shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (w && w->isVisible()) {
+                w->HotButton1(0)->innerButton()->click();
+            } else if (ComplOutputFrm *output = outputWindow()) {
+                shown = output->outputBox()->toPlainText();
+                output->closeButton()->innerButton()->click();
+            }
+        });
+        answer.start(20);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!w);
+        if (terminal) {
+            QTRY_VERIFY(QFileInfo(screen).size() > 0);
+            QFile file(screen);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            shown = QString::fromUtf8(file.readAll()).section(QLatin1Char('\n'), 0, 0);
+        }
+        QCOMPARE(shown, QStringLiteral("ran e.htm"));
         Folders::setProgramFolderForTesting(QString());
     }
 

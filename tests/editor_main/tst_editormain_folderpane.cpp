@@ -107,6 +107,34 @@ private slots:
         QVERIFY(NoticeBox::history().last().contains("/gone\" は準備されていません"));
     }
 
+    void vanishedFolderDisablesTheList()
+    {
+        QTemporaryDir site;
+        QDir(site.path()).mkdir("gone");
+        write(site.path() + "/gone/a.htm", "<p>");
+        Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
+        FolderPane *pane = e->folderPane();
+        QCOMPARE(pane->DirTreeFile()->count(), 1);
+        QVERIFY(QDir(site.path() + "/gone").removeRecursively());
+        // What the tree reports when its folder's node is chosen.
+        emit pane->DirectoryTree1()->ChangeDirectory(pane->folder(), false);
+        QCOMPARE(pane->DirTreeFile()->count(), 0);
+        QVERIFY(!pane->DirTreeFile()->isEnabled());
+        QVERIFY(!pane->FileExtCombo()->isEnabled());
+        // The filter changed meanwhile lists nothing either.
+        pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+        QCOMPARE(pane->DirTreeFile()->count(), 0);
+        QVERIFY(!pane->DirTreeFile()->isEnabled());
+
+        QDir(site.path()).mkdir("gone");
+        write(site.path() + "/gone/b.txt", "b");
+        emit pane->DirectoryTree1()->ChangeDirectory(pane->folder(), true);
+        QVERIFY(pane->DirTreeFile()->isEnabled());
+        QVERIFY(pane->FileExtCombo()->isEnabled());
+        QCOMPARE(pane->DirTreeFile()->count(), 1);
+        QCOMPARE(pane->DirTreeFile()->item(0)->text(), QStringLiteral("b.txt"));
+    }
+
     void bookmarks()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");

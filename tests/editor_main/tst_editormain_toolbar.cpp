@@ -1,6 +1,7 @@
 // The tool bar's commands, its drop-down lists and the outside programs.
 
 #include "CommonSettings.h"
+#include "DesktopAssociations.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "Folders.h"
@@ -38,14 +39,26 @@ QString markerProgram(const QString &path)
     return path;
 }
 
+// Before GLib reads the XDG folders: the desktop here has a picture viewer
+// as its default application for JPEG pictures and nothing for documents.
+const DesktopAssociations desktop;
+
 } // namespace
 
 class TstEditorMainToolBar : public QObject
 {
     Q_OBJECT
 
+    QString m_desktopProgram;
+
 private slots:
-    void initTestCase() { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); }
+    void initTestCase()
+    {
+        qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
+        m_desktopProgram = markerProgram(desktop.applications() + "/viewer.sh");
+        QVERIFY(desktop.addApplication("qv-viewer.desktop", m_desktopProgram, "image/jpeg"));
+        QVERIFY(desktop.setDefaults({{"image/jpeg", "qv-viewer.desktop"}}));
+    }
 
     void topButtonSwitchesTopMost()
     {
@@ -76,9 +89,16 @@ private slots:
         QVERIFY(!e->items().get("MenOPg", 1)->isEnabled());
     }
 
+    void toolListWithoutPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("all empty") << QByteArray("[PrgReg]\r\nPrgReg0=\r\nPrgReg1=\r\nPrgReg2=\r\n");
+        QTest::newRow("no section") << QByteArray("[Setting]\r\nhtmlNAV=1\r\n");
+    }
     void toolListWithoutPrograms()
     {
-        Editor e("[PrgReg]\r\nPrgReg0=\r\nPrgReg1=\r\nPrgReg2=\r\n");
+        QFETCH(QByteArray, ini);
+        Editor e(ini);
         const QStringList keys = listKeys(toolButton(e.window(), "Tool"));
         QCOMPARE(keys.mid(4, 2), QStringList({"-", "Tool6"}));
     }
@@ -90,6 +110,8 @@ private slots:
         QTest::newRow("c source compiles") << 1004 << int(CommandId::CompileSingle);
         QTest::newRow("ascii art previews") << 1007 << int(CommandId::AsciiArtPreview);
         QTest::newRow("basic source edits") << 1005 << int(CommandId::WysiwygEditor);
+        QTest::newRow("text edits") << 1001 << int(CommandId::WysiwygEditor);
+        QTest::newRow("other kind edits") << 9999 << int(CommandId::WysiwygEditor);
     }
     void runFollowsTheDocumentKind()
     {
@@ -99,10 +121,11 @@ private slots:
         CommandId ran = CommandId::Count;
         for (CommandId id : {CommandId::CompileSingle, CommandId::AsciiArtPreview, CommandId::WysiwygEditor})
             e->commands().bind(id, e.m_window.get(), [&ran, id] { ran = id; });
-        sQorv.NawFileType = 1002;
-        e->HtmlNavigationRefresh();
+        // The default htmlNAV=1 keeps the HTML items of the menus off for
+        // these kinds; the button still runs what the kind asks for.
+        sQorv.NawFileType = kind;
         e->documentHost().document().setKind(kind);
-        e->commands().prepare();
+        e->HtmlNavigationRefresh();
         toolButton(e.window(), "Run")->trigger();
         QCOMPARE(int(ran), command);
     }
@@ -155,14 +178,19 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("first missing: Delvox") << QByteArray() << 0 << "\"%PROGRAM%/Delvox\" %PATH%" << true;
-        QTest::newRow("second missing: file manager") << QByteArray() << 1 << "xdg-open %DIR%" << true;
-        QTest::newRow("third missing: none") << QByteArray() << 2 << "" << false;
+        // The tool bar's list offers only what is stored.
+        QTest::addColumn<bool>("inToolList");
+        QTest::newRow("first missing: Delvox")
+            << QByteArray() << 0 << "\"%PROGRAM%/Delvox\" %PATH%" << true << false;
+        QTest::newRow("second missing: file manager")
+            << QByteArray() << 1 << "xdg-open %DIR%" << true << false;
+        QTest::newRow("third missing: none") << QByteArray() << 2 << "" << false << false;
         QTest::newRow("first stored")
-            << QByteArray("[PrgReg]\r\nPrgReg0=/bin/a %PATH%\r\n") << 0 << "/bin/a %PATH%" << true;
-        QTest::newRow("second stored empty") << QByteArray("[PrgReg]\r\nPrgReg1=\r\n") << 1 << "" << false;
+            << QByteArray("[PrgReg]\r\nPrgReg0=/bin/a %PATH%\r\n") << 0 << "/bin/a %PATH%" << true << true;
+        QTest::newRow("second stored empty")
+            << QByteArray("[PrgReg]\r\nPrgReg1=\r\n") << 1 << "" << false << false;
         QTest::newRow("third stored")
-            << QByteArray("[PrgReg]\r\nPrgReg2=/bin/c\r\n") << 2 << "/bin/c" << true;
+            << QByteArray("[PrgReg]\r\nPrgReg2=/bin/c\r\n") << 2 << "/bin/c" << true << true;
     }
     void outsideProgramsReadTheTable()
     {
@@ -170,6 +198,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, value);
         QFETCH(bool, listed);
+        QFETCH(bool, inToolList);
         Editor e(ini);
         value.replace("%PROGRAM%", e.m_dir.path());
         QAction *item = e->items().get("MenOPg", n);
@@ -178,7 +207,7 @@ private slots:
         e->commands().prepare();
         QCOMPARE(item->isEnabled(), listed);
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")).contains(QStringLiteral("Tool%1").arg(n + 3)),
-                 listed);
+                 inToolList);
         if (ini.isEmpty()) {
             SettingKeys::Context context;
             context.programFolder = e.m_dir.path();
@@ -186,41 +215,65 @@ private slots:
         }
     }
 
+    // Where the program comes from: the [Path] key, the system's WIN.INI,
+    // the desktop's default application for the kind of documents, or
+    // nowhere (a message says so).
     void fixedProgramsReadTheTable_data()
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("key");
-        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("source");
         QTest::newRow("paint program stored")
-            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << true;
-        QTest::newRow("paint program missing: the desktop's")
-            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << false;
+            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << "stored";
+        QTest::newRow("paint program of WIN.INI")
+            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << "winini";
+        QTest::newRow("paint program: the desktop's picture application")
+            << int(CommandId::OutsidePaint) << QByteArray("PaintPath") << "desktop";
         QTest::newRow("word processor stored")
-            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << true;
-        QTest::newRow("word processor missing: the desktop's")
-            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << false;
+            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << "stored";
+        QTest::newRow("word processor of WIN.INI")
+            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << "winini";
+        QTest::newRow("word processor: none anywhere")
+            << int(CommandId::OutsideWordPad) << QByteArray("WordPath") << "none";
     }
     void fixedProgramsReadTheTable()
     {
         QFETCH(int, command);
         QFETCH(QByteArray, key);
-        QFETCH(bool, stored);
-        Editor e(stored ? "[Path]\r\n" + key + "=%WORK%/stored.sh\r\n" : QByteArray());
+        QFETCH(QString, source);
+        Editor e(source == u"stored" ? "[Path]\r\n" + key + "=%WORK%/stored.sh\r\n" : QByteArray());
         const QString own = markerProgram(e.work() + "/stored.sh");
-        const QString desktop = markerProgram(e.work() + "/desktop.sh");
-        QVERIFY(!own.isEmpty() && !desktop.isEmpty());
+        const QString winIniProgram = markerProgram(e.work() + "/winini.sh");
+        QVERIFY(!own.isEmpty() && !winIniProgram.isEmpty());
         // Written through the settings services, which the look-up reads back at once.
         const QString winIni = Folders::windowsFolder() + "/WIN.INI";
         const CommonSettings settings;
         const QString section = QStringLiteral("embedding");
-        QVERIFY(settings.SetINIex(2, winIni, section, QStringLiteral("PBrush"), "P,P," + desktop));
-        QVERIFY(
-            settings.SetINIex(2, winIni, section, QStringLiteral("Wordpad.Document.1"), "D,D," + desktop));
+        if (source == u"winini") {
+            QVERIFY(settings.SetINIex(2, winIni, section, QStringLiteral("PBrush"), "P,P," + winIniProgram));
+            QVERIFY(settings.SetINIex(2, winIni, section, QStringLiteral("Wordpad.Document.1"),
+                                      "D,D," + winIniProgram));
+        }
+        QFile::remove(m_desktopProgram + ".ran");
+        const qsizetype notices = NoticeBox::history().size();
+        e->commands().prepare();
+        QVERIFY(e->commands().action(CommandId(command))->isEnabled());
         e->commands().run(CommandId(command));
         settings.SetINIex(2, winIni, section, std::nullopt, std::nullopt);
-        const QString started = stored ? own : desktop;
-        QTRY_VERIFY(QFile::exists(started + ".ran"));
-        QVERIFY(!QFile::exists((stored ? desktop : own) + ".ran"));
+        const QMap<QString, QString> started = {
+            {"stored", own}, {"winini", winIniProgram}, {"desktop", m_desktopProgram}};
+        if (source == u"none") {
+            QCOMPARE(NoticeBox::history().size(), notices + 1);
+            QVERIFY(NoticeBox::history().last().contains(
+                QStringLiteral("｢ﾜｰﾄﾞﾊﾟｯﾄﾞ｣で起動するﾌﾟﾛｸﾞﾗﾑがありません")));
+        } else {
+            QTRY_VERIFY(QFile::exists(started.value(source) + ".ran"));
+            QCOMPARE(NoticeBox::history().size(), notices);
+        }
+        for (const QString &other : started) {
+            if (other != started.value(source))
+                QVERIFY(!QFile::exists(other + ".ran"));
+        }
     }
 
     void unregisteredProgramIsReported()

@@ -70,15 +70,18 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         const QString path = editor.m_dir.path() + "/" + file;
-        // Missing: nothing opens and no box of our own is shown.
+        // Missing: nothing opens, and a box names the file.
         const qsizetype notices = NoticeBox::history().size();
         QVERIFY(editor->commands().run(CommandId(command)));
         QVERIFY(m_backend.opened.isEmpty());
-        QCOMPARE(NoticeBox::history().size(), notices);
+        QCOMPARE(NoticeBox::history().size(), notices + 1);
+        QVERIFY(NoticeBox::history().last().contains(QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙが見つかりません")));
+        QVERIFY(NoticeBox::history().last().endsWith(path));
 
         writeFile(path, "help");
         QVERIFY(editor->commands().run(CommandId(command)));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(NoticeBox::history().size(), notices + 1);
     }
 
     void undoInReadOnlyDocumentIsRefused()

@@ -73,6 +73,8 @@ private slots:
     void shapeCutsThreePixelFrame();
     void propertyBagRoundTrip();
     void missingKeysGiveDefaults();
+    void layoutGivesRoomForContent_data();
+    void layoutGivesRoomForContent();
 };
 
 void TstHotButton::startValues()
@@ -302,6 +304,53 @@ void TstHotButton::missingKeysGiveDefaults()
     QCOMPARE(b.PointColor(), 0xFF9696u);
     QVERIFY(b.Enabled());
     QVERIFY(b.writeProperties().isEmpty());
+}
+
+void TstHotButton::layoutGivesRoomForContent_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("short") << "OK" << 9 << false << QSize();
+    QTest::newRow("mnemonic, Japanese") << "Dos環境設定(&S)" << 9 << false << QSize();
+    QTest::newRow("large bold") << "連絡先" << 20 << true << QSize();
+    QTest::newRow("picture above caption") << "開く" << 9 << false << QSize(48, 40);
+}
+
+void TstHotButton::layoutGivesRoomForContent()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QSize, picture);
+    // Squeezed from every side, the way a dialog's grid treats it.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new HotButton(&window);
+    layout->addWidget(button);
+    layout->addStretch();
+    window.resize(1, 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Set after showing, so the layout has to follow a change.
+    button->setCaption(caption);
+    button->setFontSize(points);
+    button->setBold(bold);
+    if (picture.isValid()) {
+        QPixmap pixmap(picture);
+        pixmap.fill(Qt::red);
+        button->setPicture(pixmap);
+    }
+    const QFontMetrics metrics = button->innerButton()->fontMetrics();
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    const int textHeight = metrics.height() + (picture.isValid() ? picture.height() : 0);
+    const int textWidth = qMax(metrics.horizontalAdvance(shown), picture.width());
+    QTRY_VERIFY2(button->width() >= textWidth + 6 && button->height() >= textHeight + 6,
+                 qPrintable(QStringLiteral("%1x%2").arg(button->width()).arg(button->height())));
+    QVERIFY(window.rect().contains(button->geometry()));
+    QCOMPARE(button->innerButton()->geometry(), button->rect());
 }
 
 QTEST_MAIN(TstHotButton)

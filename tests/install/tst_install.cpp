@@ -157,6 +157,13 @@ private slots:
         QCOMPARE(exec, QStringList({prefix + programDir + QStringLiteral("/Quorvo"), QStringLiteral("%f")}));
         QVERIFY(QFileInfo(landed + programDir + QStringLiteral("/Quorvo")).isExecutable());
         QVERIFY(QFileInfo::exists(landed + programDir + QStringLiteral("/DataFiles/SelectTAG.lib")));
+        // The files that the Help menu opens, in Japanese.
+        for (const char *help : {"/Help.txt", "/Help/Main/Index.htm", "/README.txt", "/HIST.txt"}) {
+            QFile file(landed + programDir + QLatin1String(help));
+            QVERIFY2(file.open(QIODevice::ReadOnly), help);
+            const QString text = QString::fromUtf8(file.readAll());
+            QVERIFY2(text.contains(QStringLiteral("Quorvel")) && text.contains(QStringLiteral("ﾌｧｲﾙ")), help);
+        }
 
         const Run desktop = run(QStringLiteral("desktop-file-validate"), {entry});
         QVERIFY2(desktop.exitCode == 0 && !desktop.output.contains(QStringLiteral("error")),

@@ -221,15 +221,6 @@ void BatchScript::prepare(QProcess &process, const QString &documentPath) const
     process.setProcessEnvironment(environment(documentPath));
 }
 
-bool BatchScript::start(const QString &script, const QString &documentPath) const
-{
-    if (!write(script))
-        return false;
-    QProcess process;
-    prepare(process, documentPath);
-    return process.startDetached();
-}
-
 QString BatchScript::placeholderList()
 {
     return QStringLiteral(" 使用可能変数\n\n"

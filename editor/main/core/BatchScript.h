@@ -45,8 +45,6 @@ public:
     bool write(const QString &script) const;
     // Sets up the process that runs the generated script for the document.
     void prepare(QProcess &process, const QString &documentPath) const;
-    // Writes and starts without waiting; false when nothing was started.
-    bool start(const QString &script, const QString &documentPath) const;
 
     // The list of placeholders the window shows.
     static QString placeholderList();

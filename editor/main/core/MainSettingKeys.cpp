@@ -29,6 +29,11 @@ QString MainSettingKeys::text(const SettingKeys::Key &key)
     return m_settings.text(QLatin1String(key.section), key.name, SettingKeys::startDefault(key, m_context));
 }
 
+QString MainSettingKeys::storedText(const SettingKeys::Key &key)
+{
+    return m_settings.text(QLatin1String(key.section), key.name, QString());
+}
+
 qint16 MainSettingKeys::int16(const char *section, const char *name)
 {
     return VbRuntime::toInt16(text(section, name), VbRuntime::toInt16(startDefault(section, name), 0));

@@ -23,6 +23,9 @@ public:
     QString text(const char *section, const char *name);
     // A key whose name is made rather than spelled (the outside programs).
     QString text(const SettingKeys::Key &key);
+    // The value as stored, "" when the file has none: for a reader that
+    // offers only what the user wrote there.
+    QString storedText(const SettingKeys::Key &key);
     qint16 int16(const char *section, const char *name);
     qint32 int32(const char *section, const char *name);
     qint32 int32(const char *section, const char *name, qint32 presentValue);

@@ -34,3 +34,11 @@ QString OutsidePrograms::startFailureText(const QString &value)
     return QLatin1Char('"') + value +
            QStringLiteral("\"\r\n\r\n・ﾊﾟｽが見つかりません!!\r\n・実行ﾌｧｲﾙではありません!!");
 }
+
+QString OutsidePrograms::noFixedProgramText(const QString &item, const QString &documents)
+{
+    return QStringLiteral("｢%1｣で起動するﾌﾟﾛｸﾞﾗﾑがありません\r\n\r\n"
+                          "・環境設定でﾌﾟﾛｸﾞﾗﾑのﾊﾟｽを登録するか\r\n"
+                          "・ﾃﾞｽｸﾄｯﾌﾟで%2の既定のｱﾌﾟﾘｹｰｼｮﾝを設定してください")
+        .arg(item, documents);
+}

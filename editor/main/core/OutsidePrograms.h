@@ -21,4 +21,7 @@ public:
 
     static QString notRegisteredText(int n);
     static QString startFailureText(const QString &value);
+    // "ﾍﾟｲﾝﾄ" or "ﾜｰﾄﾞﾊﾟｯﾄﾞ" with neither a stored path nor a default
+    // application of the desktop for its kind of documents.
+    static QString noFixedProgramText(const QString &item, const QString &documents);
 };

@@ -11,10 +11,10 @@ void addArray(MenuActions &items, QMenu *menu, const QString &name, int first, c
         items.add(menu, name, first + i, captions.at(i));
 }
 
-// A placeholder item: an empty caption, greyed.
+// A placeholder item keeps its name but shows no blank row.
 void placeholder(MenuActions &items, QMenu *menu, const QString &name)
 {
-    items.add(menu, name, -1, QString());
+    items.add(menu, name, -1, QString())->setVisible(false);
 }
 
 } // namespace
@@ -75,7 +75,10 @@ void ClickMenH::buildEditorMenu(QMenu *m)
     QMenu *open = m_items.addMenu(m, "menFileOpen", -1, "開く(&O)");
     addArray(m_items, open, "PopUpMenuOen", 0, {"開く(&O)...", "ｴｸｽﾌﾟﾛｰﾗ(&E)", "-"});
     QMenu *recent = m_items.addMenu(open, "PopUpMenuOen", 3, "最近使用したﾌｧｲﾙを開く(&L)");
+    // Ten places for the recent files, filled as the submenu opens.
     m_items.add(recent, "PopUpMenuOenL", 0, "(なし)");
+    for (int i = 1; i <= 9; ++i)
+        m_items.add(recent, "PopUpMenuOenL", i, QString())->setVisible(false);
     QMenu *save = m_items.addMenu(m, "menFileSave", -1, "保存(&S)");
     addArray(m_items, save, "menFileSaveS", 0, {"上書き保存(&S)", "名前を付けて保存(&A)..."});
     for (const char *name : {"nmuEdit", "LineSw32", "Line34der5e", "Line324342"})

@@ -127,10 +127,16 @@ bool Commands::run(CommandId id)
     const bool allowed = isAllowed(id);
     if (QAction *a = slot(id).action)
         a->setEnabled(allowed);
-    if (!allowed)
+    return allowed && runForDocument(id);
+}
+
+bool Commands::runForDocument(CommandId id)
+{
+    const Slot &s = slot(id);
+    if (!s.handler || (s.available && !s.available()))
         return false;
     // The handler may rebind or unbind the command: run a copy.
-    const std::function<void()> handler = slot(id).handler;
+    const std::function<void()> handler = s.handler;
     handler();
     schedulePrepare();
     return true;

@@ -51,6 +51,11 @@ public:
     bool isAllowed(CommandId id) const;
     // Runs the command when it may run now; false (and nothing done) when not.
     bool run(CommandId id);
+    // Runs the command's handler without the table's document conditions, for
+    // a caller that picked the command for the document itself (the tool
+    // bar's "Run" edits any kind of document in the WYSIWYG window); false
+    // when it is not bound or its own condition fails.
+    bool runForDocument(CommandId id);
 
     // Takes the items of a menu holder: each row of the table that lives in
     // place becomes the action of its command; for pop-ups, the items that

@@ -1,12 +1,14 @@
 #include "ComplForm.h"
 
 #include "AppVersion.h"
+#include "ComplOutputFrm.h"
 #include "Folders.h"
 #include "HotButton.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
+#include "ScriptRun.h"
 #include "ShellVerbs.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -92,12 +95,27 @@ void ComplForm::chooseSlot(int row)
 
 void ComplForm::run()
 {
-    if (!m_batch.start(m_script->toPlainText(), m_documentPath)) {
+    if (!m_batch.write(m_script->toPlainText())) {
         NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(),
                         QStringLiteral("単一ｺﾝﾊﾟｲﾙに失敗しました"));
         return;
     }
-    hide();
+    // The run outlives this window: it belongs to the window's owner (none
+    // in the stand-alone mode, where it keeps the program alive itself).
+    const QPointer<QWidget> owner = parentWidget();
+    auto *script = new ScriptRun(m_batch, m_documentPath, owner);
+    connect(script, &ScriptRun::gathered, script, [owner](const QString &output, int exitCode) {
+        auto *window = new ComplOutputFrm(output, exitCode, owner);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    if (script->start() == ScriptRun::Shown::NotStarted) {
+        NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(),
+                        QStringLiteral("単一ｺﾝﾊﾟｲﾙに失敗しました"));
+        return;
+    }
+    // Closing, not merely hiding, is what lets the stand-alone mode end.
     accept();
 }
 

@@ -57,9 +57,17 @@ void FolderPane::refreshFiles()
 {
     const QString kept = m_files->currentItem() ? m_files->currentItem()->text() : QString();
     m_files->clear();
-    if (m_tree->Path().isEmpty())
+    const QString folder = m_tree->Path();
+    if (folder.isEmpty())
         return;
-    QDir dir(m_tree->Path());
+    // A folder that has vanished lists nothing; the list and its filter wait,
+    // disabled, until an existing folder is chosen.
+    const bool exists = QFileInfo(folder).isDir();
+    m_files->setEnabled(exists);
+    m_combo->setEnabled(exists);
+    if (!exists)
+        return;
+    QDir dir(folder);
     dir.setNameFilters(FolderFilters::patterns(m_combo->currentText()));
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);

@@ -28,7 +28,9 @@ public:
     void prepare(const QStringList &filters, int startIndex, const QString &folder);
 
     // Lists the files of the tree's folder that match the chosen filter
-    // anew, keeping the selected file when it is still there.
+    // anew, keeping the selected file when it is still there. While that
+    // folder does not exist the list stays empty and it and the filter are
+    // disabled.
     void refreshFiles();
 
     // The folder whose files are listed; "" before the tree has one.

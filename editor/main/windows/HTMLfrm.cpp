@@ -21,6 +21,7 @@
 #include "MainAsciiArtCommands.h"
 #include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
+#include "MainImeCommands.h"
 #include "MainCompletionHost.h"
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
@@ -146,6 +147,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainPreviewCommands::install(*this);
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
+    MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
     m_switcher = MainSwitcherCommands::install(*this);
     connectCommandState();

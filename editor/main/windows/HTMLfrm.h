@@ -160,6 +160,9 @@ public:
     // Brings the File menu up to date as it opens: the recent-file items
     // from [FileReg] and the enabled state of the properties item.
     void prepareFileMenu();
+    // Fills the context menu's recent files from [FileReg] as its "開く(&O)"
+    // submenu opens: the first ten places, "(なし)" greyed when none is stored.
+    void preparePopupRecentFiles();
     // Brings a top-level menu (0 to 4) up to date as it opens: every
     // command's enabled state, then the captions and check marks of the
     // File, Edit and Settings menus.

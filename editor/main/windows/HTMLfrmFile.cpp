@@ -58,6 +58,20 @@ QStringList localFiles(const QMimeData *data)
     return files;
 }
 
+// A recent file's item: its place as the mnemonic and the path's short
+// form, whose own "&" shows as itself.
+QString recentCaption(int place, const QString &path)
+{
+    QString shown = CommonPaths().CFile2(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QLatin1Char('&') + QString::number(place) + QStringLiteral(" ： ") + shown;
+}
+
+bool isStoredRecent(const QString &path)
+{
+    return !path.isEmpty() && path != RecentFiles::emptyMark();
+}
+
 } // namespace
 
 void HTMLfrm::wireFileCommands()
@@ -97,6 +111,12 @@ void HTMLfrm::wireFileCommands()
             *CommandTable::recentFile(i), this, [this, i] { OpenFileReg_Click(i); },
             [this, i] { return m_recentShown[std::size_t(i)]; });
     }
+    // The context menu's own list, read again each time "開く(&O)" opens.
+    MenuActions &popups = m_clickMenH->items();
+    for (int i = 0; i <= 9; ++i)
+        popups.wire(QStringLiteral("PopUpMenuOenL"), i, this, [this, i] { OpenFileReg_Click(i); });
+    connect(popups.menu(QStringLiteral("menFileOpen")), &QMenu::aboutToShow, this,
+            &HTMLfrm::preparePopupRecentFiles);
     const auto any = [this] { return m_recentAny; };
     c.bind(
         C::RecentFilesMore, this, [this] { OpenFileReg_Click(21); }, any);
@@ -119,22 +139,18 @@ void HTMLfrm::prepareFileMenu()
 {
     m_mainText->setFocus();
     const QStringList stored = RecentFiles::storedEntries();
-    const CommonPaths paths;
     bool any = false;
     for (int i = 0; i <= 9; ++i) {
         QAction *item = m_items.get(QStringLiteral("OpenFileReg"), i);
         const QString path = stored.value(i);
-        if (path.isEmpty() || path == RecentFiles::emptyMark()) {
+        if (!isStoredRecent(path)) {
             if (i > 0) {
                 item->setVisible(false);
                 m_recentShown[std::size_t(i)] = false;
             }
             continue;
         }
-        // An "&" of the path is shown as itself, not taken as a mnemonic.
-        QString shown = paths.CFile2(path);
-        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        item->setText(QLatin1Char('&') + QString::number(i) + QStringLiteral(" ： ") + shown);
+        item->setText(recentCaption(i, path));
         item->setVisible(true);
         m_recentShown[std::size_t(i)] = true;
         any = true;
@@ -145,6 +161,27 @@ void HTMLfrm::prepareFileMenu()
     }
     m_recentAny = any;
     m_commands->prepare();
+}
+
+void HTMLfrm::preparePopupRecentFiles()
+{
+    const QStringList stored = RecentFiles::storedEntries();
+    bool any = false;
+    for (int i = 0; i <= 9; ++i) {
+        QAction *item = m_clickMenH->items().get(QStringLiteral("PopUpMenuOenL"), i);
+        const QString path = stored.value(i);
+        const bool shown = isStoredRecent(path);
+        item->setVisible(shown);
+        item->setEnabled(shown);
+        if (shown)
+            item->setText(recentCaption(i, path));
+        any = any || shown;
+    }
+    if (!any) {
+        QAction *none = m_clickMenH->items().get(QStringLiteral("PopUpMenuOenL"), 0);
+        none->setText(QStringLiteral("(なし)"));
+        none->setVisible(true);
+    }
 }
 
 void HTMLfrm::MenFileM_Click(int index)

@@ -13,6 +13,7 @@
 #include "ShellVerbs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <array>
@@ -47,8 +48,16 @@ QString MainToolCommands::helpFile(int index)
 void MainToolCommands::openHelp(int index)
 {
     const QString file = helpFile(index);
-    if (!file.isEmpty())
-        ShellVerbs::open(file);
+    if (file.isEmpty())
+        return;
+    if (!QFileInfo(file).isFile()) {
+        NoticeBox::show(&m_main, NoticeBox::Warning, AppVersion::title(),
+                        QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙが見つかりません\r\n\r\n%1").arg(file));
+        return;
+    }
+    if (!ShellVerbs::open(file))
+        NoticeBox::show(&m_main, NoticeBox::Warning, AppVersion::title(),
+                        QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙを開くｱﾌﾟﾘｹｰｼｮﾝがありません\r\n\r\n%1").arg(file));
 }
 
 void MainToolCommands::goToUrl()

@@ -4,6 +4,7 @@
 #include "BusyPointer.h"
 #include "ClickMenH.h"
 #include "Commands.h"
+#include "DesktopApplications.h"
 #include "EditBoxUtilities.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -214,7 +215,10 @@ void ToolBarCommands::fillToolList(QMenu *menu)
     menu->addSeparator();
     bool any = false;
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
-        if (!OutsidePrograms::isRegistered(registered(n)))
+        // Only what the user registered: no stored entry, no item.
+        const QString stored =
+            MainSettingKeys(m_window.settings()).storedText(SettingKeys::outsideProgram(n));
+        if (!OutsidePrograms::isRegistered(stored))
             continue;
         // The number stays the entry's own, also when an earlier one is left out.
         addItem(menu, QStringLiteral("Tool%1").arg(n + 3), QStringLiteral("外部ｴﾃﾞｨﾀ(%1)...").arg(n + 1));
@@ -277,7 +281,9 @@ void ToolBarCommands::run()
         m_window.commands().run(CommandId::AsciiArtPreview);
         break;
     default:
-        m_window.commands().run(CommandId::WysiwygEditor);
+        // Any other kind is edited in the WYSIWYG window, whatever the menu
+        // item's HTML condition says.
+        m_window.commands().runForDocument(CommandId::WysiwygEditor);
         break;
     }
 }
@@ -340,17 +346,36 @@ void ToolBarCommands::MenOPg_Click(int n)
 
 void ToolBarCommands::MenOPgPaint_Click()
 {
-    startFixedProgram("PaintPath");
+    startFixedProgram("PaintPath", QStringLiteral("ﾍﾟｲﾝﾄ"), QStringLiteral("画像"),
+                      DesktopApplications::pictureTypes());
 }
 
 void ToolBarCommands::MenOPgWord_Click()
 {
-    startFixedProgram("WordPath");
+    startFixedProgram("WordPath", QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞ"), QStringLiteral("文書"),
+                      DesktopApplications::wordProcessorTypes());
 }
 
-void ToolBarCommands::startFixedProgram(const char *key)
+void ToolBarCommands::startFixedProgram(const char *key, const QString &item, const QString &documents,
+                                        const QStringList &mimeTypes)
 {
+    BusyPointer busy;
     const QString path = MainSettingKeys(m_window.settings()).text("Path", key);
-    if (!path.isEmpty())
-        ShellVerbs::startProgram(path, {});
+    if (!path.isEmpty()) {
+        if (!ShellVerbs::startProgram(path, {}))
+            NoticeBox::show(&m_window, NoticeBox::Critical,
+                            QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+                            OutsidePrograms::startFailureText(path));
+        return;
+    }
+    // Nothing registered: the desktop's own choice for such documents.
+    const QString application = DesktopApplications::defaultFor(mimeTypes);
+    if (application.isEmpty()) {
+        NoticeBox::show(&m_window, NoticeBox::Information, AppVersion::title(),
+                        OutsidePrograms::noFixedProgramText(item, documents));
+        return;
+    }
+    if (!DesktopApplications::launch(application))
+        NoticeBox::show(&m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+                        OutsidePrograms::startFailureText(application));
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class HTMLfrm;
 class QAction;
@@ -38,7 +39,10 @@ private:
     void switchDocking();
     QString registered(int n);
     // Starts the program of [Path] key, the desktop's own one by default.
-    void startFixedProgram(const char *key);
+    // The program of the [Path] key, else the desktop's default application
+    // for the MIME types; a message when neither starts.
+    void startFixedProgram(const char *key, const QString &item, const QString &documents,
+                           const QStringList &mimeTypes);
     qint32 documentKind() const;
 
     HTMLfrm &m_window;

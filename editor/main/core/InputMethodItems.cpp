@@ -1,0 +1,56 @@
+#include "InputMethodItems.h"
+
+namespace {
+
+// Mozc's ibus engines ("mozc-jp" and the like) name their modes and tools so.
+bool isMozc(const QString &engine)
+{
+    return engine.startsWith(QLatin1String("mozc"));
+}
+
+} // namespace
+
+QString InputMethodItems::modeProperty(const QString &engine, int mode)
+{
+    if (!isMozc(engine))
+        return {};
+    switch (mode) {
+    case 1:
+    case 4:
+        return QStringLiteral("InputMode.Hiragana");
+    case 2:
+        return QStringLiteral("InputMode.Direct");
+    case 5:
+        return QStringLiteral("InputMode.Katakana");
+    case 6:
+        return QStringLiteral("InputMode.HalfWidthKatakana");
+    case 7:
+        return QStringLiteral("InputMode.WideLatin");
+    case 8:
+        return QStringLiteral("InputMode.Latin");
+    default:
+        // 0 leaves the input method as it is; 3 (locked off) is offered by none.
+        return {};
+    }
+}
+
+QString InputMethodItems::toolProperty(const QString &engine, int tool)
+{
+    if (!isMozc(engine))
+        return {};
+    switch (tool) {
+    case 0:
+        return QStringLiteral("config_dialog");
+    case 1:
+        return QStringLiteral("word_register_dialog");
+    default:
+        // Mozc on Linux has no input pad.
+        return {};
+    }
+}
+
+bool InputMethodItems::checked(int item, int boxMode)
+{
+    constexpr int On = 1;
+    return item == boxMode || (item == On && boxMode >= 4 && boxMode <= 8);
+}

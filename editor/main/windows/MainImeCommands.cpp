@@ -1,0 +1,85 @@
+#include "MainImeCommands.h"
+
+#include "ClickMenH.h"
+#include "Commands.h"
+#include "EditBoxUtilities.h"
+#include "EditControl.h"
+#include "HTMLfrm.h"
+#include "IBusInputMethod.h"
+#include "InputMethodItems.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+constexpr int ModeCount = 9;
+constexpr int ToolCount = 3;
+
+CommandId modeCommand(int index)
+{
+    return CommandId(int(CommandId::ImeMode0) + index);
+}
+
+CommandId toolCommand(int index)
+{
+    return CommandId(int(CommandId::ImeProperties) + index);
+}
+
+} // namespace
+
+MainImeCommands::MainImeCommands(HTMLfrm &main) : QObject(&main), m_main(main) {}
+
+MainImeCommands *MainImeCommands::install(HTMLfrm &main)
+{
+    auto *commands = new MainImeCommands(main);
+    Commands &table = main.commands();
+    for (int i = 0; i < ModeCount; ++i) {
+        table.action(modeCommand(i))->setCheckable(true);
+        // "(ﾃﾞﾌｫﾙﾄ)" only sets the box's own mode and always works.
+        table.bind(
+            modeCommand(i), commands, [commands, i] { commands->MenIMEsub_Click(i); },
+            [commands, i] {
+                return i == 0 || !InputMethodItems::modeProperty(commands->m_engine, i).isEmpty();
+            });
+    }
+    for (int i = 0; i < ToolCount; ++i) {
+        table.bind(
+            toolCommand(i), commands, [commands, i] { commands->MenIMES_Click(i); },
+            [commands, i] { return !InputMethodItems::toolProperty(commands->m_engine, i).isEmpty(); });
+    }
+    // Before the menu's items are prepared, which reads the answer.
+    connect(main.clickMenH()->popup(0), &QMenu::aboutToShow, commands, &MainImeCommands::refresh);
+    return commands;
+}
+
+void MainImeCommands::refresh()
+{
+    m_engine = IBusInputMethod().engine();
+    const int boxMode = EditBoxUtilities::imeMode(m_main.MainText());
+    for (int i = 0; i < ModeCount; ++i)
+        m_main.commands().action(modeCommand(i))->setChecked(InputMethodItems::checked(i, boxMode));
+}
+
+void MainImeCommands::MenIMEsub_Click(int index)
+{
+    if (m_main.MainText()->isReadOnly())
+        return;
+    EditBoxUtilities::SetImeMode(m_main.MainText(), index);
+    activateLater(InputMethodItems::modeProperty(m_engine, index));
+}
+
+void MainImeCommands::MenIMES_Click(int index)
+{
+    activateLater(InputMethodItems::toolProperty(m_engine, index));
+}
+
+void MainImeCommands::activateLater(const QString &property)
+{
+    if (property.isEmpty())
+        return;
+    // Once the menu has closed and the box has the focus again, so that the
+    // box's input context is the focused one.
+    QTimer::singleShot(0, this, [property] { IBusInputMethod().activate(property); });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class HTMLfrm;
+
+// The context menu's input-method items: the nine modes and the engine's
+// tools, carried out by the desktop's input method (ibus) where its engine
+// offers them. Which items can work is asked as the context menu opens; the
+// others stay disabled, and so does "再変換", which no input method here can
+// be asked for.
+class MainImeCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainImeCommands(HTMLfrm &main);
+
+    static MainImeCommands *install(HTMLfrm &main);
+
+    // Asks the input method for its engine and sets the mode items' check
+    // marks from the editing box's mode.
+    void refresh();
+    void MenIMEsub_Click(int index);
+    void MenIMES_Click(int index);
+
+private:
+    void activateLater(const QString &property);
+
+    HTMLfrm &m_main;
+    // The engine of the focused input context when the menu last opened.
+    QString m_engine;
+};
