@@ -128,7 +128,7 @@ Outcome writeFile(const PackItem &item, ReplacingFile &archive, PackProgress &co
         return Outcome::failure(ArchiveTypes::CannotRead, item.path);
     if (item.size > 0xFFFFFFFFLL)
         return Outcome::failure(ArchiveTypes::CannotWrite, item.path);
-    QTemporaryFile &out = archive.device();
+    QFile &out = archive.device();
     const qint64 headerAt = out.pos();
     const QByteArray placeholder = LzhWriter::header(item, "-lh5-", 0, 0);
     if (out.write(placeholder) != placeholder.size())
