@@ -240,7 +240,7 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
 
 EntryPathRules::Type ArchiveReader::recordedType(EntryPathRules::Type type, const QString &name)
 {
-    if (type != EntryPathRules::Type::File)
+    if (type != EntryPathRules::Type::File || !m_recordedTypes)
         return type;
     bool fifo = false;
     if (m_kind == ArchiveTypes::Zip) {
@@ -288,6 +288,7 @@ int ArchiveReader::probeKind(const QString &path)
     if (!info.isFile())
         return ArchiveTypes::None;
     ArchiveReader reader;
+    reader.setRecordedTypes(false);
     if (!reader.open(path))
         return ArchiveTypes::None;
     Entry entry;

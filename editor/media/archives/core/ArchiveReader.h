@@ -46,6 +46,9 @@ public:
 
     // Opens the file; false with errorString() when it cannot be read.
     bool open(const QString &path);
+    // Whether entry types are checked against what ZIP and LZH headers
+    // record (see RecordedTypes); on unless a caller only looks at names.
+    void setRecordedTypes(bool on) { m_recordedTypes = on; }
     void close();
     bool isOpen() const { return m_archive != nullptr; }
 
@@ -77,6 +80,7 @@ private:
     QString m_error;
     int m_kind = 0;
     bool m_atEnd = false;
+    bool m_recordedTypes = true;
     // ZIP entries whose central directory records a FIFO, read once.
     std::optional<QSet<QString>> m_zipFifos;
 };

@@ -353,6 +353,8 @@ bool ClassArchiver::OpenArchive(QObject *hWnd, const QString &ArchiveFile)
     QString failure = kind == 0 ? QStringLiteral("対応した書庫ではありません") : QString();
     if (kind != 0) {
         auto reader = std::make_unique<ArchiveReader>();
+        // A listing shows names and sizes only.
+        reader->setRecordedTypes(false);
         if (reader->open(ArchiveFile)) {
             m_open = std::move(reader);
             m_openArcType = kind;
