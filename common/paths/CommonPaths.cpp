@@ -1,5 +1,6 @@
 #include "CommonPaths.h"
 
+#include "FileTypeNames.h"
 #include "Folders.h"
 #include "OwnFileIcons.h"
 #include "ShellFileOperation.h"
@@ -304,7 +305,7 @@ QString CommonPaths::GetFileType(const QString &sFilePath) const
 {
     if (sFilePath.isEmpty() || !QFileInfo::exists(sFilePath))
         return QString();
-    return QMimeDatabase().mimeTypeForFile(sFilePath).comment().left(80);
+    return FileTypeNames::japanese(QMimeDatabase().mimeTypeForFile(sFilePath)).left(80);
 }
 
 QPixmap CommonPaths::GetFileIcon(const QString &sFilePath, qint32 Icon) const

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "ArchiveReader.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 // Folder trees for the archive tests: made from a map of relative names to
 // contents (a name ending in "/" is an empty folder) and read back the same
@@ -74,24 +79,71 @@ inline bool write(const QString &root, const Tree &tree)
     return true;
 }
 
+// A name as another program wrote it on disk: UTF-8, or CP932 where it is not
+// valid UTF-8 (a reader that writes an LZH name's bytes as they stand).
+inline QString nameOnDisk(const std::filesystem::path &path)
+{
+    return ArchiveReader::decodeName(QByteArray::fromStdString(path.native()));
+}
+
 inline Tree read(const QString &root, bool withEmptyFolders = true)
 {
     Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isDir()) {
-            if (withEmptyFolders &&
-                QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    namespace fs = std::filesystem;
+    const fs::path base(QFile::encodeName(root).toStdString());
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+        const QString name = nameOnDisk(it->path().lexically_relative(base));
+        if (it->is_symlink()) {
+            tree.insert(name, "link:" + QByteArray::fromStdString(fs::read_symlink(it->path()).native()));
+        } else if (it->is_directory()) {
+            if (withEmptyFolders && fs::is_empty(it->path()))
                 tree.insert(name + QLatin1Char('/'), QByteArray());
+        } else {
+            // Opened by its bytes: a name that is not UTF-8 has no QString form.
+            std::ifstream file(it->path(), std::ios::binary);
+            tree.insert(name,
+                        QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {})));
+        }
+    }
+    return tree;
+}
+
+// A small tree drawn from the seed: names in ASCII, in Japanese and outside
+// CP932, folders one to three deep, empty folders, and files that are empty,
+// zero-filled, random or text-like. It always holds at least one file.
+inline Tree randomTree(quint32 seed)
+{
+    static const QStringList names = {
+        QStringLiteral("index.htm"), QStringLiteral("a b.txt"), QStringLiteral("日本語"),
+        QStringLiteral("ﾌｧｲﾙ.txt"),  QStringLiteral("表.csv"),  QStringLiteral("😀"),
+        QStringLiteral("café.txt"),  QStringLiteral("한글"),    QStringLiteral("data.bin"),
+        QStringLiteral("Ünïcödé"),   QStringLiteral("img"),     QStringLiteral("～波～.htm")};
+    QRandomGenerator random(seed);
+    Tree tree;
+    QStringList folders = {QString()};
+    const int count = 3 + random.bounded(8);
+    for (int i = 0; i < count; ++i) {
+        const QString parent = folders.at(random.bounded(int(folders.size())));
+        const QString name = parent + names.at(random.bounded(int(names.size()))) + QString::number(i);
+        const int kind = random.bounded(6);
+        if (kind == 0 && parent.count(QLatin1Char('/')) < 3) {
+            folders.append(name + QLatin1Char('/'));
+            tree.insert(name + QLatin1Char('/'), QByteArray());
             continue;
         }
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        tree.insert(name, info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8() : file.readAll());
+        const int size = random.bounded(kind == 1 ? 300000 : 40000);
+        tree.insert(name, kind == 1   ? QByteArray(size, '\0')
+                          : kind == 2 ? noise(size, random.generate())
+                          : kind == 3 ? QByteArray()
+                                      : prose(size, random.generate()));
+    }
+    tree.insert(QStringLiteral("last.txt"), prose(100, seed));
+    // A folder that received entries is no longer empty.
+    for (auto it = tree.begin(); it != tree.end();) {
+        const bool filled = it.key().endsWith(QLatin1Char('/')) && std::next(it) != tree.end() &&
+                            std::next(it).key().startsWith(it.key());
+        it = filled ? tree.erase(it) : std::next(it);
     }
     return tree;
 }

@@ -371,13 +371,17 @@ void TestArchiveWindows::itemDescription()
     const QStringList lines = window.Text1()->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("選択ｱｲﾃﾑ：\t") + ClassCommon().CFile2(folder(QStringLiteral("docs"))));
-    QVERIFY(lines[1].startsWith(QStringLiteral("種類：\t")));
+    // The type is named in Japanese ("フォルダー"), not in the locale's language.
+    static const QRegularExpression japaneseType(QStringLiteral("^種類：\t[^A-Za-z]+$"));
+    QVERIFY2(japaneseType.match(lines[1]).hasMatch(), qPrintable(lines[1]));
     QVERIFY(lines[2].startsWith(QStringLiteral("ｻｲｽﾞ：\t")));
     QVERIFY(window.HotButton1(0)->isEnabled());
 
     window.Item(folder(QStringLiteral("docs/a.txt")));
     QCOMPARE(window.windowTitle(), QStringLiteral("ﾌｧｲﾙの圧縮"));
     QCOMPARE(window.Text2()->text(), QStringLiteral("a"));
+    const QString fileType = window.Text1()->toPlainText().split(QLatin1Char('\n')).value(1);
+    QVERIFY2(japaneseType.match(fileType).hasMatch(), qPrintable(fileType));
 
     ArchiverZFrm missing;
     missing.Text2()->setText(QStringLiteral("kept"));

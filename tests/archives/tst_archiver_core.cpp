@@ -4,6 +4,7 @@
 #include "EntryPathRules.h"
 #include "Folders.h"
 #include "LzhWriter.h"
+#include "PartialFile.h"
 #include "ZipWriter.h"
 
 #include <QObject>
@@ -11,6 +12,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ArchiveFixture::Tree;
 
@@ -32,6 +38,24 @@ QStringList listing(const QString &archive)
     arc.CloseArchive(nullptr);
     names.sort();
     return names;
+}
+
+// Extracts the archive with another program into the folder `out`; false
+// when the program fails.
+bool extractWith(const QStringList &command, const QString &archive, const QString &out)
+{
+    QDir().mkpath(out);
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    reader.setProcessEnvironment(environment);
+    reader.setWorkingDirectory(out);
+    reader.start(command.first(), command.mid(1) << archive);
+    const bool ran = reader.waitForFinished(60000) && reader.exitStatus() == QProcess::NormalExit &&
+                     reader.exitCode() == 0;
+    if (!ran)
+        qWarning() << command << reader.readAllStandardError();
+    return ran;
 }
 
 // An archive whose entries have the given names and contents, written by
@@ -95,6 +119,23 @@ private slots:
     void tablesAndVersions();
     void selfExtractingPrograms_data();
     void selfExtractingPrograms();
+    void selfExtractorNeedsOnlyExtraction();
+    void archivesGetTheUsersPermissions_data();
+    void archivesGetTheUsersPermissions();
+    void linkChainsAreRefused_data();
+    void linkChainsAreRefused();
+    void fifosAreRefused_data();
+    void fifosAreRefused();
+    void lzhBlockOfOneSymbol_data();
+    void lzhBlockOfOneSymbol();
+    void emptyArchivesAreRefused_data();
+    void emptyArchivesAreRefused();
+    void randomTreesRoundTrip_data();
+    void randomTreesRoundTrip();
+    void oversizedEntriesAreRefused_data();
+    void oversizedEntriesAreRefused();
+    void leftoversOfKilledRunsAreRemoved_data();
+    void leftoversOfKilledRunsAreRemoved();
 
 private:
     QTemporaryDir m_dir;
@@ -205,23 +246,33 @@ void TestArchiverCore::lzhStoresWhatDoesNotShrink()
 void TestArchiverCore::namesBeyondCp932_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("LZH") << 1;
-    QTest::newRow("ZIP") << 2;
-    QTest::newRow("CAB") << 3;
+    QTest::addColumn<Tree>("tree");
+    // Korean has no CP932 form, so these names travel as UTF-8; a folder
+    // outside CP932 above a Japanese name puts the whole name in UTF-8, and
+    // the entries after it still come out.
+    const Tree korean{{QStringLiteral("한국어/파일.txt"), "k"}, {QStringLiteral("日本/ｶﾅ.txt"), "j"}};
+    const Tree mixed{{QStringLiteral("😀/日本.txt"), "e"},
+                     {QStringLiteral("é/日本.txt"), "a"},
+                     {QStringLiteral("z/日本.txt"), "z"}};
+    for (int kind : {1, 2, 3}) {
+        const QString type = ClassArchiver().DefExt(kind);
+        QTest::addRow("%s korean", qPrintable(type)) << kind << korean;
+        QTest::addRow("%s folder beyond", qPrintable(type)) << kind << mixed;
+    }
 }
 
 void TestArchiverCore::namesBeyondCp932()
 {
     QFETCH(int, kind);
+    QFETCH(Tree, tree);
     QTemporaryDir dir;
-    // Korean has no CP932 form, so these names travel as UTF-8.
-    const Tree tree{{QStringLiteral("한국어/파일.txt"), "k"}, {QStringLiteral("日本/ｶﾅ.txt"), "j"}};
     QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/names"), tree));
     ClassArchiver arc;
     QVERIFY(
         arc.Archive(nullptr, dir.path() + QStringLiteral("/names"), dir.path(), QString(), kind, QString()));
-    QVERIFY(arc.Dearchive(nullptr, dir.path() + QStringLiteral("/names.") + arc.DefExt(kind),
-                          dir.path() + QStringLiteral("/x"), 0, QString()));
+    QVERIFY2(arc.Dearchive(nullptr, dir.path() + QStringLiteral("/names.") + arc.DefExt(kind),
+                           dir.path() + QStringLiteral("/x"), 0, QString()),
+             qPrintable(arc.ErrorMessage()));
     QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/x/names")), tree);
 }
 
@@ -247,11 +298,20 @@ void TestArchiverCore::hostileRarEntriesAreRefused()
     const QString message = arc.ErrorMessage();
     for (const char *name : {"../escape.txt", "/tmp/absolute.txt", "link", "fifo", "device"})
         QVERIFY2(message.contains(QString::fromUtf8(name)), qPrintable(message));
-    QVERIFY(message.endsWith(QStringLiteral("解凍に失敗しました")));
+    // The safe entry came out: the archive is not called broken.
+    QVERIFY2(!message.contains(QStringLiteral("ﾌｧｲﾙが壊れています")), qPrintable(message));
+    QVERIFY(message.endsWith(QStringLiteral("ほかの項目は解凍しました")));
     // The safe entry is there and nothing else, inside or outside.
     QCOMPARE(ArchiveFixture::read(m_dir.path() + QStringLiteral("/hostile")),
              (Tree{{QStringLiteral("a/b/hostile/kept.txt"), "kept\n"}}));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/absolute.txt")));
+
+    // Nothing else asked for, nothing extracted: then it failed.
+    QVERIFY(!arc.Dearchive(nullptr, fixture(QStringLiteral("hostile.rar")),
+                           m_dir.path() + QStringLiteral("/one"), 0, QStringLiteral("../escape.txt")));
+    QVERIFY2(arc.ErrorMessage().endsWith(QStringLiteral("\r\n解凍に失敗しました")),
+             qPrintable(arc.ErrorMessage()));
+    QVERIFY(!arc.ErrorMessage().contains(QStringLiteral("ﾌｧｲﾙが壊れています")));
 }
 
 void TestArchiverCore::craftedEscapesAreRefused_data()
@@ -311,6 +371,14 @@ void TestArchiverCore::entryPathRules_data()
                               << "!";
     QTest::newRow("link absolute") << "l" << int(T::SymLink) << "/etc"
                                    << "!";
+    QTest::newRow("link climbs first") << "a/b/l" << int(T::SymLink) << "./../../x/y"
+                                       << "a|b|l";
+    QTest::newRow("link climbs through a name") << "d/esc" << int(T::SymLink) << "up/.."
+                                                << "!";
+    QTest::newRow("link climbs out through a name") << "d/out" << int(T::SymLink) << "up/../outside"
+                                                    << "!";
+    QTest::newRow("link climbs back") << "a/l" << int(T::SymLink) << "b/../c"
+                                      << "!";
     QTest::newRow("hard link") << "h" << int(T::HardLink) << "x"
                                << "!";
     QTest::newRow("fifo") << "f" << int(T::Fifo) << ""
@@ -703,6 +771,335 @@ void TestArchiverCore::selfExtractingPrograms()
     QVERIFY(run.waitForFinished(60000));
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/unpack/setup")), tree);
+}
+
+void TestArchiverCore::selfExtractorNeedsOnlyExtraction()
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), ClassArchiver::stubPath()});
+    QVERIFY(readelf.waitForFinished(30000));
+    QCOMPARE(readelf.exitCode(), 0);
+    QStringList needed;
+    static const QRegularExpression library(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
+    for (const QString &line :
+         QString::fromLocal8Bit(readelf.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = library.match(line);
+        if (match.hasMatch())
+            needed << match.captured(1).section(QLatin1Char('.'), 0, 0);
+    }
+    needed.sort();
+    QCOMPARE(needed, (QStringList{"libQt6Core", "libarchive", "libc", "libgcc_s", "libm", "libstdc++"}));
+}
+
+void TestArchiverCore::archivesGetTheUsersPermissions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<int>("mask");
+    for (const int mask : {022, 077}) {
+        QTest::addRow("LZH %o", mask) << 1 << false << mask;
+        QTest::addRow("ZIP %o", mask) << 2 << false << mask;
+        QTest::addRow("CAB %o", mask) << 3 << false << mask;
+        QTest::addRow("CAB program %o", mask) << 3 << true << mask;
+    }
+}
+
+void TestArchiverCore::archivesGetTheUsersPermissions()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, program);
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/d"), {{QStringLiteral("a.txt"), "a"}}));
+    const mode_t before = ::umask(mode_t(mask));
+    ClassArchiver arc;
+    const bool packed =
+        arc.Archive(nullptr, dir.path() + QStringLiteral("/d"), dir.path(), QString(), kind, {});
+    QString made = dir.path() + QStringLiteral("/d.") + arc.DefExt(kind);
+    const bool converted = !program || arc.ChangeZArchive(nullptr, made, dir.path(), QStringLiteral("d.run"));
+    ::umask(before);
+    QVERIFY2(packed && converted, qPrintable(arc.ErrorMessage()));
+    if (program)
+        made = dir.path() + QStringLiteral("/d.run");
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(made).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), (program ? 0777 : 0666) & ~mask);
+}
+
+void TestArchiverCore::linkChainsAreRefused_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("ZIP") << QStringLiteral("chain.zip");
+    QTest::newRow("LZH") << QStringLiteral("chain.lzh");
+}
+
+void TestArchiverCore::linkChainsAreRefused()
+{
+    QFETCH(QString, archive);
+    QTemporaryDir dir;
+    ClassArchiver arc;
+    QVERIFY(!arc.Dearchive(nullptr, fixture(archive), dir.path(), 0, QString()));
+    const QString message = arc.ErrorMessage();
+    for (const char *name : {"d/esc", "d/out", "d/deep"})
+        QVERIFY2(message.contains(QString::fromUtf8(name)), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("ほかの項目は解凍しました")), qPrintable(message));
+    // The links whose targets only climb at their start are kept; every one
+    // of them ends inside the destination.
+    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{QStringLiteral("chain/kept.txt"), "kept\n"},
+                                                     {QStringLiteral("chain/d/up"), "link:.."},
+                                                     {QStringLiteral("chain/d/fine"), "link:../kept.txt"}}));
+    const QString inside = QFileInfo(dir.path() + QStringLiteral("/chain")).canonicalFilePath();
+    for (const QString &link : {QStringLiteral("d/up"), QStringLiteral("d/fine")})
+        QVERIFY(
+            QFileInfo(dir.path() + QStringLiteral("/chain/") + link).canonicalFilePath().startsWith(inside));
+}
+
+void TestArchiverCore::fifosAreRefused_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QStringList>("fifos");
+    QTest::newRow("ZIP") << QStringLiteral("fifo.zip") << QStringList{QStringLiteral("fifo")};
+    QTest::newRow("LZH, three header levels")
+        << QStringLiteral("fifo.lzh")
+        << QStringList{QStringLiteral("fifo0"), QStringLiteral("fifo1"), QStringLiteral("fifo2")};
+}
+
+void TestArchiverCore::fifosAreRefused()
+{
+    QFETCH(QString, archive);
+    QFETCH(QStringList, fifos);
+    QTemporaryDir dir;
+    ClassArchiver arc;
+    QVERIFY(!arc.Dearchive(nullptr, fixture(archive), dir.path(), 0, QString()));
+    for (const QString &fifo : fifos)
+        QVERIFY2(arc.ErrorMessage().contains(fifo + QStringLiteral(" (FIFO)")),
+                 qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{QStringLiteral("fifo/kept.txt"), "kept\n"}}));
+}
+
+void TestArchiverCore::lzhBlockOfOneSymbol_data()
+{
+    QTest::addColumn<int>("size");
+    // Zeros pack into blocks of 32768 codes: the second block then holds one
+    // literal, or nothing but matches of one length.
+    QTest::newRow("one literal") << 8388354;
+    QTest::newRow("one match length") << 10240001;
+}
+
+void TestArchiverCore::lzhBlockOfOneSymbol()
+{
+    QFETCH(int, size);
+    const QString lha = QStandardPaths::findExecutable(QStringLiteral("lha"));
+    const QString bsdtar = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
+    QVERIFY2(!lha.isEmpty() && !bsdtar.isEmpty(),
+             "lhasa and libarchive-tools are installed by tools/install-deps");
+    QTemporaryDir dir;
+    const Tree tree{{QStringLiteral("zero.bin"), QByteArray(size, '\0')}};
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/z"), tree));
+    ClassArchiver arc;
+    QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/z"), dir.path(), QString(), 1, QString()));
+    const QString archive = dir.path() + QStringLiteral("/z.lzh");
+    QVERIFY2(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/ours"), 0, QString()),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/ours/z")), tree);
+    for (const QStringList &reader :
+         {QStringList{lha, QStringLiteral("xq")}, QStringList{bsdtar, QStringLiteral("-xf")}}) {
+        const QString out = dir.path() + QLatin1Char('/') + QFileInfo(reader.first()).fileName();
+        QVERIFY(extractWith(reader, archive, out));
+        QCOMPARE(ArchiveFixture::read(out), tree);
+    }
+}
+
+void TestArchiverCore::emptyArchivesAreRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Tree>("tree");
+    QTest::addColumn<bool>("refused");
+    const Tree folders{{QStringLiteral("a/b/"), {}}, {QStringLiteral("c/"), {}}};
+    QTest::newRow("LZH of an empty folder") << 1 << Tree{} << true;
+    QTest::newRow("ZIP of an empty folder") << 2 << Tree{} << true;
+    QTest::newRow("CAB of an empty folder") << 3 << Tree{} << true;
+    QTest::newRow("CAB of folders only") << 3 << folders << true;
+    QTest::newRow("LZH of folders only") << 1 << folders << false;
+    QTest::newRow("ZIP of folders only") << 2 << folders << false;
+}
+
+void TestArchiverCore::emptyArchivesAreRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(Tree, tree);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/empty");
+    QVERIFY(QDir().mkpath(source));
+    QVERIFY(ArchiveFixture::write(source, tree));
+    ClassArchiver arc;
+    const QString archive = dir.path() + QStringLiteral("/out/empty.") + arc.DefExt(kind);
+    const bool packed =
+        arc.Archive(nullptr, source, dir.path() + QStringLiteral("/out"), QString(), kind, {});
+    if (refused) {
+        QVERIFY(!packed);
+        QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮するﾌｧｲﾙがありません"));
+        QCOMPARE(QDir(dir.path() + QStringLiteral("/out"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        return;
+    }
+    // What is written can be read back.
+    QVERIFY2(packed, qPrintable(arc.ErrorMessage()));
+    QVERIFY2(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/x"), 0, QString()),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/x/empty")), tree);
+}
+
+void TestArchiverCore::randomTreesRoundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed)
+        for (int kind : {1, 2, 3})
+            QTest::addRow("%s seed %u", qPrintable(ClassArchiver().DefExt(kind)), seed) << kind << seed;
+}
+
+void TestArchiverCore::randomTreesRoundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(quint32, seed);
+    // Each kind is read by our extractor, by bsdtar and by a reader of its
+    // own that shares no code with libarchive.
+    const QMap<int, QStringList> others{{1, {QStringLiteral("lha"), QStringLiteral("xq")}},
+                                        {2, {QStringLiteral("unzip"), QStringLiteral("-q")}},
+                                        {3, {QStringLiteral("cabextract"), QStringLiteral("-q")}}};
+    const QList<QStringList> readers{{QStringLiteral("bsdtar"), QStringLiteral("-xf")}, others.value(kind)};
+    for (const QStringList &reader : readers)
+        QVERIFY2(!QStandardPaths::findExecutable(reader.first()).isEmpty(),
+                 qPrintable(reader.first() + QStringLiteral(" is installed by tools/install-deps")));
+    QTemporaryDir dir;
+    const Tree tree = ArchiveFixture::randomTree(seed);
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/tree"), tree));
+    // A cabinet keeps files only.
+    const bool folders = kind != ArchiveTypes::Cab;
+    const Tree want = ArchiveFixture::read(dir.path() + QStringLiteral("/tree"), folders);
+    ClassArchiver arc;
+    QVERIFY2(arc.Archive(nullptr, dir.path() + QStringLiteral("/tree"), dir.path(), QString(), kind, {}),
+             qPrintable(arc.ErrorMessage()));
+    const QString archive = dir.path() + QStringLiteral("/tree.") + arc.DefExt(kind);
+    QVERIFY2(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/ours"), 0, QString()),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(dir.path() + QStringLiteral("/ours/tree"), folders), want);
+    for (const QStringList &reader : readers) {
+        const QString out = dir.path() + QLatin1Char('/') + reader.first();
+        QVERIFY2(extractWith(reader, archive, out), qPrintable(reader.first()));
+        QCOMPARE(ArchiveFixture::read(out, folders), want);
+    }
+}
+
+void TestArchiverCore::oversizedEntriesAreRefused_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("more than the disk holds")
+        << QStringLiteral("bomb.zip") << QStringLiteral("ﾃﾞｨｽｸの容量が足りません");
+    QTest::newRow("more than recorded")
+        << QStringLiteral("liar.zip") << QStringLiteral("書庫に記録されたｻｲｽﾞを超えています");
+}
+
+void TestArchiverCore::oversizedEntriesAreRefused()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    ClassArchiver arc;
+    QVERIFY(!arc.Dearchive(nullptr, fixture(archive), dir.path(), 0, QString()));
+    QVERIFY2(arc.ErrorMessage().contains(text), qPrintable(arc.ErrorMessage()));
+    // Nothing was written, not even the small entry behind the big one.
+    const QString folder = dir.path() + QLatin1Char('/') + ClassArchiver::destinationName(archive);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+namespace {
+
+QStringList hidden(const QString &folder)
+{
+    return QDir(folder)
+        .entryList(QDir::Files | QDir::Hidden | QDir::System)
+        .filter(QRegularExpression("^\\."));
+}
+
+qint64 hiddenBytes(const QString &folder)
+{
+    qint64 total = 0;
+    for (const QString &name : hidden(folder))
+        total += QFileInfo(folder + QLatin1Char('/') + name).size();
+    return total;
+}
+
+} // namespace
+
+void TestArchiverCore::leftoversOfKilledRunsAreRemoved_data()
+{
+    QTest::addColumn<bool>("extraction");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("CAB packing") << false << 3;
+    QTest::newRow("LZH packing") << false << 1;
+    QTest::newRow("ZIP extraction") << true << 2;
+}
+
+void TestArchiverCore::leftoversOfKilledRunsAreRemoved()
+{
+    QFETCH(bool, extraction);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    // Packing reports progress between files, extraction every few megabytes.
+    Tree tree;
+    if (extraction)
+        tree.insert(QStringLiteral("zeros.bin"), QByteArray(64 * 1024 * 1024, '\0'));
+    for (int i = 0; !extraction && i < 24; ++i)
+        tree.insert(QStringLiteral("part%1.bin").arg(i), ArchiveFixture::noise(512 * 1024, quint32(i)));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/src"), tree));
+    ClassArchiver arc;
+    QString archive = dir.path() + QStringLiteral("/src.") + arc.DefExt(kind);
+    if (extraction)
+        QVERIFY(arc.Archive(nullptr, dir.path() + QStringLiteral("/src"), dir.path(), QString(), kind, {}));
+    const QString out = dir.path() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    // Where the killed run leaves its temporary files.
+    const QString folder = extraction ? out + QStringLiteral("/src") : out;
+
+    QProcess worker;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_archive_worker");
+    worker.start(program, extraction ? QStringList{QStringLiteral("extract"), archive, out}
+                                     : QStringList{QStringLiteral("pack"), QString::number(kind),
+                                                   dir.path() + QStringLiteral("/src"), out});
+    QVERIFY(worker.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(hiddenBytes(folder) > 0 || worker.state() == QProcess::NotRunning, 60000);
+    worker.kill();
+    QVERIFY(worker.waitForFinished());
+    QVERIFY2(hiddenBytes(folder) > 0, "the worker ended before it could be killed");
+
+    // Another run still writing in the same folder, and files of others.
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folderFd >= 0);
+    PartialFile running;
+    QVERIFY(running.create(folderFd, 0600));
+    ArchiveFixture::write(folder, {{QStringLiteral(".goutputstream-ABC123"), "not ours"},
+                                   {QStringLiteral(".qvpart-notes.txt"), "held"}});
+    QFile held(folder + QStringLiteral("/.qvpart-notes.txt"));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QVERIFY(::flock(held.handle(), LOCK_EX) == 0);
+
+    const bool done =
+        extraction ? arc.Dearchive(nullptr, archive, out, 0, QString())
+                   : arc.Archive(nullptr, dir.path() + QStringLiteral("/src"), out, QString(), kind, {});
+    QVERIFY2(done, qPrintable(arc.ErrorMessage()));
+    QStringList left = hidden(folder);
+    left.sort();
+    QStringList expected{QStringLiteral(".goutputstream-ABC123"), QStringLiteral(".qvpart-notes.txt"),
+                         QString::fromLatin1(running.name())};
+    expected.sort();
+    QCOMPARE(left, expected);
+    running.discard();
+    ::close(folderFd);
 }
 
 QTEST_GUILESS_MAIN(TestArchiverCore)

@@ -513,9 +513,12 @@ private slots:
         f.close();
         QCOMPARE(m_c.GetFileDateTimeFormat(file), QStringLiteral("2003/04/15 09:30:12"));
         QCOMPARE(m_c.GetFileDateTimeFormat(m_dir.filePath(QStringLiteral("none"))), QString());
-        QCOMPARE(m_c.GetFileType(file),
-                 QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment());
-        QVERIFY(!m_c.GetFileType(m_dir.path()).isEmpty());
+        // The desktop's Japanese type names, whatever the process's locale.
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        for (const QString &path : {file, m_dir.path()}) {
+            const QString type = m_c.GetFileType(path);
+            QVERIFY2(!type.isEmpty() && !type.contains(latin), qPrintable(type));
+        }
         QCOMPARE(m_c.GetFileType(m_dir.filePath(QStringLiteral("none"))), QString());
     }
 

@@ -1,46 +1,26 @@
 #include "ArchiveExtractor.h"
 
 #include "ArchivesLog.h"
+#include "PartialFile.h"
 #include "ProfileIo.h"
+#include "UniqueFd.h"
+#include "VbRuntime.h"
 
 #include <QFile>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
-#include <utility>
 
 using ArchiveTypes::Outcome;
 
 namespace {
 
 constexpr int kShownRefusals = 10;
-
-// A folder descriptor that closes itself.
-class Fd
-{
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd(Fd &&other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    Fd &operator=(Fd &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
+const QString kLineEnd = QStringLiteral("\r\n");
 
 QByteArray nameBytes(const QString &name)
 {
@@ -54,51 +34,58 @@ Outcome writeFailure(int error, const QString &what)
 
 // Opens (creating when missing) the folder below parent without following
 // a symbolic link.
-Fd openFolder(int parent, const QString &name, bool create, int &error)
+UniqueFd openFolder(int parent, const QString &name, int &error)
 {
     const QByteArray bytes = nameBytes(name);
     int fd = ::openat(parent, bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && create) {
+    if (fd < 0 && errno == ENOENT) {
         if (::mkdirat(parent, bytes.constData(), 0777) != 0 && errno != EEXIST) {
             error = errno;
-            return Fd();
+            return UniqueFd();
         }
         fd = ::openat(parent, bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     }
     if (fd < 0)
         error = errno;
-    return Fd(fd);
+    return UniqueFd(fd);
 }
 
-// A fresh name for a file being written; creating it exclusively tells
-// whether something of that name is left over from an earlier run.
-QByteArray temporaryName()
-{
-    static int counter = 0;
-    return ".qvpart-" + QByteArray::number(::getpid()) + "-" + QByteArray::number(++counter);
-}
-
-constexpr int kNameAttempts = 100;
-
-} // namespace
-
-QString ArchiveExtractor::refusedText(const QStringList &refused)
+// The report of refused entries shown to the user; its last line tells
+// whether the rest of the archive came out.
+QString refusedText(const QStringList &refused, bool othersWritten)
 {
     QString text = QStringLiteral("次の項目は解凍先の外に書き込むおそれがあるため解凍しませんでした");
     for (int i = 0; i < refused.size() && i < kShownRefusals; ++i)
-        text += QStringLiteral("\r\n・") + refused.at(i);
+        text += kLineEnd + QStringLiteral("・") + refused.at(i);
     if (refused.size() > kShownRefusals)
-        text += QStringLiteral("\r\nほか %1 項目").arg(refused.size() - kShownRefusals);
-    return text;
+        text += kLineEnd + QStringLiteral("ほか %1 項目").arg(refused.size() - kShownRefusals);
+    return text + kLineEnd +
+           (othersWritten ? QStringLiteral("ほかの項目は解凍しました")
+                          : QStringLiteral("解凍に失敗しました"));
 }
 
-Outcome ArchiveExtractor::extract(const QString &archivePath, const QString &destination,
-                                  const QSet<QString> &names)
+QString byteCount(qint64 bytes)
 {
-    ArchiveReader reader;
-    if (!reader.open(archivePath))
-        return Outcome::failure(ArchiveTypes::ArchiveOpen, reader.errorString());
-    return extract(reader, destination, names);
+    return VbRuntime::Format(bytes, u"###,###,###,###,##0");
+}
+
+} // namespace
+
+QString ArchiveExtractor::destinationName(const QString &archivePath)
+{
+    const QString path = VbRuntime::Trim(archivePath);
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    if (stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String(".."))
+        return name;
+    return stem;
+}
+
+void ArchiveExtractor::refuse(const QString &name, const QString &reason)
+{
+    qCWarning(lcArchives) << "refused entry" << name << reason;
+    m_refused.append(QStringLiteral("%1 (%2)").arg(name, reason));
 }
 
 bool ArchiveExtractor::tick(const ArchiveReader &reader)
@@ -106,14 +93,74 @@ bool ArchiveExtractor::tick(const ArchiveReader &reader)
     return !m_progress || m_progress(reader.position(), reader.length());
 }
 
-Outcome ArchiveExtractor::extract(ArchiveReader &reader, const QString &destination,
+ArchiveExtractor::Choice ArchiveExtractor::choose(const ArchiveReader::Entry &entry,
+                                                  const QSet<QString> &names) const
+{
+    Choice choice;
+    choice.wanted = names.isEmpty() || names.contains(entry.name);
+    if (choice.wanted)
+        choice.decision = EntryPathRules::decide(entry.name, entry.type, entry.linkTarget);
+    return choice;
+}
+
+Outcome ArchiveExtractor::extract(const QString &archivePath, const QString &destination,
                                   const QSet<QString> &names)
 {
     m_refused.clear();
+    m_written = 0;
+    m_swept.clear();
     dropCachedFolder();
-    Fd root(::open(nameBytes(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (root.get() < 0)
+    const UniqueFd root(::open(nameBytes(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root.valid())
         return Outcome::failure(ArchiveTypes::MakeDirectory, destination);
+    const Outcome space = checkSpace(archivePath, root.get(), names);
+    if (!space.ok())
+        return space;
+    ArchiveReader reader;
+    if (!reader.open(archivePath))
+        return Outcome::failure(ArchiveTypes::ArchiveOpen, reader.errorString());
+    sweepOnce(root.get(), {});
+    const Outcome outcome = extractFrom(reader, root.get(), names);
+    dropCachedFolder();
+    return outcome;
+}
+
+// Reads every header first and adds up the recorded sizes of the files that
+// would be written, each rounded up to whole blocks.
+Outcome ArchiveExtractor::checkSpace(const QString &archivePath, int rootFd, const QSet<QString> &names)
+{
+    struct statvfs disk;
+    if (::fstatvfs(rootFd, &disk) != 0)
+        return {};
+    const qint64 block = qMax<qint64>(1, qint64(disk.f_frsize));
+    const qint64 free = qint64(disk.f_bavail) * block;
+    ArchiveReader reader;
+    if (!reader.open(archivePath))
+        return Outcome::failure(ArchiveTypes::ArchiveOpen, reader.errorString());
+    qint64 needed = 0;
+    ArchiveReader::Entry entry;
+    // A broken header ends the count; the extraction then reports it.
+    while (reader.next(entry) == ArchiveReader::Found) {
+        if (!tick(reader))
+            return Outcome::failure(ArchiveTypes::UserCancel);
+        const Choice choice = choose(entry, names);
+        if (!choice.wanted || !choice.decision.allowed || entry.type != EntryPathRules::Type::File)
+            continue;
+        const qint64 blocks = entry.size / block + (entry.size % block ? 1 : 0);
+        needed = blocks > (std::numeric_limits<qint64>::max() - needed) / block
+                     ? std::numeric_limits<qint64>::max()
+                     : needed + blocks * block;
+    }
+    if (needed <= free)
+        return {};
+    qCWarning(lcArchives) << "not enough room:" << needed << "bytes needed," << free << "free";
+    return Outcome::failure(ArchiveTypes::DiskSpace,
+                            QStringLiteral("解凍に必要な容量: %1 ﾊﾞｲﾄ").arg(byteCount(needed)) + kLineEnd +
+                                QStringLiteral("空き容量: %1 ﾊﾞｲﾄ").arg(byteCount(free)));
+}
+
+Outcome ArchiveExtractor::extractFrom(ArchiveReader &reader, int rootFd, const QSet<QString> &names)
+{
     Outcome failed;
     QSet<QString> found;
     ArchiveReader::Entry entry;
@@ -125,23 +172,23 @@ Outcome ArchiveExtractor::extract(ArchiveReader &reader, const QString &destinat
             break;
         if (step == ArchiveReader::Failed)
             return Outcome::failure(ArchiveTypes::HeaderBroken, reader.errorString());
-        if (!names.isEmpty() && !names.contains(entry.name))
+        const Choice choice = choose(entry, names);
+        if (!choice.wanted)
             continue;
         found.insert(entry.name);
-        const EntryPathRules::Decision decision =
-            EntryPathRules::decide(entry.name, entry.type, entry.linkTarget);
-        if (!decision.allowed) {
-            qCWarning(lcArchives) << "refused entry" << entry.name << decision.reason;
-            m_refused.append(QStringLiteral("%1 (%2)").arg(entry.name, decision.reason));
+        if (!choice.decision.allowed) {
+            refuse(entry.name, choice.decision.reason);
             continue;
         }
-        const Outcome written = writeEntry(reader, root.get(), entry, decision.components);
+        const int refusedBefore = int(m_refused.size());
+        const Outcome written = writeEntry(reader, rootFd, entry, choice.decision.components);
         if (written.code == ArchiveTypes::UserCancel || written.code == ArchiveTypes::DiskSpace)
             return written;
         if (!written.ok() && failed.ok())
             failed = written;
+        if (written.ok() && m_refused.size() == refusedBefore)
+            ++m_written;
     }
-    dropCachedFolder();
     if (!failed.ok())
         return failed;
     if (found.size() < names.size()) {
@@ -154,8 +201,17 @@ Outcome ArchiveExtractor::extract(ArchiveReader &reader, const QString &destinat
                                 QStringLiteral("書庫にない項目です: ") + missing.join(QStringLiteral(", ")));
     }
     if (!m_refused.isEmpty())
-        return Outcome::failure(ArchiveTypes::HeaderBroken, refusedText(m_refused));
-    return Outcome();
+        return Outcome::failure(ArchiveTypes::Refused, refusedText(m_refused, m_written > 0));
+    return {};
+}
+
+void ArchiveExtractor::sweepOnce(int folderFd, const QStringList &path)
+{
+    const QString key = path.join(QLatin1Char('/'));
+    if (m_swept.contains(key))
+        return;
+    m_swept.insert(key);
+    PartialFile::sweep(folderFd);
 }
 
 Outcome ArchiveExtractor::writeEntry(ArchiveReader &reader, int rootFd, const ArchiveReader::Entry &entry,
@@ -167,20 +223,20 @@ Outcome ArchiveExtractor::writeEntry(ArchiveReader &reader, int rootFd, const Ar
     // Entries of one folder follow each other: its descriptor is kept.
     if (m_cachedFd >= 0 && path == m_cachedFolder)
         return isFolder ? Outcome() : writeLeaf(reader, m_cachedFd, entry, components.last());
-    Fd folder(::dup(rootFd));
+    UniqueFd folder(::dup(rootFd));
     for (qsizetype i = 0; i < folders; ++i) {
         int error = 0;
-        Fd next = openFolder(folder.get(), components.at(i), true, error);
-        if (next.get() < 0) {
+        UniqueFd next = openFolder(folder.get(), components.at(i), error);
+        if (!next.valid()) {
             if (error == ELOOP || error == ENOTDIR) {
-                m_refused.append(
-                    QStringLiteral("%1 (%2)").arg(entry.name, QStringLiteral("ｼﾝﾎﾞﾘｯｸﾘﾝｸを経由するﾊﾟｽ")));
+                refuse(entry.name, QStringLiteral("ｼﾝﾎﾞﾘｯｸﾘﾝｸを経由するﾊﾟｽ"));
                 return Outcome();
             }
             return Outcome::failure(error == ENOSPC ? ArchiveTypes::DiskSpace : ArchiveTypes::MakeDirectory,
                                     entry.name);
         }
-        folder = std::move(next);
+        folder.reset(next.release());
+        sweepOnce(folder.get(), components.mid(0, i + 1));
     }
     dropCachedFolder();
     m_cachedFolder = path;
@@ -204,12 +260,16 @@ ArchiveExtractor::~ArchiveExtractor()
 Outcome ArchiveExtractor::writeLeaf(ArchiveReader &reader, int folderFd, const ArchiveReader::Entry &entry,
                                     const QString &name)
 {
-    if (entry.type != EntryPathRules::Type::SymLink)
-        return writeFile(reader, folderFd, name, entry);
+    return entry.type == EntryPathRules::Type::SymLink ? writeLink(folderFd, entry, name)
+                                                       : writeFile(reader, folderFd, name, entry);
+}
+
+Outcome ArchiveExtractor::writeLink(int folderFd, const ArchiveReader::Entry &entry, const QString &name)
+{
     QByteArray temp;
     int result = -1;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temp = temporaryName();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = PartialFile::freshName();
         result = ::symlinkat(nameBytes(entry.linkTarget).constData(), folderFd, temp.constData());
         if (result == 0 || errno != EEXIST)
             break;
@@ -227,57 +287,45 @@ Outcome ArchiveExtractor::writeLeaf(ArchiveReader &reader, int folderFd, const A
 Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const QString &name,
                                     const ArchiveReader::Entry &entry)
 {
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < kNameAttempts; ++attempt) {
-        temp = temporaryName();
-        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
+    PartialFile file;
+    if (!file.create(folderFd, 0600))
         return writeFailure(errno, entry.name);
-    auto discard = [&](const Outcome &outcome) {
-        ::close(fd);
-        ::unlinkat(folderFd, temp.constData(), 0);
-        return outcome;
-    };
     // One buffer for every file: a fresh one each time costs page faults.
     if (m_buffer.isEmpty())
         m_buffer.resize(256 * 1024);
     QByteArray &buffer = m_buffer;
+    qint64 written = 0;
     qint64 sinceTick = 0;
     for (;;) {
         const qint64 got = reader.readData(buffer.data(), buffer.size());
         if (got < 0)
-            return discard(Outcome::failure(ArchiveTypes::HeaderBroken,
-                                            QStringLiteral("%1 (%2)").arg(entry.name, reader.errorString())));
+            return Outcome::failure(ArchiveTypes::HeaderBroken,
+                                    QStringLiteral("%1 (%2)").arg(entry.name, reader.errorString()));
         if (got == 0)
             break;
-        if (!ProfileIo::writeAll(fd, QByteArrayView(buffer.constData(), got)))
-            return discard(writeFailure(errno, entry.name));
+        // The recorded sizes were checked against the free space: data
+        // beyond them would fill the disk unasked.
+        written += got;
+        if (entry.sizeKnown && written > entry.size)
+            return Outcome::failure(
+                ArchiveTypes::HeaderBroken,
+                QStringLiteral("%1 (書庫に記録されたｻｲｽﾞを超えています)").arg(entry.name));
+        if (!ProfileIo::writeAll(file.fd(), QByteArrayView(buffer.constData(), got)))
+            return writeFailure(errno, entry.name);
         sinceTick += got;
         if (sinceTick >= 4 * 1024 * 1024) {
             sinceTick = 0;
             if (!tick(reader))
-                return discard(Outcome::failure(ArchiveTypes::UserCancel));
+                return Outcome::failure(ArchiveTypes::UserCancel);
         }
     }
     const int permissions = entry.permissions & 0777;
-    ::fchmod(fd, permissions ? permissions : 0644);
+    ::fchmod(file.fd(), permissions ? permissions : 0644);
     if (entry.modified > 0) {
         const struct timespec times[2] = {{entry.modified, 0}, {entry.modified, 0}};
-        ::futimens(fd, times);
+        ::futimens(file.fd(), times);
     }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlinkat(folderFd, temp.constData(), 0);
-        return writeFailure(error, entry.name);
-    }
-    if (::renameat(folderFd, temp.constData(), folderFd, nameBytes(name).constData()) != 0) {
-        const int error = errno;
-        ::unlinkat(folderFd, temp.constData(), 0);
-        return writeFailure(error, entry.name);
-    }
+    if (!file.finish(nameBytes(name)))
+        return writeFailure(errno, entry.name);
     return Outcome();
 }

@@ -3,6 +3,7 @@
 #include "ArchivesLog.h"
 #include "ArchiveTypes.h"
 #include "Cp932Codec.h"
+#include "RecordedTypes.h"
 #include "Utf8LocaleScope.h"
 
 #include <QFile>
@@ -71,18 +72,6 @@ struct ArchiveReader::Input
 
 namespace {
 
-QString decodeName(const char *raw)
-{
-    if (!raw)
-        return QString();
-    const QByteArray bytes(raw);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return Cp932Codec::decode(bytes);
-}
-
 EntryPathRules::Type typeOf(archive_entry *entry)
 {
     if (archive_entry_hardlink(entry))
@@ -141,6 +130,15 @@ int kindOfEmptyArchive(const QString &path, qint64 offset)
 
 } // namespace
 
+QString ArchiveReader::decodeName(const QByteArray &raw)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(raw);
+    if (!utf8.hasError())
+        return text;
+    return Cp932Codec::decode(raw);
+}
+
 ArchiveReader::ArchiveReader() = default;
 
 ArchiveReader::~ArchiveReader()
@@ -158,6 +156,7 @@ void ArchiveReader::close()
     m_input.reset();
     m_kind = 0;
     m_atEnd = false;
+    m_zipFifos.reset();
 }
 
 bool ArchiveReader::open(const QString &path)
@@ -226,7 +225,9 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
     if (entry.type == EntryPathRules::Type::Folder && !entry.name.endsWith(QLatin1Char('/')) &&
         !entry.name.endsWith(QLatin1Char('\\')))
         entry.name += QLatin1Char('/');
-    entry.size = archive_entry_size_is_set(header) ? archive_entry_size(header) : 0;
+    entry.sizeKnown = archive_entry_size_is_set(header);
+    entry.size = entry.sizeKnown ? archive_entry_size(header) : 0;
+    entry.type = recordedType(entry.type, entry.name);
     if (entry.type == EntryPathRules::Type::SymLink)
         entry.linkTarget = decodeName(archive_entry_symlink(header));
     else if (entry.type == EntryPathRules::Type::HardLink)
@@ -235,6 +236,22 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
     entry.modified = archive_entry_mtime_is_set(header) ? qint64(archive_entry_mtime(header)) : 0;
     entry.encrypted = archive_entry_is_encrypted(header);
     return Found;
+}
+
+EntryPathRules::Type ArchiveReader::recordedType(EntryPathRules::Type type, const QString &name)
+{
+    if (type != EntryPathRules::Type::File || !m_recordedTypes)
+        return type;
+    bool fifo = false;
+    if (m_kind == ArchiveTypes::Zip) {
+        if (!m_zipFifos)
+            m_zipFifos = RecordedTypes::zipFifos(m_input->fd, m_input->begin, m_input->length);
+        fifo = m_zipFifos->contains(name);
+    } else if (m_kind == ArchiveTypes::Lzh) {
+        fifo = RecordedTypes::lzhFifoAt(m_input->fd, m_input->begin, m_input->length,
+                                        archive_read_header_position(m_archive));
+    }
+    return fifo ? EntryPathRules::Type::Fifo : type;
 }
 
 qint64 ArchiveReader::readData(char *buffer, qint64 size)
@@ -271,6 +288,7 @@ int ArchiveReader::probeKind(const QString &path)
     if (!info.isFile())
         return ArchiveTypes::None;
     ArchiveReader reader;
+    reader.setRecordedTypes(false);
     if (!reader.open(path))
         return ArchiveTypes::None;
     Entry entry;

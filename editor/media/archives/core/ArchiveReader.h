@@ -3,9 +3,11 @@
 #include "ArchiveSlice.h"
 #include "EntryPathRules.h"
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct archive;
 
@@ -21,6 +23,8 @@ public:
     {
         QString name;
         qint64 size = 0;
+        // Whether the archive records the size (else `size` is 0).
+        bool sizeKnown = false;
         EntryPathRules::Type type = EntryPathRules::Type::File;
         QString linkTarget;
         int permissions = 0;
@@ -42,6 +46,9 @@ public:
 
     // Opens the file; false with errorString() when it cannot be read.
     bool open(const QString &path);
+    // Whether entry types are checked against what ZIP and LZH headers
+    // record (see RecordedTypes); on unless a caller only looks at names.
+    void setRecordedTypes(bool on) { m_recordedTypes = on; }
     void close();
     bool isOpen() const { return m_archive != nullptr; }
 
@@ -60,8 +67,12 @@ public:
 
     // The archive kind of a file, 0 when libarchive reads none of the four.
     static int probeKind(const QString &path);
+    // An entry name from UTF-8 when it is valid UTF-8, else from CP932.
+    static QString decodeName(const QByteArray &raw);
 
 private:
+    EntryPathRules::Type recordedType(EntryPathRules::Type type, const QString &name);
+
     struct Input;
     std::unique_ptr<Input> m_input;
     archive *m_archive = nullptr;
@@ -69,4 +80,7 @@ private:
     QString m_error;
     int m_kind = 0;
     bool m_atEnd = false;
+    bool m_recordedTypes = true;
+    // ZIP entries whose central directory records a FIFO, read once.
+    std::optional<QSet<QString>> m_zipFifos;
 };

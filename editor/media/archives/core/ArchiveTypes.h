@@ -30,8 +30,14 @@ enum Code
     ArchiveOpen = 0x8018,
     NotArchive = 0x8019,
     CannotRead = 0x801A,
-    UserCancel = 0x8020
+    UserCancel = 0x8020,
+    // Not a library number: entries were left out on purpose; the detail
+    // is the whole text for the user.
+    Refused = 0x10000
 };
+
+// The text of a result code, " (ErrorCode:0x...)" behind it.
+QString codeText(int code);
 
 // What a back-end answers: a code and, for the user, what went wrong in
 // detail (which entries were refused, which file could not be read).
@@ -42,6 +48,9 @@ struct Outcome
 
     bool ok() const { return code == Done; }
     static Outcome failure(int code, const QString &detail = QString()) { return Outcome{code, detail}; }
+    // What the user reads: the code's text, the detail and the operation's
+    // own text (such as "解凍に失敗しました"), one line each.
+    QString message(const QString &operation) const;
 };
 
 // Called while long work runs with the bytes done so far and the total (0

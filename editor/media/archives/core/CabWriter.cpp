@@ -85,16 +85,18 @@ Outcome CabWriter::write(const QString &target, const QList<PackItem> &items,
         return Outcome::failure(ArchiveTypes::CannotWrite, messageOf(error));
     }
     g_object_unref(folder);
-    // libgcab seeks back over what it wrote, so it needs a file stream; it
-    // writes the temporary file, which is then renamed over the target.
-    GObjectPtr<GFile> temporary(g_file_new_for_path(QFile::encodeName(out.device().fileName()).constData()));
-    GObjectPtr<GFileOutputStream> stream(
-        g_file_replace(temporary.p, nullptr, FALSE, G_FILE_CREATE_PRIVATE, nullptr, &error));
+    // libgcab seeks back over what it wrote, so it needs a file stream. It
+    // writes into our own temporary file, opened a second time in place:
+    // replacing it would leave GIO's temporary file behind a killed run and
+    // put a new file with GIO's private permissions in its place.
+    GObjectPtr<GFile> temporary(g_file_new_for_path(QFile::encodeName(out.temporaryPath()).constData()));
+    GObjectPtr<GFileIOStream> stream(g_file_open_readwrite(temporary.p, nullptr, &error));
     if (!stream.p)
         return Outcome::failure(ArchiveTypes::CannotWrite, messageOf(error));
-    const gboolean written = gcab_cabinet_write_simple(cabinet.p, G_OUTPUT_STREAM(stream.p), &onFile, &state,
-                                                       cancellable.p, &error) &&
-                             g_output_stream_close(G_OUTPUT_STREAM(stream.p), nullptr, &error);
+    GOutputStream *output = g_io_stream_get_output_stream(G_IO_STREAM(stream.p));
+    const gboolean written =
+        gcab_cabinet_write_simple(cabinet.p, output, &onFile, &state, cancellable.p, &error) &&
+        g_io_stream_close(G_IO_STREAM(stream.p), nullptr, &error);
     if (g_cancellable_is_cancelled(cancellable.p)) {
         messageOf(error);
         return Outcome::failure(ArchiveTypes::UserCancel);

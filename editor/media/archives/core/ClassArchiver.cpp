@@ -14,13 +14,12 @@
 
 #include <archive.h>
 
+#include <algorithm>
 #include <array>
 
 using ArchiveTypes::Outcome;
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // Library presence by number 1 to 7 (index 0 unused).
 std::array<bool, 8> &presence()
@@ -84,11 +83,7 @@ bool ClassArchiver::libraryPresent(qint32 Dll)
 
 QString ClassArchiver::destinationName(const QString &archivePath)
 {
-    const CommonPaths paths;
-    const QString name = paths.CFile(archivePath, 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return paths.CFile(archivePath, 0);
-    return name;
+    return ArchiveExtractor::destinationName(archivePath);
 }
 
 QString ClassArchiver::selfExtractorExtension()
@@ -133,14 +128,6 @@ QString ClassArchiver::missingLibraryText(qint32 kind) const
         // ZIP packing.
         return GetDllName(7) + QStringLiteral("か") + GetDllName(5) + missing;
     }
-}
-
-QString ClassArchiver::failureText(const Outcome &outcome, const QString &operation) const
-{
-    QString text = GetErrorMessage(outcome.code);
-    if (!outcome.detail.isEmpty())
-        text += kCrLf + outcome.detail;
-    return text + kCrLf + operation;
 }
 
 qint32 ClassArchiver::IsArchive(const QString &ArchiveFile, bool ExistsCheck, qint32 ArchiveCheck)
@@ -216,7 +203,7 @@ bool ClassArchiver::extract(QObject *hWnd, const QString &ArchiveFile, const QSt
         outcome = extractor.extract(ArchiveFile, destination, QSet<QString>(names.begin(), names.end()));
     }
     if (!outcome.ok()) {
-        m_errorMessage = failureText(outcome, QStringLiteral("解凍に失敗しました"));
+        m_errorMessage = outcome.message(QStringLiteral("解凍に失敗しました"));
         return false;
     }
     m_errorMessage.clear();
@@ -282,6 +269,13 @@ bool ClassArchiver::Archive(QObject *hWnd, const QString &Path, const QString &T
         WindowLock lock(hWnd);
         QList<PackItem> items;
         outcome = PackList::collect(Path, folder ? pattern : QStringLiteral("*.*"), archivePath, items);
+        // An archive without entries is no archive to most readers (a
+        // cabinet keeps files only): refused before anything is written.
+        const bool empty = std::none_of(items.begin(), items.end(), [ArcType](const PackItem &item) {
+            return !item.folder || ArcType != ArchiveTypes::Cab;
+        });
+        if (outcome.ok() && empty)
+            outcome = Outcome::failure(ArchiveTypes::Refused, QStringLiteral("圧縮するﾌｧｲﾙがありません"));
         if (outcome.ok()) {
             if (ArcType == ArchiveTypes::Zip)
                 outcome = ZipWriter::write(archivePath, items, m_progress);
@@ -293,7 +287,7 @@ bool ClassArchiver::Archive(QObject *hWnd, const QString &Path, const QString &T
     }
     if (!outcome.ok()) {
         m_errorMessage =
-            failureText(outcome, DefExt(ArcType).toUpper() + QStringLiteral("書庫の変換に失敗しました"));
+            outcome.message(DefExt(ArcType).toUpper() + QStringLiteral("書庫の変換に失敗しました"));
         return false;
     }
     m_errorMessage.clear();
@@ -333,7 +327,7 @@ bool ClassArchiver::ChangeZArchive(QObject *hWnd, const QString &ArchiveFile, co
                           ? SelfExtractor::write(stubPath(), slice, program)
                           : Outcome::failure(ArchiveTypes::CannotRead, ArchiveFile);
     if (!outcome.ok()) {
-        m_errorMessage = failureText(outcome, QStringLiteral("自己解凍型書庫の変換に失敗しました"));
+        m_errorMessage = outcome.message(QStringLiteral("自己解凍型書庫の変換に失敗しました"));
         return false;
     }
     m_errorMessage.clear();
@@ -359,6 +353,8 @@ bool ClassArchiver::OpenArchive(QObject *hWnd, const QString &ArchiveFile)
     QString failure = kind == 0 ? QStringLiteral("対応した書庫ではありません") : QString();
     if (kind != 0) {
         auto reader = std::make_unique<ArchiveReader>();
+        // A listing shows names and sizes only.
+        reader->setRecordedTypes(false);
         if (reader->open(ArchiveFile)) {
             m_open = std::move(reader);
             m_openArcType = kind;
@@ -408,8 +404,8 @@ bool ClassArchiver::GetArchive(QObject *hWnd, const QString &Pattern)
         }
         // A broken header ends the walk for good: asking again would meet it again.
         m_walkBroken = true;
-        m_errorMessage = failureText(Outcome::failure(ArchiveTypes::HeaderBroken, m_open->errorString()),
-                                     QStringLiteral("取得が終了しました"));
+        m_errorMessage = Outcome::failure(ArchiveTypes::HeaderBroken, m_open->errorString())
+                             .message(QStringLiteral("取得が終了しました"));
         return false;
     }
 }
@@ -439,35 +435,7 @@ QString ClassArchiver::DefExt(qint32 ArcType) const
 
 QString ClassArchiver::GetErrorMessage(qint32 ErrCode) const
 {
-    QString text;
-    switch (ErrCode) {
-    case -1:
-    case 9:
-    case 0x8020:
-        text = QStringLiteral("ﾕｰｻﾞｰにより処理が中断されました");
-        break;
-    case 0x8005:
-        text = QStringLiteral("ﾃﾞｨｽｸの容量が足りません");
-        break;
-    case 0x8013:
-        text = QStringLiteral("書き込みｴﾗｰが発生しました");
-        break;
-    case 0x8014:
-    case 0x8017:
-        text = QStringLiteral("ﾌｧｲﾙが壊れています");
-        break;
-    case 0x801D:
-        text = QStringLiteral("ﾋｰﾌﾟﾒﾓﾘが不足しています");
-        break;
-    case 0x801E:
-        text = QStringLiteral("ｸﾞﾛｰﾊﾞﾙﾒﾓﾘが不足しています");
-        break;
-    default:
-        text = QStringLiteral("不明なｴﾗｰが発生しました");
-        break;
-    }
-    return text + QStringLiteral(" (ErrorCode:0x") + QString::number(quint32(ErrCode), 16).toUpper() +
-           QLatin1Char(')');
+    return ArchiveTypes::codeText(ErrCode);
 }
 
 QString ClassArchiver::GetVersion(qint32 Dll) const

@@ -98,7 +98,6 @@ public:
 private:
     bool kindPresent(qint32 kind) const;
     QString missingLibraryText(qint32 kind) const;
-    QString failureText(const ArchiveTypes::Outcome &outcome, const QString &operation) const;
     bool extract(QObject *hWnd, const QString &ArchiveFile, const QString &ToDir, qint32 ArcType,
                  const QStringList &names, const QString &patternText);
     void clearEntry();

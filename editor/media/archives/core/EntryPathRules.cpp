@@ -13,6 +13,30 @@ bool isAbsolute(const QString &name)
     return drive.match(name).hasMatch();
 }
 
+const QRegularExpression &separators()
+{
+    static const QRegularExpression pattern(QStringLiteral("[/\\\\]"));
+    return pattern;
+}
+
+// Whether every ".." of a link's target comes before its first name. A ".."
+// after a name climbs out of whatever that name turns out to be on disk: a
+// link made before or after this one may stand there, and what the text
+// seems to point at says nothing about where the chain ends.
+bool climbsOnlyFirst(const QString &target)
+{
+    bool named = false;
+    for (const QString &part : target.split(separators())) {
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part != QLatin1String(".."))
+            named = true;
+        else if (named)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool EntryPathRules::resolve(const QStringList &start, const QString &name, QStringList &out)
@@ -20,8 +44,7 @@ bool EntryPathRules::resolve(const QStringList &start, const QString &name, QStr
     if (isAbsolute(name))
         return false;
     out = start;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = name.split(separators);
+    const QStringList parts = name.split(separators());
     for (const QString &part : parts) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
@@ -74,7 +97,7 @@ EntryPathRules::Decision EntryPathRules::decide(const QString &name, Type type, 
         QStringList parent = decision.components;
         parent.removeLast();
         QStringList target;
-        if (linkTarget.isEmpty() || !resolve(parent, linkTarget, target)) {
+        if (linkTarget.isEmpty() || !climbsOnlyFirst(linkTarget) || !resolve(parent, linkTarget, target)) {
             decision.reason = QStringLiteral("解凍先の外を指すｼﾝﾎﾞﾘｯｸﾘﾝｸ");
             decision.components.clear();
             return decision;

@@ -9,7 +9,9 @@
 // after "." and empty names are dropped and ".." is resolved; anything that
 // would reach outside (an absolute name, "..", a link pointing out) and
 // every special file (device, FIFO, socket, hard link) is refused with a
-// reason for the user.
+// reason for the user. A link's target may climb only at its start
+// ("../x/y", never "x/../y"), so that no chain of links, whatever order
+// they come in, leads out of the destination.
 class EntryPathRules
 {
 public:

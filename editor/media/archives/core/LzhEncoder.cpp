@@ -44,9 +44,10 @@ int bitLength(unsigned value)
 }
 
 // Code lengths of a complete prefix code for the frequencies, none longer
-// than 16 bits; unused symbols get 0. With fewer than two used symbols every
-// length is 0 and the one symbol (or 0) is answered as `single`.
-bool codeLengths(const std::vector<uint32_t> &freq, std::vector<uint8_t> &len, int &single)
+// than 16 bits; unused symbols get 0. A table of one symbol (or none) still
+// gets a real code of two one-bit symbols: the format's short form for a
+// lone symbol is read wrongly by some readers, which then lose the file.
+void codeLengths(const std::vector<uint32_t> &freq, std::vector<uint8_t> &len)
 {
     const int n = int(freq.size());
     len.assign(std::size_t(n), 0);
@@ -55,8 +56,10 @@ bool codeLengths(const std::vector<uint32_t> &freq, std::vector<uint8_t> &len, i
         if (freq[std::size_t(i)])
             used.push_back(i);
     if (used.size() < 2) {
-        single = used.empty() ? 0 : used.front();
-        return false;
+        const int first = used.empty() ? 0 : used.front();
+        len[std::size_t(first)] = 1;
+        len[std::size_t(first == 0 ? 1 : 0)] = 1;
+        return;
     }
     std::vector<uint64_t> weight(used.size());
     for (std::size_t i = 0; i < used.size(); ++i)
@@ -86,7 +89,7 @@ bool codeLengths(const std::vector<uint32_t> &freq, std::vector<uint8_t> &len, i
             longest = std::max(longest, depth);
         }
         if (longest <= kMaxCodeLength)
-            return true;
+            return;
         // Flatten the frequencies and build again until the code fits.
         for (uint64_t &w : weight)
             w = (w >> 1) | 1;
@@ -343,61 +346,41 @@ void LzhEncoder::writeCharLengths()
 bool LzhEncoder::sendBlock()
 {
     putBits(16, unsigned(m_codes.size()));
-    int single = 0;
-    if (codeLengths(m_charFreq, m_charLen, single)) {
-        makeCodes(m_charLen, m_charCode);
-        // The lengths of the character code are sent through a third code.
-        std::vector<uint32_t> tFreq(kNT, 0);
-        int n = kNC;
-        while (n > 0 && m_charLen[std::size_t(n - 1)] == 0)
-            --n;
-        for (int i = 0; i < n;) {
-            const int k = m_charLen[std::size_t(i++)];
-            if (k != 0) {
-                ++tFreq[std::size_t(k + 2)];
-                continue;
-            }
-            int count = 1;
-            while (i < n && m_charLen[std::size_t(i)] == 0) {
-                ++i;
-                ++count;
-            }
-            if (count <= 2)
-                tFreq[0] += uint32_t(count);
-            else if (count <= 18)
-                ++tFreq[1];
-            else if (count == 19) {
-                ++tFreq[0];
-                ++tFreq[1];
-            } else
-                ++tFreq[2];
+    codeLengths(m_charFreq, m_charLen);
+    makeCodes(m_charLen, m_charCode);
+    // The lengths of the character code are sent through a third code.
+    std::vector<uint32_t> tFreq(kNT, 0);
+    int n = kNC;
+    while (n > 0 && m_charLen[std::size_t(n - 1)] == 0)
+        --n;
+    for (int i = 0; i < n;) {
+        const int k = m_charLen[std::size_t(i++)];
+        if (k != 0) {
+            ++tFreq[std::size_t(k + 2)];
+            continue;
         }
-        int tSingle = 0;
-        if (codeLengths(tFreq, m_ptLen, tSingle)) {
-            makeCodes(m_ptLen, m_ptCode);
-            writeTableLengths(kNT, kTBits, 3);
-        } else {
-            m_ptCode.assign(kNT, 0);
-            putBits(kTBits, 0);
-            putBits(kTBits, unsigned(tSingle));
+        int count = 1;
+        while (i < n && m_charLen[std::size_t(i)] == 0) {
+            ++i;
+            ++count;
         }
-        writeCharLengths();
-    } else {
-        m_charCode.assign(kNC, 0);
-        putBits(kTBits, 0);
-        putBits(kTBits, 0);
-        putBits(kCBits, 0);
-        putBits(kCBits, unsigned(single));
+        if (count <= 2)
+            tFreq[0] += uint32_t(count);
+        else if (count <= 18)
+            ++tFreq[1];
+        else if (count == 19) {
+            ++tFreq[0];
+            ++tFreq[1];
+        } else
+            ++tFreq[2];
     }
-    if (codeLengths(m_posFreq, m_ptLen, single)) {
-        makeCodes(m_ptLen, m_ptCode);
-        writeTableLengths(kNP, kPBits, -1);
-    } else {
-        m_ptLen.assign(kNP, 0);
-        m_ptCode.assign(kNP, 0);
-        putBits(kPBits, 0);
-        putBits(kPBits, unsigned(single));
-    }
+    codeLengths(tFreq, m_ptLen);
+    makeCodes(m_ptLen, m_ptCode);
+    writeTableLengths(kNT, kTBits, 3);
+    writeCharLengths();
+    codeLengths(m_posFreq, m_ptLen);
+    makeCodes(m_ptLen, m_ptCode);
+    writeTableLengths(kNP, kPBits, -1);
     for (std::size_t i = 0; i < m_codes.size(); ++i) {
         const unsigned c = m_codes[i];
         putBits(m_charLen[c], m_charCode[c]);

@@ -32,13 +32,19 @@ void put32(QByteArray &bytes, quint32 value)
     bytes.append(le, 4);
 }
 
-// The bytes of a name and the code page they are in.
-QByteArray encodedName(const QString &name, quint32 &codePage)
+// The code page of an entry's names: CP932 when it holds the whole name,
+// else UTF-8. One header records one code page for its file and folder
+// names alike, so both parts are always written in it.
+quint32 codePageOf(const QString &name)
 {
     bool ok = false;
-    const QByteArray cp932 = Cp932Codec::encode(name, &ok);
-    codePage = ok ? 932 : 65001;
-    return ok ? cp932 : name.toUtf8();
+    Cp932Codec::encode(name, &ok);
+    return ok ? 932 : 65001;
+}
+
+QByteArray encodedIn(const QString &text, quint32 codePage)
+{
+    return codePage == 932 ? Cp932Codec::encode(text) : text.toUtf8();
 }
 
 // Reads the file's `size` bytes piece by piece into `use`, which answers
@@ -122,7 +128,7 @@ Outcome writeFile(const PackItem &item, ReplacingFile &archive, PackProgress &co
         return Outcome::failure(ArchiveTypes::CannotRead, item.path);
     if (item.size > 0xFFFFFFFFLL)
         return Outcome::failure(ArchiveTypes::CannotWrite, item.path);
-    QTemporaryFile &out = archive.device();
+    QFile &out = archive.device();
     const qint64 headerAt = out.pos();
     const QByteArray placeholder = LzhWriter::header(item, "-lh5-", 0, 0);
     if (out.write(placeholder) != placeholder.size())
@@ -157,14 +163,9 @@ QByteArray LzhWriter::header(const PackItem &item, const char method[5], qint64 
 {
     const QString folderPart = item.folder ? item.name : item.name.section(QLatin1Char('/'), 0, -2);
     const QString filePart = item.folder ? QString() : item.name.section(QLatin1Char('/'), -1);
-    quint32 codePage = 0;
-    const QByteArray name = encodedName(filePart, codePage);
-    quint32 folderCodePage = 0;
-    QByteArray folder = encodedName(folderPart, folderCodePage);
-    if (codePage != folderCodePage) {
-        codePage = 65001;
-        folder = folderPart.toUtf8();
-    }
+    const quint32 codePage = codePageOf(item.name);
+    const QByteArray name = encodedIn(filePart, codePage);
+    QByteArray folder = encodedIn(folderPart, codePage);
     QByteArray bytes;
     put16(bytes, 0);
     bytes.append(item.folder ? "-lhd-" : method, 5);

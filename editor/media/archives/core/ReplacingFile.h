@@ -1,11 +1,15 @@
 #pragma once
 
+#include "PartialFile.h"
+#include "UniqueFd.h"
+
+#include <QFile>
 #include <QString>
-#include <QTemporaryFile>
 
 // A new file written beside its final place and renamed over it when
 // complete: an existing file of that name is replaced whole, never merged,
-// and a failed or cancelled write leaves it as it was.
+// and a failed or cancelled write leaves it as it was. Opening it removes
+// what killed runs left behind in that folder.
 class ReplacingFile
 {
 public:
@@ -14,15 +18,20 @@ public:
 
     // Creates the temporary file; false when the folder is not writable.
     bool open();
-    QTemporaryFile &device() { return m_file; }
-    int handle() const { return m_file.handle(); }
+    QFile &device() { return m_file; }
+    int handle() const { return m_partial.fd(); }
+    // Where the temporary file lies, for a writer that opens it by name.
+    QString temporaryPath() const;
     QString target() const { return m_target; }
 
-    // Renames the finished file over the target (with the usual permissions
-    // of a new file, or `mode` when given); false when that fails.
-    bool commit(int mode = -1);
+    // Renames the finished file over the target with the permissions of any
+    // new file of the user (a program's when executable); false when that fails.
+    bool commit(bool executable = false);
 
 private:
     QString m_target;
-    QTemporaryFile m_file;
+    QString m_folder;
+    UniqueFd m_folderFd;
+    PartialFile m_partial;
+    QFile m_file;
 };

@@ -41,7 +41,7 @@ Outcome SelfExtractor::write(const QString &stub, const ArchiveSlice &archive, c
     if (!copyRange(source, archive.offset, archive.length, out.device()))
         return Outcome::failure(ArchiveTypes::CannotWrite, target);
     const QByteArray trailer = ArchiveSlice::trailer(codeSize, archive.length);
-    if (out.device().write(trailer) != trailer.size() || !out.commit(0755))
+    if (out.device().write(trailer) != trailer.size() || !out.commit(true))
         return Outcome::failure(ArchiveTypes::CannotWrite, target);
     return {};
 }

@@ -1,0 +1,125 @@
+#include "RecordedTypes.h"
+
+#include "ArchiveReader.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Central directories larger than this are not read (the entries then keep
+// the types libarchive gives).
+constexpr qint64 kMaxDirectory = 64 * 1024 * 1024;
+constexpr int kMaxExtensions = 256;
+
+QByteArray readAt(int fd, qint64 begin, qint64 length, qint64 at, qint64 size)
+{
+    if (at < 0 || size <= 0 || at > length || size > length - at)
+        return {};
+    QByteArray bytes(size, Qt::Uninitialized);
+    return ::pread(fd, bytes.data(), std::size_t(size), begin + at) == size ? bytes : QByteArray();
+}
+
+quint16 u16(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 u32(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+bool isFifo(quint32 mode)
+{
+    return (mode & S_IFMT) == S_IFIFO;
+}
+
+// The offset and size of the central directory, from the end records.
+bool zipDirectory(int fd, qint64 begin, qint64 length, qint64 &offset, qint64 &size)
+{
+    const qint64 tailSize = qMin<qint64>(length, 65535 + 22);
+    const QByteArray tail = readAt(fd, begin, length, length - tailSize, tailSize);
+    const qsizetype end = tail.lastIndexOf("PK\x05\x06");
+    if (end < 0 || end + 22 > tail.size())
+        return false;
+    offset = u32(tail, end + 16);
+    size = u32(tail, end + 12);
+    if (offset != 0xFFFFFFFF && size != 0xFFFFFFFF)
+        return true;
+    // ZIP64: the locator just before the end record names the larger record.
+    if (end < 20 || !tail.mid(end - 20, 4).startsWith("PK\x06\x07"))
+        return false;
+    const qint64 record = qint64(qFromLittleEndian<quint64>(tail.constData() + end - 20 + 8));
+    const QByteArray zip64 = readAt(fd, begin, length, record, 56);
+    if (zip64.size() != 56 || !zip64.startsWith("PK\x06\x06"))
+        return false;
+    size = qint64(qFromLittleEndian<quint64>(zip64.constData() + 40));
+    offset = qint64(qFromLittleEndian<quint64>(zip64.constData() + 48));
+    return true;
+}
+
+} // namespace
+
+QSet<QString> RecordedTypes::zipFifos(int fd, qint64 begin, qint64 length)
+{
+    QSet<QString> names;
+    qint64 offset = 0;
+    qint64 size = 0;
+    if (!zipDirectory(fd, begin, length, offset, size) || size > kMaxDirectory)
+        return names;
+    const QByteArray directory = readAt(fd, begin, length, offset, size);
+    for (qint64 at = 0; at + 46 <= directory.size() && directory.mid(at, 4) == "PK\x01\x02";) {
+        const int system = directory.at(at + 5);
+        const qint64 nameLength = u16(directory, at + 28);
+        const qint64 next = at + 46 + nameLength + u16(directory, at + 30) + u16(directory, at + 32);
+        if (next > directory.size())
+            break;
+        // Unix packers keep the mode in the high half of the external attributes.
+        if (system == 3 && isFifo(u32(directory, at + 38) >> 16))
+            names.insert(ArchiveReader::decodeName(directory.mid(at + 46, nameLength)));
+        at = next;
+    }
+    return names;
+}
+
+bool RecordedTypes::lzhFifoAt(int fd, qint64 begin, qint64 length, qint64 at)
+{
+    const QByteArray head = readAt(fd, begin, length, at, 26);
+    if (head.size() != 26 || head.at(2) != '-' || head.at(3) != 'l' || head.at(6) != '-')
+        return false;
+    const int level = head.at(20);
+    qint64 extensions = 0;
+    if (level == 0) {
+        // The Unix extension behind the name: 'U', a version, the time and the mode.
+        const qint64 nameLength = quint8(head.at(21));
+        const QByteArray unix = readAt(fd, begin, length, at + 24 + nameLength, 12);
+        return quint8(head.at(0)) + 2 == 24 + nameLength + 12 && unix.size() == 12 && unix.at(0) == 'U' &&
+               isFifo(u16(unix, 6));
+    }
+    if (level == 1)
+        extensions = at + quint8(head.at(0));
+    else if (level == 2)
+        extensions = at + 24;
+    else
+        return false;
+    // Extended headers: each one's size (counting itself), its type and its data.
+    for (int i = 0; i < kMaxExtensions; ++i) {
+        const QByteArray sizeBytes = readAt(fd, begin, length, extensions, 2);
+        if (sizeBytes.size() != 2)
+            return false;
+        const quint16 size = u16(sizeBytes, 0);
+        if (size < 3)
+            return false;
+        const QByteArray extension = readAt(fd, begin, length, extensions + 2, size - 2);
+        if (extension.isEmpty())
+            return false;
+        if (quint8(extension.at(0)) == 0x50 && extension.size() >= 3)
+            return isFifo(u16(extension, 1));
+        extensions += size;
+    }
+    return false;
+}
