@@ -399,7 +399,7 @@ void TestEditorMainFiles::asciiArtPreview_data()
     QTest::addColumn<QByteArray>("pageTemplate");
     QTest::addColumn<QString>("page");
     QTest::newRow("without the template") << QByteArray() << "a<br>\r\n b\r\n";
-    QTest::newRow("in the template") << QByteArray("<p>[%ID%]</p>[%AA%]") << "<p>???</p>a<br>\r\n b\r\n";
+    QTest::newRow("in the template") << QByteArray("<p>[%ID%]</p>[%AA%]") << "<p>?\?\?</p>a<br>\r\n b\r\n";
 }
 
 void TestEditorMainFiles::asciiArtPreview()
