@@ -21,21 +21,28 @@ function(qv_add_subfolders)
     endforeach()
 endfunction()
 
-# qv_add_test(NAME name SOURCES ... LIBS ... [LABELS ...])
+# qv_add_test(NAME name SOURCES ... LIBS ... [LABELS ...] [AS_USER])
 # Builds one Qt Test executable into build/tests and registers it with CTest.
 # Tests run on the offscreen platform with a private "Windows folder".
+# AS_USER: the test needs the rights of a normal user (read-only files bind
+# no one else); run as root, it runs as the user that tools/test creates.
 function(qv_add_test)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "AS_USER" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
     qv_test_headers(${ARG_NAME})
     set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    if(ARG_AS_USER)
+        add_test(NAME ${ARG_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/as-test-user $<TARGET_FILE:${ARG_NAME}>)
+    else()
+        add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    endif()
     set(work ${CMAKE_BINARY_DIR}/test-work/${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_WINDOWS_DIR=${work}/windows;QUORVEL_SENDTO_DIR=${work}/sendto;QUORVEL_PROGRAM_BIN=${QV_PROGRAM_DIR};QUORVEL_TEST_WORK=${work}"
         LABELS "${ARG_LABELS}"
-        TIMEOUT 300)
+        FIXTURES_REQUIRED program_folder
+        TIMEOUT ${QV_TEST_TIMEOUT})
 endfunction()
 
 # qv_add_bench(NAME name SOURCES ... LIBS ...)
@@ -56,8 +63,65 @@ function(qv_test_headers target)
         add_executable(qv_test_pch ${CMAKE_BINARY_DIR}/qv_test_pch.cpp)
         target_link_libraries(qv_test_pch PRIVATE Qt6::Widgets)
         target_precompile_headers(qv_test_pch PRIVATE <QtWidgets>)
+        # An executable, so that its header is built with the tests' own
+        # flags; it stays among the tests, out of the program folder.
+        set_target_properties(qv_test_pch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     endif()
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM qv_test_pch)
     target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
+# The targets, in `dir` and every folder added below it so far, that the build
+# puts into the program folder or a folder inside it.
+function(qv_program_targets out dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    set(found)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(place ${target} RUNTIME_OUTPUT_DIRECTORY)
+        elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+            get_target_property(place ${target} LIBRARY_OUTPUT_DIRECTORY)
+        else()
+            continue()
+        endif()
+        cmake_path(IS_PREFIX QV_PROGRAM_DIR "${place}" NORMALIZE inside)
+        if(inside)
+            list(APPEND found ${target})
+        endif()
+    endforeach()
+    get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(child IN LISTS children)
+        qv_program_targets(more ${child})
+        list(APPEND found ${more})
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# qv_install_programs(destination)
+# Installs the programs and libraries built into the program folder so far,
+# each in its place below `destination`, where they find each other rather
+# than in the build tree. What else the folder holds (settings and temporary
+# files of a program started from it) is not installed.
+function(qv_install_programs destination)
+    qv_program_targets(targets ${PROJECT_SOURCE_DIR})
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(place ${target} RUNTIME_OUTPUT_DIRECTORY)
+        else()
+            get_target_property(place ${target} LIBRARY_OUTPUT_DIRECTORY)
+        endif()
+        file(RELATIVE_PATH folder ${QV_PROGRAM_DIR} ${place})
+        set(runpath "$ORIGIN")
+        if(folder)
+            file(RELATIVE_PATH up ${place} ${QV_PROGRAM_DIR})
+            set(runpath "$ORIGIN/${up}")
+        endif()
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "${runpath}")
+        install(TARGETS ${target}
+            RUNTIME DESTINATION ${destination}/${folder}
+            LIBRARY DESTINATION ${destination}/${folder})
+    endforeach()
 endfunction()

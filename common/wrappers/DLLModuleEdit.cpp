@@ -27,10 +27,12 @@ private:
 };
 
 // The caret of a text control: its top left in the client area (the text
-// area of a scrolling box) and the client area's offset in the control.
+// area of a scrolling box), the height of its line and the client area's
+// offset in the control.
 struct CaretPlace
 {
     QPoint caret;
+    int lineHeight;
     QPoint edge;
 };
 
@@ -54,13 +56,16 @@ std::optional<CaretPlace> caretPlace(QWidget *control)
     }
     if (caret.left() < 0 || caret.top() < 0)
         return std::nullopt;
-    return CaretPlace{caret.topLeft(), client->mapTo(control, QPoint(0, 0))};
+    return CaretPlace{caret.topLeft(), caret.height(), client->mapTo(control, QPoint(0, 0))};
 }
 
-qint32 fontTwips(const QWidget *control)
+// The point below the caret's line lies the line's height below its top.
+// (The font size in twips, as the point is also described, is the line's
+// height only for fonts without room above and below the characters; with
+// others the point would fall inside the line.)
+qint32 lineTwips(const CaretPlace &place)
 {
-    // Twenty twips to the point.
-    return qint32(control->font().pointSizeF() * 20);
+    return ClassCommon().ConvTwipY(place.lineHeight);
 }
 
 const QPoint NullPoint(DLLModule::NULL_LONG, DLLModule::NULL_LONG);
@@ -155,7 +160,7 @@ QPoint GetCaretScreenPoint(QWidget *form, QWidget *control, qint32 xOffset, qint
         const QPoint left = control->pos();
         return QPoint(c1.ConvTwipX(caret.x() + edge.x()) + c1.ConvTwipX(left.x()) + xOffset,
                       c1.ConvTwipY(caret.y() + edge.y()) + c1.ConvTwipY(left.y()) + yOffset +
-                          fontTwips(control));
+                          lineTwips(*place));
     }
     // The form's frame beyond its inner area, its outer corner on the screen
     // and the control's place inside it.
@@ -165,7 +170,7 @@ QPoint GetCaretScreenPoint(QWidget *form, QWidget *control, qint32 xOffset, qint
                      c1.ConvTwipX(inForm.x()) + c1.ConvTwipX(caret.x() - edge.x()) + xOffset;
     const qint32 y = c1.ConvTwipY(outer.height() - form->height()) + c1.ConvTwipY(outer.y()) +
                      c1.ConvTwipY(inForm.y()) + c1.ConvTwipY(caret.y() - edge.y()) + yOffset +
-                     fontTwips(control);
+                     lineTwips(*place);
     return QPoint(x, y);
 }
 
@@ -175,7 +180,7 @@ QPoint GetCaretPosTwips(QWidget *control)
     if (!place)
         return NullPoint;
     const ClassCommon c1;
-    return QPoint(c1.ConvTwipX(place->caret.x()), c1.ConvTwipY(place->caret.y()) + fontTwips(control));
+    return QPoint(c1.ConvTwipX(place->caret.x()), c1.ConvTwipY(place->caret.y()) + lineTwips(*place));
 }
 
 } // namespace DLLModule

@@ -711,8 +711,13 @@ void EditControl::mousePressEvent(QMouseEvent *event)
 
 void EditControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!handlerTakesMouse(event))
+    if (!handlerTakesMouse(event)) {
+        // A click on the composition's own line is passed to the input
+        // method on the release, which commits it then.
+        m_inputMethodGuard->clickStarts();
         QPlainTextEdit::mouseReleaseEvent(event);
+        m_inputMethodGuard->clickEnds();
+    }
 }
 
 void EditControl::mouseMoveEvent(QMouseEvent *event)

@@ -21,8 +21,11 @@ InputMethodGuard::InputMethodGuard(EditControl *box) : QObject(box), m_box(box)
 
 void InputMethodGuard::clickStarts()
 {
+    // A release after a press that committed finds no composition: what the
+    // press committed is still the one to watch for.
     m_inClick = m_box->hasComposition();
-    m_clickCommit.clear();
+    if (m_inClick)
+        m_clickCommit.clear();
 }
 
 void InputMethodGuard::clickEnds()

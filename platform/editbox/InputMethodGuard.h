@@ -15,16 +15,18 @@ class QInputMethodEvent;
 //   appears while the box has the focus and shows no composition, the input
 //   method is reset first, so there is nothing stale to commit. A composition
 //   the box does show is left alone: Qt commits it, as the user expects.
-// - A click in the box while composing commits the composition, and the
-//   input method may send the same commit once more, which would land at the
-//   click. A commit repeating the click's own, arriving right after it with
-//   nothing typed or composed in between, is dropped.
+// - A click in the box while composing commits the composition: on the
+//   press, or on the release when the click falls on the composition's line.
+//   The input method then resets its engine, which may commit the same text
+//   once more (ibus does so for Mozc), and that would land at the click. A
+//   commit repeating the click's own, arriving right after it with nothing
+//   typed or composed in between, is dropped.
 class InputMethodGuard : public QObject
 {
 public:
     explicit InputMethodGuard(EditControl *box);
 
-    // Around the box's own handling of a mouse press.
+    // Around the box's own handling of a mouse press or release.
     void clickStarts();
     void clickEnds();
     // A key reached the box: whatever is committed next is new input.

@@ -6,6 +6,7 @@
 #include "DirectoryTree.h"
 #include "Folders.h"
 #include "HotButton.h"
+#include "ProgramFolderCopy.h"
 #include "SettingsFile.h"
 #include "ZipWriter.h"
 
@@ -54,6 +55,8 @@ private:
     void answerWith(ArchiveWindowBase &window, MessageAnswer answer);
     QString folder(const QString &name) const { return m_dir->path() + QLatin1Char('/') + name; }
 
+    // The self-extractors' stub, and the settings file written beside it.
+    ProgramFolderCopy m_programFolder{{QStringLiteral("QvSfxStub")}};
     std::unique_ptr<QTemporaryDir> m_dir;
     QStringList m_boxes;
     int m_ends = 0;
@@ -62,7 +65,8 @@ private:
 void TestArchiveWindows::initTestCase()
 {
     ArchiveWindowBase::setEndProcessForTesting([this] { ++m_ends; });
-    Folders::setProgramFolderForTesting(qEnvironmentVariable("QUORVEL_PROGRAM_BIN"));
+    QVERIFY(m_programFolder.isValid());
+    Folders::setProgramFolderForTesting(m_programFolder.path());
 }
 
 void TestArchiveWindows::init()

@@ -1,4 +1,5 @@
 #include "Cp932Codec.h"
+#include "NormalUser.h"
 #include "TestFiles.h"
 #include "UserDictionary.h"
 
@@ -8,7 +9,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 class TestUserDictionary : public QObject
 {
@@ -208,8 +208,8 @@ void TestUserDictionary::failedWriteIsReported_data()
 void TestUserDictionary::failedWriteIsReported()
 {
     QFETCH(QString, kind);
-    if (kind == QLatin1String("read-only") && ::geteuid() == 0)
-        QSKIP("root may write a read-only file");
+    if (kind == QLatin1String("read-only"))
+        QV_VERIFY_NORMAL_USER();
     const QByteArray before = "[KEY]\r\n001=old\r\n";
     QString path = m_dir->filePath(QStringLiteral("missing/list.qdc"));
     if (kind == QLatin1String("folder")) {

@@ -1,6 +1,7 @@
 #include "CommonSettings.h"
 #include "Documents.h"
 #include "FileMenuCommands.h"
+#include "NormalUser.h"
 #include "RecentFiles.h"
 #include "TestDocumentHost.h"
 
@@ -8,7 +9,6 @@
 #include <QTest>
 
 #include <array>
-#include <unistd.h>
 
 // Opening, saving, backups and new documents against a real editing box.
 class TestDocumentsOpenSave : public QObject
@@ -478,8 +478,7 @@ void TestDocumentsOpenSave::overwriteSaveRefusesLockedDocument()
 
 void TestDocumentsOpenSave::overwriteSaveRefusesReadOnlyFile()
 {
-    if (::geteuid() == 0)
-        QSKIP("every file is writable for root");
+    QV_VERIFY_NORMAL_USER();
     const QString path = openDocument("a.txt", "a\r\n");
     QFile::setPermissions(path, QFile::ReadOwner);
     m_host->editBox()->setSelText("x");

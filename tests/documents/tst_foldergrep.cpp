@@ -2,9 +2,9 @@
 
 #include "Cp932Codec.h"
 #include "FolderGrep.h"
+#include "NormalUser.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 // Search across files on a small tree: nested folders, a symbolic link back
 // to the top, a FIFO, CP932 and UTF-8 files, a picture and one that cannot
@@ -57,10 +57,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, subFolders);
         QFETCH(QStringList, hits);
-        if (::geteuid() != 0 && text == QLatin1String("abc"))
-            hits.removeAll(QStringLiteral("locked.txt"));
-        else if (text == QLatin1String("abc"))
-            hits.prepend(QStringLiteral("locked.txt"));
+        QV_VERIFY_NORMAL_USER();
         QStringList found, invalid, unreadable;
         FolderGrep::Sink sink;
         sink.hit = [&](const QString &name, const QString &folder) { found.append(relative(folder, name)); };
@@ -72,8 +69,7 @@ private slots:
         QCOMPARE(invalid.size(), subFolders ? 1 : 0);
         if (subFolders)
             QVERIFY(invalid.first().endsWith(QStringLiteral("sub/utf8.txt")));
-        if (::geteuid() != 0)
-            QCOMPARE(unreadable, QStringList{m_dir.filePath(QStringLiteral("locked.txt"))});
+        QCOMPARE(unreadable, QStringList{m_dir.filePath(QStringLiteral("locked.txt"))});
     }
 
     void missingFolder()

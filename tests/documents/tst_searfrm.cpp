@@ -3,6 +3,7 @@
 #include "HotButton.h"
 #include "LineIndexFrm.h"
 #include "ModalWatch.h"
+#include "NormalUser.h"
 #include "SearFrm.h"
 #include "TestDocumentHost.h"
 
@@ -16,8 +17,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
-
-#include <unistd.h>
 
 // The search and replace window and the go-to-line window on a real
 // editing box.
@@ -336,8 +335,8 @@ private slots:
         const int before = m_messages.size();
         m_dialog->SearchB_Click(0);
         QCOMPARE(m_messages.size(), before + 1);
-        const QStringList unreadable = ::geteuid() == 0 ? QStringList() : QStringList{locked.fileName()};
-        QCOMPARE(m_messages.last().text, GrepPanel::skippedFilesText(unreadable, {utf8.fileName()}));
+        QV_VERIFY_NORMAL_USER();
+        QCOMPARE(m_messages.last().text, GrepPanel::skippedFilesText({locked.fileName()}, {utf8.fileName()}));
         QVERIFY(m_messages.last().text.contains(utf8.fileName()));
 
         m_dialog->grepPanel()->dirText()->setText(m_dir.filePath(QStringLiteral("missing")));

@@ -192,7 +192,11 @@ void TstEditControlLoading::wholeTextKeepsFontTabsAndScroll()
     QCOMPARE(m_box->firstVisibleLine(), 10);
     QCOMPARE(m_box->document()->defaultFont(), m_box->font());
     QCOMPARE(m_box->document()->defaultTextOption().tabStopDistance(), tabStop);
-    QCOMPARE(m_box->lineHeight(), QFontMetrics(m_box->font()).lineSpacing());
+    // Laid out in that font, as a box given its text at once lays it out.
+    EditControl direct;
+    direct.setFont(font);
+    direct.setText(numberedLines(2));
+    QCOMPARE(m_box->lineHeight(), direct.lineHeight());
 
     // The whole text is a fresh start: nothing to undo until the first edit.
     QVERIFY(!m_box->canUndo());

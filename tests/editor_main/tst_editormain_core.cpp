@@ -11,6 +11,7 @@
 #include "MemoryIniFiles.h"
 #include "MenuBitmapTable.h"
 #include "MenuHints.h"
+#include "NormalUser.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -20,8 +21,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 class TestEditorMainCore : public QObject
 {
@@ -624,8 +623,8 @@ void TestEditorMainCore::refusedSettingsFileIsReportedOnce_data()
 void TestEditorMainCore::refusedSettingsFileIsReportedOnce()
 {
     QFETCH(bool, folderInItsPlace);
-    if (!folderInItsPlace && ::geteuid() == 0)
-        QSKIP("root may write any file; the read-only case needs another user");
+    if (!folderInItsPlace)
+        QV_VERIFY_NORMAL_USER();
     QTemporaryDir dir;
     Folders::setProgramFolderForTesting(dir.path());
     const QString own = dir.filePath(QStringLiteral("Quorvo.ini"));

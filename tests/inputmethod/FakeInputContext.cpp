@@ -1,13 +1,21 @@
 // An input-method plug-in for the tests, loaded with QT_IM_MODULE=qvtestim.
-// It behaves as the ibus plug-in does where our editing box must cope with
-// it: it remembers the last composition the box was shown, even one that was
-// cancelled by an empty one, and commits that text when Qt asks it to commit
-// (focus changes, clicks); reset() forgets it.
+// It behaves as the ibus plug-in with Mozc does where our editing box must
+// cope with it:
+// - The plug-in remembers the last composition the box was shown, even one
+//   that was cancelled by an empty one, and commits that text when Qt asks
+//   it to commit (focus changes, clicks on the composition); reset() forgets
+//   it.
+// - Both then reset the engine. An engine still composing gives up its
+//   composition by committing it: a moment later, over the message bus, the
+//   box gets an empty event (the composition hidden) and that commit.
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMetaObject>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
+
+#include <utility>
 
 namespace {
 
@@ -21,18 +29,30 @@ public:
 
     bool isValid() const override { return true; }
 
-    void reset() override { m_remembered.clear(); }
+    void reset() override
+    {
+        m_remembered.clear();
+        resetEngine();
+    }
 
     void commit() override
     {
         const QString text = m_remembered;
         m_remembered.clear();
         QObject *focus = QGuiApplication::focusObject();
-        if (text.isEmpty() || !focus)
+        if (!focus)
             return;
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(focus, &event);
+        const QString composing = m_composing;
+        if (!text.isEmpty())
+            send(focus, text);
+        m_composing = composing;
+        resetEngine();
+    }
+
+    void invokeAction(QInputMethod::Action action, int) override
+    {
+        if (action == QInputMethod::Click)
+            commit();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -43,12 +63,41 @@ public:
                 m_remembered.clear();
             else if (!input->preeditString().isEmpty())
                 m_remembered = input->preeditString();
+            m_composing = input->preeditString();
         }
         return QPlatformInputContext::eventFilter(watched, event);
     }
 
 private:
+    static void send(QObject *target, const QString &committed)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    void resetEngine()
+    {
+        const QString composing = std::exchange(m_composing, QString());
+        if (composing.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [composing] {
+                QObject *focus = QGuiApplication::focusObject();
+                if (!focus)
+                    return;
+                QInputMethodEvent hidden;
+                QCoreApplication::sendEvent(focus, &hidden);
+                send(focus, composing);
+            },
+            Qt::QueuedConnection);
+    }
+
     QString m_remembered;
+    // What the engine composes: the last composition the box was shown,
+    // until a commit or an empty one.
+    QString m_composing;
 };
 
 } // namespace

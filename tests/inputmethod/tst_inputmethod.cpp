@@ -14,7 +14,7 @@
 // Typing through an input method into the main window's editing box: the
 // events an input method sends (compositions shown at the caret, commits),
 // delivered as Qt delivers them, with a stand-in input method that keeps and
-// commits compositions the way the ibus plug-in does.
+// commits compositions the way the ibus plug-in with Mozc does.
 class TestInputMethod : public QObject
 {
     Q_OBJECT
@@ -32,8 +32,8 @@ private slots:
     void visibleCompositionIsKeptWhenAWindowOpens();
     void commitWhilePopupIsOpenGoesIntoTheText_data();
     void commitWhilePopupIsOpenGoesIntoTheText();
-    void repeatedCommitAfterAClickIsDropped_data();
-    void repeatedCommitAfterAClickIsDropped();
+    void oneClickCommitsTheCompositionOnce_data();
+    void oneClickCommitsTheCompositionOnce();
     void marksStayClearOfTheComposition_data();
     void marksStayClearOfTheComposition();
 
@@ -59,6 +59,26 @@ void installShippedLists(const QString &programFolder)
         QVERIFY2(QFile::copy(QStringLiteral(QV_DATA_FILES "/") + QLatin1String(name), target), name);
     }
 }
+
+// Counts the commits that reach a widget, whether it takes them or not.
+class CommitCounter : public QObject
+{
+public:
+    explicit CommitCounter(QWidget *target) : m_target(target) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_target && event->type() == QEvent::InputMethod &&
+            !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_target;
+};
 
 // A composition shown underlined with the caret at `caret` inside it, as
 // input methods send it.
@@ -248,34 +268,41 @@ void TestInputMethod::commitWhilePopupIsOpenGoesIntoTheText()
     }
 }
 
-void TestInputMethod::repeatedCommitAfterAClickIsDropped_data()
+void TestInputMethod::oneClickCommitsTheCompositionOnce_data()
 {
-    QTest::addColumn<QString>("between");
-    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("again");
     QTest::addColumn<QString>("text");
-    // The click commits "か" where it was composed, then the caret goes to
-    // the start; the input method may send the same text once more.
-    QTest::newRow("same text right after") << QString() << QStringLiteral("か") << QStringLiteral("abcか");
-    QTest::newRow("other text") << QString() << QStringLiteral("き") << QStringLiteral("きabcか");
-    QTest::newRow("key typed between")
-        << QStringLiteral("x") << QStringLiteral("か") << QStringLiteral("xかabcか");
+    // "か" is composed at the end of the last line. The click commits it
+    // (on the press, or on the release when it falls on the composition's
+    // line) and the engine commits it once more a moment later.
+    QTest::newRow("on another line") << "line 1" << QString() << "xyz\r\nabcか";
+    QTest::newRow("past the end of the line") << "line 2 end" << QString() << "xyz\r\nabcか";
+    QTest::newRow("below the text") << "below" << QString() << "xyz\r\nabcか";
+    // Typed again on purpose after the click: it goes in.
+    QTest::newRow("the same text again") << "line 1"
+                                         << "か"
+                                         << "かxyz\r\nabcか";
 }
 
-void TestInputMethod::repeatedCommitAfterAClickIsDropped()
+void TestInputMethod::oneClickCommitsTheCompositionOnce()
 {
-    QFETCH(QString, between);
-    QFETCH(QString, second);
+    QFETCH(QString, where);
+    QFETCH(QString, again);
     QFETCH(QString, text);
-    box()->setText(QStringLiteral("abc"));
-    box()->setSelStart(3);
+    box()->setText(QStringLiteral("xyz\r\nabc"));
+    box()->setSelStart(8);
     send(box(), QStringLiteral("pか"));
-    const QPoint lineStart = box()->offsetRect(0).center() + QPoint(1, 0);
-    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, lineStart);
-    QCOMPARE(box()->text(), QStringLiteral("abcか"));
-    QCOMPARE(box()->caretOffset(), 0);
-    if (!between.isEmpty())
-        QTest::keyClicks(box(), between);
-    send(box(), QStringLiteral("c") + second);
+    const QRect view = box()->viewport()->rect();
+    const QPoint point = where == u"line 1"       ? box()->offsetRect(0).center() + QPoint(1, 0)
+                         : where == u"line 2 end" ? QPoint(view.right() - 5, box()->lineRect(1).center().y())
+                                                  : QPoint(view.center().x(), view.bottom() - 5);
+    CommitCounter commits(box());
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, point);
+    // The click's commit and the engine's.
+    QTRY_COMPARE(commits.count, 2);
+    if (!again.isEmpty())
+        send(box(), QStringLiteral("c") + again);
     QCOMPARE(box()->text(), text);
 }
 
@@ -305,11 +332,18 @@ void TestInputMethod::marksStayClearOfTheComposition()
     const QImage picture = box()->viewport()->grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
     const QRect band = box()->lineRect(line);
+    // The marks' colour, (120, 120, 255), or its blend with the black
+    // ground at the smoothed edges of their small letters.
+    auto isMark = [](QColor pixel) {
+        const int blue = pixel.blue();
+        return blue >= 64 && qAbs(pixel.red() - blue * 120 / 255) <= 8 &&
+               qAbs(pixel.green() - blue * 120 / 255) <= 8;
+    };
     auto markPixels = [&](int fromX, int toX) {
         int count = 0;
         for (int y = band.top(); y <= band.bottom(); ++y) {
             for (int x = fromX; x < toX; ++x) {
-                if (picture.pixelColor(QPoint(int(x * ratio), int(y * ratio))) == QColor(120, 120, 255))
+                if (isMark(picture.pixelColor(QPoint(int(x * ratio), int(y * ratio)))))
                     ++count;
             }
         }

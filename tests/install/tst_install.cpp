@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -99,6 +100,50 @@ QStringList execArguments(const QString &exec)
     return arguments;
 }
 
+// The files of a folder and its subfolders, hidden ones too, as paths
+// relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The programs and libraries of the installed program folder.
+const QStringList kPrograms{QStringLiteral("Delvox"),
+                            QStringLiteral("Envox"),
+                            QStringLiteral("Kestrow"),
+                            QStringLiteral("Pastvox"),
+                            QStringLiteral("Plug-in/ifpcx.spi"),
+                            QStringLiteral("Quorvo"),
+                            QStringLiteral("QuorvoPreview.so"),
+                            QStringLiteral("QvSfxStub"),
+                            QStringLiteral("Rimcut.so"),
+                            QStringLiteral("SDovrel"),
+                            QStringLiteral("Spilink.so"),
+                            QStringLiteral("Tintvox"),
+                            QStringLiteral("libQvGdi.so")};
+
+// What the installed program folder holds: the programs and libraries, and
+// the data that ships with them.
+QStringList shippedFiles()
+{
+    QStringList files = kPrograms;
+    for (const QString &data : filesBelow(QStringLiteral(QV_DATA_SOURCE))) {
+        const bool helpFile = data == QLatin1String("Help.txt") || data == QLatin1String("README.txt") ||
+                              data == QLatin1String("HIST.txt");
+        if ((helpFile || data.startsWith(QStringLiteral("DataFiles/")) ||
+             data.startsWith(QStringLiteral("Help/"))) &&
+            !data.endsWith(QStringLiteral("/.keep")))
+            files << data;
+    }
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TstInstall : public QObject
@@ -163,6 +208,19 @@ private slots:
             QVERIFY2(file.open(QIODevice::ReadOnly), help);
             const QString text = QString::fromUtf8(file.readAll());
             QVERIFY2(text.contains(QStringLiteral("Quorvel")) && text.contains(QStringLiteral("ﾌｧｲﾙ")), help);
+        }
+        // Nothing else: no settings or test programs from the build tree.
+        QCOMPARE(filesBelow(landed + programDir), shippedFiles());
+        for (const char *folder : {"TmpFiles", "SlotSave"})
+            QVERIFY(QFileInfo(landed + programDir + QLatin1Char('/') + QLatin1String(folder)).isDir());
+        // The programs find their libraries beside themselves, not in the
+        // build tree, which may be gone.
+        for (const QString &file : kPrograms) {
+            const Run dynamic =
+                run(QStringLiteral("readelf"), {QStringLiteral("-d"), landed + programDir + u'/' + file});
+            QVERIFY2(dynamic.exitCode == 0, qPrintable(dynamic.output));
+            QVERIFY2(!dynamic.output.contains(QStringLiteral(QV_BUILD_DIR)),
+                     qPrintable(file + dynamic.output));
         }
 
         const Run desktop = run(QStringLiteral("desktop-file-validate"), {entry});

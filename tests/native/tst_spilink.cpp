@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "NativeLibrary.h"
+#include "NormalUser.h"
 #include "PcxEncoder.h"
 #include "PluginAbi.h"
 #include "Spilink.h"
@@ -133,8 +134,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.close();
             QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
-            if (QFileInfo(full).isReadable())
-                QSKIP("running with rights that read every file");
+            QV_VERIFY_NORMAL_USER();
         }
         QCOMPARE(m_isSupportedEx(m_probe.handle(), QFile::encodeName(full).constData()), 0);
         QCOMPARE(m_state->isSupportedCalls, 0);

@@ -8,8 +8,7 @@
 
 #include "CommonPaths.h"
 #include "Folders.h"
-
-#include <unistd.h>
+#include "NormalUser.h"
 
 namespace {
 
@@ -441,8 +440,7 @@ private slots:
 
     void unreadableFolderSize()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the super-user");
+        QV_VERIFY_NORMAL_USER();
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("closed")));
         makeFile(dir.filePath(QStringLiteral("closed/x")), 10);
@@ -492,8 +490,7 @@ private slots:
 
     void readOnlyAttribute()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the super-user");
+        QV_VERIFY_NORMAL_USER();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("ro.txt"));
         makeFile(file);

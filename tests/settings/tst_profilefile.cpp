@@ -6,12 +6,12 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "NormalUser.h"
 #include "ProfileCache.h"
 #include "ProfileFile.h"
 #include "ProfileWatch.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 // Settings files on disk: creation, refusals, sharing between processes.
 class TstProfileFile : public QObject
@@ -202,8 +202,7 @@ void TstProfileFile::unwritableFileAnswersFailure()
     QVERIFY(!ProfileFile(path("folder")).setValue(u"S", u"k", u"v"));
     QVERIFY(!ProfileFile(QString()).setValue(u"S", u"k", u"v"));
 
-    if (::geteuid() == 0)
-        QSKIP("root may write any file; the read-only case needs another user");
+    QV_VERIFY_NORMAL_USER();
     const QByteArray before("[S]\r\nk=old\r\n");
     writeBytes(path("ro.ini"), before);
     QVERIFY(QFile::setPermissions(path("ro.ini"), QFile::ReadOwner));

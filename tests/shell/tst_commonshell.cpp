@@ -25,6 +25,7 @@
 
 #include "CommonShell.h"
 #include "Folders.h"
+#include "NormalUser.h"
 #include "ProcessList.h"
 #include "ShellBackend.h"
 #include "ShellVerbs.h"
@@ -256,8 +257,7 @@ private slots:
 
     void createShortcutInAReadOnlyFolder()
     {
-        if (::geteuid() == 0)
-            QSKIP("root may write into any folder");
+        QV_VERIFY_NORMAL_USER();
         const QString folder = m_dir.path() + QStringLiteral("/readonly");
         QVERIFY(QDir().mkpath(folder));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);

@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 
 #include "CommonText.h"
-
-#include <unistd.h>
+#include "NormalUser.h"
 
 namespace {
 
@@ -164,8 +163,7 @@ private slots:
 
     void writeRefusesReadOnlyFile()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the super-user");
+        QV_VERIFY_NORMAL_USER();
         const QString file = path(QStringLiteral("locked.txt"));
         writeBytes(file, "old");
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));

@@ -136,13 +136,16 @@ void TestDllModule::caretPosTwips()
     edit->setSelStart(7);
     const QRect caret = edit->caretRect();
     const ClassCommon c1;
-    const int fontTwips = int(edit->font().pointSizeF() * 20);
-    QCOMPARE(GetCaretPosTwips(edit), QPoint(c1.ConvTwipX(caret.x()), c1.ConvTwipY(caret.y()) + fontTwips));
+    // Below the caret's line, whatever room the font leaves around its
+    // characters.
+    const int lineTwips = c1.ConvTwipY(caret.height());
+    QVERIFY(caret.height() >= edit->fontMetrics().height());
+    QCOMPARE(GetCaretPosTwips(edit), QPoint(c1.ConvTwipX(caret.x()), c1.ConvTwipY(caret.y()) + lineTwips));
     // Inside the container: the control's place, the text area's offset in
     // it, the caret and the offsets.
     const QPoint edge = edit->viewport()->mapTo(edit, QPoint(0, 0));
     const QPoint expected(c1.ConvTwipX(caret.x() + edge.x()) + c1.ConvTwipX(30) + 15,
-                          c1.ConvTwipY(caret.y() + edge.y()) + c1.ConvTwipY(40) + 30 + fontTwips);
+                          c1.ConvTwipY(caret.y() + edge.y()) + c1.ConvTwipY(40) + 30 + lineTwips);
     QCOMPARE(GetCaretScreenPoint(nullptr, edit, 15, 30), expected);
 }
 

@@ -179,7 +179,9 @@ bool CompletionController::moveFormToCaret(QWidget *popupForm, int offsetX, int 
     if (double(y) + offsetY + height + hintHeight < screenHeight) {
         y += offsetY + hintHeight;
     } else {
-        y = qint32(VbRuntime::Round(y - height - box->font().pointSizeF() * 20));
+        // Above the caret's line: up by the line's height, as the point is
+        // that far below its top.
+        y = y - height - c1.ConvTwipY(box->caretRect().height());
         up = true;
     }
     const qint32 x = caret.x() - offsetX;

@@ -227,8 +227,12 @@ void FolderPaneCommands::FileViewInhfo(bool infoWindow)
 
 bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list's viewport sends events while the window takes the pane
+    // down: the pane is asked for nothing before a click is certain.
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
     QListWidget *list = m_pane->DirTreeFile();
-    if (watched != list->viewport() || event->type() != QEvent::MouseButtonRelease)
+    if (watched != list->viewport())
         return QObject::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     QListWidgetItem *item = list->itemAt(mouse->position().toPoint());
