@@ -1,5 +1,6 @@
 #include "DovrelInstance.h"
 #include "DovrelSetFrm.h"
+#include "HeapTuning.h"
 #include "ProgramSetup.h"
 #include "QvVersionMarker.h"
 #include "SettingsFile.h"
@@ -11,6 +12,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "ﾕｰｻﾞｰｵｰﾄ
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     QApplication app(argc, argv);
     ProgramSetup::apply(QStringLiteral("SDovrel"));
 

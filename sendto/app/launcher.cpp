@@ -2,6 +2,7 @@
 // its switch and ends at once. Built once a launcher, with its name, switch
 // and description given by the build.
 #include "Folders.h"
+#include "HeapTuning.h"
 #include "ProgramLauncher.h"
 #include "QvVersionMarker.h"
 #include "SendToCommand.h"
@@ -15,6 +16,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, QV_LAUNCHER_DESCRIPTION, 
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -3,6 +3,7 @@
 #include "ClipboardHolder.h"
 #include "CommonPaths.h"
 #include "CommonText.h"
+#include "HeapTuning.h"
 #include "QvVersionMarker.h"
 #include "SendToCommand.h"
 #include "SendToNotice.h"
@@ -15,6 +16,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "ﾃｷｽﾄﾌｧｲﾙ
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

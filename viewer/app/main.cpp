@@ -1,3 +1,4 @@
+#include "HeapTuning.h"
 #include "mMain.h"
 #include "ProgramSetup.h"
 #include "QvVersionMarker.h"
@@ -8,6 +9,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "Picture viewer", "Kestro
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     QApplication app(argc, argv);
     ProgramSetup::apply(QStringLiteral("Kestrow"));
     mMain start;

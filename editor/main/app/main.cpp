@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "ComplForm.h"
 #include "HTMLfrm.h"
+#include "HeapTuning.h"
 #include "IMGCFrm.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
@@ -18,6 +19,7 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "HTML editor", "Quorvo", 
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     // The web engine of the preview plug-in, loaded later, shares its GL
     // contexts with the application; that can only be asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

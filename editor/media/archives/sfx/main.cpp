@@ -4,6 +4,7 @@
 // only what extraction needs: Qt Core and libarchive.
 
 #include "ArchiveExtractor.h"
+#include "HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    HeapTuning::apply();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
