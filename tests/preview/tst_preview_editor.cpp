@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QtTest>
 
 namespace {
@@ -72,10 +73,15 @@ private slots:
 
 void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
 {
+    // The engine finds the GL context it shares its pictures through,
+    // although the editor started without one, and nothing asks for the
+    // application attribute that would have made it at the start.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("AA_ShareOpenGLContexts")));
     // The tool bar floats in its own window, which hides with the main one.
     Editor editor("[Bar]\nDkg=True\n");
     QVERIFY(editor.m_loaded);
     QVERIFY(!PreviewLoader::isLoaded());
+    QVERIFY(!QOpenGLContext::globalShareContext());
     QVERIFY(editor->toolbar1());
     QTRY_VERIFY(editor->toolbar1()->isVisible());
     auto *preview = editor->findChild<MainPreviewCommands *>();
@@ -89,6 +95,7 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QPointer<QWidget> browser = preview->view(path);
     QVERIFY(browser);
     QVERIFY(PreviewLoader::isLoaded());
+    QVERIFY(QOpenGLContext::globalShareContext());
     QVERIFY(editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(
         browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
@@ -185,7 +192,7 @@ int main(int argc, char **argv)
 {
     // Software drawing only: the tests run without a display or GPU.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the editor starts: the preview makes the engine's GL context itself.
     QApplication app(argc, argv);
     TestPreviewEditor test;
     return QTest::qExec(&test, argc, argv);

@@ -3,8 +3,8 @@
 #include "ClassMain.h"
 #include "ClickMenH.h"
 #include "ComplForm.h"
-#include "HTMLfrm.h"
 #include "HeapTuning.h"
+#include "HTMLfrm.h"
 #include "IMGCFrm.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
@@ -20,9 +20,6 @@ QV_VERSION_RECORD(QV_FILE_VERSION, QV_PRODUCT_VERSION, "HTML editor", "Quorvo", 
 int main(int argc, char *argv[])
 {
     HeapTuning::apply();
-    // The web engine of the preview plug-in, loaded later, shares its GL
-    // contexts with the application; that can only be asked for now.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quorvo);
     ProgramSetup::apply(QStringLiteral("Quorvo"));

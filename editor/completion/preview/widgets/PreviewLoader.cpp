@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "PreviewWindows.h"
+#include "SharedGlContext.h"
 
 #include <QLoggingCategory>
 #include <QPluginLoader>
@@ -54,6 +55,8 @@ PreviewWindows *PreviewLoader::windows(QString *error)
     if (current && state.path != pluginPath())
         current = nullptr;
     if (!current) {
+        // The web engine looks for the shared context as its library loads.
+        SharedGlContext::prepare();
         state.path = pluginPath();
         current = new QPluginLoader(state.path);
     }
