@@ -1,8 +1,9 @@
 // Extracts a 100 MB ZIP of 2,000 files with ClassArchiver and with
-// `bsdtar -xf`, then packs the same files as LZH and as ZIP, and prints
-// times and sizes.
+// `bsdtar -xf`, then packs the same files as LZH and as ZIP, the ZIP in
+// turns with `bsdtar -a -cf`, and prints times and sizes beside the target.
 
 #include "ArchiveFixture.h"
+#include "BenchSupport.h"
 #include "ClassArchiver.h"
 #include "PackList.h"
 #include "ZipWriter.h"
@@ -35,7 +36,9 @@ double megabytes(qint64 bytes)
 
 int main(int argc, char *argv[])
 {
+    const char *heap = BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
+    std::printf("%s\n", heap);
     QTemporaryDir dir;
     const QString source = dir.path() + QStringLiteral("/files");
     // Three files in five are text-like, the others do not compress.
@@ -90,16 +93,43 @@ int main(int argc, char *argv[])
     else
         std::printf("extract ZIP, bsdtar -xf:    %.3f s  (ours / bsdtar %.2fx)\n", theirs, ours / theirs);
 
-    for (const int kind : {2, 1}) {
+    // Packing: LZH once; ZIP three times in turns with bsdtar, the best
+    // time of each counting.
+    const auto pack = [&](int kind, int round, double &best) {
+        const QString folder = dir.path() + QStringLiteral("/packed%1").arg(round);
         timer.start();
-        const bool packed = archiver.Archive(nullptr, source, dir.path() + QStringLiteral("/packed"),
-                                             QString(), kind, QString());
-        const double time = seconds(timer);
-        const qint64 size =
-            QFileInfo(dir.path() + QStringLiteral("/packed/files.") + archiver.DefExt(kind)).size();
-        std::printf("pack %s: %.3f s, %.1f MB/s, %.1f MB (%.1f%% of input)%s\n",
-                    qPrintable(archiver.DefExt(kind).toUpper()), time, megabytes(total) / time,
-                    megabytes(size), 100.0 * double(size) / double(total), packed ? "" : " (FAILED)");
+        const bool packed = archiver.Archive(nullptr, source, folder, QString(), kind, QString());
+        best = qMin(best, seconds(timer));
+        return packed ? QFileInfo(folder + QStringLiteral("/files.") + archiver.DefExt(kind)).size() : -1;
+    };
+    double lzhTime = 1e9;
+    const qint64 lzhSize = pack(1, 0, lzhTime);
+    double zipTime = 1e9;
+    double bsdtarZipTime = 1e9;
+    qint64 zipSize = -1;
+    for (int round = 1; round <= 3; ++round) {
+        zipSize = pack(2, round, zipTime);
+        if (bsdtar.isEmpty())
+            continue;
+        QProcess process;
+        process.setWorkingDirectory(source);
+        timer.restart();
+        process.start(bsdtar, {QStringLiteral("-a"), QStringLiteral("-cf"),
+                               dir.path() + QStringLiteral("/bsdtar%1.zip").arg(round), QStringLiteral(".")});
+        process.waitForFinished(-1);
+        bsdtarZipTime = qMin(bsdtarZipTime, seconds(timer));
+    }
+    const auto report = [&](const char *kind, double time, qint64 size) {
+        std::printf("pack %s: %.3f s, %.1f MB/s, %.1f MB (%.1f%% of input)%s\n", kind, time,
+                    megabytes(total) / time, megabytes(size), 100.0 * double(size) / double(total),
+                    size < 0 ? " (FAILED)" : "");
+    };
+    report("LZH", lzhTime, lzhSize);
+    report("ZIP", zipTime, zipSize);
+    if (!bsdtar.isEmpty()) {
+        const qint64 size = QFileInfo(dir.path() + QStringLiteral("/bsdtar3.zip")).size();
+        std::printf("pack ZIP, bsdtar -a -cf: %.3f s, %.1f MB (ours / bsdtar %.2fx, target <= 1.05x)\n",
+                    bsdtarZipTime, megabytes(size), zipTime / bsdtarZipTime);
     }
     return 0;
 }

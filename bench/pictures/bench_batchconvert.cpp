@@ -1,10 +1,11 @@
-// Converts a folder of large bitmaps to JPEG quality 80 with the batch
-// converter's runner, then has ImageMagick do the same in one run,
-// and prints both times and their ratio.
+// Converts a folder of large bitmaps to JPEG quality 80 (or PNG) with the
+// batch converter's runner, then has ImageMagick do the same in one run,
+// and prints both times and their ratio beside the target.
 //
-//   bench_batchconvert [count] [width] [height]      (default 200 1600 1200)
+//   bench_batchconvert [count] [width] [height] [jpg|png]   (default 200 1600 1200 jpg)
 
 #include "BatchRunner.h"
+#include "BenchSupport.h"
 #include "ConversionPlan.h"
 #include "Folders.h"
 #include "PictureFiles.h"
@@ -41,11 +42,15 @@ QImage makePicture(int width, int height, int seed)
 
 int main(int argc, char *argv[])
 {
+    const char *heap = BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args[1].toInt() : 200;
     const int width = args.size() > 2 ? args[2].toInt() : 1600;
     const int height = args.size() > 3 ? args[3].toInt() : 1200;
+    const bool png = args.size() > 4 && args[4] == QLatin1String("png");
+    const QString extension = png ? QStringLiteral("png") : QStringLiteral("jpg");
+    std::printf("%s\n", heap);
 
     QTemporaryDir work(Folders::temporaryFolder() + QStringLiteral("/bench-pictures-XXXXXX"));
     if (!work.isValid())
@@ -66,7 +71,7 @@ int main(int argc, char *argv[])
     }
 
     // All cores, then one worker, for a like-for-like figure beside ImageMagick's one process.
-    const auto run = [&sources](const QString &folder, int threads, int &written) {
+    const auto run = [&sources, png](const QString &folder, int threads, int &written) {
         ConversionPlan::Settings settings;
         settings.outputFolder = folder;
         BatchRunner runner(threads);
@@ -78,7 +83,8 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         runner.start(ConversionPlan::plan(sources, settings),
-                     BatchRunner::Options{ConversionPlan::Format::Jpeg, 80, false});
+                     BatchRunner::Options{png ? ConversionPlan::Format::Png : ConversionPlan::Format::Jpeg,
+                                          80, false});
         loop.exec();
         return double(clock.nsecsElapsed()) / 1e6;
     };
@@ -100,9 +106,9 @@ int main(int argc, char *argv[])
         std::printf("ImageMagick (mogrify) not found in /usr/bin: no comparison\n");
         return 0;
     }
-    QStringList imageMagickArgs{QStringLiteral("-path"),    theirs,
-                                QStringLiteral("-format"),  QStringLiteral("jpg"),
-                                QStringLiteral("-quality"), QStringLiteral("80")};
+    QStringList imageMagickArgs{QStringLiteral("-path"), theirs, QStringLiteral("-format"), extension};
+    if (!png)
+        imageMagickArgs << QStringLiteral("-quality") << QStringLiteral("80");
     imageMagickArgs << sources;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -116,5 +122,6 @@ int main(int argc, char *argv[])
                 process.exitCode());
     std::printf("ratio ImageMagick / batch converter: %.2f (one worker: %.2f)\n", theirsMs / oursMs,
                 theirsMs / singleMs);
+    std::printf("one worker / ImageMagick: %.2fx (target <= 1.00x)\n", singleMs / theirsMs);
     return 0;
 }

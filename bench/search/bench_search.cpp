@@ -3,6 +3,7 @@
 // tree, and replace-all of 100,000 matches in a 50 MiB text. Run by hand:
 //   build/bench/bench_search
 
+#include "BenchSupport.h"
 #include "Cp932Codec.h"
 #include "FolderGrep.h"
 #include "TextSearch.h"
@@ -52,6 +53,7 @@ qint64 timeProcess(const QString &program, const QStringList &arguments, int &li
 
 int main(int argc, char **argv)
 {
+    const char *heap = BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path();
@@ -63,6 +65,7 @@ int main(int argc, char **argv)
         file.open(QIODevice::WriteOnly);
         total += file.write(page(i, i % 50 == 0));
     }
+    out << heap << Qt::endl;
     out << "tree: 4000 files, " << total / 1000000 << " MB" << Qt::endl;
 
     const QString needle = QStringLiteral("検索対象");

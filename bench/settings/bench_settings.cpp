@@ -3,6 +3,7 @@
 // at the file on disk no more than once: the goal is a total within 3 times
 // one parse. Run by hand; prints the ratio.
 
+#include "BenchSupport.h"
 #include "CommonSettings.h"
 #include "Folders.h"
 #include "ProfileCache.h"
@@ -51,6 +52,7 @@ double medianMicroseconds(const std::function<void()> &work, const std::function
 
 int main(int argc, char **argv)
 {
+    const char *heap = BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -115,6 +117,7 @@ int main(int argc, char **argv)
     });
     const quint64 checks = ProfileCache::instance().fileChecks() - checksBefore;
 
+    std::printf("%s\n", heap);
     std::printf("entries:                    %d\n", kEntries);
     std::printf("one parse:                  %.1f us\n", parse);
     std::printf("key by key through GetINIex: %.1f us (%.2f us a key)\n", keyByKey, keyByKey / kEntries);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cp932Codec.h"
+#include "HeapTuning.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 
 namespace BenchSupport {
 
@@ -51,17 +53,59 @@ inline bool writeLargeDocument(const QString &path, qsizetype targetBytes, int r
     return true;
 }
 
-// The process's peak resident memory so far, in MiB; -1 when unknown.
-inline qint64 peakMiB()
+// A memory figure of the process's status ("VmRSS:", "VmHWM:"), in MiB;
+// -1 when unknown.
+inline qint64 statusMiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong() / 1024;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').constFirst().toLongLong() / 1024;
     }
     return -1;
+}
+
+// Now on CLOCK_MONOTONIC, in nanoseconds: comparable between processes.
+inline qint64 monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The "name value" lines a probe wrote to path, by name; empty when there
+// is no such file.
+inline QMap<QByteArray, qint64> readProbeFigures(const QString &path)
+{
+    QMap<QByteArray, qint64> figures;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return figures;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures.insert(parts[0], parts[1].toLongLong());
+    }
+    return figures;
+}
+
+// The process's peak resident memory so far, in MiB; -1 when unknown.
+inline qint64 peakMiB()
+{
+    return statusMiB("VmHWM:");
+}
+
+// Sets the heap up as the programs do at their start, so that work measured
+// in the benchmark's own process meets the same heap; QV_BENCH_DEFAULT_HEAP=1
+// leaves the C library's defaults, to compare. Answers a line that says which.
+inline const char *setUpHeapAsThePrograms()
+{
+    if (qEnvironmentVariableIntValue("QV_BENCH_DEFAULT_HEAP") == 1)
+        return "heap: the C library's defaults (QV_BENCH_DEFAULT_HEAP=1)";
+    HeapTuning::apply();
+    return "heap: as the programs set it up";
 }
 
 // Prints each named figure as its median over the runs, then every run's value.
