@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,6 +26,22 @@ constexpr int kFileSize = 50 * 1000;
 double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Processor time used so far by this process or by its ended children:
+// user and system seconds. On a busy machine it tells more than the clock.
+struct Cpu
+{
+    double user = 0;
+    double system = 0;
+};
+
+Cpu cpuTime(int who)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return {double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6,
+            double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6};
 }
 
 double megabytes(qint64 bytes)
@@ -95,11 +112,21 @@ int main(int argc, char *argv[])
 
     // Packing: LZH once; ZIP three times in turns with bsdtar, the best
     // time of each counting.
+    // Processor time of the ZIP rounds, summed.
+    Cpu zipCpu;
+    Cpu bsdtarCpu;
+    const auto add = [](Cpu &sum, const Cpu &before, const Cpu &after) {
+        sum.user += after.user - before.user;
+        sum.system += after.system - before.system;
+    };
     const auto pack = [&](int kind, int round, double &best) {
         const QString folder = dir.path() + QStringLiteral("/packed%1").arg(round);
+        const Cpu before = cpuTime(RUSAGE_SELF);
         timer.start();
         const bool packed = archiver.Archive(nullptr, source, folder, QString(), kind, QString());
         best = qMin(best, seconds(timer));
+        if (kind == 2)
+            add(zipCpu, before, cpuTime(RUSAGE_SELF));
         return packed ? QFileInfo(folder + QStringLiteral("/files.") + archiver.DefExt(kind)).size() : -1;
     };
     double lzhTime = 1e9;
@@ -113,11 +140,13 @@ int main(int argc, char *argv[])
             continue;
         QProcess process;
         process.setWorkingDirectory(source);
+        const Cpu before = cpuTime(RUSAGE_CHILDREN);
         timer.restart();
         process.start(bsdtar, {QStringLiteral("-a"), QStringLiteral("-cf"),
                                dir.path() + QStringLiteral("/bsdtar%1.zip").arg(round), QStringLiteral(".")});
         process.waitForFinished(-1);
         bsdtarZipTime = qMin(bsdtarZipTime, seconds(timer));
+        add(bsdtarCpu, before, cpuTime(RUSAGE_CHILDREN));
     }
     const auto report = [&](const char *kind, double time, qint64 size) {
         std::printf("pack %s: %.3f s, %.1f MB/s, %.1f MB (%.1f%% of input)%s\n", kind, time,
@@ -130,6 +159,11 @@ int main(int argc, char *argv[])
         const qint64 size = QFileInfo(dir.path() + QStringLiteral("/bsdtar3.zip")).size();
         std::printf("pack ZIP, bsdtar -a -cf: %.3f s, %.1f MB (ours / bsdtar %.2fx, target <= 1.05x)\n",
                     bsdtarZipTime, megabytes(size), zipTime / bsdtarZipTime);
+        std::printf(
+            "pack ZIP, processor time a round: ours user %.3f s + system %.3f s, bsdtar user %.3f s + "
+            "system %.3f s (ours / bsdtar %.2fx)\n",
+            zipCpu.user / 3, zipCpu.system / 3, bsdtarCpu.user / 3, bsdtarCpu.system / 3,
+            (zipCpu.user + zipCpu.system) / (bsdtarCpu.user + bsdtarCpu.system));
     }
     return 0;
 }
