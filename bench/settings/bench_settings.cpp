@@ -1,7 +1,13 @@
 // Reading a 1,000-entry list key by key through GetINIex, against one parse
 // of the same file. Key-by-key reading must reuse the parsed file and look
-// at the file on disk no more than once: the goal is a total within 3 times
-// one parse. Run by hand; prints the ratio.
+// at the file on disk no more than once: the target is a total within 2
+// times one parse. Run by hand; prints the ratio beside its target.
+//
+// Both sides run on a heap that keeps what it was given: with glibc's
+// default thresholds the heap's top is handed back after each parse and
+// faulted in again by the next, which slows the baseline and flatters the
+// ratio. That distorted figure is printed as well, from a second run of
+// this program with --default-heap.
 
 #include "BenchSupport.h"
 #include "CommonSettings.h"
@@ -12,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -25,6 +32,7 @@ namespace {
 
 constexpr int kEntries = 1000;
 constexpr int kRounds = 51;
+constexpr double kTargetRatio = 2.0;
 
 QString keyName(int i)
 {
@@ -52,7 +60,8 @@ double medianMicroseconds(const std::function<void()> &work, const std::function
 
 int main(int argc, char **argv)
 {
-    const char *heap = BenchSupport::setUpHeapAsThePrograms();
+    const bool defaultHeap = argc > 1 && QByteArray(argv[1]) == "--default-heap";
+    const char *heap = defaultHeap ? "heap: the C library's defaults" : BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -117,14 +126,24 @@ int main(int argc, char **argv)
     });
     const quint64 checks = ProfileCache::instance().fileChecks() - checksBefore;
 
+    const double ratio = keyByKey / parse;
+    if (defaultHeap) {
+        std::printf("%.2f\n", ratio);
+        return 0;
+    }
     std::printf("%s\n", heap);
     std::printf("entries:                    %d\n", kEntries);
     std::printf("one parse:                  %.1f us\n", parse);
-    std::printf("key by key through GetINIex: %.1f us (%.2f us a key)\n", keyByKey, keyByKey / kEntries);
+    std::printf("key by key through GetINIex: %.1f us (%.3f us a key)\n", keyByKey, keyByKey / kEntries);
     std::printf("the same, parse already done: %.1f us (%.3f us a key)\n", cached, cached / kEntries);
     std::printf("files looked at in %d reads: %llu\n", kEntries * kRounds,
                 static_cast<unsigned long long>(checks));
     std::printf("for comparison, %d stat():   %.1f us\n", kEntries, stats);
-    std::printf("ratio key-by-key / parse:   %.2f (goal: 3 or less)\n", keyByKey / parse);
+    std::printf("ratio key-by-key / parse:   %.2fx (target: <= %.1fx)\n", ratio, kTargetRatio);
+    QProcess distorted;
+    distorted.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--default-heap")});
+    if (distorted.waitForFinished(-1) && distorted.exitCode() == 0)
+        std::printf("the same on glibc's default heap (baseline re-faulted): %.2fx\n",
+                    distorted.readAllStandardOutput().trimmed().toDouble());
     return 0;
 }

@@ -62,10 +62,13 @@ QString CommonSettings::iniPath(int Mode, const QString &siniPathName)
 QString CommonSettings::readValue(const QString &path, const QString &sSection, const QString &sKey,
                                   const QString &Def, qsizetype maxBytes)
 {
-    const auto bytes = ProfileFile(path).value(sSection, sKey);
+    // Lists are read key by key: the value is decoded straight from the
+    // parsed file, with no copy of its bytes on the way.
+    std::shared_ptr<const ProfileDocument> held;
+    const auto bytes = ProfileFile(path).valueView(sSection, sKey, held);
     if (!bytes)
         return cutAtNul(Cp932Codec::truncateText(Def, maxBytes));
-    return cutAtNul(Cp932Codec::decode(Cp932Codec::truncate(*bytes, maxBytes)));
+    return cutAtNul(Cp932Codec::decode(bytes->first(Cp932Codec::truncatedSize(*bytes, maxBytes))));
 }
 
 int CommonSettings::writeValue(const QString &path, const QString &sSection,

@@ -262,6 +262,20 @@ qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t
 
 QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 {
+    // Settings values and names are short and read over and over: they are
+    // decoded on the stack and copied once into a string of their own size,
+    // rather than into a string sized for the worst case and shrunk.
+    constexpr qsizetype kShort = 1024;
+    if (bytes.size() <= kShort) {
+        char16_t units[kShort];
+        char16_t *dst = units;
+        DecodeState state;
+        decodeRun<false>(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), true, dst,
+                         state);
+        if (valid)
+            *valid = state.valid;
+        return QString(reinterpret_cast<const QChar *>(units), dst - units);
+    }
     QString out;
     // CP932 never yields more UTF-16 units than bytes.
     out.resize(bytes.size());
@@ -403,10 +417,16 @@ bool Cp932Codec::isLeadByte(unsigned char b)
 
 QByteArray Cp932Codec::truncate(const QByteArray &bytes, qsizetype maxBytes)
 {
+    const qsizetype kept = truncatedSize(bytes, maxBytes);
+    return kept == bytes.size() ? bytes : bytes.left(kept);
+}
+
+qsizetype Cp932Codec::truncatedSize(QByteArrayView bytes, qsizetype maxBytes)
+{
     if (maxBytes <= 0)
-        return {};
+        return 0;
     if (bytes.size() <= maxBytes)
-        return bytes;
+        return bytes.size();
     qsizetype i = 0;
     while (i < maxBytes) {
         qsizetype step = isLeadByte(static_cast<unsigned char>(bytes[i])) ? 2 : 1;
@@ -414,7 +434,7 @@ QByteArray Cp932Codec::truncate(const QByteArray &bytes, qsizetype maxBytes)
             break;
         i += step;
     }
-    return bytes.left(i);
+    return i;
 }
 
 QString Cp932Codec::truncateText(QStringView text, qsizetype maxBytes)

@@ -36,6 +36,8 @@ public:
     // The first maxBytes bytes at most, never ending inside a double-byte
     // character.
     static QByteArray truncate(const QByteArray &bytes, qsizetype maxBytes);
+    // How many bytes truncate would keep.
+    static qsizetype truncatedSize(QByteArrayView bytes, qsizetype maxBytes);
 
     // Decodes at most maxBytes bytes of the text's CP932 form back to text.
     static QString truncateText(QStringView text, qsizetype maxBytes);

@@ -104,15 +104,21 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
 {
     QMutexLocker locker(&m_mutex);
     const qint64 now = nowMs();
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end()) {
-        if (current(*it, now)) {
-            it->lastUse = ++m_clock;
-            return it->document;
-        }
-        return reload(path, it->nativePath, now);
+    Entry *entry =
+        m_last && path.isSharedWith(m_lastPath) && path.size() == m_lastPath.size() ? m_last : nullptr;
+    if (!entry) {
+        const auto it = m_entries.find(path);
+        if (it == m_entries.end())
+            return reload(path, QFile::encodeName(path), now);
+        entry = &*it;
     }
-    return reload(path, QFile::encodeName(path), now);
+    if (current(*entry, now)) {
+        entry->lastUse = ++m_clock;
+        m_lastPath = path;
+        m_last = entry;
+        return entry->document;
+    }
+    return reload(path, entry->nativePath, now);
 }
 
 std::shared_ptr<const ProfileDocument> ProfileCache::reload(const QString &path, QByteArray native,
@@ -174,11 +180,14 @@ void ProfileCache::clear()
             ::close(entry.fd);
     }
     m_entries.clear();
+    m_last = nullptr;
 }
 
 void ProfileCache::put(const QString &path, Entry entry)
 {
     drop(path);
+    // Inserting may move the entries.
+    m_last = nullptr;
     if (m_entries.size() >= kMaxEntries) {
         auto oldest = m_entries.begin();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
@@ -195,6 +204,7 @@ void ProfileCache::put(const QString &path, Entry entry)
 
 void ProfileCache::drop(const QString &path)
 {
+    m_last = nullptr;
     const auto it = m_entries.find(path);
     if (it == m_entries.end())
         return;

@@ -98,6 +98,10 @@ private:
 
     QMutex m_mutex;
     QHash<QString, Entry> m_entries;
+    // The entry read last and its key: a list read key by key passes the
+    // same path string every time, which then needs no hashing.
+    QString m_lastPath;
+    Entry *m_last = nullptr;
     quint64 m_clock = 0;
     quint64 m_fileChecks = 0;
     qint64 m_recheckMs = 1000;

@@ -98,20 +98,27 @@ std::shared_ptr<const ProfileDocument> ProfileFile::document() const
 
 std::optional<QByteArray> ProfileFile::value(QStringView section, QStringView key) const
 {
+    std::shared_ptr<const ProfileDocument> held;
+    const auto view = valueView(section, key, held);
+    if (!view)
+        return std::nullopt;
+    return view->toByteArray();
+}
+
+std::optional<QByteArrayView> ProfileFile::valueView(QStringView section, QStringView key,
+                                                     std::shared_ptr<const ProfileDocument> &held) const
+{
     // Names are nearly always short ASCII, which needs no converter and no
     // string on the heap.
     NameBytes sectionBytes;
     NameBytes keyBytes;
     if (!nameBytes(section, sectionBytes) || !nameBytes(key, keyBytes))
         return std::nullopt;
-    const auto doc = document();
-    if (!doc)
+    held = document();
+    if (!held)
         return std::nullopt;
-    const auto view = doc->valueView(QByteArrayView(sectionBytes.constData(), sectionBytes.size()),
-                                     QByteArrayView(keyBytes.constData(), keyBytes.size()));
-    if (!view)
-        return std::nullopt;
-    return view->toByteArray();
+    return held->valueView(QByteArrayView(sectionBytes.constData(), sectionBytes.size()),
+                           QByteArrayView(keyBytes.constData(), keyBytes.size()));
 }
 
 bool ProfileFile::isWritableKey(QStringView key)

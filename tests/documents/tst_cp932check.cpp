@@ -36,6 +36,49 @@ private slots:
         QCOMPARE(Cp932Check::isValid(bytes), valid);
     }
 
+    // Long texts, checked a block of bytes at a time: each row's text is
+    // spoilt at every place in turn (a byte replaced, or one dropped so that
+    // every later pair is cut differently), and the check must agree with
+    // the decoder on each result.
+    void validityAgreesWithDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("japanese and ascii")
+            << Cp932Codec::encode(u"<p>日本語の文章と English text が混ざった段落です。番号 12</p>\r\n"
+                                  u"<p>ｶﾀｶﾅと表示のソース、検索対象の語句</p>\r\n");
+        // Runs of bytes that may all be lead bytes, of odd and even length.
+        QTest::newRow("lead-range runs")
+            << QByteArray("\x88\x9f\x88\x9f\x88\x9f"
+                          "a\x95\x5c\x95\x5c\x95\x5c\xe0\x9f\x9f\xe0\x81\x81\x81\x81"
+                          "\x81\x81\x81\x40x\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x83\x41\x83\x43\x81\x5b"
+                          "\x8c\x9f\x8d\xf5\x91\xce\x8f\xdb\xea\xa4\xed\x40\xfa\x40\xfc\x4b");
+        QByteArray half;
+        for (int b = 0xA1; b <= 0xDF; ++b)
+            half += char(b);
+        QTest::newRow("half-width katakana") << half + half;
+    }
+    void validityAgreesWithDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        // Lengths around the 64-byte blocks and their ends.
+        const QByteArray text = bytes.repeated(4);
+        QVERIFY(Cp932Check::isValid(text));
+        const char replacements[] = {'\x80', '\xa0', '\xfd', '\xff', '\x81', '\x20', '\x7f', '\xeb', 'a'};
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            QList<QByteArray> spoilt{QByteArray(text).remove(at, 1), text.first(at)};
+            for (const char c : replacements)
+                spoilt.append(QByteArray(text).replace(at, 1, QByteArray(1, c)));
+            for (const QByteArray &candidate : std::as_const(spoilt)) {
+                bool decoded = true;
+                Cp932Codec::decode(candidate, &decoded);
+                QVERIFY2(
+                    Cp932Check::isValid(candidate) == decoded,
+                    qPrintable(
+                        QStringLiteral("at %1: %2").arg(at).arg(QString::fromLatin1(candidate.toHex()))));
+            }
+        }
+    }
+
     void uniqueBytes_data()
     {
         QTest::addColumn<QString>("text");

@@ -62,6 +62,30 @@ private slots:
         QTest::newRow("lead byte at the end")
             << QByteArray("abc\x82") << "abc" << 1 << int(GrepFile::HitNotCp932);
         QTest::newRow("empty file") << QByteArray() << "abc" << 0 << int(GrepFile::Miss);
+        // "表" and "ソ" end in the byte of a backslash, which is no character there.
+        for (const int mode : {0, 1}) {
+            const QByteArray suffix = mode ? ", folded" : ", exact";
+            QTest::newRow("trail byte is the needle" + suffix)
+                << Cp932Codec::encode(u"表示のソース") << "\\" << mode << int(GrepFile::Miss);
+            QTest::newRow("needle after such a trail byte" + suffix)
+                << Cp932Codec::encode(u"表\\ソ") << "\\" << mode << int(GrepFile::Hit);
+            // "亜亜" is 88 9F 88 9F: its middle bytes spell another character.
+            QTest::newRow("character spelt across two" + suffix)
+                << QByteArray("\x88\x9f\x88\x9f") << Cp932Codec::decode("\x9f\x88") << mode
+                << int(GrepFile::Miss);
+            QTest::newRow("needle at the very end" + suffix)
+                << Cp932Codec::encode(u"<p>本文</p>検索語句") << "検索語句" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle at the very start" + suffix)
+                << Cp932Codec::encode(u"検索語句<p>本文</p>") << "検索語句" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle cut short at the end" + suffix)
+                << Cp932Codec::encode(u"<p>本文</p>検索語") << "検索語句" << mode << int(GrepFile::Miss);
+            QTest::newRow("not cp932 after the needle" + suffix)
+                << (Cp932Codec::encode(u"検索語句です") + "\xa0") << "検索語句" << mode
+                << int(GrepFile::HitNotCp932);
+            QTest::newRow("not cp932 before a miss" + suffix)
+                << ("\x80" + Cp932Codec::encode(u"検索語です")) << "検索語句" << mode
+                << int(GrepFile::MissNotCp932);
+        }
     }
     void anySliceSize()
     {
@@ -122,6 +146,30 @@ private slots:
         QVERIFY(result.largestBuffer > 0);
         QVERIFY2(result.largestBuffer <= 8 * GrepFile::DefaultSlice,
                  qPrintable(QString::number(result.largestBuffer)));
+    }
+
+    // A searcher keeps one buffer for every file it reads: what a longer
+    // file left in it never counts for the next, shorter one.
+    void bufferReusedAcrossFiles_data()
+    {
+        QTest::addColumn<int>("slice");
+        QTest::newRow("slice of 2") << 2;
+        QTest::newRow("slice of 5") << 5;
+        QTest::newRow("default slice") << int(GrepFile::DefaultSlice);
+    }
+    void bufferReusedAcrossFiles()
+    {
+        QFETCH(int, slice);
+        const TextSearch search(QStringLiteral("abc"), 0);
+        const GrepFile file(search, Cp932Check::uniqueBytes(u"abc"), slice);
+        const std::atomic_bool cancel{false};
+        QByteArray buffer;
+        QCOMPARE(int(file.look(write("xxxxxxxxxxxxabc"), cancel, buffer).outcome), int(GrepFile::Hit));
+        QCOMPARE(int(file.look(write("ab"), cancel, buffer).outcome), int(GrepFile::Miss));
+        QCOMPARE(int(file.look(write("abc\xff"), cancel, buffer).outcome), int(GrepFile::HitNotCp932));
+        QCOMPARE(int(file.look(write("xyz"), cancel, buffer).outcome), int(GrepFile::Miss));
+        QCOMPARE(int(file.look(write(QByteArray("a\0b", 3)), cancel, buffer).outcome), int(GrepFile::Binary));
+        QCOMPARE(int(file.look(write("c"), cancel, buffer).outcome), int(GrepFile::Miss));
     }
 
     void cancelStopsBetweenSlices()

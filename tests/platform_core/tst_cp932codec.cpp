@@ -221,6 +221,26 @@ private slots:
         }
     }
 
+    // Short texts (settings values) are decoded on the stack, longer ones
+    // into the string: around the change-over, with a character or a stray
+    // byte on either side of it, both give what the C library gives.
+    void shortAndLongTextsDecodeAlike_data() { asciiRunsMeetOtherBytes_data(); }
+    void shortAndLongTextsDecodeAlike()
+    {
+        QFETCH(QByteArray, tail);
+        for (qsizetype size = 1016; size <= 1032; ++size) {
+            const QByteArray bytes = QByteArray(size - tail.size(), 'k') + tail;
+            bool expectedValid = false;
+            bool valid = false;
+            QCOMPARE(Cp932Codec::decode(bytes, &valid), iconvDecode(bytes, &expectedValid));
+            QCOMPARE(valid, expectedValid);
+            // The same bytes ahead of a long run.
+            const QByteArray front = tail + QByteArray(size - tail.size(), 'k');
+            QCOMPARE(Cp932Codec::decode(front, &valid), iconvDecode(front, &expectedValid));
+            QCOMPARE(valid, expectedValid);
+        }
+    }
+
     // A file is decoded piece by piece as it is read: wherever the pieces
     // are cut, the text is the one that decoding the whole gives.
     void piecesDecodeAsTheWhole_data() { asciiRunsMeetOtherBytes_data(); }

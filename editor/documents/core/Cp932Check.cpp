@@ -3,7 +3,12 @@
 #include "Cp932Codec.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -51,6 +56,48 @@ struct Tables
                     count(decoded);
             }
         }
+        checkRanges();
+    }
+
+    // The same pairs one bit each, small enough to stay in the nearest cache.
+    std::array<quint64, 1024> pairBits{};
+    // True when the codec's bytes fall into the ranges that isValid's
+    // block check tests for (as every CP932 converter has them): lead bytes
+    // 0x81-0x9F and 0xE0-0xFC, no character of its own at 0x80, 0xA0 and
+    // 0xFD-0xFF, every other single byte a character, and no pair whose
+    // trail byte lies outside 0x40-0x7E and 0x80-0xFC.
+    bool blockRanges = true;
+    // True when every lead byte outside 0x81-0x88, 0x98, 0xEA-0xEF and 0xFC
+    // (the rows with gaps) makes a character with each of those trail bytes.
+    bool fullRowsElsewhere = true;
+
+    static bool trailInRange(int t) { return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC); }
+    static bool rowMayHaveGaps(int b)
+    {
+        return (b >= 0x81 && b <= 0x88) || b == 0x98 || (b >= 0xEA && b <= 0xEF) || b == 0xFC;
+    }
+
+    void checkRanges()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+            const bool invalid = b == 0x80 || b == 0xA0 || b >= 0xFD;
+            const Kind expected = lead ? Lead : invalid ? Invalid : Single;
+            blockRanges = blockRanges && kind[std::size_t(b)] == expected;
+            for (int t = 0; t < 256; ++t) {
+                const bool valid = pair[std::size_t(b << 8 | t)];
+                if (valid)
+                    pairBits[std::size_t(b << 2 | t >> 6)] |= quint64(1) << (t & 63);
+                blockRanges = blockRanges && (!valid || trailInRange(t));
+                if (lead && !rowMayHaveGaps(b))
+                    fullRowsElsewhere = fullRowsElsewhere && valid == trailInRange(t);
+            }
+        }
+    }
+
+    bool pairValid(unsigned char lead, unsigned char trail) const
+    {
+        return (pairBits[std::size_t(lead << 2 | trail >> 6)] >> (trail & 63)) & 1;
     }
 
     static const Tables &instance()
@@ -67,6 +114,95 @@ bool asciiWord(const unsigned char *p)
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+#if defined(__SSE2__)
+
+// One bit per byte of a 64-byte block.
+struct BlockBits
+{
+    quint64 lead = 0;
+    // Lead bytes of the rows with gaps (see Tables::rowMayHaveGaps).
+    quint64 gapRow = 0;
+    // Bytes that are no character where one starts: 0x80, 0xA0, 0xFD-0xFF.
+    quint64 badStart = 0;
+    // Bytes that end no double-byte character: below 0x40, 0x7F, 0xFD-0xFF.
+    quint64 badTrail = 0;
+};
+
+BlockBits classify(const unsigned char *block)
+{
+    // Bytes compare as signed numbers: flipping the top bit orders them as
+    // unsigned ones.
+    const __m128i flip = _mm_set1_epi8(char(0x80));
+    const auto above = [&](__m128i x, int b) { return _mm_cmpgt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
+    const auto below = [&](__m128i x, int b) { return _mm_cmplt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
+    const auto equal = [](__m128i raw, int b) { return _mm_cmpeq_epi8(raw, _mm_set1_epi8(char(b))); };
+    const auto bitsOf = [](__m128i mask, int k) {
+        return quint64(quint16(_mm_movemask_epi8(mask))) << (16 * k);
+    };
+    BlockBits bits;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * k));
+        const __m128i x = _mm_xor_si128(raw, flip);
+        const __m128i high = above(x, 0xFC);
+        const __m128i lead = _mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0xA0)),
+                                          _mm_and_si128(above(x, 0xDF), below(x, 0xFD)));
+        const __m128i gapRow =
+            _mm_or_si128(_mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0x89)), equal(raw, 0x98)),
+                         _mm_or_si128(_mm_and_si128(above(x, 0xE9), below(x, 0xF0)), equal(raw, 0xFC)));
+        bits.lead |= bitsOf(lead, k);
+        bits.gapRow |= bitsOf(gapRow, k);
+        bits.badStart |= bitsOf(_mm_or_si128(_mm_or_si128(equal(raw, 0x80), equal(raw, 0xA0)), high), k);
+        bits.badTrail |= bitsOf(_mm_or_si128(_mm_or_si128(below(x, 0x40), equal(raw, 0x7F)), high), k);
+    }
+    return bits;
+}
+
+// Checks whole 64-byte blocks while a byte follows the block, so that a
+// lead byte at its end has its trail byte to hand. Answers false for bytes
+// that are not CP932; else sets `checked` to where the check stopped, a
+// character boundary.
+bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, qsizetype &checked)
+{
+    constexpr quint64 kEven = 0x5555555555555555ULL;
+    qsizetype i = 0;
+    quint64 carry = 0;     // 1 when the block starts with the trail byte of the one before
+    quint64 carryFull = 0; // 1 when that trail byte's row has no gaps
+    for (; i + 64 < size; i += 64) {
+        const BlockBits bits = classify(in + i);
+        // Characters start after a byte that is no lead, and after a lead
+        // byte with its trail byte. In a run of lead-range bytes that
+        // starts a character, every second byte is therefore a lead byte
+        // taking the next one: the run's first, third and so on. The sum
+        // below carries through exactly the runs that start at even places.
+        const quint64 lead = bits.lead & ~carry;
+        const quint64 runStarts = lead & ~(lead << 1);
+        const quint64 evenRuns = lead & ~(lead + (runStarts & kEven));
+        const quint64 oddRuns = lead & ~evenRuns;
+        const quint64 leadStarts = (evenRuns & kEven) | (oddRuns & ~kEven);
+        const quint64 trails = (leadStarts << 1) | carry;
+        // A lead byte of a full row makes a character with any trail byte
+        // in range; the others are looked up.
+        const quint64 gaps = tables.fullRowsElsewhere ? leadStarts & bits.gapRow : leadStarts;
+        const quint64 full = leadStarts & ~gaps;
+        if ((bits.badStart & ~trails) | (bits.badTrail & ((full << 1) | carryFull)))
+            return false;
+        bool pairsValid = true;
+        for (quint64 l = gaps; l; l &= l - 1) {
+            const qsizetype at = i + std::countr_zero(l);
+            pairsValid &= tables.pairValid(in[at], in[at + 1]);
+        }
+        if (!pairsValid)
+            return false;
+        carry = leadStarts >> 63;
+        carryFull = full >> 63;
+    }
+    // A character cut by the last block is checked again whole.
+    checked = i - qsizetype(carry);
+    return true;
+}
+
+#endif
+
 } // namespace
 
 bool Cp932Check::isValid(QByteArrayView bytes)
@@ -75,6 +211,10 @@ bool Cp932Check::isValid(QByteArrayView bytes)
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
+#if defined(__SSE2__)
+    if (tables.blockRanges && !blocksValid(tables, in, size, i))
+        return false;
+#endif
     while (i < size) {
         while (i + 8 <= size && asciiWord(in + i))
             i += 8;

@@ -88,9 +88,9 @@ struct Walker
         for (std::atomic<char> &o : outcomes)
             o.store(Pending, std::memory_order_relaxed);
         std::atomic<qsizetype> next{0};
-        // Claims the next file, searches it and publishes the outcome;
-        // false once every file is claimed.
-        const auto step = [&] {
+        // Claims the next file, searches it (reading into the caller's own
+        // buffer) and publishes the outcome; false once every file is claimed.
+        const auto step = [&](QByteArray &buffer) {
             qsizetype i = next++;
             while (i < count && entries[std::size_t(i)].folder < 0)
                 i = next++;
@@ -101,7 +101,8 @@ struct Walker
             outcomes[std::size_t(i)] =
                 cancel
                     ? GrepFile::Miss
-                    : files.look(joined(entries[std::size_t(entry.folder)].name, entry.name), cancel).outcome;
+                    : files.look(joined(entries[std::size_t(entry.folder)].name, entry.name), cancel, buffer)
+                          .outcome;
             outcomes[std::size_t(i)].notify_all();
             return !cancel;
         };
@@ -109,9 +110,11 @@ struct Walker
         const int extra = qMin(QThread::idealThreadCount() - 1, int(count));
         for (int h = 0; h < extra; ++h)
             helpers.emplace_back([&] {
-                while (step()) {
+                QByteArray buffer;
+                while (step(buffer)) {
                 }
             });
+        QByteArray buffer;
         for (qsizetype i = 0; i < count && !cancel; ++i) {
             if (entries[std::size_t(i)].folder < 0) {
                 if (sink.folder)
@@ -120,7 +123,7 @@ struct Walker
             }
             while (outcomes[std::size_t(i)].load() == Pending) {
                 if (next.load() <= i)
-                    step();
+                    step(buffer);
                 else
                     outcomes[std::size_t(i)].wait(Pending);
             }

@@ -46,6 +46,10 @@ public:
 
     // Stops reading soon after `cancel` turns true (the outcome is Miss then).
     Result look(const QString &path, const std::atomic_bool &cancel) const;
+    // The same, reading into `buffer`, which a caller searching many files
+    // keeps from one file to the next: it grows to a slice and its carried
+    // tail once, rather than being allocated and faulted in for every file.
+    Result look(const QString &path, const std::atomic_bool &cancel, QByteArray &buffer) const;
 
 private:
     bool occursIn(QByteArrayView bytes, bool valid, Result &result) const;
