@@ -1,6 +1,7 @@
 #include "ClassCommonDialogFolder.h"
 
 #include "ClassCommon.h"
+#include "CommonLog.h"
 #include "FolderBrowseDialog.h"
 #include "ModuleCommonDialogFolder.h"
 
@@ -28,6 +29,7 @@ bool ClassCommonDialogFolder::ShowBrowse()
         m_path = chosen;
         return true;
     }
+    qCWarning(lcCommon) << "chosen folder not reachable:" << chosen;
     const QString quoted = QLatin1Char('"') + chosen + QLatin1Char('"');
     QMessageBox::critical(m_owner, QStringLiteral("ﾌｫﾙﾀﾞの参照 ") + quoted,
                           quoted + QStringLiteral("\n\nにｱｸｾｽできませんでした"));

@@ -1,5 +1,6 @@
 #include "ShellFileOperation.h"
 
+#include "CommonLog.h"
 #include "Folders.h"
 
 #include <QDir>
@@ -73,6 +74,15 @@ QStringList ShellFileOperation::splitList(const QString &list)
 }
 
 bool ShellFileOperation::run(int operation, const QStringList &from, const QStringList &to, int flags)
+{
+    // Callers show at most a summary; the line says which operation on which items stopped.
+    const bool done = perform(operation, from, to, flags);
+    if (!done)
+        qCWarning(lcCommon) << "file operation" << operation << "stopped:" << from << "to" << to;
+    return done;
+}
+
+bool ShellFileOperation::perform(int operation, const QStringList &from, const QStringList &to, int flags)
 {
     if (from.isEmpty())
         return false;

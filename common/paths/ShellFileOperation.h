@@ -43,6 +43,7 @@ public:
     static bool run(int operation, const QStringList &from, const QStringList &to, int flags);
 
 private:
+    static bool perform(int operation, const QStringList &from, const QStringList &to, int flags);
     static bool transfer(const QString &source, const QString &target, bool move, bool replace);
     static bool copyItem(const QString &source, const QString &target, bool replace);
     static bool copyFile(const QString &source, const QString &target, bool replace);

@@ -6,6 +6,7 @@
 #include "ProgramLauncher.h"
 #include "QvVersionMarker.h"
 #include "SendToCommand.h"
+#include "SendToLog.h"
 #include "SendToNotice.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,10 @@ int main(int argc, char *argv[])
         SendToNotice::show(argc, argv, QStringLiteral(QV_LAUNCHER_NAME), SendToCommand::noItemsText());
         return 1;
     }
-    // A missing editor, or one that does not start, ends the launcher quietly.
-    ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Quorvo"), editorArguments);
+    // A missing editor, or one that does not start, ends the launcher without
+    // a window; the line says why.
+    const QString editor = Folders::programFolder() + QStringLiteral("/Quorvo");
+    if (!ProgramLauncher::startDetached(editor, editorArguments))
+        qCWarning(lcSendTo) << "the editor did not start:" << editor;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "HeapTuning.h"
 #include "QvVersionMarker.h"
 #include "SendToCommand.h"
+#include "SendToLog.h"
 #include "SendToNotice.h"
 
 #include <QApplication>
@@ -26,21 +27,28 @@ int main(int argc, char *argv[])
         SendToNotice::show(argc, argv, QStringLiteral("Pastvox"), SendToCommand::noItemsText());
         return 1;
     }
-    // Anything else that goes wrong ends the run quietly, the clipboard as it was.
+    // Anything else that goes wrong ends the run without a window, the
+    // clipboard as it was; the line says why.
     const QString path = SendToCommand::clipboardToolPath(commandLine);
-    if (path.isEmpty() || !CommonPaths().PathExists(path))
+    if (path.isEmpty() || !CommonPaths().PathExists(path)) {
+        qCWarning(lcSendTo) << "no file to copy:" << commandLine;
         return 0;
+    }
     QString text;
-    if (!CommonText().ReadTextFile(path, text, -1))
+    if (!CommonText().ReadTextFile(path, text, -1)) {
+        qCWarning(lcSendTo) << "file not read:" << path;
         return 0;
+    }
     // Linux programs take line ends as LF from the clipboard.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pastvox"));
     ClipboardHolder holder;
-    if (!holder.hold(text))
+    if (!holder.hold(text)) {
+        qCWarning(lcSendTo) << "the clipboard did not take the text of" << path;
         return 0;
+    }
     QObject::connect(&holder, &ClipboardHolder::released, &app, &QCoreApplication::quit);
     return app.exec();
 }

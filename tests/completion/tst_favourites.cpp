@@ -4,6 +4,7 @@
 #include "EditControl.h"
 #include "FabFrm.h"
 #include "FavouriteList.h"
+#include "LogLines.h"
 #include "NumberedListFile.h"
 
 #include <QApplication>
@@ -178,6 +179,7 @@ void TestFavourites::failedSaveIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     FabHost host;
+    const LogLines log;
     CompletionController controller(host);
     FabFrm *fab = controller.fabFrm();
     fab->popUp();
@@ -193,6 +195,9 @@ void TestFavourites::failedSaveIsReported()
     QCOMPARE(host.failures.size(), 1);
     QVERIFY(host.failures[0].startsWith(u"文字列のお気に入りを保存できませんでした"_qs));
     QVERIFY(host.failures[0].contains(fabPath()));
+    const QStringList logged = log.of(u"quorvel.editor.completion"_qs);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged[0].contains(fabPath()), qPrintable(logged[0]));
 }
 
 void TestFavourites::paletteInsertsAndRemembers()

@@ -21,7 +21,7 @@ private slots:
     void handsItemsToEditor();
     void noItemsStartsNothing_data();
     void noItemsStartsNothing();
-    void missingEditorEndsQuietly();
+    void missingEditorEndsWithOneLogLine();
     void worksThroughSendToLink();
     void realEditorGetsSwitchAndItems_data();
     void realEditorGetsSwitchAndItems();
@@ -133,13 +133,18 @@ void TestLaunchers::noItemsStartsNothing()
     QVERIFY(!QFile::exists(recorded()));
 }
 
-void TestLaunchers::missingEditorEndsQuietly()
+void TestLaunchers::missingEditorEndsWithOneLogLine()
 {
+    // No window and no other output: one line of the Send-To category that
+    // names the editor it looked for.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
     QByteArray error;
-    QCOMPARE(run(QStringLiteral("Delvox"), {QStringLiteral("/srv/a.lzh")},
-                 QProcessEnvironment::systemEnvironment(), &error),
-             0);
-    QVERIFY(error.isEmpty());
+    QCOMPARE(run(QStringLiteral("Delvox"), {QStringLiteral("/srv/a.lzh")}, env, &error), 0);
+    const QStringList lines = QString::fromUtf8(error).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("warning quorvel.sendto: ")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains(m_dir->filePath(QStringLiteral("Quorvo"))), qPrintable(lines[0]));
 }
 
 void TestLaunchers::worksThroughSendToLink()

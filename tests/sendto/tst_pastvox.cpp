@@ -62,22 +62,39 @@ void TestPastvox::cleanup()
 void TestPastvox::endsQuietly_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("blanks only") << QStringList{"   "};
-    QTest::newRow("lone quote") << QStringList{"\""};
-    QTest::newRow("missing file") << QStringList{"/no/such/file.txt"};
-    QTest::newRow("two items") << QStringList{"<file>", "<file>"};
-    QTest::newRow("offscreen has no clipboard to serve") << QStringList{"\"<file>\""};
+    QTest::addColumn<QString>("logged"); // the start of the one line that says why
+    const QString noFile = QStringLiteral("no file to copy");
+    QTest::newRow("blanks only") << QStringList{"   "} << noFile;
+    QTest::newRow("lone quote") << QStringList{"\""} << noFile;
+    QTest::newRow("missing file") << QStringList{"/no/such/file.txt"} << noFile;
+    QTest::newRow("two items") << QStringList{"<file>", "<file>"} << noFile;
+    QTest::newRow("offscreen has no clipboard to serve")
+        << QStringList{"\"<file>\""} << QStringLiteral("the clipboard did not take the text of");
 }
 
 void TestPastvox::endsQuietly()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, logged);
     arguments.replaceInStrings(QStringLiteral("<file>"), m_file);
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type} %{category}: %{message}"));
+    p.setProcessEnvironment(env);
     p.start(pastvox(), arguments);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 0);
-    QVERIFY(!p.readAllStandardError().contains("ｺﾏﾝﾄﾞﾗｲﾝ"));
+    const QString error = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY(!error.contains(QStringLiteral("ｺﾏﾝﾄﾞﾗｲﾝ")));
+    // No window, but one line of the Send-To category says why.
+    const QString prefix = QStringLiteral("warning quorvel.sendto: ");
+    QStringList lines;
+    for (const QString &line : error.split(u'\n')) {
+        if (line.startsWith(prefix))
+            lines << line;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(prefix + logged), qPrintable(lines[0]));
 }
 
 void TestPastvox::emptyCommandLineIsReported()

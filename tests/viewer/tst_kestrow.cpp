@@ -18,6 +18,7 @@
 #include "frmPicShow.h"
 #include "frmSearch.h"
 #include "ItemLineLabel.h"
+#include "LogLines.h"
 #include "mMain.h"
 #include "PcxEncoder.h"
 #include "ScrollPictureView.h"
@@ -182,9 +183,15 @@ private slots:
         susie.setLoadDirectory(m_program->filePath(QStringLiteral("Plug-in")));
         frmPicShow w(susie);
         QString message;
+        const LogLines log;
         QVERIFY(w.Preset(path, message));
         QCOMPARE(w.itemLine(), QString(line).replace(QStringLiteral("<path>"), path));
         QCOMPARE(w.statusText(), status);
+        // The error the user is told of leaves one line naming the file.
+        const QStringList logged = log.of(QStringLiteral("quorvel.viewer"));
+        QCOMPARE(logged.size(), status.isEmpty() ? 0 : 1);
+        if (!status.isEmpty())
+            QVERIFY2(logged[0].contains(path), qPrintable(logged[0]));
     }
 
     void aFileMakesItCurrent_data()
@@ -327,8 +334,12 @@ private slots:
         QFETCH(QString, value);
         put(section, key, value);
         mMain start;
+        const LogLines log;
         QVERIFY(!start.Main({m_pics}));
         QVERIFY(!start.window());
+        const QStringList logged = log.of(QStringLiteral("quorvel.viewer"));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged[0].contains(QStringLiteral("Kestrow.ini")), qPrintable(logged[0]));
         QCOMPARE(m_errors,
                  QStringList{QStringLiteral(
                      "ｱﾌﾟﾘｹｰｼｮﾝの初期化に失敗しました Kestrow.iniを削除し再度起動を試みてください")});

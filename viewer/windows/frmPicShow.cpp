@@ -11,6 +11,7 @@
 #include "ScrollPictureView.h"
 #include "VbRuntime.h"
 #include "ViewerDirectoryTree.h"
+#include "ViewerLog.h"
 #include "ViewerStart.h"
 
 #include <QAction>
@@ -176,6 +177,7 @@ bool frmPicShow::ShowPicture()
     if (picture.isNull() && m_susie.IsSupportedExt(CommonPaths().CFile(path, 2))) {
         // A reader takes files of this kind, so this one is damaged rather
         // than of a format nobody reads: the user is told.
+        qCWarning(lcViewer) << "picture not read:" << path;
         ItemLabel->setLine(QStringLiteral("< ERROR >"));
         setStatus(QStringLiteral("ﾌｧｲﾙ読み込み中にｴﾗｰが発生しました"));
         return false;

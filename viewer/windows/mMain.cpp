@@ -4,6 +4,7 @@
 #include "CommonPaths.h"
 #include "Folders.h"
 #include "frmPicShow.h"
+#include "ViewerLog.h"
 #include "ViewerStart.h"
 
 #include <QMessageBox>
@@ -35,6 +36,8 @@ bool mMain::Main(const QStringList &arguments)
         started = m_window->Form_ini(true, tree);
     }
     if (!started) {
+        qCWarning(lcViewer) << "not started: the settings in"
+                            << ViewerStart::iniName() + QStringLiteral(".ini") << "are not usable";
         startError(QStringLiteral("Kestrow"), ViewerStart::startErrorText());
         m_window.reset();
         return false;

@@ -1,6 +1,7 @@
 #include "FabFrm.h"
 
 #include "CompletionHost.h"
+#include "CompletionLog.h"
 #include "EditControl.h"
 #include "NumberedListFile.h"
 #include "Twips.h"
@@ -92,6 +93,7 @@ bool FabFrm::writeBack()
     m_written = true;
     if (m_list.save(fabStrPath()))
         return true;
+    qCWarning(lcCompletion) << "favourite strings not saved:" << fabStrPath();
     m_host.reportFailure(
         QStringLiteral("文字列のお気に入りを保存できませんでした") + QStringLiteral("\r\n\r\n\"") +
         fabStrPath() + QStringLiteral("\"\r\n・ﾌｧｲﾙかﾌｫﾙﾀﾞに書き込めません\r\n") +

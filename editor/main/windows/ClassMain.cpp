@@ -9,6 +9,7 @@
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainLog.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -148,7 +149,9 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
     const QFileInfo info(argument);
     if (mode == SA::SL) {
         if (!argument.isEmpty() && info.isDir()) {
-            ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Kestrow"), {argument});
+            const QString viewer = Folders::programFolder() + QStringLiteral("/Kestrow");
+            if (!ProgramLauncher::startDetached(viewer, {argument}))
+                qCWarning(lcMain) << "the picture viewer did not start:" << viewer;
         } else {
             TopFrm::unload();
             NoticeBox::show(nullptr, NoticeBox::Critical, AppVersion::title(),

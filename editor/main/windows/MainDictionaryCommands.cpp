@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainLog.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 
@@ -62,6 +63,7 @@ bool MainDictionaryCommands::callDictionaryEditor()
     connect(process, &QProcess::finished, this, &MainDictionaryCommands::restore);
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
+            qCWarning(lcMain) << "not started:" << program << process->errorString();
             restore();
             QApplication::beep();
             m_main.MessageToStatusBar(QStringLiteral("%1 を起動できませんでした").arg(program));

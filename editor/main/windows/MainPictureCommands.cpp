@@ -10,6 +10,7 @@
 #include "HTMLfrm.h"
 #include "HTMLVer.h"
 #include "IMGCFrm.h"
+#include "MainLog.h"
 #include "ProgramLauncher.h"
 #include "QorvState.h"
 #include "VersionInfoText.h"
@@ -64,8 +65,9 @@ void MainPictureCommands::wire(HTMLfrm &window)
         showConverter(window, &folder);
     });
     commands.bind(CommandId::FolderViewer, &window, [&window] {
-        ProgramLauncher::startDetached(Folders::programFolder() + QStringLiteral("/Kestrow"),
-                                       {window.folderPane()->folder()});
+        const QString viewer = Folders::programFolder() + QStringLiteral("/Kestrow");
+        if (!ProgramLauncher::startDetached(viewer, {window.folderPane()->folder()}))
+            qCWarning(lcMain) << "the picture viewer did not start:" << viewer;
     });
     commands.bind(CommandId::About, &window, [&window] { showVersion(&window); });
 }

@@ -9,6 +9,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainLog.h"
 #include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
@@ -339,6 +340,7 @@ void ToolBarCommands::MenOPg_Click(int n)
     const QStringList command =
         ProgramLauncher::expandCommandLine(value, path, OutsidePrograms::folderOf(path));
     if (command.isEmpty() || !ProgramLauncher::startDetached(command.first(), command.mid(1))) {
+        qCWarning(lcMain) << "outside program not started:" << value;
         NoticeBox::show(&m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                         OutsidePrograms::startFailureText(value));
     }

@@ -4,12 +4,21 @@
 #include "NumberedListFile.h"
 #include "ProfileDocument.h"
 #include "ProfileFile.h"
+#include "SettingsLog.h"
 
 #include <QDir>
 
 #include <algorithm>
 
 namespace {
+
+// The settings page that stores the list does not tell the user: the line is
+// the one trace of a list left as it was.
+CandidateListWriter::Result failed(const QString &where, const char *reason)
+{
+    qCWarning(lcSettings) << "candidate list not written in" << where << reason;
+    return CandidateListWriter::Result::Failed;
+}
 
 void appendLine(QByteArray &out, const QString &key, const QString &value)
 {
@@ -57,7 +66,7 @@ CandidateListWriter::Result CandidateListWriter::write(const CandidateList &list
     if (!list.changed())
         return Result::Unchanged;
     if (!QDir().mkpath(dataFolder))
-        return Result::Failed;
+        return failed(dataFolder, "(the folder cannot be made)");
 
     const QStringList sections = CandidateList::sections(list.kind());
     std::vector<QStringList> entries;
@@ -68,7 +77,7 @@ CandidateListWriter::Result CandidateListWriter::write(const CandidateList &list
             continue;
         for (const QString &value : values) {
             if (!ProfileFile::isWritableText(value))
-                return Result::Failed;
+                return failed(dataFolder, "(a text has no CP932 form)");
         }
         entries.push_back(std::move(values));
     }
@@ -92,5 +101,5 @@ CandidateListWriter::Result CandidateListWriter::write(const CandidateList &list
         doc = ProfileDocument(bytes + text);
         return true;
     });
-    return written ? Result::Written : Result::Failed;
+    return written ? Result::Written : failed(path, "(the file cannot be written)");
 }

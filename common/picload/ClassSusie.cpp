@@ -99,7 +99,7 @@ void ClassSusie::setLoadDirectory(const QString &folder)
     for (const QString &name : names) {
         auto module = std::make_unique<NativeLibrary>();
         if (!module->load(base + QLatin1Char('/') + name)) {
-            qCDebug(lcPictures) << "plug-in not loaded:" << name << module->errorString();
+            qCWarning(lcPictures) << "image plug-in refused:" << name << module->errorString();
             continue;
         }
         int answer = 0;

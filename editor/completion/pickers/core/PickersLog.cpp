@@ -1,3 +1,0 @@
-#include "PickersLog.h"
-
-Q_LOGGING_CATEGORY(lcPickers, "quorvel.editor.pickers")
