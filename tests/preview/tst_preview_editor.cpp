@@ -89,6 +89,9 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QPointer<QWidget> browser = preview->view(path);
     QVERIFY(browser);
     QVERIFY(PreviewLoader::isLoaded());
+    // Loaded once: every later use gets the same object.
+    QVERIFY(PreviewLoader::windows());
+    QCOMPARE(PreviewLoader::windows(), PreviewLoader::windows());
     QVERIFY(editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(
         browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
