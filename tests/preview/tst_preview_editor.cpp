@@ -96,6 +96,9 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(browser);
     QVERIFY(PreviewLoader::isLoaded());
     QVERIFY(QOpenGLContext::globalShareContext());
+    // Loaded once: every later use gets the same object.
+    QVERIFY(PreviewLoader::windows());
+    QCOMPARE(PreviewLoader::windows(), PreviewLoader::windows());
     QVERIFY(editor->commands().action(CommandId::ToolMiniBrowser)->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(
         browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
