@@ -3,6 +3,8 @@
 // key, answers the large-file question at once (noting how long it stood),
 // and writes each moment as "name nanoseconds" (CLOCK_MONOTONIC) to the file
 // named by QV_PROBE_OUT, with the peak memory. Then it ends the program.
+// With QV_PROBE_ANSWER_ONLY set it only answers the question and notes the
+// moments: the benchmark then watches the screen and types itself.
 
 #include "BenchSupport.h"
 
@@ -31,7 +33,9 @@ qint64 nowNs()
 class StartupProbe : public QObject
 {
 public:
-    StartupProbe() : m_out(qEnvironmentVariable("QV_PROBE_OUT"))
+    StartupProbe()
+        : m_out(qEnvironmentVariable("QV_PROBE_OUT")),
+          m_answerOnly(qEnvironmentVariableIsSet("QV_PROBE_ANSWER_ONLY"))
     {
         if (m_out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             qApp->installEventFilter(this);
@@ -53,7 +57,8 @@ protected:
                 // Runs once this paint is over.
                 QTimer::singleShot(0, this, [this] {
                     mark("text-painted");
-                    typeKey();
+                    if (!m_answerOnly)
+                        typeKey();
                 });
             }
         }
@@ -99,6 +104,7 @@ private:
     }
 
     QFile m_out;
+    const bool m_answerOnly;
     QPlainTextEdit *m_box = nullptr;
 };
 

@@ -1,28 +1,55 @@
 // The real program from its start to the first paint of a 50 MiB document's
-// text, and to the moment its editing box takes a typed key. The program is
-// started as a user starts it, with the document on its command line, on the
-// offscreen platform; a probe plug-in loaded into it (see StartupProbe.cpp)
-// answers the large-file question at once and notes the moments, and the
-// time the question stood is left out of the figures. Each run is a fresh
-// process; medians are printed. The program keeps its settings beside
-// itself, so a run adds the document to the program folder's recent files.
+// text, and to the moment a typed key shows, measured two ways in one run:
+//
+// Offscreen: the program started as a user starts it, with the document on
+// its command line, on the offscreen platform; a probe plug-in loaded into
+// it (see StartupProbe.cpp) answers the large-file question at once, notes
+// the moments from inside and types a key itself. This leaves out what an X
+// server, GL and the session bus cost, so it is the lower bound.
+//
+// On screen: the program on the xcb platform of an X server of the
+// benchmark's own (Xvfb, no window manager, a session bus), watched from
+// outside. The document's head is lines of solid squares. Each program is
+// first shown an empty document and a short one with the same head, each
+// until its screen settles: the commonest colour that the short one's
+// screen adds is the text's, and the pixels of that colour tell how much
+// text shows, wherever the window puts it. The text is on screen once half
+// the short one's screen of it shows; a key (Return typed three times at
+// the caret, sent with xdotool at that moment: three lines of squares move
+// down) shows once that changes by a twelfth. The probe only answers the
+// question there. Editors found installed (kwrite, geany) open the same
+// texts as UTF-8 in the same runs, interleaved, each measured the same way.
+// Each run is a fresh process; the settling runs fill the caches first.
+// The time the question stood is left out of the program's figures.
+//
 // Run by hand:
-//   build/bench/bench_startup [runs]
+//   build/bench/bench_startup [runs] [program folder]
+// QV_BENCH_DISPLAY names the display for the X server (default :99).
+// The program keeps its settings beside itself, so a run adds the document
+// to the program folder's recent files.
 
 #include "BenchSupport.h"
+#include "ScreenWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
 
 namespace {
+
+// Lines of solid squares at the document's head, more than any screen holds.
+constexpr int kInkLines = 200;
+constexpr qint64 kMs = 1000000;
+constexpr qint64 kGiveUpNs = 60000 * kMs;
 
 qint64 nowNs()
 {
@@ -31,28 +58,9 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// One start of the program on the document; the probe's moments by name.
-QMap<QByteArray, qint64> runOnce(const QString &document, const QString &probeOut, const QString &windows)
+QMap<QByteArray, qint64> readProbe(const QString &probeOut)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quorvelstartupprobe"));
-    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QV_PROBE_PLUGIN_DIR));
-    env.insert(QStringLiteral("QV_PROBE_OUT"), probeOut);
-    env.insert(QStringLiteral("QUORVEL_WINDOWS_DIR"), windows);
-    QFile::remove(probeOut);
-
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    const qint64 start = nowNs();
-    program.start(QStringLiteral(QV_PROGRAM_DIR "/Quorvo"), {document});
     QMap<QByteArray, qint64> moments;
-    if (!program.waitForFinished(300000)) {
-        program.kill();
-        program.waitForFinished();
-        return moments;
-    }
     QFile out(probeOut);
     if (!out.open(QIODevice::ReadOnly))
         return moments;
@@ -61,8 +69,264 @@ QMap<QByteArray, qint64> runOnce(const QString &document, const QString &probeOu
         if (parts.size() == 2)
             moments.insert(parts[0], parts[1].toLongLong());
     }
+    return moments;
+}
+
+QProcessEnvironment probedEnvironment(const QString &probeOut, const QString &windows)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quorvelstartupprobe"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QV_PROBE_PLUGIN_DIR));
+    env.insert(QStringLiteral("QV_PROBE_OUT"), probeOut);
+    env.insert(QStringLiteral("QUORVEL_WINDOWS_DIR"), windows);
+    QFile::remove(probeOut);
+    return env;
+}
+
+// One offscreen start of the program on the document; the probe's moments by name.
+QMap<QByteArray, qint64> runOffscreen(const QString &program, const QString &document,
+                                      const QString &probeOut, const QString &windows)
+{
+    QProcessEnvironment env = probedEnvironment(probeOut, windows);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const qint64 start = nowNs();
+    process.start(program, {document});
+    if (!process.waitForFinished(300000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    QMap<QByteArray, qint64> moments = readProbe(probeOut);
     moments.insert("start", start);
     return moments;
+}
+
+// A program of the on-screen runs: how it is started on which document.
+struct Contender
+{
+    QString name;
+    QString program;
+    QString document;
+    QProcessEnvironment env;
+    QString probeOut; // only for the program under test
+    QString emptyDocument;
+    QString shortDocument;
+    // The colour the text adds to the window, and how many pixels of it
+    // the window shows without text and with a screen of it.
+    quint32 textColour = 0;
+    qsizetype without = 0;
+    qsizetype with = 0;
+};
+
+struct OnScreen
+{
+    qint64 textMs = -1;
+    qint64 keyMs = -1;
+    qint64 questionMs = 0;
+};
+
+// Looks at the screen until `done` holds for the pixels of the text's
+// colour; the moment after the look that saw it, or -1 past the deadline.
+template <typename Done>
+qint64 waitForText(const ScreenWatch &watch, const Contender &who, qint64 deadline, qsizetype *seen,
+                   Done done)
+{
+    while (nowNs() < deadline) {
+        const ScreenWatch::Pixels screen = watch.grab();
+        const qint64 at = nowNs();
+        const qsizetype text = ScreenWatch::countLike(screen, who.textColour);
+        if (!screen.empty() && done(text)) {
+            *seen = text;
+            return at;
+        }
+    }
+    return -1;
+}
+
+void xdotool(const QStringList &args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+// Starts the program on a document, the pointer over the middle of where
+// its window comes: without a window manager keys go to the window under it.
+void startOn(QProcess &process, const Contender &who, const QString &document)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("560")});
+    process.setProcessEnvironment(who.env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(who.program, {document});
+}
+
+void end(QProcess &process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+
+// The program's screen on a document once a window has come and nothing
+// but a blinking caret has changed for a second and a half.
+ScreenWatch::Pixels settledScreen(const Contender &who, const QString &document, const ScreenWatch &watch)
+{
+    const ScreenWatch::Pixels blank = watch.grab();
+    QProcess process;
+    startOn(process, who, document);
+    const qint64 deadline = nowNs() + kGiveUpNs;
+    ScreenWatch::Pixels last;
+    qint64 since = nowNs();
+    while (nowNs() < deadline) {
+        ScreenWatch::Pixels screen = watch.grab();
+        if (screen.empty() || ScreenWatch::countDifferent(screen, blank) < 10000) {
+            since = nowNs();
+        } else if (last.empty() || ScreenWatch::countDifferent(screen, last) > 200) {
+            last = std::move(screen);
+            since = nowNs();
+        } else if (nowNs() - since > 1500 * kMs) {
+            break;
+        }
+        QThread::msleep(20);
+    }
+    end(process);
+    return last;
+}
+
+void calibrate(Contender &who, const ScreenWatch &watch)
+{
+    const ScreenWatch::Pixels frame = settledScreen(who, who.emptyDocument, watch);
+    const ScreenWatch::Pixels text = settledScreen(who, who.shortDocument, watch);
+    who.textColour = ScreenWatch::addedColour(frame, text);
+    who.without = ScreenWatch::countLike(frame, who.textColour);
+    who.with = ScreenWatch::countLike(text, who.textColour);
+}
+
+OnScreen runOnScreen(const Contender &who, const ScreenWatch &watch)
+{
+    OnScreen result;
+    QProcess process;
+    const qint64 start = nowNs();
+    startOn(process, who, who.document);
+    const qint64 deadline = start + kGiveUpNs;
+    const qsizetype half = who.without + (who.with - who.without) / 2;
+    qsizetype shown = 0;
+    const qint64 text =
+        waitForText(watch, who, deadline, &shown, [half](qsizetype seen) { return seen >= half; });
+    if (text >= 0) {
+        const QString key = QStringLiteral("Return");
+        xdotool({QStringLiteral("key"), key, key, key});
+        const qsizetype change = std::max<qsizetype>(100, (who.with - who.without) / 12);
+        qsizetype typed = 0;
+        const qint64 keyShown = waitForText(watch, who, deadline, &typed, [shown, change](qsizetype seen) {
+            return std::abs(seen - shown) >= change;
+        });
+        if (!who.probeOut.isEmpty()) {
+            const QMap<QByteArray, qint64> m = readProbe(who.probeOut);
+            result.questionMs = (m.value("question-answered") - m.value("question-shown")) / kMs;
+        }
+        result.textMs = (text - start) / kMs - result.questionMs;
+        if (keyShown >= 0)
+            result.keyMs = (keyShown - start) / kMs - result.questionMs;
+    }
+    end(process);
+    return result;
+}
+
+// The X server and session bus of the on-screen runs, ended with it.
+class Desktop
+{
+public:
+    explicit Desktop(const QString &display) : m_display(display)
+    {
+        m_server.setStandardOutputFile(QProcess::nullDevice());
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(QStringLiteral("Xvfb"),
+                       {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        if (m_bus.waitForReadyRead(5000))
+            m_busAddress = QString::fromUtf8(m_bus.readLine()).trimmed();
+    }
+    ~Desktop()
+    {
+        for (QProcess *process : {&m_bus, &m_server}) {
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+    // The screen, once the server answers; nullptr when it never does. Its
+    // root is painted a colour no editor's text or background has.
+    std::unique_ptr<ScreenWatch> screen()
+    {
+        for (int i = 0; i < 100; ++i) {
+            auto watch = std::make_unique<ScreenWatch>(m_display.toLocal8Bit());
+            if (watch->isOpen()) {
+                QProcess::execute(QStringLiteral("xsetroot"),
+                                  {QStringLiteral("-display"), m_display, QStringLiteral("-solid"),
+                                   QStringLiteral("#7a3d8c")});
+                return watch;
+            }
+            QThread::msleep(50);
+        }
+        return nullptr;
+    }
+    QProcessEnvironment environment(const QString &home) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!m_busAddress.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+        QDir(home).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(home + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return env;
+    }
+
+private:
+    QString m_display;
+    QProcess m_server;
+    QProcess m_bus;
+    QString m_busAddress;
+};
+
+// Writes the CP932 bytes, and their text as UTF-8 for the other editors.
+bool writeBothWays(const QByteArray &bytes, const QString &cp932Path, const QString &utf8Path)
+{
+    Cp932Codec::TextDecoder decoder(bytes.size());
+    decoder.feed(bytes, true);
+    const QByteArray utf8 = decoder.takeText().toUtf8();
+    QFile cp932(cp932Path);
+    QFile other(utf8Path);
+    return cp932.open(QIODevice::WriteOnly) && cp932.write(bytes) == bytes.size() &&
+           other.open(QIODevice::WriteOnly) && other.write(utf8) == utf8.size();
+}
+
+// The large document's head, then short lines up to a line count of as
+// many digits as the large one's, so that line numbers take the same room.
+QByteArray shortText(QByteArray head)
+{
+    for (int line = 0; line < 100000; ++line)
+        head += "<br>\r\n";
+    return head;
+}
+
+qint64 median(QList<qint64> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -72,33 +336,125 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
+    const QString folder = args.size() > 2 ? args[2] : QStringLiteral(QV_PROGRAM_DIR);
+    const QString program = QDir(folder).filePath(QStringLiteral("Quorvo"));
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("big.htm"));
-    if (!BenchSupport::writeLargeDocument(document, 50 * 1024 * 1024, runs, out))
+    const QByteArray bytes = BenchSupport::makeLargeDocument(50 * 1024 * 1024, kInkLines);
+    QDir(dir.path()).mkpath(QStringLiteral("utf8"));
+    const QString utf8Document = dir.filePath(QStringLiteral("utf8/big.htm"));
+    if (!writeBothWays(bytes, document, utf8Document))
         return 1;
+    out << "program: " << program << Qt::endl;
+    out << "document: " << bytes.size() << " bytes, " << bytes.count('\n') << " lines; " << runs
+        << " runs, medians (all runs)" << Qt::endl;
     QDir(dir.path()).mkdir(QStringLiteral("windows"));
+    const QString windows = dir.filePath(QStringLiteral("windows"));
+    const QString probeOut = dir.filePath(QStringLiteral("probe.txt"));
 
     QMap<QString, QList<qint64>> figures;
     for (int run = 0; run < runs; ++run) {
-        const QMap<QByteArray, qint64> m = runOnce(document, dir.filePath(QStringLiteral("probe.txt")),
-                                                   dir.filePath(QStringLiteral("windows")));
+        const QMap<QByteArray, qint64> m = runOffscreen(program, document, probeOut, windows);
         if (!m.contains("input-accepted")) {
             out << "run " << run << " did not finish" << Qt::endl;
             return 1;
         }
         const qint64 question = m.value("question-answered") - m.value("question-shown");
         const auto ms = [&](const char *moment) {
-            return (m.value(moment) - m.value("start") - question) / 1000000;
+            return (m.value(moment) - m.value("start") - question) / kMs;
         };
-        figures[QStringLiteral("question-left-out_ms")].append(question / 1000000);
+        figures[QStringLiteral("question-left-out_ms")].append(question / kMs);
         figures[QStringLiteral("text-on-screen_ms")].append(ms("text-painted"));
         figures[QStringLiteral("accepting-input_ms")].append(ms("input-accepted"));
         figures[QStringLiteral("peak_MiB")].append(m.value("peak-MiB"));
     }
-    const QStringList order = {QStringLiteral("text-on-screen_ms"), QStringLiteral("accepting-input_ms"),
-                               QStringLiteral("peak_MiB"), QStringLiteral("question-left-out_ms")};
-    BenchSupport::printMedians(out, figures, order);
+    out << "offscreen (probe inside the program):" << Qt::endl;
+    BenchSupport::printMedians(out, figures,
+                               {QStringLiteral("text-on-screen_ms"), QStringLiteral("accepting-input_ms"),
+                                QStringLiteral("peak_MiB"), QStringLiteral("question-left-out_ms")});
     out << "targets: text on screen < 1000 ms, accepting input < 2500 ms, peak < 300 MiB" << Qt::endl;
+
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        out << "on screen: not measured (Xvfb and xdotool are needed)" << Qt::endl;
+        return 0;
+    }
+    const QString display = qEnvironmentVariable("QV_BENCH_DISPLAY", QStringLiteral(":99"));
+    Desktop desktop(display);
+    const std::unique_ptr<ScreenWatch> watch = desktop.screen();
+    if (!watch) {
+        out << "on screen: the X server on " << display << " did not start" << Qt::endl;
+        return 1;
+    }
+    qputenv("DISPLAY", display.toLocal8Bit());
+    const QString emptyDocument = dir.filePath(QStringLiteral("empty.htm"));
+    const QString shortDocument = dir.filePath(QStringLiteral("short.htm"));
+    const QString utf8Empty = dir.filePath(QStringLiteral("utf8/empty.htm"));
+    const QString utf8Short = dir.filePath(QStringLiteral("utf8/short.htm"));
+    if (!writeBothWays(QByteArray(), emptyDocument, utf8Empty) ||
+        !writeBothWays(shortText(BenchSupport::makeLargeDocument(0, kInkLines)), shortDocument, utf8Short))
+        return 1;
+
+    QList<Contender> contenders;
+    {
+        Contender self{
+            QStringLiteral("Quorvo"), program, document, {}, probeOut, emptyDocument, shortDocument, 0, 0, 0};
+        QProcessEnvironment env = desktop.environment(dir.filePath(QStringLiteral("home-quorvo")));
+        const QProcessEnvironment probed = probedEnvironment(probeOut, windows);
+        for (const QString &key : {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("QT_PLUGIN_PATH"),
+                                   QStringLiteral("QV_PROBE_OUT"), QStringLiteral("QUORVEL_WINDOWS_DIR")})
+            env.insert(key, probed.value(key));
+        env.insert(QStringLiteral("QV_PROBE_ANSWER_ONLY"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        self.env = env;
+        contenders.append(self);
+    }
+    for (const QString &peer : {QStringLiteral("kwrite"), QStringLiteral("geany")}) {
+        const QString path = QStandardPaths::findExecutable(peer);
+        if (!path.isEmpty())
+            contenders.append({peer,
+                               path,
+                               utf8Document,
+                               desktop.environment(dir.filePath(QStringLiteral("home-") + peer)),
+                               QString(),
+                               utf8Empty,
+                               utf8Short,
+                               {},
+                               {}});
+    }
+
+    for (Contender &who : contenders) {
+        calibrate(who, *watch);
+        out << who.name
+            << QString::asprintf(": text colour #%06x, %lld pixels of it without text, %lld with",
+                                 who.textColour, static_cast<long long>(who.without),
+                                 static_cast<long long>(who.with))
+            << Qt::endl;
+    }
+    QMap<QString, QList<qint64>> text;
+    QMap<QString, QList<qint64>> key;
+    for (int run = 0; run < runs; ++run) {
+        for (const Contender &who : contenders) {
+            const OnScreen seen = runOnScreen(who, *watch);
+            text[who.name].append(seen.textMs);
+            key[who.name].append(seen.keyMs);
+        }
+    }
+    out << "on screen (xcb, Xvfb " << display << ", no window manager, watched from outside; -1: not seen "
+        << "within " << kGiveUpNs / kMs << " ms):" << Qt::endl;
+    QMap<QString, QList<qint64>> shown;
+    QStringList order;
+    for (const Contender &who : contenders) {
+        shown[who.name + QStringLiteral(" text_ms")] = text[who.name];
+        shown[who.name + QStringLiteral(" key_ms")] = key[who.name];
+        order << who.name + QStringLiteral(" text_ms") << who.name + QStringLiteral(" key_ms");
+    }
+    BenchSupport::printMedians(out, shown, order);
+    const qint64 kwrite = median(text.value(QStringLiteral("kwrite")));
+    out << "targets: Quorvo text < 1000 ms and <= 0.4 x kwrite text ("
+        << (kwrite < 0 ? QStringLiteral("kwrite not measured")
+                       : QString::number(kwrite * 4 / 10) + QStringLiteral(" ms"))
+        << "), Quorvo key < 1500 ms" << Qt::endl;
     return 0;
 }

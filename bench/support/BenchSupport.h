@@ -25,14 +25,20 @@ inline const char *largeDocumentFirstLine()
 
 // An HTML document of at least targetBytes CP932 bytes: a table of rows
 // with Japanese text and links, about 75 bytes a line, CR LF line ends.
-inline QByteArray makeLargeDocument(qsizetype targetBytes)
+// `inkLines` lines of solid squares follow the first line: a screen of them
+// tells the text from a window's frame and bars by its dark pixels alone.
+inline QByteArray makeLargeDocument(qsizetype targetBytes, int inkLines = 0)
 {
     const QByteArray line =
         "<tr><td class=\"c\">日本語のセル</td><td><a href=\"x.htm\">link</a></td></tr>\r\n";
     QByteArray bytes;
     bytes.reserve(targetBytes + line.size());
     bytes += largeDocumentFirstLine();
-    bytes += "\r\n<html>\r\n<body>\r\n<table>\r\n";
+    bytes += "\r\n";
+    const QByteArray ink = Cp932Codec::encode(QString(40, QChar(0x25A0))) + "\r\n";
+    for (int i = 0; i < inkLines; ++i)
+        bytes += ink;
+    bytes += "<html>\r\n<body>\r\n<table>\r\n";
     const QByteArray encoded = Cp932Codec::encode(QString::fromUtf8(line));
     while (bytes.size() < targetBytes)
         bytes += encoded;

@@ -1,6 +1,7 @@
 #include "CommonText.h"
 
 #include "Cp932Codec.h"
+#include "TextFileReader.h"
 #include "VbRuntime.h"
 
 #include <QFile>
@@ -57,59 +58,51 @@ bool CommonText::ReadTextFile(const QString &FileName, QString &ReturnString, qi
                               bool *validCp932, bool *holdsNul,
                               const std::function<void(QStringView)> &pieces, bool *droppedCrLf) const
 {
-    if (ByteSize < -1 || QFileInfo(FileName).isDir())
-        return false;
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (ByteSize < -1)
         return false;
     // Ctrl-Z ends the readable text of a text file; a file that holds it is
     // taken for binary, and the opening code relies on this failure.
-    Cp932Codec::TextDecoder decoder(ByteSize == -1 ? file.size() : ByteSize);
+    QString text;
+    bool dropped = false;
+    bool valid = true;
+    bool nul = false;
     if (ByteSize == -1) {
         // Read piece by piece and decoded as it comes: the whole file's bytes
-        // never stand in memory beside its text, and a file that grows or
-        // shrinks meanwhile is read as far as it goes.
-        constexpr qint64 kPiece = 1 << 20;
-        QByteArray piece(kPiece, Qt::Uninitialized);
-        qsizetype shown = 0; // decoded text handed to `pieces` so far
-        for (;;) {
-            const qint64 n = file.read(piece.data(), kPiece);
-            if (n < 0)
-                return false;
-            if (!decoder.feed(QByteArrayView(piece.constData(), n), n == 0))
+        // never stand in memory beside its text.
+        TextFileReader reader(FileName);
+        if (!reader.isOpen())
+            return false;
+        while (!reader.atEnd()) {
+            if (!reader.readPiece())
                 return false;
             if (pieces) {
-                const QStringView decoded = decoder.decoded();
-                qsizetype end = decoded.size();
-                if (n == 0) {
-                    if (decoded.endsWith(kCrLf))
-                        end -= 2; // the final line end is dropped below
-                } else {
-                    // A line feed that ends the text so far may be the
-                    // file's last, which the text does not keep.
-                    end = end < 2 ? 0 : decoded.lastIndexOf(u'\n', end - 2) + 1;
-                }
-                if (end > shown) {
-                    pieces(decoded.sliced(shown, end - shown));
-                    shown = end;
-                }
+                const QStringView lines = reader.takeLines();
+                if (!lines.isEmpty())
+                    pieces(lines);
             }
-            if (n == 0)
-                break;
         }
+        valid = reader.isValid();
+        nul = reader.holdsNul();
+        text = reader.takeText(&dropped);
     } else {
+        QFile file(FileName);
+        if (QFileInfo(FileName).isDir() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
+        Cp932Codec::TextDecoder decoder(ByteSize);
         const QByteArray bytes = file.read(ByteSize);
         if (bytes.size() != ByteSize || !decoder.feed(bytes, true))
             return false;
+        valid = decoder.isValid();
+        nul = decoder.holdsNul();
+        text = decoder.takeText();
+        dropped = text.endsWith(kCrLf);
+        if (dropped)
+            text.chop(2);
     }
     if (validCp932)
-        *validCp932 = decoder.isValid();
+        *validCp932 = valid;
     if (holdsNul)
-        *holdsNul = decoder.holdsNul();
-    QString text = decoder.takeText();
-    const bool dropped = text.endsWith(kCrLf);
-    if (dropped)
-        text.chop(2);
+        *holdsNul = nul;
     if (droppedCrLf)
         *droppedCrLf = dropped;
     ReturnString = std::move(text);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -149,12 +150,10 @@ void EditControl::waitForWholeText() const
         const_cast<EditControl *>(this)->finishLoading();
 }
 
-void EditControl::setTextInBackground(const QString &text)
+// The first screen of a long text, twice over: a prefix of the text, so
+// that every offset in it stays where it is once the whole text is in.
+QString EditControl::firstScreen(const QString &text) const
 {
-    cancelLoading();
-    ++m_loadNumber;
-    // The first screen, twice over, shown at once: a prefix of the text, so
-    // that every offset in it stays where it is once the whole text is in.
     constexpr qsizetype kMostShown = 64 * 1024;
     const QString head = engineForm(text.left(kMostShown));
     const bool more = text.size() > kMostShown;
@@ -173,22 +172,62 @@ void EditControl::setTextInBackground(const QString &text)
         cut = lastEnd;
     if (cut > 0 && cut < head.size() && head.at(cut - 1) == u'\r' && head.at(cut) == u'\n')
         --cut;
+    return head.left(cut);
+}
+
+void EditControl::showLoading()
+{
+    QPlainTextEdit::setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void EditControl::setTextInBackground(const QString &text)
+{
+    cancelLoading();
+    ++m_loadNumber;
     QTextDocument *doc = document();
-    replaceWholeText(doc, head.left(cut));
+    replaceWholeText(doc, firstScreen(text));
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
 
     if (m_pieces) {
         // The text was taken in while it was read.
         m_loader = std::move(m_pieces);
+        delete std::exchange(m_aside, nullptr);
     } else {
         m_loader = newLoader();
         m_loader->addRest(text);
     }
     connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
     m_loader->endPieces();
-    QPlainTextEdit::setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    showLoading();
+}
+
+void EditControl::showPiecesHead(const QString &head)
+{
+    if (!m_pieces || m_aside || m_loader)
+        return;
+    QTextDocument *own = document();
+    auto *shown = new QTextDocument(this);
+    shown->setDocumentLayout(new QPlainTextDocumentLayout(shown));
+    shown->setDefaultFont(own->defaultFont());
+    shown->setDocumentMargin(own->documentMargin());
+    shown->setDefaultTextOption(own->defaultTextOption());
+    shown->setUndoRedoEnabled(false);
+    replaceWholeText(shown, firstScreen(head));
+    // Made the box's child, the own document outlives the switch (the box
+    // deletes a document of its own making when another takes its place).
+    own->setParent(this);
+    m_aside = own;
+    {
+        const QSignalBlocker quiet(this);
+        setDocument(shown);
+        setTextCursor(QTextCursor(shown));
+    }
+    showLoading();
+    // The rest is read before the window's events run again: the screen
+    // shows the head now.
+    viewport()->repaint();
 }
 
 std::unique_ptr<TextDocumentLoader> EditControl::newLoader()
@@ -214,6 +253,15 @@ void EditControl::addPiece(const QString &piece)
 void EditControl::dropPieces()
 {
     m_pieces.reset();
+    if (!m_aside)
+        return;
+    QTextDocument *head = document();
+    {
+        const QSignalBlocker quiet(this);
+        setDocument(std::exchange(m_aside, nullptr));
+    }
+    delete head;
+    setReadOnly(m_readOnly);
 }
 
 void EditControl::finishLoading()

@@ -64,6 +64,12 @@ public:
     void beginPieces();
     void addPiece(const QString &piece);
     void dropPieces();
+    // Shows the first lines of the text being read in pieces at once, as a
+    // load shows them (read-only), before the rest is read; `head` is the
+    // text's start as far as it is read. The box's own text stays aside,
+    // unchanged, until setTextInBackground() takes the pieces; it comes
+    // back when the pieces are forgotten.
+    void showPiecesHead(const QString &head);
     // True while a text is being laid out.
     bool isLoading() const { return m_loader != nullptr; }
     // Counts the loads started, which tells one load's textLoaded() from
@@ -223,6 +229,8 @@ private:
     void cancelLoading();
     void completeLoading();
     void swapInDocument(QTextDocument *whole);
+    QString firstScreen(const QString &text) const;
+    void showLoading();
     std::unique_ptr<TextDocumentLoader> newLoader();
     bool holdsInput(QObject *target, QEvent *event);
     void waitForWholeText() const;
@@ -241,6 +249,7 @@ private:
     quint64 m_loadNumber = 0;
     std::unique_ptr<TextDocumentLoader> m_loader;
     std::unique_ptr<TextDocumentLoader> m_pieces; // a text still being read
+    QTextDocument *m_aside = nullptr;             // the box's text while a head is shown
     // Claims each loaded document's layout for the box (see TextDocumentLoader).
     QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading

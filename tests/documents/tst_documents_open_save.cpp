@@ -54,6 +54,7 @@ private slots:
     void saveQuestion();
     void positionsAreKeptPerDocument();
     void longDocumentShownFirstThenWhole();
+    void sizeQuestionComesBeforeTheRestIsRead();
     void longFileNotTakenLeavesTheBox_data();
     void longFileNotTakenLeavesTheBox();
 
@@ -662,6 +663,33 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
     QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
     QVERIFY(!m_host->isTextModified());
     QCOMPARE(m_host->editorText().size() + 2, lines.size());
+}
+
+void TestDocumentsOpenSave::sizeQuestionComesBeforeTheRestIsRead()
+{
+    QByteArray lines;
+    const QByteArray line = "<p>a line of a long page</p>\r\n";
+    while (lines.size() < 3 * EditControlDocumentHost::BackgroundLoadSize)
+        lines += line;
+    const QString path = m_folder->write("growing.htm", lines);
+    QString shownAtQuestion;
+    m_host->setMessageBoxFunction([&](const MessageRequest &request) {
+        m_host->messages.append(request);
+        shownAtQuestion = m_host->editBox()->lineText(0);
+        // Added while the question stands: in the text only when the rest
+        // of the file is read after it.
+        QFile file(path);
+        if (file.open(QIODevice::Append))
+            file.write("<p>added</p>\r\n");
+        return MessageAnswer::Yes;
+    });
+    m_host->replaceEditorText("old");
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->messages[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(shownAtQuestion, QStringLiteral("old"));
+    QTRY_VERIFY(!m_host->isLoadingText());
+    QCOMPARE(m_host->editorText(), QString::fromLatin1(lines + "<p>added</p>"));
 }
 
 void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox_data()

@@ -25,8 +25,25 @@ private slots:
     void wholeTextKeepsFontTabsAndScroll();
     void piecesReadMeanwhileBecomeTheText();
     void droppedPiecesAreForgotten();
+    void headShowsBeforeTheRestIsRead_data();
+    void headShowsBeforeTheRestIsRead();
 
 private:
+    // Counts the paints of the widget it filters.
+    class PaintCount : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
     static QString numberedLines(int count);
     // Keeps the rest of the text out until release().
     static void holdLoader() { TextDocumentLoader::setPausedForTesting(true); }
@@ -250,6 +267,54 @@ void TstEditControlLoading::droppedPiecesAreForgotten()
     m_box->setText(QStringLiteral("short"));
     m_box->setTextInBackground(text);
     QCOMPARE(m_box->text(), text);
+}
+
+void TstEditControlLoading::headShowsBeforeTheRestIsRead_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the text is taken") << true;
+    QTest::newRow("the read comes to nothing") << false;
+}
+
+void TstEditControlLoading::headShowsBeforeTheRestIsRead()
+{
+    QFETCH(bool, taken);
+    m_box->setText(QStringLiteral("the box's own text"));
+    m_box->setSelStart(4);
+    const QString text = numberedLines(3000);
+    // What is read so far ends inside a line.
+    const qsizetype read = text.indexOf(QStringLiteral("<p>line 200</p>")) + 5;
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    QSignalSpy changed(m_box.get(), &QPlainTextEdit::textChanged);
+    PaintCount paints;
+    m_box->viewport()->installEventFilter(&paints);
+    m_box->beginPieces();
+    m_box->addPiece(text.left(text.lastIndexOf(u'\n', read) + 1));
+    m_box->showPiecesHead(text.left(read));
+    // On screen before the window's events run again: the rest is read first.
+    QVERIFY(paints.count > 0);
+    QCOMPARE(m_box->lineText(0), QStringLiteral("<p>line 0</p>"));
+    QVERIFY(m_box->lineCount() > m_box->visibleLineCount());
+    QVERIFY(m_box->lineCount() <= 201);
+    QVERIFY(m_box->QPlainTextEdit::isReadOnly());
+    QCOMPARE(changed.size(), 0);
+    if (taken) {
+        m_box->addPiece(text.mid(text.lastIndexOf(u'\n', read) + 1));
+        m_box->setTextInBackground(text);
+        QTRY_COMPARE(loaded.size(), 1);
+        QCOMPARE(m_box->text(), text);
+        QVERIFY(!m_box->isModified());
+    } else {
+        m_box->dropPieces();
+        QCOMPARE(m_box->text(), QStringLiteral("the box's own text"));
+        QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+        QCOMPARE(changed.size(), 0);
+        // The own text is a working box's again.
+        m_box->setSelStart(0);
+        QTest::keyClicks(m_box.get(), QStringLiteral("x"));
+        QCOMPARE(m_box->text(), QStringLiteral("xthe box's own text"));
+    }
+    QVERIFY(!m_box->isLoading());
 }
 
 QTEST_MAIN(TstEditControlLoading)

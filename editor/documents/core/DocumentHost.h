@@ -126,6 +126,10 @@ public:
     }
     virtual void addTextPiece(const QString &piece) { Q_UNUSED(piece); }
     virtual void dropTextPieces() {}
+    // Shows the first lines of the text being read in pieces, `head` being
+    // its start as far as it is read, before the rest is read; the box's
+    // text comes back if the pieces are dropped.
+    virtual void showTextHead(const QString &head) { Q_UNUSED(head); }
 
     // --- The state record.
     // True while the box runs with the program's own event handling; tabs

@@ -8,6 +8,7 @@
 #include "DocumentText.h"
 #include "Folders.h"
 #include "RecentFiles.h"
+#include "TextFileReader.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -58,44 +59,48 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     if (!Cp932Codec::isAvailable())
         return Outcome::NoConverter;
     DocumentHost &host = m_documents.host();
-    const CommonText text;
-    QString read;
-    bool validCp932 = true;
-    bool holdsNul = false;
-    bool finalLineEnd = false;
+    TextFileReader reader(longPath);
+    if (!reader.isOpen())
+        return routeOtherFile(longPath);
     // A long file's lines are taken in while the rest is read; whatever
     // ends the open other than taking the text forgets them.
-    std::function<void(QStringView)> pieces;
-    if (host.beginTextPieces(QFileInfo(longPath).size()))
-        pieces = [&](QStringView piece) { host.addTextPiece(m_documents.TabToSpace(piece.toString())); };
+    const bool inPieces = host.beginTextPieces(reader.fileSize());
     const auto forget = qScopeGuard([&host] { host.dropTextPieces(); });
-    // A NUL never stands in a text the box could show; pictures and other
-    // binary files nearly always hold one, which the Ctrl-Z test alone
-    // would miss.
-    if (!text.ReadTextFile(longPath, read, -1, &validCp932, &holdsNul, pieces, &finalLineEnd) || holdsNul)
-        return routeOtherFile(longPath);
+    bool asked = false;
+    while (!reader.atEnd()) {
+        // A NUL never stands in a text the box could show; pictures and
+        // other binary files nearly always hold one, which the Ctrl-Z test
+        // alone would miss.
+        if (!reader.readPiece() || reader.holdsNul())
+            return routeOtherFile(longPath);
+        if (!inPieces)
+            continue;
+        const QStringView lines = reader.takeLines();
+        if (!lines.isEmpty())
+            host.addTextPiece(m_documents.TabToSpace(lines.toString()));
+        // A character takes at most two bytes, and nothing but the final
+        // CR LF is ever taken off the text: once this much is read the text
+        // is large for sure. The question then comes at once, and the head
+        // shows before the rest is read.
+        if (!asked && !reader.atEnd() && reader.bytesRead() > 2 * SizeQuestionLimit + 8) {
+            if (!askToEditLarge())
+                return Outcome::Declined;
+            asked = true;
+            host.showTextHead(m_documents.TabToSpace(reader.decoded().toString()));
+        }
+    }
+    bool finalLineEnd = false;
+    const bool validCp932 = reader.isValid();
+    const DocumentText::WithLineEnds converted = DocumentText::toEditorLineEnds(
+        m_documents.TabToSpace(reader.takeText(&finalLineEnd)), DocumentSettings::crLfCheck());
 
-    const DocumentText::WithLineEnds converted =
-        DocumentText::toEditorLineEnds(m_documents.TabToSpace(read), DocumentSettings::crLfCheck());
-    read.clear();
-
-    const QString title = host.programTitle();
+    const CommonText text;
     // Every character takes at least one byte, so only a short text needs
     // its bytes counted.
     const bool large =
         converted.text.size() > SizeQuestionLimit || text.GetTextByte(converted.text) > SizeQuestionLimit;
-    if (large) {
-        MessageRequest question;
-        question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
-                        QStringLiteral(" は 32KB以上のﾃｷｽﾄを編集する事を推奨していません") + kCrLf + kCrLf +
-                        QStringLiteral("そのまま作業を進めますか？");
-        question.title = title;
-        question.buttons = MessageButtons::YesNo;
-        question.icon = MessageIcon::Warning;
-        question.defaultAnswer = MessageAnswer::No;
-        if (host.messageBox(question) != MessageAnswer::Yes)
-            return Outcome::Declined;
-    }
+    if (large && !asked && !askToEditLarge())
+        return Outcome::Declined;
     if (!m_documents.SetExpandedEditorText(converted.text, false))
         return Outcome::TooLarge;
 
@@ -123,11 +128,26 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
                       QStringLiteral("\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります") + kCrLf +
                       QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
                       QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません");
-        notice.title = QStringLiteral("開く ") + title;
+        notice.title = QStringLiteral("開く ") + host.programTitle();
         notice.icon = MessageIcon::Warning;
         host.messageBox(notice);
     }
     return Outcome::Opened;
+}
+
+bool DocumentOpener::askToEditLarge()
+{
+    DocumentHost &host = m_documents.host();
+    const QString title = host.programTitle();
+    MessageRequest question;
+    question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
+                    QStringLiteral(" は 32KB以上のﾃｷｽﾄを編集する事を推奨していません") + kCrLf + kCrLf +
+                    QStringLiteral("そのまま作業を進めますか？");
+    question.title = title;
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Warning;
+    question.defaultAnswer = MessageAnswer::No;
+    return host.messageBox(question) == MessageAnswer::Yes;
 }
 
 DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)

@@ -48,6 +48,8 @@ private:
     void restorePositions(const QString &longPath);
     QString actOn(Outcome outcome, const QString &path, const QString &longPath);
     bool askOkCancel(const QString &text, const QString &title);
+    // The question before a text above SizeQuestionLimit goes in; true to go on.
+    bool askToEditLarge();
 
     Documents &m_documents;
     Outcome m_lastOutcome = Outcome::NothingToOpen;

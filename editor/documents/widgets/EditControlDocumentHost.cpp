@@ -65,6 +65,11 @@ void EditControlDocumentHost::dropTextPieces()
     m_box->dropPieces();
 }
 
+void EditControlDocumentHost::showTextHead(const QString &head)
+{
+    m_box->showPiecesHead(head);
+}
+
 bool EditControlDocumentHost::isLoadingText() const
 {
     return m_box->isLoading();

@@ -40,6 +40,7 @@ public:
     bool beginTextPieces(qint64 bytes) override;
     void addTextPiece(const QString &piece) override;
     void dropTextPieces() override;
+    void showTextHead(const QString &head) override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;
