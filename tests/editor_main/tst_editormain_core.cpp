@@ -9,7 +9,6 @@
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MemoryIniFiles.h"
-#include "MenuBitmapTable.h"
 #include "MenuHints.h"
 #include "NormalUser.h"
 #include "ProgramIniFiles.h"
@@ -60,7 +59,6 @@ private slots:
     void folderFilterPatterns();
     void folderFilterStartIndex_data();
     void folderFilterStartIndex();
-    void menuBitmapResources();
 
     void settingsDefaults();
     void settingsConvertTheirForms();
@@ -760,24 +758,6 @@ void TestEditorMainCore::folderFilterStartIndex()
     QFETCH(int, number);
     QFETCH(int, index);
     QCOMPARE(FolderFilters::startIndex(on, number, 13), index);
-}
-
-void TestEditorMainCore::menuBitmapResources()
-{
-    using List = MenuBitmapTable::List;
-    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 1), 161);
-    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 29), 189);
-    QCOMPARE(MenuBitmapTable::resourceId(List::MenImg, 30), 0);
-    QCOMPARE(MenuBitmapTable::resourceId(List::FileImg, 1), 190);
-    QCOMPARE(MenuBitmapTable::resourceId(List::MenCheckImg, 3), 193);
-    QCOMPARE(MenuBitmapTable::resourceId(List::SubMenImg, 11), 204);
-    QCOMPARE(MenuBitmapTable::resourceId(List::SubMenImg, 0), 0);
-    // Every entry names an image that its list holds.
-    for (const MenuBitmapTable::Entry &e : MenuBitmapTable::entries()) {
-        QVERIFY(e.unchecked.resourceId() != 0);
-        QVERIFY(e.checked.isNull() || e.checked.resourceId() != 0);
-        QVERIFY(!e.path.isEmpty() && e.path.size() <= 2);
-    }
 }
 
 void TestEditorMainCore::shiftLines_data()

@@ -13,7 +13,7 @@
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
 #include "MainPreviewCommands.h"
-#include "MenuBitmaps.h"
+#include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "Toolbar1.h"
 
@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -75,6 +77,8 @@ private slots:
     void folderPaneListsTheWorkingFolder();
     void menuPictures_data();
     void menuPictures();
+    void picturesFollowTheIconTheme_data();
+    void picturesFollowTheIconTheme();
     void timeMenuHangsUnderTheContextMenu();
     void floatingToolBarAppliesTopMost();
     void roadOfADocument();
@@ -580,47 +584,91 @@ void TestEditorMainFiles::menuPictures()
     QFETCH(QByteArray, menIcon);
     QFETCH(bool, pictures);
     Editor e("[Setting]\r\nMenIcon=" + menIcon + "\r\n");
-    // The image lists are filled either way.
-    QCOMPARE(e->menuBitmaps().images(MenuBitmapTable::List::MenImg).size(), 29);
-    QCOMPARE(e->menuBitmaps().images(MenuBitmapTable::List::SubMenImg).size(), 11);
-    QVERIFY(!e->menuBitmaps().image({MenuBitmapTable::List::MenCheckImg, 3}).isNull());
-    const auto pictureOf = [&](const QString &name, int index) {
-        return e->items().get(name, index)->icon().pixmap(16).toImage();
+    const auto shows = [](QAction *item, MenuPicture picture) {
+        return item && item->icon().pixmap(16).toImage() == MenuPictures::icon(picture).pixmap(16).toImage();
     };
-    const auto image = [&](MenuBitmapTable::List list, int n) {
-        return e->menuBitmaps().image({list, n}).toImage();
-    };
-    using L = MenuBitmapTable::List;
     QCOMPARE(!e->items().get("MenFileM", 0)->icon().isNull(), pictures);
     if (!pictures)
         return;
     // Positions reach the items they are meant for, separators counted.
-    QCOMPARE(pictureOf("MenFileM", 0), image(L::MenImg, 5));
-    QCOMPARE(pictureOf("MenFileM", 18), image(L::MenImg, 7));
-    QCOMPARE(pictureOf("MenFileOpenEx", -1), image(L::MenImg, 4));
-    QCOMPARE(pictureOf("Edit", 0), image(L::MenImg, 8));
-    QCOMPARE(pictureOf("HighEdit", 7), image(L::SubMenImg, 10));
-    QCOMPARE(pictureOf("mnuCallDovrel", -1), image(L::SubMenImg, 11));
-    QCOMPARE(pictureOf("HTMLEditHINTS", 0), image(L::MenImg, 26));
-    QCOMPARE(pictureOf("MenH2", 1), image(L::SubMenImg, 6));
-    QCOMPARE(e.m_menus.items().get("PopUpMenuOen", 1)->icon().pixmap(16).toImage(), image(L::MenImg, 4));
-    QCOMPARE(e.m_menus.items().get("Day", 6)->icon().pixmap(16).toImage(), image(L::MenImg, 23));
+    QVERIFY(shows(e->items().get("MenFileM", 0), MenuPicture::New));
+    QVERIFY(shows(e->items().get("MenFileM", 2), MenuPicture::Save));
+    QVERIFY(shows(e->items().get("MenFileM", 18), MenuPicture::Exit));
+    QVERIFY(shows(e->items().get("MenFileOpenEx", -1), MenuPicture::Open));
+    QVERIFY(shows(e->items().get("Edit", 0), MenuPicture::Cut));
+    QVERIFY(shows(e->items().get("HighEdit", 7), MenuPicture::HalfWidth));
+    QVERIFY(shows(e->items().get("mnuCallDovrel", -1), MenuPicture::User));
+    QVERIFY(shows(e->items().get("HTMLEditHINTS", 0), MenuPicture::Hint));
+    QVERIFY(shows(e->items().get("MenH2", 1), MenuPicture::Help));
+    QVERIFY(shows(e.m_menus.items().get("PopUpMenuOen", 1), MenuPicture::Open));
+    QVERIFY(shows(e.m_menus.items().get("Day", 6), MenuPicture::NewWindow));
     // Switches show one picture unticked and another ticked.
     const QIcon tick = e->items().get("MenTool", 0)->icon();
-    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage(), image(L::MenCheckImg, 1));
-    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage(), image(L::MenCheckImg, 2));
+    const auto own = [](MenuPicture picture) {
+        return QIcon(MenuPictureTable::file(picture)).pixmap(16).toImage();
+    };
+    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage(), own(MenuPicture::CheckOff));
+    QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage(), own(MenuPicture::CheckOn));
+    QVERIFY(own(MenuPicture::CheckOff) != own(MenuPicture::CheckOn));
     // Every entry of the table reaches a real item; a separator, as under
     // the view submenu's switches, takes no picture.
     int decorated = 0;
-    for (const MenuBitmapTable::Entry &entry : MenuBitmapTable::entries()) {
-        QMenu *menu = entry.owner == MenuBitmapTable::Owner::MainMenu ? e->topMenus()[entry.menu]
-                                                                      : e.m_menus.popup(entry.menu);
-        QAction *item = MenuBitmaps::itemAt(menu, entry.path);
+    for (const MenuPictureTable::Entry &entry : MenuPictureTable::entries()) {
+        QMenu *menu = entry.owner == MenuPictureTable::Owner::MainMenu ? e->topMenus()[entry.menu]
+                                                                       : e.m_menus.popup(entry.menu);
+        QAction *item = MenuPictures::itemAt(menu, entry.path);
         QVERIFY2(item && (item->isSeparator() || !item->icon().isNull()),
                  qPrintable(QStringLiteral("menu %1 at %2").arg(entry.menu).arg(entry.path.last())));
         decorated += item->isSeparator() ? 0 : 1;
     }
-    QCOMPARE(decorated, int(MenuBitmapTable::entries().size()) - 1);
+    QCOMPARE(decorated, int(MenuPictureTable::entries().size()) - 1);
+}
+
+void TestEditorMainFiles::picturesFollowTheIconTheme_data()
+{
+    QTest::addColumn<bool>("themed");
+    QTest::newRow("the theme has a save picture") << true;
+    QTest::newRow("no theme picture") << false;
+}
+
+void TestEditorMainFiles::picturesFollowTheIconTheme()
+{
+    QFETCH(bool, themed);
+    // A theme whose save picture is plain red.
+    QTemporaryDir themes;
+    QVERIFY(QDir().mkpath(themes.path() + "/qvtest/16x16/actions"));
+    write(themes.path() + "/qvtest/index.theme",
+          "[Icon Theme]\nName=qvtest\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    if (themed)
+        QVERIFY(red.save(themes.path() + "/qvtest/16x16/actions/document-save.png"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("qvtest");
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    });
+
+    Editor e("[Setting]\r\nMenIcon=1\r\n");
+    const QImage ownSave = QIcon(MenuPictureTable::file(MenuPicture::Save)).pixmap(16).toImage();
+    const QImage expected = themed ? red.convertToFormat(ownSave.format()) : ownSave;
+    QCOMPARE(e->items().get("MenFileM", 2)->icon().pixmap(16).toImage().convertToFormat(expected.format()),
+             expected);
+    auto *save = e->findChild<QToolBar *>("ToolBar")->findChild<QAction *>("ReSave");
+    QVERIFY(save);
+    QCOMPARE(save->icon().pixmap(16).toImage().convertToFormat(expected.format()), expected);
+    // Every picture has our own drawing: none is blank.
+    for (int p = 0; p < int(MenuPicture::Count); ++p) {
+        const QImage own = QIcon(MenuPictureTable::file(MenuPicture(p))).pixmap(16).toImage();
+        bool drawn = false;
+        for (int y = 0; y < own.height() && !drawn; ++y)
+            for (int x = 0; x < own.width() && !drawn; ++x)
+                drawn = qAlpha(own.pixel(x, y)) != 0;
+        QVERIFY2(drawn, qPrintable(MenuPictureTable::file(MenuPicture(p))));
+    }
 }
 
 void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()

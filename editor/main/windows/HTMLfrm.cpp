@@ -21,11 +21,11 @@
 #include "MainAsciiArtCommands.h"
 #include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
-#include "MainImeCommands.h"
 #include "MainCompletionHost.h"
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
+#include "MainImeCommands.h"
 #include "MainLayout.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
@@ -43,6 +43,7 @@
 #include "MainToolBar.h"
 #include "MainToolCommands.h"
 #include "MenuHints.h"
+#include "MenuPictures.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
@@ -327,14 +328,13 @@ void HTMLfrm::placeWindow(const MainSettings::Window &w)
 void HTMLfrm::decorateMenus()
 {
     progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
-    m_menuBitmaps.fill();
     if (m_window.MenIcon == 1) {
         progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
-        m_menuBitmaps.attach(m_menus, m_clickMenH);
+        MenuPictures::attach(m_menus, m_clickMenH);
     }
     // Menu animation is a system-wide desktop setting: never touched here.
     m_items.get(QStringLiteral("MenV3"), 0)->setEnabled(false);
-    MenuBitmaps::applyLayout(m_clickMenH);
+    MenuPictures::applyLayout(m_clickMenH);
 }
 
 bool HTMLfrm::NewText(int index, bool tempOpenFlag)

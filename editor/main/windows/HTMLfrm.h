@@ -3,7 +3,6 @@
 #include "Commands.h"
 #include "MainSettings.h"
 #include "MenuActions.h"
-#include "MenuBitmaps.h"
 #include "Toolbar1.h"
 
 #include <QMainWindow>
@@ -113,8 +112,6 @@ public:
     MainDocumentHost &documentHost() const { return *m_host; }
     // The editing box's key and change handlers.
     MainTextEvents &textEvents() const { return *m_events; }
-    // The four menu image lists.
-    const MenuBitmaps &menuBitmaps() const { return m_menuBitmaps; }
     // What other editors reach this one by, as the instance log keeps it.
     qint64 instanceHandle() const;
 
@@ -265,7 +262,6 @@ private:
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;
     QTimer *m_timeP = nullptr;
-    MenuBitmaps m_menuBitmaps;
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
     std::unique_ptr<FileMenuCommands> m_fileCommands;

@@ -9,7 +9,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
-#include "MenuBitmaps.h"
+#include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "RecentDocuments.h"
@@ -104,7 +104,7 @@ void MainDocumentHost::setCaption(const QString &caption)
 
 QIcon MainDocumentHost::newDocumentIcon()
 {
-    return QIcon(MenuBitmaps::picture(165));
+    return MenuPictures::icon(MenuPicture::New);
 }
 
 void MainDocumentHost::setDocumentIcon(const QString &path, bool exists)

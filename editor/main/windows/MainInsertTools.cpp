@@ -11,7 +11,7 @@
 #include "MainPickerCommands.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
-#include "MenuBitmaps.h"
+#include "MenuPictures.h"
 #include "NumberedListFile.h"
 #include "QorvState.h"
 
@@ -21,20 +21,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-constexpr int ColourPickerPicture = 194;
-constexpr int FontPicture = 205;
-
-} // namespace
-
 MainInsertTools::MainInsertTools(HTMLfrm &window)
     : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
 {
     m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
     if (MainSettingKeys(window.settings()).int16("Setting", "MenIcon") == 1)
-        m_editSub->setMenuPictures(MenuBitmaps::picture(ColourPickerPicture),
-                                   MenuBitmaps::picture(FontPicture));
+        m_editSub->setMenuPictures(MenuPictures::icon(MenuPicture::Palette).pixmap(16, 16),
+                                   MenuPictures::icon(MenuPicture::Font).pixmap(16, 16));
     MainPickerCommands::equip(*m_editSub, window);
     connect(m_editSub, &EditSubFrm::unloaded, this,
             [this] { m_window.commands().action(CommandId::ToolMenuBar)->setChecked(false); });

@@ -1,7 +1,7 @@
 #include "MainToolBar.h"
 
 #include "Commands.h"
-#include "MenuBitmaps.h"
+#include "MenuPictures.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -15,33 +15,33 @@ struct ButtonEntry
 {
     const char *key;
     CommandId command;
-    int picture;
+    MenuPicture picture;
     const char16_t *tip;
 };
 
-// The twenty buttons of the tool bar with their pictures in the tool bar's
-// image list; a null key is a separator.
+// The twenty buttons of the tool bar with their pictures; a null key is a
+// separator.
 const ButtonEntry Buttons[] = {
-    {"Top", CommandId::TopMost, 11, u"常に手前に表示する"},
-    {nullptr, CommandId::Count, 0, nullptr},
-    {"New", CommandId::ToolNewHtml, 1, u"新規作成"},
-    {nullptr, CommandId::Count, 0, nullptr},
-    {"Open", CommandId::FileOpen, 2, u"開く"},
-    {"ReSave", CommandId::FileSave, 3, u"上書き保存"},
-    {nullptr, CommandId::Count, 0, nullptr},
-    {"Cut", CommandId::Cut, 4, u"切り取り"},
-    {"Copy", CommandId::Copy, 5, u"ｺﾋﾟｰ"},
-    {"Past", CommandId::Paste, 6, u"貼り付け"},
-    {"Search", CommandId::FindDown, 10, u"次を検索 >> 下へ"},
-    {nullptr, CommandId::Count, 0, nullptr},
-    {"Run", CommandId::ToolRun, 7, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]"},
-    {"TestRun", CommandId::WysiwygEditorTest, 8, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]"},
-    {nullptr, CommandId::Count, 0, nullptr},
-    {"Tool", CommandId::ToolTool, 9, u"Tool"},
-    {"Tokusyu", CommandId::PopupSpecialChars, 12, u"特殊文字"},
-    {"Color", CommandId::ColorReference, 13, u"HTMLｶﾗｰ"},
-    {"Font", CommandId::PopupFonts, 14, u"ﾌｫﾝﾄ"},
-    {nullptr, CommandId::Count, 0, nullptr},
+    {"Top", CommandId::TopMost, MenuPicture::Pin, u"常に手前に表示する"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
+    {"New", CommandId::ToolNewHtml, MenuPicture::New, u"新規作成"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
+    {"Open", CommandId::FileOpen, MenuPicture::Open, u"開く"},
+    {"ReSave", CommandId::FileSave, MenuPicture::Save, u"上書き保存"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
+    {"Cut", CommandId::Cut, MenuPicture::Cut, u"切り取り"},
+    {"Copy", CommandId::Copy, MenuPicture::Copy, u"ｺﾋﾟｰ"},
+    {"Past", CommandId::Paste, MenuPicture::Paste, u"貼り付け"},
+    {"Search", CommandId::FindDown, MenuPicture::FindDown, u"次を検索 >> 下へ"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
+    {"Run", CommandId::ToolRun, MenuPicture::Run, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]"},
+    {"TestRun", CommandId::WysiwygEditorTest, MenuPicture::GreenGlobe, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
+    {"Tool", CommandId::ToolTool, MenuPicture::Tool, u"Tool"},
+    {"Tokusyu", CommandId::PopupSpecialChars, MenuPicture::SpecialChars, u"特殊文字"},
+    {"Color", CommandId::ColorReference, MenuPicture::Palette, u"HTMLｶﾗｰ"},
+    {"Font", CommandId::PopupFonts, MenuPicture::FontSize, u"ﾌｫﾝﾄ"},
+    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
 };
 
 } // namespace
@@ -59,7 +59,7 @@ MainToolBar::MainToolBar(QMainWindow *window, Commands &commands)
             m_lastSeparator = m_bar->addSeparator();
             continue;
         }
-        QAction *a = m_bar->addAction(QIcon(MenuBitmaps::toolPicture(b.picture)), QString::fromUtf16(b.tip));
+        QAction *a = m_bar->addAction(MenuPictures::icon(b.picture), QString::fromUtf16(b.tip));
         a->setObjectName(QString::fromLatin1(b.key));
         if (b.command == CommandId::TopMost) {
             a->setCheckable(true);
