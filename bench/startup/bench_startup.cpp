@@ -23,7 +23,7 @@
 // The time the question stood is left out of the program's figures.
 //
 // Run by hand:
-//   build/bench/bench_startup [runs] [program folder]
+//   build/bench/bench_startup [runs] [program folder [another one ...]]
 // QV_BENCH_DISPLAY names the display for the X server (default :99).
 // The program keeps its settings beside itself, so a run adds the document
 // to the program folder's recent files.
@@ -336,8 +336,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 5;
-    const QString folder = args.size() > 2 ? args[2] : QStringLiteral(QV_PROGRAM_DIR);
-    const QString program = QDir(folder).filePath(QStringLiteral("Quorvo"));
+    // Further program folders (an earlier build, say) run on screen beside the first.
+    QStringList folders = args.mid(2);
+    if (folders.isEmpty())
+        folders << QStringLiteral(QV_PROGRAM_DIR);
+    const QString program = QDir(folders.first()).filePath(QStringLiteral("Quorvo"));
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("big.htm"));
@@ -397,10 +400,13 @@ int main(int argc, char **argv)
         return 1;
 
     QList<Contender> contenders;
-    {
-        Contender self{
-            QStringLiteral("Quorvo"), program, document, {}, probeOut, emptyDocument, shortDocument, 0, 0, 0};
-        QProcessEnvironment env = desktop.environment(dir.filePath(QStringLiteral("home-quorvo")));
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString name = i == 0 ? QStringLiteral("Quorvo") : QStringLiteral("Quorvo#%1").arg(i + 1);
+        if (i > 0)
+            out << name << ": " << folders[i] << Qt::endl;
+        Contender self{name, QDir(folders[i]).filePath(QStringLiteral("Quorvo")), document, {}, probeOut,
+                       emptyDocument, shortDocument, 0, 0, 0};
+        QProcessEnvironment env = desktop.environment(dir.filePath(QStringLiteral("home-quorvo-%1").arg(i)));
         const QProcessEnvironment probed = probedEnvironment(probeOut, windows);
         for (const QString &key : {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("QT_PLUGIN_PATH"),
                                    QStringLiteral("QV_PROBE_OUT"), QStringLiteral("QUORVEL_WINDOWS_DIR")})

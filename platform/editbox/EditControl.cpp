@@ -226,8 +226,9 @@ void EditControl::showPiecesHead(const QString &head)
     }
     showLoading();
     // The rest is read before the window's events run again: the screen
-    // shows the head now.
-    viewport()->repaint();
+    // shows the head now, and the whole window, so that a question box
+    // just closed over it leaves nothing behind meanwhile.
+    window()->repaint();
 }
 
 std::unique_ptr<TextDocumentLoader> EditControl::newLoader()
