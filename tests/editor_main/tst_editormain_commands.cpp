@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -18,20 +19,76 @@ class TstEditorMainCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void everyItemFindsItsCommand()
+    void commandsAndMenuItemsPairUp()
     {
+        Editor e;
+        QVERIFY(e.m_loaded);
+        QSet<QAction *> items;
+        std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+            for (QAction *item : menu->actions()) {
+                if (item->menu())
+                    walk(item->menu());
+                else if (!item->isSeparator())
+                    items.insert(item);
+            }
+        };
+        for (QMenu *menu : e->topMenus())
+            walk(menu);
+        for (int i = 0; i < 7; ++i)
+            walk(e.m_menus.popup(i));
+
+        // Every command placed in a menu is the item shown there.
+        QSet<QAction *> commandItems;
         for (int i = 0; i < CommandTable::count(); ++i) {
-            const CommandTable::Entry &e = CommandTable::entry(CommandId(i));
-            QCOMPARE(int(e.id), i);
-            if (e.name.isEmpty())
+            const CommandTable::Entry &entry = CommandTable::entry(CommandId(i));
+            QAction *action = e->commands().action(CommandId(i));
+            if (entry.place == CommandTable::Place::ToolBar)
                 continue;
-            const auto found = CommandTable::find(e.place, e.name, e.index);
-            QVERIFY2(found && *found == e.id, e.key);
+            QVERIFY2(items.contains(action), entry.key);
+            commandItems.insert(action);
         }
-        QCOMPARE(CommandTable::find(CommandTable::Place::Popup, "P", 1), CommandId::Copy);
-        QVERIFY(!CommandTable::find(CommandTable::Place::Menu, "MenFileM", 4));
+        for (const CommandTable::View &view : CommandTable::popupViews())
+            commandItems.insert(e.m_menus.items().get(view.name, view.index));
+
+        // Every other item is one that carries no command of the table.
+        QSet<QString> withoutCommand = {
+            // Hidden placeholders and the items still to come.
+            "mnuNothing", "nmuEdit", "LineSw32", "Line34der5e", "Line324342", "MenFileM(16)", "MenTool(7)",
+            // Items that stay greyed: nothing on this desktop does what they name.
+            "MenFileMs(0)", "MenFileMs(1)", "MenV3(0)"};
+        // The context menu's recent files, filled as their submenu opens.
+        for (int i = 0; i <= 9; ++i)
+            withoutCommand.insert(MenuActions::key("PopUpMenuOenL", i));
+        QStringList strays;
+        for (QAction *item : std::as_const(items)) {
+            if (!commandItems.contains(item) && !withoutCommand.contains(item->objectName()))
+                strays.append(item->objectName());
+        }
+        strays.sort();
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(" ")));
+    }
+
+    void missingItemIsReported()
+    {
+        Commands commands;
+        MenuActions holder;
+        QAction *viewer = holder.add(new QMenu, "DirTreeSubSubMenu", 3, "viewer");
+        const QList<CommandId> missing = commands.adopt(holder, CommandTable::Place::Popup);
+        QVERIFY(!missing.contains(CommandId::FolderViewer));
+        QCOMPARE(commands.action(CommandId::FolderViewer), viewer);
+        QVERIFY(missing.contains(CommandId::FolderExplorer));
+        QVERIFY(missing.contains(CommandId::Copy));
+        QVERIFY(!missing.contains(CommandId::FileExit));
+        QVERIFY(commands.action(CommandId::FolderExplorer)->menu() == nullptr);
+        delete viewer->parent();
+    }
+
+    void numberedFamilies()
+    {
         QVERIFY(!CommandTable::slotSave(10));
+        QVERIFY(!CommandTable::slotSave(-1));
         QCOMPARE(CommandTable::slotLoad(3), CommandId::SlotLoad3);
+        QCOMPARE(CommandTable::recentFile(9), CommandId::RecentFile9);
     }
 
     void needs_data()

@@ -597,9 +597,12 @@ void TestEditorMainWindow::closedWhileStartingEndsTheSession()
     // window still reports the start-up's progress.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&closer] {
-        if (HTMLfrm *window = HTMLfrm::current(); window && window->isVisible()) {
-            window->close();
-            closer.stop();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<HTMLfrm *>(widget);
+            if (window && window->isVisible()) {
+                window->close();
+                closer.stop();
+            }
         }
     });
     closer.start(0);

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "MainLog.h"
 #include "MenuActions.h"
 
 #include <QAction>
@@ -43,9 +44,14 @@ void Commands::take(CommandId id, QAction *action)
     connect(action, &QAction::triggered, this, [this, id] { run(id); });
 }
 
-void Commands::adopt(MenuActions &items, CommandTable::Place place)
+QList<CommandId> Commands::adopt(MenuActions &items, CommandTable::Place place)
 {
     items.setCommands(this, place);
+    QList<CommandId> missing;
+    const auto miss = [&missing](CommandId id, const QString &item) {
+        qCWarning(lcMain) << "no menu item" << item << "for the command" << CommandTable::entry(id).key;
+        missing.append(id);
+    };
     for (int i = 0; i < CommandTable::count(); ++i) {
         const auto id = CommandId(i);
         const CommandTable::Entry &e = CommandTable::entry(id);
@@ -53,13 +59,18 @@ void Commands::adopt(MenuActions &items, CommandTable::Place place)
             continue;
         if (QAction *item = items.get(e.name, e.index))
             take(id, item);
+        else
+            miss(id, MenuActions::key(e.name, e.index));
     }
     if (place != CommandTable::Place::Popup)
-        return;
+        return missing;
     for (const CommandTable::View &v : CommandTable::popupViews()) {
         if (QAction *item = items.get(v.name, v.index))
             addView(v.id, item);
+        else
+            miss(v.id, MenuActions::key(v.name, v.index));
     }
+    return missing;
 }
 
 void Commands::addView(CommandId id, QAction *view)

@@ -16,6 +16,7 @@
 
 #include "CommandTable.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -59,8 +60,10 @@ public:
 
     // Takes the items of a menu holder: each row of the table that lives in
     // place becomes the action of its command; for pop-ups, the items that
-    // repeat a command of the main menus become views of it.
-    void adopt(MenuActions &items, CommandTable::Place place);
+    // repeat a command of the main menus become views of it. Answers the
+    // commands whose item the holder lacks (each also logged): they keep an
+    // action of their own, shown nowhere.
+    QList<CommandId> adopt(MenuActions &items, CommandTable::Place place);
     // A further item showing a command (a tool-bar button, a pop-up item
     // with its own caption): it follows the command's enabled and checked
     // states and runs the command when chosen.

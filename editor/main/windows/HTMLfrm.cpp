@@ -69,21 +69,17 @@
 
 #include <optional>
 
-namespace {
-
-HTMLfrm *s_current = nullptr;
-
-} // namespace
-
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     : QMainWindow(parent), m_ini(ini),
       m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
       m_clickMenH(menus)
 {
-    s_current = this;
     countRunningInstances = [] {
         return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
+    // The window's pictures live in this library's resources; a program that
+    // links it need not register them itself.
+    Q_INIT_RESOURCE(quorvo);
     setWindowIcon(QIcon(QStringLiteral(":/quorvo/quorvo.svg")));
 
     m_client = new QWidget(this);
@@ -164,7 +160,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
-    m_textCommands = std::make_unique<TextCommands>(*this);
+    m_textCommands = std::make_unique<TextCommands>(*this, m_menus.lineEnds);
+    connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
+    connect(m_menus.advanced2, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markLineEnd);
+    connect(m_menus.slotMenu, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::SlotSaveEdit_Click);
     m_toolBarCommands = new ToolBarCommands(*this);
     m_folderCommands = new FolderPaneCommands(*this);
 }
@@ -176,8 +175,6 @@ void HTMLfrm::SetAppMenu()
 
 HTMLfrm::~HTMLfrm()
 {
-    if (s_current == this)
-        s_current = nullptr;
     m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
@@ -200,11 +197,6 @@ QWidget *HTMLfrm::dirFrame() const
 qint64 HTMLfrm::instanceHandle() const
 {
     return qint64(quint32(winId()));
-}
-
-HTMLfrm *HTMLfrm::current()
-{
-    return s_current;
 }
 
 void HTMLfrm::progress(const QString &text)
@@ -274,14 +266,14 @@ bool HTMLfrm::Form_Load()
     MenuHints::registerResources();
     std::array<int, 5> counts;
     for (int k = 0; k < 5; ++k)
-        counts[k] = int(m_menus[k]->actions().size());
+        counts[k] = int(m_menus.top[k]->actions().size());
     sQorv.MenuHint = MenuHints::build(counts, AppVersion::instanceMark(sQorv.InstanceNumber));
 
     EditBoxUtilities::SetImeMode(m_mainText, 0);
     sQorv.SavedImeMode = 0;
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
-    m_clickMenH->items().get(QStringLiteral("DirTreeFileSubSubSettingMenu"), 0)->setChecked(sQorv.FileInfoOn);
+    m_commands->action(CommandId::ListInfoOnSelect)->setChecked(sQorv.FileInfoOn);
     m_layout->restoreDirWidth();
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
@@ -330,10 +322,10 @@ void HTMLfrm::decorateMenus()
     progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
     if (m_window.MenIcon == 1) {
         progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
-        MenuPictures::attach(m_menus, m_clickMenH);
+        MenuPictures::attach(m_menus.top, m_clickMenH);
     }
     // Menu animation is a system-wide desktop setting: never touched here.
-    m_items.get(QStringLiteral("MenV3"), 0)->setEnabled(false);
+    m_menus.menuAnimation->setEnabled(false);
     MenuPictures::applyLayout(m_clickMenH);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "MainMenus.h"
 #include "MainSettings.h"
 #include "MenuActions.h"
 #include "Toolbar1.h"
@@ -50,9 +51,6 @@ public:
     HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent = nullptr);
     ~HTMLfrm() override;
 
-    // The one main window of the process, or nullptr.
-    static HTMLfrm *current();
-
     // Builds everything before the first document is shown. False when the
     // start-up failed; the caller reports it and ends the process.
     bool Form_Load();
@@ -68,7 +66,7 @@ public:
     // Every menu item by array name and index.
     MenuActions &items() { return m_items; }
     // The top-level menus Menu(0) to Menu(4).
-    const std::array<QMenu *, 5> &topMenus() const { return m_menus; }
+    const std::array<QMenu *, 5> &topMenus() const { return m_menus.top; }
     // The pop-up menu holder.
     ClickMenH *clickMenH() const { return m_clickMenH; }
     // The tool bar ToolBar(0), wherever it sits.
@@ -250,7 +248,7 @@ private:
     bool m_toolBarFloating = false;
     std::array<bool, 10> m_recentShown = {true};
     bool m_recentAny = true;
-    std::array<QMenu *, 5> m_menus = {};
+    MainMenus m_menus;
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
     EditControl *m_mainText = nullptr;

@@ -26,7 +26,7 @@ void HTMLfrm::connectMenuHints()
     const QList<QMenu *> all = menuBar()->findChildren<QMenu *>();
     for (QMenu *menu : all) {
         connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) { showMenuHint(menu, action); });
-        if (std::find(m_menus.begin(), m_menus.end(), menu) != m_menus.end())
+        if (std::find(m_menus.top.begin(), m_menus.top.end(), menu) != m_menus.top.end())
             connect(menu, &QMenu::aboutToHide, this, [this] { showMenuHint(nullptr, nullptr); });
     }
 }
@@ -38,9 +38,9 @@ void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
         return;
     QString hint;
     if (menu && action) {
-        const auto top = std::find(m_menus.begin(), m_menus.end(), menu);
-        if (top != m_menus.end())
-            hint = MenuHints::hint(sQorv.MenuHint, int(top - m_menus.begin()),
+        const auto top = std::find(m_menus.top.begin(), m_menus.top.end(), menu);
+        if (top != m_menus.top.end())
+            hint = MenuHints::hint(sQorv.MenuHint, int(top - m_menus.top.begin()),
                                    int(menu->actions().indexOf(action)));
         else
             hint = MenuHints::captionHint(action->text());
@@ -149,11 +149,14 @@ void HTMLfrm::MenV_Click(int index)
     item->setChecked(!item->isChecked());
     m_layout->storeDirWidth();
     MainSettingKeys keys(m_settings);
-    const auto tick = [this](int i) { return m_items.get(QStringLiteral("MenV"), i)->isChecked() ? 1 : 0; };
-    BarSet(tick(0), tick(1), sQorv.DkgToolBar, tick(2));
-    keys.writeInt("Bar", "ToolBarShow0", tick(0));
-    keys.writeInt("Bar", "StatusBar0", tick(1));
-    keys.writeInt("Bar", "DirTree", tick(2));
+    const auto tick = [this](CommandId view) { return m_commands->action(view)->isChecked() ? 1 : 0; };
+    const int toolBar = tick(CommandId::ViewToolBar);
+    const int status = tick(CommandId::ViewStatusBar);
+    const int folders = tick(CommandId::ViewFolderPane);
+    BarSet(toolBar, status, sQorv.DkgToolBar, folders);
+    keys.writeInt("Bar", "ToolBarShow0", toolBar);
+    keys.writeInt("Bar", "StatusBar0", status);
+    keys.writeInt("Bar", "DirTree", folders);
     Form_Resize();
 }
 

@@ -141,7 +141,7 @@ void HTMLfrm::prepareFileMenu()
     const QStringList stored = RecentFiles::storedEntries();
     bool any = false;
     for (int i = 0; i <= 9; ++i) {
-        QAction *item = m_items.get(QStringLiteral("OpenFileReg"), i);
+        QAction *item = m_commands->action(*CommandTable::recentFile(i));
         const QString path = stored.value(i);
         if (!isStoredRecent(path)) {
             if (i > 0) {
@@ -156,7 +156,7 @@ void HTMLfrm::prepareFileMenu()
         any = true;
     }
     if (!any) {
-        m_items.get(QStringLiteral("OpenFileReg"), 0)->setText(QStringLiteral("(なし)"));
+        m_commands->action(CommandId::RecentFile0)->setText(QStringLiteral("(なし)"));
         m_recentShown[0] = false;
     }
     m_recentAny = any;
@@ -236,7 +236,7 @@ void HTMLfrm::MenFileMs_Click(int index)
 {
     if (index != 2)
         return;
-    QString caption = m_items.get(QStringLiteral("MenFileMs"), index)->text();
+    QString caption = m_commands->action(CommandId::FileOpenClipboard)->text();
     caption.truncate(caption.indexOf(QLatin1Char('(')));
     if (!FileReEditReturn(caption))
         return;

@@ -61,8 +61,8 @@ void HTMLfrm::connectCommandState()
         m_commands->schedulePrepare();
     });
     connect(m_commands, &Commands::prepared, this, &HTMLfrm::prepareSubmenus);
-    for (int k = 0; k < int(m_menus.size()); ++k)
-        connect(m_menus[k], &QMenu::aboutToShow, this, [this, k] { Menu_Click(k); });
+    for (int k = 0; k < int(m_menus.top.size()); ++k)
+        connect(m_menus.top[k], &QMenu::aboutToShow, this, [this, k] { Menu_Click(k); });
     for (int p = 0; p < 7; ++p) {
         if (QMenu *popup = m_clickMenH->popup(p))
             connect(popup, &QMenu::aboutToShow, m_commands, &Commands::prepare);
@@ -94,7 +94,7 @@ void HTMLfrm::prepareEditMenu()
 {
     MainSettingKeys keys(m_settings);
     const QString horZ = keys.text("Setting", "KAKKO_HorZ");
-    QAction *fullWidth = m_items.get(QStringLiteral("KakkoMenuFSet"));
+    QAction *fullWidth = m_menus.bracketWidth;
     if (horZ == QLatin1String("0"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを全角にする"));
     else if (horZ == QLatin1String("1"))
@@ -102,8 +102,8 @@ void HTMLfrm::prepareEditMenu()
 
     const QString slot = keys.text("Setting", "SaveSlot");
     const QString caption = QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(") + slot + QStringLiteral(")  ");
-    m_items.get(QStringLiteral("DefSlotLoad"))->setText(caption);
-    m_items.get(QStringLiteral("DefSlotSave"))->setText(caption);
+    m_commands->action(CommandId::SlotLoadDefault)->setText(caption);
+    m_commands->action(CommandId::SlotSaveDefault)->setText(caption);
     bool number = false;
     const int n = slot.toInt(&number);
     if (const auto id = number ? CommandTable::slotChoose(n) : std::nullopt) {
@@ -127,7 +127,7 @@ void HTMLfrm::prepareSettingsMenu()
 void HTMLfrm::prepareSubmenus()
 {
     const CommandState state = commandState();
-    m_items.get(QStringLiteral("LineDUMMY00201"))->setEnabled(!state.readOnly);
-    m_items.get(QStringLiteral("TmpLoadSave"), 0)->setEnabled(state.text && !state.readOnly);
-    m_items.get(QStringLiteral("TmpLoadSave"), 1)->setEnabled(!state.readOnly);
+    m_menus.lineEnds->setEnabled(!state.readOnly);
+    m_menus.slotSave->setEnabled(state.text && !state.readOnly);
+    m_menus.slotLoad->setEnabled(!state.readOnly);
 }

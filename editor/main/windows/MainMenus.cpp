@@ -52,9 +52,10 @@ void buildFileMenu(QMenu *m, Items &items)
              {"", "F6", "", "", "", "", "", "", "", "Ctrl+Q"});
 }
 
-void buildEditSubmenus(QMenu *m, Items &items)
+void buildEditSubmenus(QMenu *m, Items &items, MainMenus &parts)
 {
     QMenu *ex1 = items.addMenu(m, "Edit", 8, "高度な操作1(Ex&1)\tAlt+←");
+    parts.advanced1 = ex1;
     addArray(ex1, items, "HighEdit", 0,
              {"ｲﾝﾃﾞﾝﾄ ﾚﾍﾞﾙ +1\tTab", "ｲﾝﾃﾞﾝﾄ ﾚﾍﾞﾙ -1\tCtrl+Bksp", "ﾌﾘｰｲﾝﾃﾞﾝﾄ...", "-", "大文字に変換",
               "小文字に変換", "全角に変換", "半角に変換", "ひらがなをカタカナに変換",
@@ -66,10 +67,13 @@ void buildEditSubmenus(QMenu *m, Items &items)
               "｛  ｝ で囲む", "［  ］ で囲む ", "〔  〕 で囲む - 全角のみ", "<  > で囲む", "”  ” で囲む",
               "’  ’ で囲む", "/* */ で囲む", "<!-- --> で囲む"});
     QMenu *fset = items.addMenu(ex1, "KakkoMenuFSet", -1, "・ｶｯｺを全角にする");
+    parts.bracketWidth = fset->menuAction();
     addArray(fset, items, "KakkoFSet", 0, {"全角", "半角"});
 
     QMenu *ex2 = items.addMenu(m, "Edit", 9, "高度な操作2(Ex&2)\tAlt+→");
+    parts.advanced2 = ex2;
     QMenu *lineCode = items.addMenu(ex2, "LineDUMMY00201", -1, "改行ｺｰﾄﾞ(&L)");
+    parts.lineEnds = lineCode->menuAction();
     addArray(lineCode, items, "LineCode", 0, {"CR + LF ", "CR", "LF "});
     ex2->addSeparator();
     items.add(ex2, "ColorEdit", -1, "ｶﾗｰｺｰﾄﾞ参照(&C)...");
@@ -84,15 +88,18 @@ void buildEditSubmenus(QMenu *m, Items &items)
     items.add(ex2, "mnuCallDovrel", -1, "ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄのｺｰﾙ(&Z)", "Ctrl+U");
 }
 
-void buildSlotMenu(QMenu *m, Items &items)
+void buildSlotMenu(QMenu *m, Items &items, MainMenus &parts)
 {
     QMenu *slotMenu = items.addMenu(m, "SlotSaveEdit", -1, "一時保存(&W)\tAlt+↑");
+    parts.slotMenu = slotMenu;
     QMenu *save = items.addMenu(slotMenu, "TmpLoadSave", 0, "一時保存のﾃﾞｰﾀを作成する(&M)");
     items.add(save, "DefSlotSave", -1, "ﾃﾞﾌｫﾙﾄSave", "Shift+Ctrl+F2");
     save->addSeparator();
     QMenu *load = items.addMenu(slotMenu, "TmpLoadSave", 1, "一時保存のﾃﾞｰﾀを読み込む(&R)");
     items.add(load, "DefSlotLoad", -1, "ﾃﾞﾌｫﾙﾄLoad", "Shift+F2");
     load->addSeparator();
+    parts.slotSave = save->menuAction();
+    parts.slotLoad = load->menuAction();
     QMenu *choose = items.addMenu(slotMenu, "TmpLoadSave", 2, "ｾｰﾌﾞｽﾛｯﾄの変更(&S)");
     for (int i = 0; i <= 9; ++i) {
         const QString digit = QString::number(i);
@@ -102,13 +109,13 @@ void buildSlotMenu(QMenu *m, Items &items)
     }
 }
 
-void buildEditMenu(QMenu *m, Items &items)
+void buildEditMenu(QMenu *m, Items &items, MainMenus &parts)
 {
     addArray(m, items, "MenUNDO", 0, {"元に戻す", "-"}, {"Ctrl+Z"});
     addArray(m, items, "Edit", 0,
              {"切り取り(&T)", "ｺﾋﾟｰ(&C)", "貼り付け(&P)", "削除", "-", "すべて選択(&A)", "1行選択(&L)", "-"},
              {"Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "Ctrl+A", "Ctrl+J"});
-    buildEditSubmenus(m, items);
+    buildEditSubmenus(m, items, parts);
     items.add(m, "Edit", 10, "-");
     addArray(m, items, "SearEdit", 0,
              {"検索語句の設定...", "次を検索 [ 上へ ] (&U)", "次を検索 [ 下へ ] (&D)",
@@ -120,7 +127,7 @@ void buildEditMenu(QMenu *m, Items &items)
              {"F4", "Ctrl+F4", "Shift+F4", "Shift+Ctrl+F4"});
     addArray(m, items, "HTMLEditHINTS", 0, {"ﾀｸﾞﾋﾝﾄ", "-"}, {"Ctrl+I"});
     items.add(m, "TmpLEdit", -1, "ﾃﾝﾌﾟﾚｰﾄ．ﾌｧｲﾙの挿入(&M)...");
-    buildSlotMenu(m, items);
+    buildSlotMenu(m, items, parts);
 }
 
 void buildToolsMenu(QMenu *m, Items &items)
@@ -142,7 +149,7 @@ void buildToolsMenu(QMenu *m, Items &items)
              {"", "", "F9", "", "Shift+Del"});
 }
 
-void buildSettingsMenu(QMenu *m, Items &items)
+void buildSettingsMenu(QMenu *m, Items &items, MainMenus &parts)
 {
     items.add(m, "Setting", 0, "ｴﾃﾞｨﾀの環境設定(&E)...");
     QMenu *other = items.addMenu(m, "Setting", 1, "その他の設定(&R)");
@@ -154,8 +161,8 @@ void buildSettingsMenu(QMenu *m, Items &items)
     items.add(view, "MenV", 4, "-");
     items.add(view, "MenV2", 0, "ﾌｫﾝﾄ(&F)...");
     items.add(view, "MenV2", 2, "-");
-    addArray(view, items, "MenV3", 0, {"ﾒﾆｭｰｱﾆﾒｰｼｮﾝを強制的に無効にする", "ｳｨﾝﾄﾞｳを強制的に再描画する"},
-             {"", "Shift+Ctrl+F1"});
+    parts.menuAnimation = items.add(view, "MenV3", 0, "ﾒﾆｭｰｱﾆﾒｰｼｮﾝを強制的に無効にする");
+    items.add(view, "MenV3", 1, "ｳｨﾝﾄﾞｳを強制的に再描画する", "Shift+Ctrl+F1");
 }
 
 void buildHelpMenu(QMenu *m, Items &items)
@@ -168,16 +175,17 @@ void buildHelpMenu(QMenu *m, Items &items)
 
 } // namespace
 
-std::array<QMenu *, 5> MainMenus::build(QMenuBar *bar, MenuActions &items)
+MainMenus MainMenus::build(QMenuBar *bar, MenuActions &items)
 {
-    std::array<QMenu *, 5> menus = {
+    MainMenus parts;
+    parts.top = {
         topMenu(bar, 0, "ﾌｧｲﾙ(&F)"), topMenu(bar, 1, "編集(&E)"), topMenu(bar, 2, "ﾂｰﾙ(&T)"),
         topMenu(bar, 3, "設定(&S)"), topMenu(bar, 4, "ﾍﾙﾌﾟ(&H)"),
     };
-    buildFileMenu(menus[0], items);
-    buildEditMenu(menus[1], items);
-    buildToolsMenu(menus[2], items);
-    buildSettingsMenu(menus[3], items);
-    buildHelpMenu(menus[4], items);
-    return menus;
+    buildFileMenu(parts.top[0], items);
+    buildEditMenu(parts.top[1], items, parts);
+    buildToolsMenu(parts.top[2], items);
+    buildSettingsMenu(parts.top[3], items, parts);
+    buildHelpMenu(parts.top[4], items);
+    return parts;
 }

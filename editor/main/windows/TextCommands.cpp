@@ -34,7 +34,8 @@ QString slotText(const char *prefix, int n, const char *suffix)
 
 } // namespace
 
-TextCommands::TextCommands(HTMLfrm &window) : QObject(&window), m_window(window), m_box(window.MainText())
+TextCommands::TextCommands(HTMLfrm &window, QAction *lineEnds)
+    : QObject(&window), m_window(window), m_lineEnds(lineEnds), m_box(window.MainText())
 {
     bindEditing();
     bindSlots();
@@ -99,10 +100,6 @@ void TextCommands::bindEditing()
     for (const C mark :
          {C::BracketsFullWidth, C::BracketsHalfWidth, C::LineEndCrLf, C::LineEndCr, C::LineEndLf})
         c.action(mark)->setCheckable(true);
-    if (QMenu *menu = m_window.items().menu(QStringLiteral("Edit"), 8))
-        connect(menu, &QMenu::aboutToShow, this, &TextCommands::markBracketWidth);
-    if (QMenu *menu = m_window.items().menu(QStringLiteral("Edit"), 9))
-        connect(menu, &QMenu::aboutToShow, this, &TextCommands::markLineEnd);
 }
 
 void TextCommands::bindSlots()
@@ -121,8 +118,6 @@ void TextCommands::bindSlots()
     }
     c.bind(CommandId::SlotSaveDefault, this, [this] { DefSlotSave_Click(); });
     c.bind(CommandId::SlotLoadDefault, this, [this] { DefSlotLoad_Click(); });
-    if (QMenu *menu = m_window.items().menu(QStringLiteral("SlotSaveEdit")))
-        connect(menu, &QMenu::aboutToShow, this, &TextCommands::SlotSaveEdit_Click);
     SlotSaveEdit_Click();
 }
 
@@ -209,9 +204,7 @@ void TextCommands::markLineEnd()
     c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
     const QString shown =
         kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : DocumentState::lineEndText(kind);
-    m_window.items()
-        .get(QStringLiteral("LineDUMMY00201"))
-        ->setText(QStringLiteral("改行ｺｰﾄﾞ  [%1]").arg(shown));
+    m_lineEnds->setText(QStringLiteral("改行ｺｰﾄﾞ  [%1]").arg(shown));
 }
 
 int TextCommands::defaultSlot() const

@@ -6,6 +6,7 @@
 
 class EditControl;
 class HTMLfrm;
+class QAction;
 
 // The editing commands of the Edit menu that work on the box's text: undo,
 // cut, copy, paste, delete, select all and select line; indent, case,
@@ -16,7 +17,9 @@ class TextCommands : public QObject
     Q_OBJECT
 public:
     // Binds its commands to the window's; the window outlives this object.
-    explicit TextCommands(HTMLfrm &window);
+    // lineEnds is the item that opens the line-end submenu; its caption
+    // names the document's kind.
+    TextCommands(HTMLfrm &window, QAction *lineEnds);
 
     void HighEdit_Click(int index);
     void KakkoMenu_Click(int index);
@@ -45,6 +48,7 @@ private:
     int defaultSlot() const;
 
     HTMLfrm &m_window;
+    QAction *m_lineEnds;
     EditControl *m_box;
     std::array<bool, 10> m_slotFiles = {};
 };

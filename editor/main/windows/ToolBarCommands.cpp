@@ -146,7 +146,8 @@ void ToolBarCommands::bindCommands()
         c.bind(
             *CommandTable::outsideProgram(n), this, [this, n] { MenOPg_Click(n); },
             [this, n] {
-                return OutsidePrograms::isRegistered(m_window.items().get("MenOPg", n)->data().toString());
+                return OutsidePrograms::isRegistered(
+                    m_window.commands().action(*CommandTable::outsideProgram(n))->data().toString());
             });
     c.bind(C::OutsidePaint, this, [this] { MenOPgPaint_Click(); });
     c.bind(C::OutsideWordPad, this, [this] { MenOPgWord_Click(); });
@@ -318,7 +319,7 @@ void ToolBarCommands::SetAppMenu()
 {
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         const QString value = registered(n);
-        QAction *item = m_window.items().get(QStringLiteral("MenOPg"), n);
+        QAction *item = m_window.commands().action(*CommandTable::outsideProgram(n));
         QString caption = OutsidePrograms::label(value);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(caption);
