@@ -193,22 +193,22 @@ bool CommonPaths::PathExists(const QString &FullPath) const
     return false;
 }
 
-qint32 CommonPaths::FileTypeReturn(const QString &FileName) const
+DocumentKind CommonPaths::FileTypeReturn(const QString &FileName) const
 {
     const QString ext = CFile(FileName, 2).toUpper();
     if (ext.isEmpty())
-        return 0;
+        return DocumentKind::None;
     if (ext == u"TXT")
-        return 1001;
+        return DocumentKind::Text;
     if (ext == u"HTM" || ext == u"HTML")
-        return 1002;
+        return DocumentKind::Html;
     if (ext == u"C" || ext == u"H" || ext == u"CPP")
-        return 1004;
+        return DocumentKind::CSource;
     if (ext == u"BAS" || ext == u"FRM" || ext == u"CLS" || ext == u"CTR")
-        return 1005;
+        return DocumentKind::BasicSource;
     if (ext == u"AAT")
-        return 1007;
-    return 9999;
+        return DocumentKind::AsciiArt;
+    return DocumentKind::Other;
 }
 
 QString CommonPaths::GetSystemDirectory(qint32 DirectorFlag) const

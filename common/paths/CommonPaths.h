@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentKind.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -61,9 +63,8 @@ public:
     // True when the file or folder exists; a bare name is looked for in the
     // program folder, the current folder, the System folder and along PATH.
     bool PathExists(const QString &FullPath) const;
-    // Document kind by extension: 0 none, 1001 txt, 1002 htm/html, 1004
-    // c/h/cpp, 1005 bas/frm/cls/ctr, 1007 aat, 9999 any other.
-    qint32 FileTypeReturn(const QString &FileName) const;
+    // Document kind by extension, letter case ignored.
+    DocumentKind FileTypeReturn(const QString &FileName) const;
     // The special folder by shell number (153 the temporary folder), created
     // when missing, in normal form; "" for an unknown number.
     QString GetSystemDirectory(qint32 DirectorFlag) const;

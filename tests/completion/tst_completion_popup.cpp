@@ -368,7 +368,7 @@ void TestCompletionPopup::selectionOrSwitchesKeepItClosed()
     QFETCH(bool, open);
     m_host->m_switches.htmlNAV = htmlNAV;
     m_host->m_switches.htmlNAVkeyB = htmlNAVkeyB;
-    m_host->m_switches.nawFileType = fileType;
+    m_host->m_switches.documentKind = DocumentKind(fileType);
     EditControl *box = m_host->box();
     box->setText(QStringLiteral("xy"));
     box->select(0, selLength);

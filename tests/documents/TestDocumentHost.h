@@ -39,7 +39,6 @@ public:
     void setDocumentPath(const QString &p) override { path = p; }
     QString workingFolder() const override { return folder; }
     void setWorkingFolder(const QString &f) override { folder = f; }
-    void setDocumentKind(qint32 k) override { kind = k; }
     int savedImeMode() const override { return savedIme; }
     void setSavedImeMode(int mode) override { savedIme = mode; }
     QString programTitle() const override { return QStringLiteral("Quorvo"); }
@@ -91,7 +90,6 @@ public:
     int tabCount = 1;
     QString path;
     QString folder;
-    qint32 kind = 0;
     int savedIme = 0;
     QString caption;
     bool iconOfExistingFile = false;

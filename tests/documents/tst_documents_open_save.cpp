@@ -397,7 +397,7 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QVERIFY(!path.isEmpty());
     QCOMPARE(m_host->path, path);
     QCOMPARE(m_host->folder, m_folder->path(""));
-    QCOMPARE(m_host->kind, 1002);
+    QCOMPARE(m_host->document().kind(), DocumentKind::Html);
     QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
     QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
     QVERIFY(m_host->revertEnabled);

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "HintLabel.h"
 #include "InToTAGFrm.h"
+#include "MainDocumentHost.h"
 #include "NoticeBox.h"
 #include "TagHintController.h"
 
@@ -333,7 +334,7 @@ void TestEditorMainCompletion::documentKindAndSwitches()
     QFETCH(int, kind);
     QFETCH(int, htmlNAV);
     QFETCH(int, htmlNAVkeyB);
-    sQorv.NawFileType = kind;
+    (*m_editor)->documentHost().document().setKind(DocumentKind(kind));
     sQorv.htmlNAV = qint16(htmlNAV);
     sQorv.htmlNAVkeyB = qint16(htmlNAVkeyB);
     typeKeys(QStringLiteral("<"));
@@ -409,7 +410,7 @@ void TestEditorMainCompletion::asciiArtBlanksSelectTheNeighbour()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, message);
-    sQorv.NawFileType = 1007;
+    (*m_editor)->documentHost().document().setKind(DocumentKind::AsciiArt);
     EditControl *box = (*m_editor)->MainText();
     box->setText(start);
     box->select(selStart, selLength);

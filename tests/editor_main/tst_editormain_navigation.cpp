@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "HTMLfrm.h"
+#include "MainDocumentHost.h"
 #include "MenuActions.h"
 #include "NavigationSwitches.h"
 #include "QorvState.h"
@@ -51,7 +52,7 @@ private slots:
         QFETCH(bool, hints);
         QFETCH(bool, dateItem);
 
-        const bool html = NavigationSwitches::htmlAllowed(kind, htmlNAV);
+        const bool html = NavigationSwitches::htmlAllowed(DocumentKind(kind), htmlNAV);
         using Need = NavigationSwitches::Need;
         QCOMPARE(NavigationSwitches::allowed(Need::WritableHtml, readOnly, html), completion);
         QCOMPARE(NavigationSwitches::allowed(Need::Html, readOnly, html), hints);
@@ -60,7 +61,7 @@ private slots:
         Editor editor("[Setting]\r\nhtmlNAV=" + htmlNAV.toLatin1() + "\r\n");
         QVERIFY(editor.m_loaded);
         wireForTest(editor);
-        sQorv.NawFileType = kind;
+        editor->documentHost().document().setKind(DocumentKind(kind));
         editor->MainText()->setReadOnly(readOnly);
         editor->HtmlNavigationRefresh();
         QCOMPARE(editor->items().get(QStringLiteral("CEdit"), 0)->isEnabled(), completion);
@@ -72,7 +73,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        sQorv.NawFileType = 1002;
+        editor->documentHost().document().setKind(DocumentKind::Html);
         editor->MainText()->setReadOnly(false);
         editor->HtmlNavigationRefresh();
         // The tag analysis and the special characters have a command; the

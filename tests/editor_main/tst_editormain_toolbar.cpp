@@ -123,8 +123,7 @@ private slots:
             e->commands().bind(id, e.m_window.get(), [&ran, id] { ran = id; });
         // The default htmlNAV=1 keeps the HTML items of the menus off for
         // these kinds; the button still runs what the kind asks for.
-        sQorv.NawFileType = kind;
-        e->documentHost().document().setKind(kind);
+        e->documentHost().document().setKind(DocumentKind(kind));
         e->HtmlNavigationRefresh();
         toolButton(e.window(), "Run")->trigger();
         QCOMPARE(int(ran), command);

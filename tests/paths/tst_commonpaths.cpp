@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(m_c.CFile(path, 1), stem);
         QCOMPARE(m_c.CFile(path, 2), ext);
         QCOMPARE(m_c.CFile2(path), shortForm);
-        QCOMPARE(m_c.FileTypeReturn(path), kind);
+        QCOMPARE(int(m_c.FileTypeReturn(path)), kind);
     }
 
     void cPath_data()

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kKeyDownMark = 9;
 constexpr int kMarkTaken = -1;
-constexpr int kHtmlDocument = 1002;
-constexpr int kAsciiArtDocument = 1007;
 constexpr int kPopupOffsetX = 310;
 
 } // namespace
@@ -118,8 +116,8 @@ CompletionTrigger::Decision CompletionController::keyPress(char32_t &code)
     context.selLength = box->selLength();
     context.htmlNAV = switches.htmlNAV;
     context.htmlNAVkeyB = switches.htmlNAVkeyB;
-    context.htmlDocument = switches.nawFileType == kHtmlDocument;
-    context.asciiArtDocument = switches.nawFileType == kAsciiArtDocument;
+    context.htmlDocument = switches.documentKind == DocumentKind::Html;
+    context.asciiArtDocument = switches.documentKind == DocumentKind::AsciiArt;
 
     const EditControlBox text(box);
     const CompletionTrigger::Decision decision = CompletionTrigger::decide(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentKind.h"
 #include "SettingKeys.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ struct CompletionSwitches
     int htmlNAV = 1;          // 1: keyboard completion only in HTML documents
     int htmlNAVkeyB = 0;      // not 0: no completion from the keyboard
     int htmlNAVkeyB_AUTO = 1; // 1: the tag hint follows the typing
-    int nawFileType = 1002;   // document kind: 1002 HTML, 1007 ASCII-art text
-    QString trpString;        // the word-delimiting characters
+    DocumentKind documentKind = DocumentKind::Html;
+    QString trpString; // the word-delimiting characters
 };
 
 // What the completion pop-up and its triggers need of the main window. The

@@ -141,8 +141,6 @@ public:
     virtual void setDocumentPath(const QString &path) = 0;
     virtual QString workingFolder() const = 0;
     virtual void setWorkingFolder(const QString &folder) = 0;
-    // The document kind of the shared type list (FileTypeReturn).
-    virtual void setDocumentKind(qint32 kind) = 0;
     // The input-method mode kept while the box is writable.
     virtual int savedImeMode() const = 0;
     virtual void setSavedImeMode(int mode) = 0;

@@ -20,7 +20,7 @@ void DocumentState::setFolder(const QString &folder)
     assign(m_folder, folder);
 }
 
-void DocumentState::setKind(qint32 kind)
+void DocumentState::setKind(DocumentKind kind)
 {
     assign(m_kind, kind);
 }

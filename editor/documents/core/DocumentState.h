@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentKind.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,9 +28,9 @@ public:
     // The folder that the next open and save dialogs start in.
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder);
-    // The kind code of the shared type list (1002 HTML, 1007 ASCII art ...).
-    qint32 kind() const { return m_kind; }
-    void setKind(qint32 kind);
+    // The kind by the file name's extension.
+    DocumentKind kind() const { return m_kind; }
+    void setKind(DocumentKind kind);
     LineEnd lineEnd() const { return m_lineEnd; }
     void setLineEnd(LineEnd lineEnd);
     // Whether the file goes on with one more line end after the box's last
@@ -60,7 +62,7 @@ private:
 
     QString m_path;
     QString m_folder;
-    qint32 m_kind = 0;
+    DocumentKind m_kind = DocumentKind::None;
     LineEnd m_lineEnd = LineEnd::CrLf;
     bool m_finalLineEnd = true;
     bool m_readOnly = false;

@@ -30,11 +30,11 @@ QString OpenedFileState::folderOf(const QString &path)
     return CommonPaths().AppPath2(path.left(slash));
 }
 
-QString OpenedFileState::kindLabel(qint32 kind)
+QString OpenedFileState::kindLabel(DocumentKind kind)
 {
-    if (kind == 1002)
+    if (kind == DocumentKind::Html)
         return QStringLiteral("HTML");
-    if (kind == 1007)
+    if (kind == DocumentKind::AsciiArt)
         return QStringLiteral("AA");
     return QString();
 }
@@ -52,8 +52,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     // There are no drives to make current: every path here is absolute, so
     // the process's current folder is left alone.
 
-    const qint32 kind = paths.FileTypeReturn(path);
-    m_host.setDocumentKind(kind);
+    const DocumentKind kind = paths.FileTypeReturn(path);
     m_host.document().setKind(kind);
     m_host.setPanelText(4, kindLabel(kind));
     m_host.setDocumentIcon(path, exists);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentKind.h"
+
 #include <QString>
 
 class DocumentHost;
@@ -35,7 +37,7 @@ public:
     static QString folderOf(const QString &path);
 
     // Status bar panel 4 for a document kind.
-    static QString kindLabel(qint32 kind);
+    static QString kindLabel(DocumentKind kind);
 
 private:
     DocumentHost &m_host;

@@ -1,14 +1,8 @@
 #include "NavigationSwitches.h"
 
-namespace {
-
-constexpr int HtmlDocument = 1002;
-
-} // namespace
-
-bool NavigationSwitches::htmlAllowed(int documentKind, const QString &htmlNAV)
+bool NavigationSwitches::htmlAllowed(DocumentKind documentKind, const QString &htmlNAV)
 {
-    return documentKind == HtmlDocument || htmlNAV != QLatin1String("1");
+    return documentKind == DocumentKind::Html || htmlNAV != QLatin1String("1");
 }
 
 bool NavigationSwitches::allowed(Need need, bool locked, bool html)

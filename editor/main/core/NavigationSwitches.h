@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentKind.h"
+
 #include <QString>
 
 // Which HTML assistance items of the main window and its pop-up menus may be
@@ -18,6 +20,6 @@ public:
 
     // HTML items are allowed for an HTML document, and for any other kind
     // when the stored switch htmlNAV is not "1".
-    static bool htmlAllowed(int documentKind, const QString &htmlNAV);
+    static bool htmlAllowed(DocumentKind documentKind, const QString &htmlNAV);
     static bool allowed(Need need, bool locked, bool html);
 };

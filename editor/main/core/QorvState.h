@@ -28,7 +28,6 @@ struct QorvState
     qint16 DragModeTrue = 0;
     // Status-bar hints of the items of the first five top-level menus.
     std::array<QStringList, 5> MenuHint;
-    qint32 NawFileType = 0;
     qint16 KeyDownMark = 0;
     QString CaptionSuffix;
     bool TextChanged = false;

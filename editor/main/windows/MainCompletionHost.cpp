@@ -6,6 +6,7 @@
 #include "EditBoxUtilities.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
+#include "MainDocumentHost.h"
 #include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -27,7 +28,7 @@ CompletionSwitches MainCompletionHost::completionSwitches() const
     switches.htmlNAV = sQorv.htmlNAV;
     switches.htmlNAVkeyB = sQorv.htmlNAVkeyB;
     switches.htmlNAVkeyB_AUTO = sQorv.htmlNAVkeyB_AUTO;
-    switches.nawFileType = sQorv.NawFileType;
+    switches.documentKind = m_window.documentHost().document().kind();
     switches.trpString = sQorv.TrpString;
     return switches;
 }

@@ -72,11 +72,6 @@ void MainDocumentHost::setWorkingFolder(const QString &folder)
     sQorv.NawPath = folder;
 }
 
-void MainDocumentHost::setDocumentKind(qint32 kind)
-{
-    sQorv.NawFileType = kind;
-}
-
 int MainDocumentHost::savedImeMode() const
 {
     return sQorv.SavedImeMode;

@@ -27,7 +27,6 @@ public:
     void setDocumentPath(const QString &path) override;
     QString workingFolder() const override;
     void setWorkingFolder(const QString &folder) override;
-    void setDocumentKind(qint32 kind) override;
     int savedImeMode() const override;
     void setSavedImeMode(int mode) override;
 

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr qint16 kKeyMarkTaken = -1;
-constexpr qint32 kHtmlDocument = 1002;
-constexpr qint32 kAsciiArtDocument = 1007;
 constexpr char32_t kTab = 9;
 constexpr char32_t kEnter = 13;
 constexpr char32_t kEscape = 27;
@@ -121,7 +119,7 @@ void MainTextEvents::tabWithoutSelection(char32_t &code)
         code = 0;
         return;
     }
-    if (sQorv.NawFileType == kAsciiArtDocument) {
+    if (m_window.documentHost().document().kind() == DocumentKind::AsciiArt) {
         m_window.MessageToStatusBar(QStringLiteral("AAﾓｰﾄﾞでTabは挿入せきません"));
         code = 0;
         return;
@@ -151,7 +149,7 @@ void MainTextEvents::asciiArtBlank(char32_t &code)
 
 void MainTextEvents::keyUp(QKeyEvent *event)
 {
-    if (sQorv.NawFileType == kHtmlDocument && sQorv.htmlNAVkeyB_AUTO == 1)
+    if (m_window.documentHost().document().kind() == DocumentKind::Html && sQorv.htmlNAVkeyB_AUTO == 1)
         m_window.seTagHint();
     if (m_box->isReadOnly())
         return;

@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr qint32 HtmlKind = 1002;
-constexpr qint32 CSourceKind = 1004;
-constexpr qint32 BasicSourceKind = 1005;
-constexpr qint32 AsciiArtKind = 1007;
 constexpr int TopMostValue = -1;
 constexpr int NotTopMostValue = -2;
 
@@ -268,7 +264,7 @@ void ToolBarCommands::topMost()
     m_window.FormsTopMostRefresh();
 }
 
-qint32 ToolBarCommands::documentKind() const
+DocumentKind ToolBarCommands::documentKind() const
 {
     return m_window.documentHost().document().kind();
 }
@@ -276,10 +272,10 @@ qint32 ToolBarCommands::documentKind() const
 void ToolBarCommands::run()
 {
     switch (documentKind()) {
-    case CSourceKind:
+    case DocumentKind::CSource:
         m_window.commands().run(CommandId::CompileSingle);
         break;
-    case AsciiArtKind:
+    case DocumentKind::AsciiArt:
         m_window.commands().run(CommandId::AsciiArtPreview);
         break;
     default:
@@ -293,14 +289,14 @@ void ToolBarCommands::run()
 void ToolBarCommands::tool()
 {
     switch (documentKind()) {
-    case HtmlKind:
+    case DocumentKind::Html:
         m_window.commands().run(CommandId::AnalyseTag);
         break;
-    case CSourceKind:
-    case BasicSourceKind:
+    case DocumentKind::CSource:
+    case DocumentKind::BasicSource:
         m_window.commands().run(CommandId::CompileSingle);
         break;
-    case AsciiArtKind:
+    case DocumentKind::AsciiArt:
         m_window.commands().run(CommandId::ToolAsciiArtPalette);
         break;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentKind.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -43,7 +45,7 @@ private:
     // for the MIME types; a message when neither starts.
     void startFixedProgram(const char *key, const QString &item, const QString &documents,
                            const QStringList &mimeTypes);
-    qint32 documentKind() const;
+    DocumentKind documentKind() const;
 
     HTMLfrm &m_window;
 };
