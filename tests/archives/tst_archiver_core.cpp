@@ -784,8 +784,10 @@ void TestArchiverCore::selfExtractorNeedsOnlyExtraction()
     for (const QString &line :
          QString::fromLocal8Bit(readelf.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = library.match(line);
-        if (match.hasMatch())
-            needed << match.captured(1).section(QLatin1Char('.'), 0, 0);
+        // A sanitized build adds its runtimes to every program.
+        const QString name = match.captured(1).section(QLatin1Char('.'), 0, 0);
+        if (match.hasMatch() && name != QLatin1String("libasan") && name != QLatin1String("libubsan"))
+            needed << name;
     }
     needed.sort();
     QCOMPARE(needed, (QStringList{"libQt6Core", "libarchive", "libc", "libgcc_s", "libm", "libstdc++"}));
