@@ -5,14 +5,86 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 
+#include "MenuPictures.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
-namespace {} // namespace
+namespace {
+
+// Names the picture an item shows, by comparing it with each of our own
+// drawings; "a/b" for a switch that shows a when unticked and b when ticked.
+class PictureNames
+{
+public:
+    PictureNames()
+    {
+        for (int p = 0; p < int(MenuPicture::Count); ++p)
+            m_own.append(image(MenuPictures::icon(MenuPicture(p)), QIcon::Off));
+    }
+    QString name(const QIcon &icon) const
+    {
+        if (icon.isNull())
+            return QString();
+        const QString off = find(image(icon, QIcon::Off));
+        const QString on = find(image(icon, QIcon::On));
+        return off == on ? off : off + QLatin1Char('/') + on;
+    }
+
+private:
+    static QImage image(const QIcon &icon, QIcon::State state)
+    {
+        return icon.pixmap(QSize(16, 16), QIcon::Normal, state)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    QString find(const QImage &shown) const
+    {
+        const int at = int(m_own.indexOf(shown));
+        return at < 0 ? QStringLiteral("?") : QFileInfo(MenuPictureTable::file(MenuPicture(at))).baseName();
+    }
+    QList<QImage> m_own;
+};
+
+// One line per item as the user meets it: its place in the tree, caption,
+// shortcut, picture and kind, plus the item's name and whether anything
+// runs when it is chosen.
+void describe(QStringList &lines, const PictureNames &pictures, const QList<QAction *> &items, int depth)
+{
+    const QString indent(depth * 2, QLatin1Char(' '));
+    for (QAction *item : items) {
+        QString line = indent + item->objectName();
+        if (item->isSeparator()) {
+            lines << line + QStringLiteral(" ---") +
+                         (item->isVisible() ? QString() : QStringLiteral(" hidden"));
+            continue;
+        }
+        line += QStringLiteral(" \"%1\"").arg(item->text());
+        if (!item->shortcut().isEmpty())
+            line += QStringLiteral(" [%1]").arg(item->shortcut().toString(QKeySequence::PortableText));
+        const QString picture = pictures.name(item->icon());
+        if (!picture.isEmpty())
+            line += QStringLiteral(" <%1>").arg(picture);
+        if (!item->isVisible())
+            line += QStringLiteral(" hidden");
+        if (item->isCheckable())
+            line += QStringLiteral(" checkable");
+        if (item->property("qvWired").toBool())
+            line += QStringLiteral(" wired");
+        lines << line;
+        if (item->menu())
+            describe(lines, pictures, item->menu()->actions(), depth + 1);
+    }
+}
+
+} // namespace
 
 class TstEditorMainCommands : public QObject
 {
@@ -66,6 +138,41 @@ private slots:
         }
         strays.sort();
         QVERIFY2(strays.isEmpty(), qPrintable(strays.join(" ")));
+    }
+
+    void menusAsTheUserSeesThem()
+    {
+        // Captions, shortcuts, pictures and order of every menu, pop-up and
+        // tool-bar button, compared with the recorded picture of them.
+        Editor e("[Setting]\r\nMenIcon=1\r\n");
+        QVERIFY(e.m_loaded);
+        const PictureNames pictures;
+        QStringList lines;
+        for (QMenu *menu : e->topMenus()) {
+            lines << menu->menuAction()->objectName() + QStringLiteral(" \"%1\"").arg(menu->title());
+            describe(lines, pictures, menu->actions(), 1);
+        }
+        for (int i = 0; i < 7; ++i) {
+            lines << e.m_menus.popup(i)->menuAction()->objectName();
+            describe(lines, pictures, e.m_menus.popup(i)->actions(), 1);
+        }
+        lines << QStringLiteral("ToolBar");
+        describe(lines, pictures, e->toolBar()->actions(), 1);
+        // The outside programs' captions name the test's program folder.
+        const QString actual =
+            lines.join(QLatin1Char('\n')).replace(e.m_dir.path(), QStringLiteral("%PROGRAM%")) +
+            QLatin1Char('\n');
+
+        QFile written(qEnvironmentVariable("QUORVEL_TEST_WORK") + "/menus.actual.txt");
+        if (QDir().mkpath(QFileInfo(written).path()) && written.open(QIODevice::WriteOnly))
+            written.write(actual.toUtf8());
+        QFile golden(QStringLiteral(QV_MENUS_GOLDEN));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QStringList expected = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+        const QStringList shown = actual.split(QLatin1Char('\n'));
+        for (int i = 0; i < qMin(expected.size(), shown.size()); ++i)
+            QCOMPARE(shown.at(i), expected.at(i));
+        QCOMPARE(shown.size(), expected.size());
     }
 
     void missingItemIsReported()
