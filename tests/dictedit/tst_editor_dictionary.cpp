@@ -135,7 +135,7 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     QVERIFY(!writeStandIn(dictionary, 0, QStringLiteral("SDovrel")).isEmpty());
     main.completion().popup();
 
-    QAction *item = main.items().get(QStringLiteral("SettingT"), 0);
+    QAction *item = main.commands().action(CommandId::DovrelSettings);
     QVERIFY(item);
     QCOMPARE(item, main.commands().action(CommandId::DovrelSettings));
     main.commands().prepare();

@@ -109,18 +109,24 @@ private slots:
         for (int i = 0; i < 7; ++i)
             walk(e.m_menus.popup(i));
 
-        // Every command placed in a menu is the item shown there.
+        // Every command is the item shown in a menu, but those that only the
+        // tool bar or the program's own code runs.
+        const QSet<CommandId> withoutItem = {CommandId::ToolNewHtml, CommandId::ToolRun, CommandId::ToolTool,
+                                             CommandId::AsciiArtPreview};
         QSet<QAction *> commandItems;
         for (int i = 0; i < CommandTable::count(); ++i) {
-            const CommandTable::Entry &entry = CommandTable::entry(CommandId(i));
-            QAction *action = e->commands().action(CommandId(i));
-            if (entry.place == CommandTable::Place::ToolBar)
-                continue;
-            QVERIFY2(items.contains(action), entry.key);
+            const auto id = CommandId(i);
+            QAction *action = e->commands().action(id);
+            QVERIFY2(items.contains(action) != withoutItem.contains(id), CommandTable::entry(id).key);
             commandItems.insert(action);
         }
-        for (const CommandTable::View &view : CommandTable::popupViews())
-            commandItems.insert(e.m_menus.items().get(view.name, view.index));
+        // A further item of a command runs that command.
+        for (const MenuItems *holder : {&e->items(), &e.m_menus.items()}) {
+            for (const MenuItems::Placed &view : holder->views()) {
+                QVERIFY2(items.contains(e->commands().action(view.id)), CommandTable::entry(view.id).key);
+                commandItems.insert(view.action);
+            }
+        }
 
         // Every other item is one that carries no command of the table.
         QSet<QString> withoutCommand = {
@@ -130,7 +136,7 @@ private slots:
             "MenFileMs(0)", "MenFileMs(1)", "MenV3(0)"};
         // The context menu's recent files, filled as their submenu opens.
         for (int i = 0; i <= 9; ++i)
-            withoutCommand.insert(MenuActions::key("PopUpMenuOenL", i));
+            withoutCommand.insert(QStringLiteral("PopUpMenuOenL(%1)").arg(i));
         QStringList strays;
         for (QAction *item : std::as_const(items)) {
             if (!commandItems.contains(item) && !withoutCommand.contains(item->objectName()))
@@ -173,29 +179,6 @@ private slots:
         for (int i = 0; i < qMin(expected.size(), shown.size()); ++i)
             QCOMPARE(shown.at(i), expected.at(i));
         QCOMPARE(shown.size(), expected.size());
-    }
-
-    void missingItemIsReported()
-    {
-        Commands commands;
-        MenuActions holder;
-        QAction *viewer = holder.add(new QMenu, "DirTreeSubSubMenu", 3, "viewer");
-        const QList<CommandId> missing = commands.adopt(holder, CommandTable::Place::Popup);
-        QVERIFY(!missing.contains(CommandId::FolderViewer));
-        QCOMPARE(commands.action(CommandId::FolderViewer), viewer);
-        QVERIFY(missing.contains(CommandId::FolderExplorer));
-        QVERIFY(missing.contains(CommandId::Copy));
-        QVERIFY(!missing.contains(CommandId::FileExit));
-        QVERIFY(commands.action(CommandId::FolderExplorer)->menu() == nullptr);
-        delete viewer->parent();
-    }
-
-    void numberedFamilies()
-    {
-        QVERIFY(!CommandTable::slotSave(10));
-        QVERIFY(!CommandTable::slotSave(-1));
-        QCOMPARE(CommandTable::slotLoad(3), CommandId::SlotLoad3);
-        QCOMPARE(CommandTable::recentFile(9), CommandId::RecentFile9);
     }
 
     void needs_data()
@@ -256,9 +239,9 @@ private slots:
         // bound commands on its items; unbinding then must not reach them.
         Commands commands;
         auto menus = std::make_unique<ClickMenH>();
-        commands.adopt(menus->items(), CommandTable::Place::Popup);
-        QAction *adopted = menus->items().get("DirTreeSubSubMenu", 3);
-        QCOMPARE(commands.action(CommandId::FolderViewer), adopted);
+        commands.adopt(menus->items());
+        QAction *adopted = commands.action(CommandId::FolderViewer);
+        QCOMPARE(adopted->objectName(), QStringLiteral("DirTreeSubSubMenu(3)"));
         auto *context = new QObject;
         commands.bind(CommandId::FolderViewer, context, [] {});
         menus.reset();
@@ -276,7 +259,7 @@ private slots:
         QVERIFY(e.m_loaded);
         int runs = 0;
         e->commands().bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
-        QAction *item = e->items().get("HighEdit", 4);
+        QAction *item = e->commands().action(CommandId::ToUpperCase);
         e->MainText()->setPlainText("abc");
         e->commands().prepare();
         QVERIFY(!item->isEnabled());
@@ -306,7 +289,7 @@ private slots:
         e->commands().bind(
             CommandId::FolderViewer, owner, [] {}, [&ready] { return ready; });
         e->commands().prepare();
-        QAction *item = e.m_menus.items().get("DirTreeSubSubMenu", 3);
+        QAction *item = e->commands().action(CommandId::FolderViewer);
         QVERIFY(!item->isEnabled());
         ready = true;
         e->commands().prepare();
@@ -324,7 +307,7 @@ private slots:
         int runs = 0;
         e->commands().bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
         QAction *copyButton = toolButton(e.window(), "Copy");
-        QAction *popupItem = e.m_menus.items().get("P", 1);
+        QAction *popupItem = e.m_menus.items().view(CommandId::Copy);
         e->MainText()->setPlainText("abc");
         e->commands().prepare();
         QVERIFY(!copyButton->isEnabled() && !popupItem->isEnabled());
@@ -367,23 +350,12 @@ private slots:
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);
         edit->popup(QPoint(0, 0));
         QTRY_VERIFY(!edit->isVisible());
-        const QList<QAction *> items = {e->items().get("Edit", 0),        e->items().get("Edit", 1),
-                                        e->items().get("Edit", 5),        e->items().get("HighEdit", 4),
-                                        e->items().get("LineDUMMY00201"), e->items().get("TmpLoadSave", 0)};
+        const QList<QAction *> items = {
+            e->commands().action(CommandId::Cut),       e->commands().action(CommandId::Copy),
+            e->commands().action(CommandId::SelectAll), e->commands().action(CommandId::ToUpperCase),
+            e->items().part(MenuPart::LineEnds),        e->items().part(MenuPart::SlotSave)};
         for (int i = 0; i < items.size(); ++i)
             QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
-    }
-
-    void wireByNameBindsTheCommand()
-    {
-        Editor e;
-        QVERIFY(e.m_loaded);
-        int runs = 0;
-        e->items().wire("ColorEdit", -1, e.m_window.get(), [&runs] { ++runs; });
-        QVERIFY(e->commands().isBound(CommandId::ColorReference));
-        e->commands().prepare();
-        toolButton(e.window(), "Color")->trigger();
-        QCOMPARE(runs, 1);
     }
 };
 

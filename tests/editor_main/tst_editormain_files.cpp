@@ -125,7 +125,7 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
     // Nothing is written for the new document, but the log names it.
     QVERIFY(!QFile::exists(sQorv.NawFileName));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
-    QVERIFY(!e->items().get("MenFileM", 10)->isEnabled());
+    QVERIFY(!e->commands().action(CommandId::FileRevert)->isEnabled());
 }
 
 void TestEditorMainFiles::firstDocumentSkipsTakenNames()
@@ -155,7 +155,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QCOMPARE(sQorv.NawFileName, target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
     QVERIFY(!sQorv.TextChanged);
-    QVERIFY(e->items().get("MenFileM", 10)->isEnabled());
+    QVERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
 
     // Unchanged text is not saved again, so no backup appears.
@@ -201,7 +201,13 @@ void TestEditorMainFiles::recentItemsFollowTheList()
     Editor e;
     write(e.iniPath(), "[FileReg]\r\nFileReg00=/a/b/c/d&e.htm\r\nFileReg01=Empty!!\r\nFileReg02=/x.txt\r\n");
     e->prepareFileMenu();
-    const auto item = [&](int i) { return e->items().get("OpenFileReg", i); };
+    // The places 0 to 9, then 21 "more" and 23 "clear".
+    const auto item = [&](int i) {
+        const CommandId id = i == 21   ? CommandId::RecentFilesMore
+                             : i == 23 ? CommandId::RecentFilesClear
+                                       : *CommandTable::recentFile(i);
+        return e->commands().action(id);
+    };
     QCOMPARE(item(0)->text(), QStringLiteral("&0 ： /.../c/d&&e.htm"));
     QVERIFY(!item(1)->isVisible());
     QVERIFY(item(2)->isVisible());
@@ -587,41 +593,28 @@ void TestEditorMainFiles::menuPictures()
     const auto shows = [](QAction *item, MenuPicture picture) {
         return item && item->icon().pixmap(16).toImage() == MenuPictures::icon(picture).pixmap(16).toImage();
     };
-    QCOMPARE(!e->items().get("MenFileM", 0)->icon().isNull(), pictures);
+    QCOMPARE(!e->commands().action(CommandId::FileNew)->icon().isNull(), pictures);
     if (!pictures)
         return;
-    // Positions reach the items they are meant for, separators counted.
-    QVERIFY(shows(e->items().get("MenFileM", 0), MenuPicture::New));
-    QVERIFY(shows(e->items().get("MenFileM", 2), MenuPicture::Save));
-    QVERIFY(shows(e->items().get("MenFileM", 18), MenuPicture::Exit));
-    QVERIFY(shows(e->items().get("MenFileOpenEx", -1), MenuPicture::Open));
-    QVERIFY(shows(e->items().get("Edit", 0), MenuPicture::Cut));
-    QVERIFY(shows(e->items().get("HighEdit", 7), MenuPicture::HalfWidth));
-    QVERIFY(shows(e->items().get("mnuCallDovrel", -1), MenuPicture::User));
-    QVERIFY(shows(e->items().get("HTMLEditHINTS", 0), MenuPicture::Hint));
-    QVERIFY(shows(e->items().get("MenH2", 1), MenuPicture::Help));
-    QVERIFY(shows(e.m_menus.items().get("PopUpMenuOen", 1), MenuPicture::Open));
-    QVERIFY(shows(e.m_menus.items().get("Day", 6), MenuPicture::NewWindow));
+    QVERIFY(shows(e->commands().action(CommandId::FileNew), MenuPicture::New));
+    QVERIFY(shows(e->commands().action(CommandId::FileSave), MenuPicture::Save));
+    QVERIFY(shows(e->commands().action(CommandId::FileExit), MenuPicture::Exit));
+    QVERIFY(shows(e->commands().action(CommandId::FileExplorer), MenuPicture::Open));
+    QVERIFY(shows(e->commands().action(CommandId::Cut), MenuPicture::Cut));
+    QVERIFY(shows(e->commands().action(CommandId::ToHalfWidth), MenuPicture::HalfWidth));
+    QVERIFY(shows(e->commands().action(CommandId::CallDovrel), MenuPicture::User));
+    QVERIFY(shows(e->commands().action(CommandId::TagHint), MenuPicture::Hint));
+    QVERIFY(shows(e->commands().action(CommandId::HelpHtml), MenuPicture::Help));
+    QVERIFY(shows(e.m_menus.items().view(CommandId::FileExplorer), MenuPicture::Open));
+    QVERIFY(shows(e->commands().action(CommandId::InsertTime6), MenuPicture::NewWindow));
     // Switches show one picture unticked and another ticked.
-    const QIcon tick = e->items().get("MenTool", 0)->icon();
+    const QIcon tick = e->commands().action(CommandId::ToolMenuBar)->icon();
     const auto own = [](MenuPicture picture) {
         return QIcon(MenuPictureTable::file(picture)).pixmap(16).toImage();
     };
     QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).toImage(), own(MenuPicture::CheckOff));
     QCOMPARE(tick.pixmap(QSize(16, 16), QIcon::Normal, QIcon::On).toImage(), own(MenuPicture::CheckOn));
     QVERIFY(own(MenuPicture::CheckOff) != own(MenuPicture::CheckOn));
-    // Every entry of the table reaches a real item; a separator, as under
-    // the view submenu's switches, takes no picture.
-    int decorated = 0;
-    for (const MenuPictureTable::Entry &entry : MenuPictureTable::entries()) {
-        QMenu *menu = entry.owner == MenuPictureTable::Owner::MainMenu ? e->topMenus()[entry.menu]
-                                                                       : e.m_menus.popup(entry.menu);
-        QAction *item = MenuPictures::itemAt(menu, entry.path);
-        QVERIFY2(item && (item->isSeparator() || !item->icon().isNull()),
-                 qPrintable(QStringLiteral("menu %1 at %2").arg(entry.menu).arg(entry.path.last())));
-        decorated += item->isSeparator() ? 0 : 1;
-    }
-    QCOMPARE(decorated, int(MenuPictureTable::entries().size()) - 1);
 }
 
 void TestEditorMainFiles::picturesFollowTheIconTheme_data()
@@ -655,7 +648,12 @@ void TestEditorMainFiles::picturesFollowTheIconTheme()
     Editor e("[Setting]\r\nMenIcon=1\r\n");
     const QImage ownSave = QIcon(MenuPictureTable::file(MenuPicture::Save)).pixmap(16).toImage();
     const QImage expected = themed ? red.convertToFormat(ownSave.format()) : ownSave;
-    QCOMPARE(e->items().get("MenFileM", 2)->icon().pixmap(16).toImage().convertToFormat(expected.format()),
+    QCOMPARE(e->commands()
+                 .action(CommandId::FileSave)
+                 ->icon()
+                 .pixmap(16)
+                 .toImage()
+                 .convertToFormat(expected.format()),
              expected);
     auto *save = e->findChild<QToolBar *>("ToolBar")->findChild<QAction *>("ReSave");
     QVERIFY(save);
@@ -674,8 +672,8 @@ void TestEditorMainFiles::picturesFollowTheIconTheme()
 void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()
 {
     Editor e("[Setting]\r\nMenIcon=0\r\n");
-    QCOMPARE(e.m_menus.items().get("PsubMTIME")->menu(), e.m_menus.popup(1));
-    QCOMPARE(e.m_menus.popup(0)->actions().indexOf(e.m_menus.items().get("PsubMTIME")), 21);
+    QCOMPARE(e.m_menus.items().part(MenuPart::PopupTime)->menu(), e.m_menus.popup(1));
+    QCOMPARE(e.m_menus.popup(0)->actions().indexOf(e.m_menus.items().part(MenuPart::PopupTime)), 21);
 }
 
 void TestEditorMainFiles::floatingToolBarAppliesTopMost()
@@ -713,7 +711,7 @@ void TestEditorMainFiles::roadOfADocument()
             modal->findChild<QLineEdit *>("fileNameEdit")->setText(doc);
             acceptDialog(modal);
         });
-        main->items().get("MenFileM", 3)->trigger();
+        main->commands().action(CommandId::FileSaveAs)->trigger();
         QCOMPARE(read(doc), QStringLiteral("first\r\n"));
         main->close();
         QVERIFY(!main->isVisible());
@@ -725,9 +723,10 @@ void TestEditorMainFiles::roadOfADocument()
         QCOMPARE(main->MainText()->text(), QStringLiteral("first"));
         main->MainText()->setSelStart(5);
         QTest::keyClicks(main->MainText(), " second");
-        main->items().get("MenFileM", 2)->trigger();
+        main->commands().action(CommandId::FileSave)->trigger();
         main->prepareFileMenu();
-        QCOMPARE(main->items().get("OpenFileReg", 0)->text(), "&0 ： " + CommonPaths().CFile2(doc));
+        QCOMPARE(main->commands().action(CommandId::RecentFile0)->text(),
+                 "&0 ： " + CommonPaths().CFile2(doc));
         main->close();
     }
     Folders::setProgramFolderForTesting(QString());

@@ -33,11 +33,11 @@ class TstEditorMainFolderPane : public QObject
         list->setCurrentItem(found.first());
     }
 
-    static void trigger(Editor &e, const QString &name, int index)
+    static void trigger(Editor &e, CommandId id)
     {
         e->commands().prepare();
-        QAction *item = e.m_menus.items().get(name, index);
-        QVERIFY2(item->isEnabled(), qPrintable(name));
+        QAction *item = e->commands().action(id);
+        QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
 
@@ -52,7 +52,7 @@ private slots:
         e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
         e->folderPane()->refreshFiles();
         select(e, "locked.txt");
-        trigger(e, "DirTreeFileSubMenu", 0);
+        trigger(e, CommandId::ListOpen);
         QCOMPARE(e->MainText()->text(), QStringLiteral("locked text"));
         QCOMPARE(sQorv.NawFileName, path);
     }
@@ -73,10 +73,10 @@ private slots:
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         const bool before = sQorv.FileInfoOn;
-        trigger(e, "DirTreeFileSubSubSettingMenu", 0);
+        trigger(e, CommandId::ListInfoOnSelect);
         QCOMPARE(sQorv.FileInfoOn, !before);
-        QCOMPARE(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked(), !before);
-        trigger(e, "DirTreeFileSubSubSettingMenu", 0);
+        QCOMPARE(e->commands().action(CommandId::ListInfoOnSelect)->isChecked(), !before);
+        trigger(e, CommandId::ListInfoOnSelect);
         QCOMPARE(sQorv.FileInfoOn, before);
     }
 
@@ -90,7 +90,7 @@ private slots:
         e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
         e->folderPane()->refreshFiles();
         select(e, "x.png");
-        trigger(e, "DirTreeFileSubSubMenu", 3);
+        trigger(e, CommandId::ListPasteRelativePath);
         QCOMPARE(e->MainText()->text(), QStringLiteral("./sub/x.png"));
     }
 
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(e->folderPane()->folder(), site.path() + "/gone");
         QDir(site.path()).rmdir("gone");
         const qsizetype before = NoticeBox::history().size();
-        trigger(e, "DirTreeSubMenu", 0);
+        trigger(e, CommandId::FolderRetry);
         QCOMPARE(NoticeBox::history().size(), before + 1);
         QVERIFY(NoticeBox::history().last().contains("/gone\" は準備されていません"));
     }
@@ -138,7 +138,7 @@ private slots:
     void bookmarks()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-        trigger(e, "DirTreeBookMenu", 1);
+        trigger(e, CommandId::FolderGoDocuments);
         QCOMPARE(e->folderPane()->folder(),
                  Folders::normalForm(CommonPaths().GetSystemDirectory(Folders::MyDocuments)));
     }
@@ -148,7 +148,7 @@ private slots:
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         e->folderPane()->DirTreeFile()->setCurrentItem(nullptr);
         e->commands().prepare();
-        QVERIFY(!e.m_menus.items().get("DirTreeFileSubMenu", 0)->isEnabled());
+        QVERIFY(!e->commands().action(CommandId::ListOpen)->isEnabled());
     }
 };
 

@@ -6,7 +6,6 @@
 #include "EditorFixture.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
-#include "MenuActions.h"
 #include "NavigationSwitches.h"
 #include "QorvState.h"
 
@@ -21,9 +20,8 @@ class TstEditorMainNavigation : public QObject
     // Gives the items a command, as the commands' own code will.
     static void wireForTest(Editor &editor)
     {
-        editor->items().wire(QStringLiteral("CEdit"), 0, editor.m_window.get(), [] {});
-        editor->items().wire(QStringLiteral("HTMLEditHINTS"), 0, editor.m_window.get(), [] {});
-        editor.m_menus.items().wire(QStringLiteral("Day"), 3, editor.m_window.get(), [] {});
+        for (CommandId id : {CommandId::CompleteTag, CommandId::TagHint, CommandId::InsertTime3})
+            editor->commands().bind(id, editor.m_window.get(), [] {});
     }
 
 private slots:
@@ -64,9 +62,9 @@ private slots:
         editor->documentHost().document().setKind(DocumentKind(kind));
         editor->MainText()->setReadOnly(readOnly);
         editor->HtmlNavigationRefresh();
-        QCOMPARE(editor->items().get(QStringLiteral("CEdit"), 0)->isEnabled(), completion);
-        QCOMPARE(editor->items().get(QStringLiteral("HTMLEditHINTS"), 0)->isEnabled(), hints);
-        QCOMPARE(editor.m_menus.items().get(QStringLiteral("Day"), 3)->isEnabled(), dateItem);
+        QCOMPARE(editor->commands().action(CommandId::CompleteTag)->isEnabled(), completion);
+        QCOMPARE(editor->commands().action(CommandId::TagHint)->isEnabled(), hints);
+        QCOMPARE(editor->commands().action(CommandId::InsertTime3)->isEnabled(), dateItem);
     }
 
     void itemsWithoutCommandStayDisabled()
@@ -78,10 +76,10 @@ private slots:
         editor->HtmlNavigationRefresh();
         // The tag analysis and the special characters have a command; the
         // reconversion item has none.
-        QVERIFY(editor->items().get(QStringLiteral("HTMLEdit"), 0)->isEnabled());
-        QVERIFY(editor.m_menus.items().get(QStringLiteral("PsubMTOOL"), 0)->isEnabled());
+        QVERIFY(editor->commands().action(CommandId::AnalyseTag)->isEnabled());
+        QVERIFY(editor->commands().action(CommandId::PopupSpecialChars)->isEnabled());
         // Allowed by the document, but nothing would run.
-        QVERIFY(!editor.m_menus.items().get(QStringLiteral("MenIMERe"), -1)->isEnabled());
+        QVERIFY(!editor->commands().action(CommandId::ImeReconvert)->isEnabled());
     }
 
     void colourSchemeAtStart_data()

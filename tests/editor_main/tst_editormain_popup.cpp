@@ -20,9 +20,9 @@ class TstEditorMainPopup : public QObject
     // The captions the recent-file submenu shows, after "開く(&O)" opened.
     static QStringList shownRecent(Editor &e)
     {
-        emit e.m_menus.items().menu("menFileOpen")->aboutToShow();
+        emit e.m_menus.items().menu(MenuPart::PopupOpen)->aboutToShow();
         QStringList shown;
-        for (QAction *a : e.m_menus.items().menu("PopUpMenuOen", 3)->actions()) {
+        for (QAction *a : e.m_menus.items().menu(MenuPart::PopupRecent)->actions()) {
             if (a->isVisible())
                 shown << (a->isEnabled() ? a->text() : "[" + a->text() + "]");
         }
@@ -88,7 +88,7 @@ private slots:
         ini.write(("[FileReg]\r\nFileReg02=" + path + "\r\n").toUtf8());
         ini.close();
         QCOMPARE(shownRecent(e).size(), 1);
-        e.m_menus.items().get("PopUpMenuOenL", 2)->trigger();
+        e.m_menus.items().part(MenuPart::PopupRecent2)->trigger();
         QCOMPARE(e->MainText()->text(), QStringLiteral("recent text"));
         QCOMPARE(sQorv.NawFileName, path);
     }
@@ -122,31 +122,35 @@ private slots:
             qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
         Editor e;
         emit e.m_menus.popup(0)->aboutToShow();
-        const auto item = [&](const char *name, int index) { return e.m_menus.items().get(name, index); };
-        QString shown = item("MenIMERe", -1)->isEnabled() ? "+ " : "- ";
+        // The reconversion item, the nine modes, then properties, word
+        // registration and pad.
+        const auto item = [&](CommandId first, int n) {
+            return e->commands().action(CommandId(int(first) + n));
+        };
+        QString shown = item(CommandId::ImeReconvert, 0)->isEnabled() ? "+ " : "- ";
         for (int i = 0; i <= 8; ++i)
-            shown += item("MenIMEsub", i)->isEnabled() ? "+" : "-";
+            shown += item(CommandId::ImeMode0, i)->isEnabled() ? "+" : "-";
         shown += " ";
         for (int i = 0; i <= 2; ++i)
-            shown += item("MenIMES", i)->isEnabled() ? "+" : "-";
+            shown += item(CommandId::ImeProperties, i)->isEnabled() ? "+" : "-";
         QCOMPARE(shown, enabled);
         if (engine != u"mozc-jp")
             return;
 
         // A mode goes to the engine and becomes the box's mode; the menu's
         // next opening checks it, and "ON" with it.
-        item("MenIMEsub", 5)->trigger();
+        item(CommandId::ImeMode0, 5)->trigger();
         QTRY_COMPARE(ibus.activated(), QStringList{"InputMode.Katakana=1"});
         QCOMPARE(EditBoxUtilities::imeMode(e->MainText()), 5);
         emit e.m_menus.popup(0)->aboutToShow();
         for (int i = 0; i <= 8; ++i)
-            QCOMPARE(item("MenIMEsub", i)->isChecked(), i == 1 || i == 5);
-        item("MenIMES", 1)->trigger();
+            QCOMPARE(item(CommandId::ImeMode0, i)->isChecked(), i == 1 || i == 5);
+        item(CommandId::ImeProperties, 1)->trigger();
         QTRY_COMPARE(ibus.activated().size(), 2);
         QCOMPARE(ibus.activated().last(), QStringLiteral("word_register_dialog=1"));
         // A read-only box keeps its mode.
         e->MainText()->setReadOnly(true);
-        item("MenIMEsub", 8)->trigger();
+        item(CommandId::ImeMode0, 8)->trigger();
         QCOMPARE(EditBoxUtilities::imeMode(e->MainText()), 5);
         QTest::qWait(0);
         QCOMPARE(ibus.activated().size(), 2);

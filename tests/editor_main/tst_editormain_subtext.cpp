@@ -15,7 +15,7 @@ class TstEditorMainSubText : public QObject
     static SubTextFrm *open(Editor &e)
     {
         e->commands().prepare();
-        e->items().get("MenTool", 3)->trigger();
+        e->commands().action(CommandId::ToolSubTextWindow)->trigger();
         return e->findChild<SubTextFrm *>();
     }
 
@@ -38,11 +38,11 @@ private slots:
         QVERIFY(w && w->isVisible());
         QVERIFY(w->windowTitle().startsWith("SubTextWindow for "));
         QVERIFY(w->windowTitle().endsWith("(#01)"));
-        QVERIFY(e->items().get("MenTool", 3)->isChecked());
+        QVERIFY(e->commands().action(CommandId::ToolSubTextWindow)->isChecked());
         w->SubText()->setPlainText("scratch");
         w->close();
         QTRY_VERIFY(!e->findChild<SubTextFrm *>());
-        QVERIFY(!e->items().get("MenTool", 3)->isChecked());
+        QVERIFY(!e->commands().action(CommandId::ToolSubTextWindow)->isChecked());
         w = open(e);
         QVERIFY(w->SubText()->toPlainText().isEmpty());
     }

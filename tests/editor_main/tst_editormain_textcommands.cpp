@@ -15,13 +15,15 @@ class TstEditorMainTextCommands : public QObject
 {
     Q_OBJECT
 
-    static void trigger(Editor &e, const QString &name, int index)
+    static void trigger(Editor &e, CommandId id)
     {
         e->commands().prepare();
-        QAction *item = e->items().get(name, index);
-        QVERIFY2(item && item->isEnabled(), qPrintable(name));
+        QAction *item = e->commands().action(id);
+        QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
+    // The command of a numbered family: first plus n.
+    static CommandId nth(CommandId first, int n) { return CommandId(int(first) + n); }
 
 private slots:
     void conversionIsOneUndoStep()
@@ -29,7 +31,7 @@ private slots:
         Editor e;
         e->MainText()->setText("x aBc y");
         e->MainText()->select(2, 3);
-        trigger(e, "HighEdit", 4);
+        trigger(e, CommandId::ToUpperCase);
         QCOMPARE(e->MainText()->text(), QStringLiteral("x ABC y"));
         QCOMPARE(e->MainText()->selText(), QStringLiteral("ABC"));
         e->MainText()->undo();
@@ -42,7 +44,7 @@ private slots:
         e->MainText()->setText("ABC");
         QVERIFY(!e->MainText()->canUndo());
         e->MainText()->select(0, 3);
-        trigger(e, "HighEdit", 4);
+        trigger(e, CommandId::ToUpperCase);
         QVERIFY(!e->MainText()->canUndo());
     }
 
@@ -69,7 +71,7 @@ private slots:
         Editor e(ini);
         e->MainText()->setText("div");
         e->MainText()->select(0, selectLength);
-        trigger(e, "KakkoMenu", index);
+        trigger(e, nth(CommandId::BracketKagi, index));
         QCOMPARE(e->MainText()->text(), expected);
         QCOMPARE(e->MainText()->selLength(), int(expected.size()));
     }
@@ -77,10 +79,10 @@ private slots:
     void bracketWidthIsStored()
     {
         Editor e;
-        trigger(e, "KakkoFSet", 1);
+        trigger(e, CommandId::BracketsHalfWidth);
         QCOMPARE(e.setting("Setting", "KAKKO_HorZ"), QStringLiteral("1"));
         e->Menu_Click(1);
-        QCOMPARE(e->items().get("KakkoMenuFSet")->text(), QStringLiteral("・ｶｯｺを半角にする"));
+        QCOMPARE(e->items().part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
     }
 
     void lineEndIsSaved()
@@ -88,7 +90,7 @@ private slots:
         Editor e;
         const QString path = e.work() + "/a.txt";
         e->MainText()->setText("a\r\nb");
-        trigger(e, "LineCode", 2);
+        trigger(e, CommandId::LineEndLf);
         QCOMPARE(e->panelText(3), QStringLiteral("LF"));
         QVERIFY(sQorv.TextChanged);
         QVERIFY(e->documentHost().document().isModified());
@@ -126,25 +128,26 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
         QVERIFY(e->documents().TextFileOpen(path, 0));
-        for (const int index : {8, 9}) {
-            QMenu *menu = e->items().menu("Edit", index);
+        for (const MenuPart part : {MenuPart::Advanced1, MenuPart::Advanced2}) {
+            QMenu *menu = e->items().menu(part);
             menu->popup(e->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             menu->close();
         }
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(e->items().get("LineCode", i)->isChecked(), i == lineCode);
-        QCOMPARE(e->items().get("LineDUMMY00201")->text(), caption);
+            QCOMPARE(e->commands().action(nth(CommandId::LineEndCrLf, i))->isChecked(), i == lineCode);
+        QCOMPARE(e->items().part(MenuPart::LineEnds)->text(), caption);
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(e->items().get("KakkoFSet", i)->isChecked(), i == bracketWidth);
+            QCOMPARE(e->commands().action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
+                     i == bracketWidth);
         // Choosing another kind is shown the next time the submenu opens.
-        trigger(e, "LineCode", (lineCode + 1) % 3);
-        QMenu *menu = e->items().menu("Edit", 9);
+        trigger(e, nth(CommandId::LineEndCrLf, (lineCode + 1) % 3));
+        QMenu *menu = e->items().menu(MenuPart::Advanced2);
         menu->popup(e->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(menu->isVisible());
         menu->close();
-        QVERIFY(e->items().get("LineCode", (lineCode + 1) % 3)->isChecked());
-        QVERIFY(!e->items().get("LineCode", lineCode)->isChecked());
+        QVERIFY(e->commands().action(nth(CommandId::LineEndCrLf, (lineCode + 1) % 3))->isChecked());
+        QVERIFY(!e->commands().action(nth(CommandId::LineEndCrLf, lineCode))->isChecked());
     }
 
     void byteCount_data()
@@ -167,7 +170,7 @@ private slots:
         Editor e;
         e->MainText()->setText(text);
         e->MainText()->select(0, selected);
-        trigger(e, "SearEdit", 6);
+        trigger(e, CommandId::ByteCount);
         QCOMPARE(e->panelText(1), expected);
     }
 
@@ -175,13 +178,13 @@ private slots:
     {
         Editor e;
         e->MainText()->setText("slot\ttext\r\n");
-        trigger(e, "SaveSlot", 2);
+        trigger(e, CommandId::SlotSave2);
         QVERIFY(e->panelText(1).startsWith("Slot(2).Save"));
         e->MainText()->setText("changed");
         e->MainText()->setModified(false);
         sQorv.TextChanged = false;
         e->Menu_Click(1);
-        trigger(e, "LoadSlot", 2);
+        trigger(e, CommandId::SlotLoad2);
         QCOMPARE(e->MainText()->text(), QStringLiteral("slot\ttext\r\n"));
         QVERIFY(e->panelText(1).startsWith("Slot(2).Load"));
         QVERIFY(sQorv.TextChanged);
@@ -193,7 +196,7 @@ private slots:
     {
         Editor e;
         e->MainText()->setText(QStringLiteral("ok\r\nx\U0001F600"));
-        trigger(e, "SaveSlot", 2);
+        trigger(e, CommandId::SlotSave2);
         QVERIFY2(e->panelText(1).startsWith(
                      QStringLiteral("Error - Slot(2).Save  Shift_JIS (CP932) で保存できない文字 "
                                     "\"\U0001F600\" があります (2 行 2 文字目)")),
@@ -206,12 +209,12 @@ private slots:
         e->MainText()->setText("x");
         e->Menu_Click(1);
         e->commands().prepare();
-        QCOMPARE(e->items().get("LoadSlot", 5)->text(), QStringLiteral("5: ------------"));
-        QVERIFY(!e->items().get("LoadSlot", 5)->isEnabled());
-        trigger(e, "SaveSlot", 5);
+        QCOMPARE(e->commands().action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
+        QVERIFY(!e->commands().action(CommandId::SlotLoad5)->isEnabled());
+        trigger(e, CommandId::SlotSave5);
         e->commands().prepare();
-        QVERIFY(e->items().get("LoadSlot", 5)->isEnabled());
-        QVERIFY(e->items().get("SaveSlot", 5)->text().startsWith("5: ["));
+        QVERIFY(e->commands().action(CommandId::SlotLoad5)->isEnabled());
+        QVERIFY(e->commands().action(CommandId::SlotSave5)->text().startsWith("5: ["));
     }
 
     void slotChoiceByKey()
@@ -232,12 +235,12 @@ private slots:
     {
         Editor e;
         e->MainText()->setText("x");
-        trigger(e, "Slot", 7);
+        trigger(e, CommandId::SlotChoose7);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
         e->Menu_Click(1);
-        QVERIFY(e->items().get("Slot", 7)->isChecked());
-        QCOMPARE(e->items().get("DefSlotSave")->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
-        trigger(e, "DefSlotSave", -1);
+        QVERIFY(e->commands().action(CommandId::SlotChoose7)->isChecked());
+        QCOMPARE(e->commands().action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
+        trigger(e, CommandId::SlotSaveDefault);
         QVERIFY(e->panelText(1).startsWith("Slot(7).Save"));
     }
 
@@ -248,7 +251,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         e->MainText()->setText("x");
-        trigger(e, "SaveSlot", 1);
+        trigger(e, CommandId::SlotSave1);
         QVERIFY(e->panelText(1).startsWith("Error - Slot(1).Save"));
     }
 };

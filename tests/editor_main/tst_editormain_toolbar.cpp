@@ -68,12 +68,12 @@ private slots:
         top->trigger();
         QCOMPARE(sQorv.WindowTopMost, -1);
         e->Menu_Click(3);
-        QVERIFY(e->items().get("Setting", 3)->isChecked());
+        QVERIFY(e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(top->isChecked());
         top->trigger();
         QCOMPARE(sQorv.WindowTopMost, -2);
         e->Menu_Click(3);
-        QVERIFY(!e->items().get("Setting", 3)->isChecked());
+        QVERIFY(!e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(!top->isChecked());
     }
 
@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")),
                  QStringList({"Tool1_0", "Tool1_1", "Tool1_2", "Tool1_3", "-", "Tool3", "Tool5", "-", "Tool6",
                               "Tool7", "Tool8", "Tool9", "Tool10", "-", "SettingDk"}));
-        QCOMPARE(e->items().get("MenOPg", 1)->text(), QStringLiteral("(未登録)"));
+        QCOMPARE(e->commands().action(CommandId::OutsideProgram1)->text(), QStringLiteral("(未登録)"));
         e->commands().prepare();
-        QVERIFY(e->items().get("MenOPg", 0)->isEnabled());
-        QVERIFY(!e->items().get("MenOPg", 1)->isEnabled());
+        QVERIFY(e->commands().action(CommandId::OutsideProgram0)->isEnabled());
+        QVERIFY(!e->commands().action(CommandId::OutsideProgram1)->isEnabled());
     }
 
     void toolListWithoutPrograms_data()
@@ -160,7 +160,7 @@ private slots:
         sQorv.NawFileName = e.work() + "/a b;$(touch x) `c`.htm";
         e->SetAppMenu();
         e->commands().prepare();
-        e->items().get("MenOPg", 0)->trigger();
+        e->commands().action(CommandId::OutsideProgram0)->trigger();
         QTRY_VERIFY(QFileInfo(script + ".out").size() > 0);
         QFile out(script + ".out");
         QVERIFY(out.open(QIODevice::ReadOnly));
@@ -200,7 +200,7 @@ private slots:
         QFETCH(bool, inToolList);
         Editor e(ini);
         value.replace("%PROGRAM%", e.m_dir.path());
-        QAction *item = e->items().get("MenOPg", n);
+        QAction *item = e->commands().action(*CommandTable::outsideProgram(n));
         QCOMPARE(item->data().toString(), value);
         QCOMPARE(item->text(), value.isEmpty() || value == u"(なし)" ? QStringLiteral("(未登録)") : value);
         e->commands().prepare();
@@ -285,7 +285,7 @@ private slots:
         ini.close();
         e->SetAppMenu();
         e->commands().prepare();
-        e->items().get("MenOPg", 1)->trigger();
+        e->commands().action(CommandId::OutsideProgram1)->trigger();
         QCOMPARE(NoticeBox::history().size(), before + 1);
         QVERIFY(NoticeBox::history().last().contains("\"/no/such/program %PATH%\""));
     }

@@ -98,9 +98,9 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e->timeP()->interval(), 101);
     QVERIFY(e->timeP()->isActive());
     // Items whose commands are not built yet stay disabled.
-    QVERIFY(!e->items().get("Edit", 2)->isEnabled());
-    QVERIFY(e->items().get("MenV", 1)->isEnabled());
-    QCOMPARE(e->items().get("MenFileM", 1)->text(), QStringLiteral("開く(&O)..."));
+    QVERIFY(!e->commands().action(CommandId::Paste)->isEnabled());
+    QVERIFY(e->commands().action(CommandId::ViewStatusBar)->isEnabled());
+    QCOMPARE(e->commands().action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
     QCOMPARE(e->topMenus()[1]->actions().size(), 30);
 }
 
@@ -113,7 +113,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
     QCOMPARE(sQorv.TabSpaceCount, 2);
     QVERIFY(!e->statusBar()->isVisible());
-    QVERIFY(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked());
+    QVERIFY(e->commands().action(CommandId::ListInfoOnSelect)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
     const QString log = e->instanceLog().path();
     QVERIFY(QFile::exists(log));
@@ -217,7 +217,7 @@ void TestEditorMainWindow::dateTimeMenuOpens()
         QVERIFY(panel);
         QTest::mouseClick(panel, Qt::LeftButton);
     } else {
-        QAction *item = e->clickMenH()->items().get(QStringLiteral("PsubMTIME"));
+        QAction *item = e->clickMenH()->items().part(MenuPart::PopupTime);
         QVERIFY(item->isEnabled());
         item->trigger();
     }
@@ -232,7 +232,7 @@ void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
     box->setSelStart(1);
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     e->commands().prepare();
-    QAction *item = e->clickMenH()->items().get(QStringLiteral("Day"), 5);
+    QAction *item = e->commands().action(CommandId::InsertTime5);
     QVERIFY(item->isEnabled());
     item->trigger();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
@@ -398,8 +398,8 @@ void TestEditorMainWindow::menuHints()
     QMenu *file = e->topMenus()[0];
     emit file->hovered(file->actions().at(1));
     QCOMPARE(e->panelText(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
-    QMenu *other = e->items().menu("MenFileM", 8);
-    emit other->hovered(e->items().get("MenFileOpenEx"));
+    QMenu *other = e->items().menu(MenuPart::OtherFiles);
+    emit other->hovered(e->commands().action(CommandId::FileExplorer));
     QCOMPARE(e->panelText(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
     QCOMPARE(e->panelText(1), QString());
@@ -417,7 +417,7 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     QVERIFY(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->isVisible());
     QVERIFY(e->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
-    QVERIFY(!e->items().get("MenV", 0)->isEnabled());
+    QVERIFY(!e->commands().action(CommandId::ViewToolBar)->isEnabled());
     e->toolbar1()->move(300, 200);
     e->toolbar1()->close();
     QTRY_VERIFY(!e->toolbar1());

@@ -1,7 +1,5 @@
 #include "CommandTable.h"
 
-#include <QHash>
-
 #include <array>
 
 namespace {
@@ -11,20 +9,14 @@ using Entries = std::array<CommandTable::Entry, CommandTable::count()>;
 const Entries &entries()
 {
     using namespace CommandNeeds;
-    using Place = CommandTable::Place;
+    using enum MenuPicture;
     static const Entries table = {{
-#define QV_COMMAND_ROW(id, name, index, place, needs)                                                        \
-    {CommandId::id, #id, QStringLiteral(name), index, Place::place, unsigned(needs)},
+#define QV_COMMAND_ROW(id, needs, caption, shortcut, picture)                                                \
+    {CommandId::id, #id, unsigned(needs), QString::fromUtf8(caption), QStringLiteral(shortcut), picture},
         QV_COMMANDS(QV_COMMAND_ROW)
 #undef QV_COMMAND_ROW
     }};
     return table;
-}
-
-QString lookupKey(CommandTable::Place place, const QString &name, int index)
-{
-    return QString::number(int(place)) + QLatin1Char(':') + name + QLatin1Char('(') + QString::number(index) +
-           QLatin1Char(')');
 }
 
 std::optional<CommandId> numbered(CommandId first, CommandId last, int n)
@@ -39,54 +31,6 @@ std::optional<CommandId> numbered(CommandId first, CommandId last, int n)
 const CommandTable::Entry &CommandTable::entry(CommandId id)
 {
     return entries().at(std::size_t(id));
-}
-
-const std::vector<CommandTable::View> &CommandTable::popupViews()
-{
-    using C = CommandId;
-    static const std::vector<View> views = {
-        {C::Undo, QStringLiteral("U"), 0},
-        {C::Cut, QStringLiteral("P"), 0},
-        {C::Copy, QStringLiteral("P"), 1},
-        {C::Paste, QStringLiteral("P"), 2},
-        {C::Delete, QStringLiteral("P"), 3},
-        {C::SelectAll, QStringLiteral("P"), 5},
-        {C::SelectLine, QStringLiteral("P"), 6},
-        {C::CompleteTag, QStringLiteral("P"), 8},
-        {C::AnalyseTag, QStringLiteral("P"), 9},
-        {C::TagList, QStringLiteral("P"), 10},
-        {C::AttributeList, QStringLiteral("P"), 11},
-        {C::ValueList, QStringLiteral("P"), 12},
-        {C::TagHint, QStringLiteral("P"), 13},
-        {C::GoToUrl, QStringLiteral("P"), 14},
-        {C::SearchProperties, QStringLiteral("menSear"), -1},
-        {C::FavouriteStrings, QStringLiteral("nmuFav"), -1},
-        {C::CallDovrel, QStringLiteral("menCollWin"), -1},
-        {C::FreeIndent, QStringLiteral("mnuFreeInd"), -1},
-        {C::FileOpen, QStringLiteral("PopUpMenuOen"), 0},
-        {C::FileExplorer, QStringLiteral("PopUpMenuOen"), 1},
-        {C::FileSave, QStringLiteral("menFileSaveS"), 0},
-        {C::FileSaveAs, QStringLiteral("menFileSaveS"), 1},
-    };
-    return views;
-}
-
-std::optional<CommandId> CommandTable::find(Place place, const QString &name, int index)
-{
-    static const QHash<QString, CommandId> byItem = [] {
-        QHash<QString, CommandId> map;
-        for (const Entry &e : entries()) {
-            if (!e.name.isEmpty())
-                map.insert(lookupKey(e.place, e.name, e.index), e.id);
-        }
-        for (const View &v : popupViews())
-            map.insert(lookupKey(Place::Popup, v.name, v.index), v.id);
-        return map;
-    }();
-    const auto it = byItem.constFind(lookupKey(place, name, index));
-    if (it == byItem.constEnd())
-        return std::nullopt;
-    return *it;
 }
 
 bool CommandTable::allowed(unsigned needs, const CommandState &state)
@@ -132,4 +76,9 @@ std::optional<CommandId> CommandTable::outsideProgram(int n)
 std::optional<CommandId> CommandTable::insertTime(int n)
 {
     return numbered(CommandId::InsertTime0, CommandId::InsertTime8, n);
+}
+
+std::optional<CommandId> CommandTable::viewSwitch(int n)
+{
+    return numbered(CommandId::ViewToolBar, CommandId::ViewFolderPane, n);
 }

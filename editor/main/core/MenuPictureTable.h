@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-
-#include <optional>
 
 // The pictures of the menus and the tool bar, named by what they show.
 enum class MenuPicture
@@ -59,9 +56,28 @@ enum class MenuPicture
     Count
 };
 
-// Where each picture comes from, and which menu items carry which picture:
-// items are found by their position in a menu (separators count) and, for
-// an item of a submenu, by the position of the item that opens it.
+// The picture an item shows: none, one, or a switch's pair (one when
+// unticked, the other when ticked).
+struct ItemPicture
+{
+    MenuPicture unticked = MenuPicture::Count;
+    MenuPicture ticked = MenuPicture::Count;
+
+    bool isNull() const { return unticked == MenuPicture::Count; }
+    bool isSwitch() const { return ticked != MenuPicture::Count && ticked != unticked; }
+};
+
+constexpr ItemPicture NoPicture{};
+constexpr ItemPicture Picture(MenuPicture picture)
+{
+    return {picture, MenuPicture::Count};
+}
+constexpr ItemPicture Switch(MenuPicture unticked, MenuPicture ticked)
+{
+    return {unticked, ticked};
+}
+
+// Where each picture comes from.
 class MenuPictureTable
 {
 public:
@@ -70,26 +86,4 @@ public:
     static QString themeName(MenuPicture picture);
     // Our own drawing of the picture, a 16 × 16 SVG file in the resources.
     static QString file(MenuPicture picture);
-
-    // Where an entry's item lives: a top-level menu of the main menu bar or
-    // a pop-up menu of the pop-up holder.
-    enum class Owner
-    {
-        MainMenu,
-        PopUp
-    };
-    struct Entry
-    {
-        Owner owner = Owner::MainMenu;
-        int menu = 0;
-        // Positions from the menu down to the item (one or two).
-        QList<int> path;
-        // The unticked picture; the ticked one for a switch.
-        MenuPicture unchecked = MenuPicture::New;
-        std::optional<MenuPicture> checked;
-    };
-
-    // Every entry, main menu bar first, then the pop-up menus, in the
-    // order they are attached.
-    static const QList<Entry> &entries();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuActions.h"
+#include "MenuItems.h"
 
 #include <array>
 #include <QObject>
@@ -20,16 +20,13 @@ public:
 
     // The pop-up menu at a position; nullptr outside 0 to 6.
     QMenu *popup(int position) const;
-    // Every item by array name and index ("P(2)", "Day(0)").
-    MenuActions &items() { return m_items; }
+    // The command items, the views and the parts of the pop-up menus.
+    MenuItems &items() { return m_items; }
 
     // Shows the pop-up at a screen position (pixels) and returns when it closes.
     void popupAt(int position, const QPoint &globalPos);
 
 private:
-    void buildEditorMenu(QMenu *m);
-    void buildFolderMenus(QMenu *tree, QMenu *files);
-
-    MenuActions m_items;
+    MenuItems m_items;
     std::array<QMenu *, 7> m_popups = {};
 };

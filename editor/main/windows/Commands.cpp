@@ -1,7 +1,6 @@
 #include "Commands.h"
 
-#include "MainLog.h"
-#include "MenuActions.h"
+#include "MenuItems.h"
 
 #include <QAction>
 #include <QTimer>
@@ -28,7 +27,8 @@ QAction *Commands::action(CommandId id) const
         // A command no menu carries gets its own action the first time it
         // is asked for.
         auto *self = const_cast<Commands *>(this);
-        auto *own = new QAction(QString::fromLatin1(CommandTable::entry(id).key));
+        const CommandTable::Entry &entry = CommandTable::entry(id);
+        auto *own = new QAction(entry.caption.isEmpty() ? QString::fromLatin1(entry.key) : entry.caption);
         own->setEnabled(false);
         self->take(id, own);
         self->slot(id).ownAction = true;
@@ -44,33 +44,12 @@ void Commands::take(CommandId id, QAction *action)
     connect(action, &QAction::triggered, this, [this, id] { run(id); });
 }
 
-QList<CommandId> Commands::adopt(MenuActions &items, CommandTable::Place place)
+void Commands::adopt(const MenuItems &items)
 {
-    items.setCommands(this, place);
-    QList<CommandId> missing;
-    const auto miss = [&missing](CommandId id, const QString &item) {
-        qCWarning(lcMain) << "no menu item" << item << "for the command" << CommandTable::entry(id).key;
-        missing.append(id);
-    };
-    for (int i = 0; i < CommandTable::count(); ++i) {
-        const auto id = CommandId(i);
-        const CommandTable::Entry &e = CommandTable::entry(id);
-        if (e.place != place || e.name.isEmpty())
-            continue;
-        if (QAction *item = items.get(e.name, e.index))
-            take(id, item);
-        else
-            miss(id, MenuActions::key(e.name, e.index));
-    }
-    if (place != CommandTable::Place::Popup)
-        return missing;
-    for (const CommandTable::View &v : CommandTable::popupViews()) {
-        if (QAction *item = items.get(v.name, v.index))
-            addView(v.id, item);
-        else
-            miss(v.id, MenuActions::key(v.name, v.index));
-    }
-    return missing;
+    for (const MenuItems::Placed &item : items.commandItems())
+        take(item.id, item.action);
+    for (const MenuItems::Placed &view : items.views())
+        addView(view.id, view.action);
 }
 
 void Commands::addView(CommandId id, QAction *view)

@@ -16,7 +16,6 @@
 
 #include "CommandTable.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -24,7 +23,7 @@
 #include <functional>
 #include <vector>
 
-class MenuActions;
+class MenuItems;
 class QAction;
 class QTimer;
 
@@ -58,12 +57,11 @@ public:
     // when it is not bound or its own condition fails.
     bool runForDocument(CommandId id);
 
-    // Takes the items of a menu holder: each row of the table that lives in
-    // place becomes the action of its command; for pop-ups, the items that
-    // repeat a command of the main menus become views of it. Answers the
-    // commands whose item the holder lacks (each also logged): they keep an
-    // action of their own, shown nowhere.
-    QList<CommandId> adopt(MenuActions &items, CommandTable::Place place);
+    // Takes the items built from the menu layout: each command item becomes
+    // the action of its command, each view follows its command. The menus
+    // that carry the commands' own items are adopted before those with
+    // views of them.
+    void adopt(const MenuItems &items);
     // A further item showing a command (a tool-bar button, a pop-up item
     // with its own caption): it follows the command's enabled and checked
     // states and runs the command when chosen.

@@ -21,7 +21,7 @@ DateTimeMenu::DateTimeMenu(HTMLfrm &window, QWidget *clockPanel)
 {
     for (int i = 0; i <= 8; ++i)
         m_window.commands().bind(*CommandTable::insertTime(i), this, [this, i] { insert(i); });
-    m_window.clickMenH()->items().wire(QStringLiteral("PsubMTIME"), -1, this, [this] { popup(); });
+    m_window.clickMenH()->items().wire(MenuPart::PopupTime, this, [this] { popup(); });
     m_clockPanel->installEventFilter(this);
 }
 

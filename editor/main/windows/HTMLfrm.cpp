@@ -119,10 +119,10 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
             qOverload<>(&QWidget::update));
 
-    m_menus = MainMenus::build(menuBar(), m_items);
+    m_menus = MainMenus::build(menuBar());
     m_commands = new Commands(this);
-    m_commands->adopt(m_items, CommandTable::Place::Menu);
-    m_commands->adopt(m_clickMenH->items(), CommandTable::Place::Popup);
+    m_commands->adopt(m_menus.items);
+    m_commands->adopt(m_clickMenH->items());
     m_commands->setStateSource([this] { return commandState(); });
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
@@ -160,10 +160,14 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         emit timePTick();
     });
     buildCompletion();
-    m_textCommands = std::make_unique<TextCommands>(*this, m_menus.lineEnds);
-    connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
-    connect(m_menus.advanced2, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markLineEnd);
-    connect(m_menus.slotMenu, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::SlotSaveEdit_Click);
+    const MenuItems &items = m_menus.items;
+    m_textCommands = std::make_unique<TextCommands>(*this, items.part(MenuPart::LineEnds));
+    connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
+            &TextCommands::markBracketWidth);
+    connect(items.menu(MenuPart::Advanced2), &QMenu::aboutToShow, m_textCommands.get(),
+            &TextCommands::markLineEnd);
+    connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
+            &TextCommands::SlotSaveEdit_Click);
     m_toolBarCommands = new ToolBarCommands(*this);
     m_folderCommands = new FolderPaneCommands(*this);
 }
@@ -322,10 +326,11 @@ void HTMLfrm::decorateMenus()
     progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
     if (m_window.MenIcon == 1) {
         progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
-        MenuPictures::attach(m_menus.top, m_clickMenH);
+        MenuPictures::attach(m_menus.items);
+        MenuPictures::attach(m_clickMenH->items());
     }
     // Menu animation is a system-wide desktop setting: never touched here.
-    m_menus.menuAnimation->setEnabled(false);
+    m_menus.items.part(MenuPart::MenuAnimation)->setEnabled(false);
     MenuPictures::applyLayout(m_clickMenH);
 }
 

@@ -3,7 +3,6 @@
 #include "Commands.h"
 #include "MainMenus.h"
 #include "MainSettings.h"
-#include "MenuActions.h"
 #include "Toolbar1.h"
 
 #include <QMainWindow>
@@ -63,8 +62,8 @@ public:
     LineNumberGutter *gutter() const { return m_gutter; }
     // Every command by id: subsystems bind their handlers here.
     Commands &commands() const { return *m_commands; }
-    // Every menu item by array name and index.
-    MenuActions &items() { return m_items; }
+    // The items of the menu bar: command items, views and parts.
+    MenuItems &items() { return m_menus.items; }
     // The top-level menus Menu(0) to Menu(4).
     const std::array<QMenu *, 5> &topMenus() const { return m_menus.top; }
     // The pop-up menu holder.
@@ -239,7 +238,6 @@ private:
     MainSettings m_settings;
     MainSettings::Window m_window;
     std::unique_ptr<InstanceLog> m_instanceLog;
-    MenuActions m_items;
     Commands *m_commands = nullptr;
     MainSwitcherCommands *m_switcher = nullptr;
     bool m_documentOnDisk = false;

@@ -143,9 +143,10 @@ void HTMLfrm::MenV_Click(int index)
         NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return;
     }
-    QAction *item = m_items.get(QStringLiteral("MenV"), index);
-    if (!item)
+    const std::optional<CommandId> view = CommandTable::viewSwitch(index);
+    if (!view)
         return;
+    QAction *item = m_commands->action(*view);
     item->setChecked(!item->isChecked());
     m_layout->storeDirWidth();
     MainSettingKeys keys(m_settings);

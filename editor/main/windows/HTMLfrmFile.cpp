@@ -112,11 +112,10 @@ void HTMLfrm::wireFileCommands()
             [this, i] { return m_recentShown[std::size_t(i)]; });
     }
     // The context menu's own list, read again each time "開く(&O)" opens.
-    MenuActions &popups = m_clickMenH->items();
+    MenuItems &popups = m_clickMenH->items();
     for (int i = 0; i <= 9; ++i)
-        popups.wire(QStringLiteral("PopUpMenuOenL"), i, this, [this, i] { OpenFileReg_Click(i); });
-    connect(popups.menu(QStringLiteral("menFileOpen")), &QMenu::aboutToShow, this,
-            &HTMLfrm::preparePopupRecentFiles);
+        popups.wire(*MenuLayout::popupRecent(i), this, [this, i] { OpenFileReg_Click(i); });
+    connect(popups.menu(MenuPart::PopupOpen), &QMenu::aboutToShow, this, &HTMLfrm::preparePopupRecentFiles);
     const auto any = [this] { return m_recentAny; };
     c.bind(
         C::RecentFilesMore, this, [this] { OpenFileReg_Click(21); }, any);
@@ -168,7 +167,7 @@ void HTMLfrm::preparePopupRecentFiles()
     const QStringList stored = RecentFiles::storedEntries();
     bool any = false;
     for (int i = 0; i <= 9; ++i) {
-        QAction *item = m_clickMenH->items().get(QStringLiteral("PopUpMenuOenL"), i);
+        QAction *item = m_clickMenH->items().part(*MenuLayout::popupRecent(i));
         const QString path = stored.value(i);
         const bool shown = isStoredRecent(path);
         item->setVisible(shown);
@@ -178,7 +177,7 @@ void HTMLfrm::preparePopupRecentFiles()
         any = any || shown;
     }
     if (!any) {
-        QAction *none = m_clickMenH->items().get(QStringLiteral("PopUpMenuOenL"), 0);
+        QAction *none = m_clickMenH->items().part(MenuPart::PopupRecent0);
         none->setText(QStringLiteral("(なし)"));
         none->setVisible(true);
     }

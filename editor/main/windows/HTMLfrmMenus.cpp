@@ -94,7 +94,7 @@ void HTMLfrm::prepareEditMenu()
 {
     MainSettingKeys keys(m_settings);
     const QString horZ = keys.text("Setting", "KAKKO_HorZ");
-    QAction *fullWidth = m_menus.bracketWidth;
+    QAction *fullWidth = m_menus.items.part(MenuPart::BracketWidth);
     if (horZ == QLatin1String("0"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを全角にする"));
     else if (horZ == QLatin1String("1"))
@@ -127,7 +127,8 @@ void HTMLfrm::prepareSettingsMenu()
 void HTMLfrm::prepareSubmenus()
 {
     const CommandState state = commandState();
-    m_menus.lineEnds->setEnabled(!state.readOnly);
-    m_menus.slotSave->setEnabled(state.text && !state.readOnly);
-    m_menus.slotLoad->setEnabled(!state.readOnly);
+    const MenuItems &items = m_menus.items;
+    items.part(MenuPart::LineEnds)->setEnabled(!state.readOnly);
+    items.part(MenuPart::SlotSave)->setEnabled(state.text && !state.readOnly);
+    items.part(MenuPart::SlotLoad)->setEnabled(!state.readOnly);
 }

@@ -1,6 +1,7 @@
 #include "MainToolBar.h"
 
 #include "Commands.h"
+#include "MenuLayout.h"
 #include "MenuPictures.h"
 #include "Twips.h"
 
@@ -8,43 +9,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QToolBar>
-
-namespace {
-
-struct ButtonEntry
-{
-    const char *key;
-    CommandId command;
-    MenuPicture picture;
-    const char16_t *tip;
-};
-
-// The twenty buttons of the tool bar with their pictures; a null key is a
-// separator.
-const ButtonEntry Buttons[] = {
-    {"Top", CommandId::TopMost, MenuPicture::Pin, u"常に手前に表示する"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-    {"New", CommandId::ToolNewHtml, MenuPicture::New, u"新規作成"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-    {"Open", CommandId::FileOpen, MenuPicture::Open, u"開く"},
-    {"ReSave", CommandId::FileSave, MenuPicture::Save, u"上書き保存"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-    {"Cut", CommandId::Cut, MenuPicture::Cut, u"切り取り"},
-    {"Copy", CommandId::Copy, MenuPicture::Copy, u"ｺﾋﾟｰ"},
-    {"Past", CommandId::Paste, MenuPicture::Paste, u"貼り付け"},
-    {"Search", CommandId::FindDown, MenuPicture::FindDown, u"次を検索 >> 下へ"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-    {"Run", CommandId::ToolRun, MenuPicture::Run, u"実行 [WYSIWYGｴﾃﾞｨﾀ起動/単一ｺﾝﾊﾟｲﾙ]"},
-    {"TestRun", CommandId::WysiwygEditorTest, MenuPicture::GreenGlobe, u"WYSIWYGｴﾃﾞｨﾀ起動 [ﾃｽﾄ]"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-    {"Tool", CommandId::ToolTool, MenuPicture::Tool, u"Tool"},
-    {"Tokusyu", CommandId::PopupSpecialChars, MenuPicture::SpecialChars, u"特殊文字"},
-    {"Color", CommandId::ColorReference, MenuPicture::Palette, u"HTMLｶﾗｰ"},
-    {"Font", CommandId::PopupFonts, MenuPicture::FontSize, u"ﾌｫﾝﾄ"},
-    {nullptr, CommandId::Count, MenuPicture::Count, nullptr},
-};
-
-} // namespace
 
 MainToolBar::MainToolBar(QMainWindow *window, Commands &commands)
 {
@@ -54,19 +18,18 @@ MainToolBar::MainToolBar(QMainWindow *window, Commands &commands)
     // The pictures are drawn at 16 x 16; larger buttons would push the line
     // box out of a window of the default width.
     m_bar->setIconSize(QSize(16, 16));
-    for (const ButtonEntry &b : Buttons) {
-        if (!b.key) {
+    for (const MenuRow &row : MenuLayout::toolBar()) {
+        if (row.kind == MenuRow::Kind::Separator) {
             m_lastSeparator = m_bar->addSeparator();
             continue;
         }
-        QAction *a = m_bar->addAction(MenuPictures::icon(b.picture), QString::fromUtf16(b.tip));
-        a->setObjectName(QString::fromLatin1(b.key));
-        if (b.command == CommandId::TopMost) {
-            a->setCheckable(true);
+        QAction *a = m_bar->addAction(MenuPictures::icon(MenuLayout::picture(row)), MenuLayout::caption(row));
+        a->setObjectName(MenuLayout::objectName(row));
+        a->setCheckable(row.flags & MenuRow::Checkable);
+        if (row.id == CommandId::TopMost)
             m_topButton = a;
-        }
         // A button shows its command: enabled only while the command may run.
-        commands.addView(b.command, a);
+        commands.addView(row.id, a);
     }
     m_lineBox = new QLabel(m_bar);
     m_lineBox->setObjectName(QStringLiteral("TextFrame"));

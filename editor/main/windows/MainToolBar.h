@@ -6,8 +6,8 @@ class QLabel;
 class QMainWindow;
 class QToolBar;
 
-// The main window's tool bar ToolBar(0): twenty buttons, each a view of its
-// command, and at the end the line box (TextFrame) that only the program's
+// The main window's tool bar ToolBar(0): the buttons of the menu layout,
+// each a view of its command, and at the end the line box (TextFrame) that only the program's
 // own handling of the editing box fills.
 class MainToolBar
 {

@@ -1,6 +1,7 @@
 #include "MenuPictures.h"
 
 #include "ClickMenH.h"
+#include "MenuItems.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,39 +21,21 @@ QIcon MenuPictures::switchIcon(MenuPicture unchecked, MenuPicture checked)
     return icon;
 }
 
-QAction *MenuPictures::itemAt(QMenu *menu, const QList<int> &path)
+QIcon MenuPictures::icon(const ItemPicture &picture)
 {
-    QAction *item = nullptr;
-    for (int position : path) {
-        if (!menu || position < 0 || position >= menu->actions().size())
-            return nullptr;
-        item = menu->actions().at(position);
-        menu = item->menu();
-    }
-    return item;
+    return picture.isSwitch() ? switchIcon(picture.unticked, picture.ticked) : icon(picture.unticked);
 }
 
-int MenuPictures::attach(const std::array<QMenu *, 5> &mainMenus, ClickMenH *popUps)
+void MenuPictures::attach(const MenuItems &items)
 {
-    int decorated = 0;
-    for (const MenuPictureTable::Entry &entry : MenuPictureTable::entries()) {
-        QMenu *menu = entry.owner == MenuPictureTable::Owner::MainMenu
-                          ? (entry.menu >= 0 && entry.menu < 5 ? mainMenus[std::size_t(entry.menu)] : nullptr)
-                          : popUps->popup(entry.menu);
-        QAction *item = itemAt(menu, entry.path);
-        if (!item || item->isSeparator())
-            continue;
-        const bool pair = entry.checked && *entry.checked != entry.unchecked;
-        item->setIcon(pair ? switchIcon(entry.unchecked, *entry.checked) : icon(entry.unchecked));
-        ++decorated;
-    }
-    return decorated;
+    for (const MenuItems::Pictured &item : items.pictures())
+        item.action->setIcon(icon(item.picture));
 }
 
 void MenuPictures::applyLayout(ClickMenH *popUps)
 {
     // The right-justified Help menu and the column break of the context menu
     // have no counterpart in the desktop's menus; only the submenu remains.
-    if (QAction *time = itemAt(popUps->popup(0), {21}))
+    if (QAction *time = popUps->items().part(MenuPart::PopupTime))
         time->setMenu(popUps->popup(1));
 }

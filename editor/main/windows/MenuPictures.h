@@ -4,15 +4,11 @@
 
 #include <QIcon>
 
-#include <array>
-
 class ClickMenH;
-class QAction;
-class QMenu;
+class MenuItems;
 
 // The menu and tool bar pictures of the main window: the icon theme's
-// picture where the theme has one, our own drawing otherwise, attached to
-// the items of the menu bar and of the pop-up holder by their positions.
+// picture where the theme has one, our own drawing otherwise.
 class MenuPictures
 {
 public:
@@ -20,14 +16,13 @@ public:
     static QIcon icon(MenuPicture picture);
     // A switch's picture: one when unticked, the other when ticked.
     static QIcon switchIcon(MenuPicture unchecked, MenuPicture checked);
+    // The icon for an item's picture: a switch's pair or a single picture.
+    static QIcon icon(const ItemPicture &picture);
 
-    // Gives every item of the table its picture(s). Items that the menus do
-    // not have are passed over. Answers the number of items decorated.
-    static int attach(const std::array<QMenu *, 5> &mainMenus, ClickMenH *popUps);
+    // Gives every item that has a picture its icon.
+    static void attach(const MenuItems &items);
 
-    // Pop-up 1 (date and time) becomes the submenu of item 21 of pop-up 0.
+    // Pop-up 1 (date and time) becomes the submenu of the context menu's
+    // date and time item.
     static void applyLayout(ClickMenH *popUps);
-
-    // The item at a position path of a menu; nullptr when there is none.
-    static QAction *itemAt(QMenu *menu, const QList<int> &path);
 };
