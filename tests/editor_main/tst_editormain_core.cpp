@@ -493,7 +493,8 @@ void TestEditorMainCore::tableKeyDefaults()
     SettingKeys::Context editor;
     editor.editorFont = QStringLiteral("Editing Face");
     editor.editorFontSize = 10.5;
-    QCOMPARE(MainSettingKeys(settings, editor).text(section.constData(), name.constData()), def);
+    const SettingKeys::Key &key = *SettingKeys::find(QString::fromLatin1(section), QString::fromLatin1(name));
+    QCOMPARE(MainSettingKeys(settings, editor).text(key), def);
     QVERIFY(ini.m_writes.isEmpty());
 }
 
@@ -503,12 +504,12 @@ void TestEditorMainCore::tableKeyWritesTheTableSpelling()
     MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
     MainSettingKeys keys(settings);
     // A folder pane width of the window itself stands in for a missing key.
-    QCOMPARE(keys.int32("Bar", "DirectoryTreeWidth", 2345), 2345);
-    QVERIFY(keys.writeInt("setting_print", "pagesize", 3));
-    QVERIFY(keys.write("Wall", " WallHScroll", QStringLiteral("12")));
+    QCOMPARE(keys.int32(SettingId::Bar_DirectoryTreeWidth, 2345), 2345);
+    QVERIFY(keys.writeInt(SettingId::Setting_Print_PageSize, 3));
+    QVERIFY(keys.write(SettingId::Wall_WallHScroll, QStringLiteral("12")));
     QCOMPARE(ini.m_writes,
              QStringList({QStringLiteral("Setting_Print/PageSize"), QStringLiteral("Wall/WallHScroll")}));
-    QCOMPARE(keys.int16("Setting_Print", "PageSize"), qint16(3));
+    QCOMPARE(keys.int16(SettingId::Setting_Print_PageSize), qint16(3));
 }
 
 void TestEditorMainCore::startCounter_data()

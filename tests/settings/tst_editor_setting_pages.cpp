@@ -233,7 +233,7 @@ void TstEditorSettingPages::okStoresTheSchemeTheEditorTook()
     QVERIFY(m_host->m_scheme.isEmpty());
     ok(frm);
     QCOMPARE(m_host->m_scheme, QStringLiteral("05. 黒．白"));
-    QCOMPARE(m_file->read("Setting", QStringLiteral("ColorLabel")), QStringLiteral("05. 黒．白"));
+    QCOMPARE(m_file->read(SettingId::ColorLabel), QStringLiteral("05. 黒．白"));
 }
 
 void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()

@@ -201,9 +201,9 @@ void TstSettingKeys::desktopProgramDefaults()
     if (given != u"<unset>")
         (name == u"WordPath" ? c.wordProcessor : c.paintProgram) = given;
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    QCOMPARE(file.read("Path", name), result.replace("%P", program));
-    QVERIFY(file.write("Path", name, QStringLiteral("/usr/bin/stored")));
-    QCOMPARE(file.read("Path", name), QStringLiteral("/usr/bin/stored"));
+    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), result.replace("%P", program));
+    QVERIFY(file.write(*SettingKeys::find(u"Path", name), QStringLiteral("/usr/bin/stored")));
+    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), QStringLiteral("/usr/bin/stored"));
     settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
 }
 
@@ -261,7 +261,7 @@ void TstSettingKeys::readerDefaults()
     SettingKeys::Context c = context();
     c.desktop = QStringLiteral("/home/u/Desktop");
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    const SettingKeys::Key &key = SettingsFile::key(section.toLatin1().constData(), name);
+    const SettingKeys::Key &key = *SettingKeys::find(section, name);
     QCOMPARE(file.read(key), dialog);
     QCOMPARE(file.readAtStart(key), start);
     // A stored value is read alike by both, under the table's spelling.
@@ -403,7 +403,7 @@ void TstSettingKeys::leadingBlankKeyReadsBackWhatWasWritten()
 {
     QTemporaryDir dir;
     const SettingsFile file(dir.filePath("Quorvo.ini"), context());
-    const SettingKeys::Key &key = SettingsFile::key("Wall", QStringLiteral(" WallHScroll"));
+    const SettingKeys::Key &key = SettingKeys::key(SettingId::Wall_WallHScroll);
     QCOMPARE(file.read(key), QStringLiteral("0"));
     QVERIFY(file.write(key, QStringLiteral("120")));
     QCOMPARE(file.read(key), QStringLiteral("120"));
@@ -414,7 +414,7 @@ void TstSettingKeys::pathKeyThatWouldNotReadBackIsRefused()
 {
     QTemporaryDir dir;
     const SettingsFile file(dir.filePath("Quorvo.ini"), context());
-    QVERIFY(file.write("Setting", QStringLiteral("AutTag"), QStringLiteral("0")));
+    QVERIFY(file.write(SettingId::AutTag, QStringLiteral("0")));
     const QByteArray before = readBytes(file.path());
     CommonSettings settings;
     QCOMPARE(settings.SetINIex(2, file.path(), "VScrollPos", QStringLiteral("/home/u/a=b.htm"),
@@ -446,7 +446,7 @@ void TstSettingKeys::wholeNumber()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QTEST(SettingKeys::wholeNumber(SettingsFile::key("Setting", name), text, context()), "number");
+    QTEST(SettingKeys::wholeNumber(*SettingKeys::find(u"Setting", name), text, context()), "number");
 }
 
 QTEST_GUILESS_MAIN(TstSettingKeys)

@@ -15,10 +15,6 @@ QString decimal(qint64 value)
     return QString::number(value);
 }
 
-constexpr const char *Setting = "Setting";
-constexpr const char *Bar = "Bar";
-constexpr const char *ImgTint = "IMGTint";
-
 // The start-up's reading of the keys: each value in its form, with a note
 // of any stored text that is no value of that form.
 class StartReader
@@ -26,23 +22,20 @@ class StartReader
 public:
     explicit StartReader(MainSettings &settings) : m_keys(settings) {}
 
-    QString text(const char *section, const char *name) { return m_keys.text(section, name); }
-    qint16 int16(const char *section, const char *name) { return take(VbRuntime::CInt(text(section, name))); }
-    qint32 int32(const char *section, const char *name) { return take(VbRuntime::CLng(text(section, name))); }
-    bool boolean(const char *section, const char *name)
-    {
-        return take(VbRuntime::CBool(text(section, name)));
-    }
+    QString text(SettingId id) { return m_keys.text(id); }
+    qint16 int16(SettingId id) { return take(VbRuntime::CInt(text(id))); }
+    qint32 int32(SettingId id) { return take(VbRuntime::CLng(text(id))); }
+    bool boolean(SettingId id) { return take(VbRuntime::CBool(text(id))); }
     // A single-precision number, kept as written.
-    double number(const char *section, const char *name)
+    double number(SettingId id)
     {
-        const QString stored = text(section, name);
+        const QString stored = text(id);
         return take(VbRuntime::CSng(stored) ? VbRuntime::CDbl(stored) : std::nullopt);
     }
     // A side of the window's rectangle in twips: a number the window can take.
-    double twips(const char *section, const char *name)
+    double twips(SettingId id)
     {
-        const double value = number(section, name);
+        const double value = number(id);
         take(VbRuntime::CLng(value));
         return value;
     }
@@ -68,7 +61,7 @@ MainSettings::MainSettings(IniFiles &ini, QString settingsPath, QString programF
 
 QString MainSettings::defaultTrpString()
 {
-    return SettingKeys::defaultValue(MainSettingKeys::key(Setting, "TrpString"), SettingKeys::Context{});
+    return SettingKeys::defaultValue(SettingKeys::key(SettingId::TrpString), SettingKeys::Context{});
 }
 
 QString MainSettings::text(const QString &section, const QString &key, const QString &def)
@@ -105,72 +98,72 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const Q
 {
     StartReader keys(*this);
     Window w;
-    const QString stored = keys.text(Setting, "NawPath");
+    const QString stored = keys.text(SettingId::NawPath);
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    state.TabSpaceCount = keys.int16(Setting, "TabSpaceCount");
-    w.FontName = keys.text(Setting, "FontName");
-    w.FontSize = keys.number(Setting, "FontSize");
-    w.ColorLabel = keys.text(Setting, "ColorLabel");
+    state.TabSpaceCount = keys.int16(SettingId::TabSpaceCount);
+    w.FontName = keys.text(SettingId::FontName);
+    w.FontSize = keys.number(SettingId::FontSize);
+    w.ColorLabel = keys.text(SettingId::ColorLabel);
 
-    state.IMGTint = keys.int16(ImgTint, "IMGTint");
-    state.IMGPath = keys.text(ImgTint, "IMGPath");
-    state.IMGFontSize = keys.int16(ImgTint, "FontSize");
-    state.IMGFontStyle = keys.int16(ImgTint, "FontStyle");
-    state.IMGLeft = keys.int16(ImgTint, "LEFT");
-    state.IMGTop = keys.int16(ImgTint, "TOP");
-    state.IMGWorp = keys.int16(ImgTint, "Worp");
+    state.IMGTint = keys.int16(SettingId::IMGTint_IMGTint);
+    state.IMGPath = keys.text(SettingId::IMGTint_IMGPath);
+    state.IMGFontSize = keys.int16(SettingId::IMGTint_FontSize);
+    state.IMGFontStyle = keys.int16(SettingId::IMGTint_FontStyle);
+    state.IMGLeft = keys.int16(SettingId::IMGTint_LEFT);
+    state.IMGTop = keys.int16(SettingId::IMGTint_TOP);
+    state.IMGWorp = keys.int16(SettingId::IMGTint_Worp);
 
-    w.MenIcon = keys.number(Setting, "MenIcon");
-    state.MenuAnimation = keys.int16(Setting, "MenuAnimation");
-    state.TabASeT = keys.int16(Setting, "TabASeT");
-    state.htmlNAVkeyB_AUTO = keys.int16(Setting, "htmlNAVkeyB_AUTO");
-    state.htmlNAVkeyB = keys.int16(Setting, "htmlNAVkeyB");
-    state.htmlNAV = keys.int16(Setting, "htmlNAV");
+    w.MenIcon = keys.number(SettingId::MenIcon);
+    state.MenuAnimation = keys.int16(SettingId::MenuAnimation);
+    state.TabASeT = keys.int16(SettingId::TabASeT);
+    state.htmlNAVkeyB_AUTO = keys.int16(SettingId::htmlNAVkeyB_AUTO);
+    state.htmlNAVkeyB = keys.int16(SettingId::htmlNAVkeyB);
+    state.htmlNAV = keys.int16(SettingId::htmlNAV);
 
-    state.FileInfoOn = keys.boolean(Bar, "FileInfo");
-    state.DkgToolBar = keys.boolean(Bar, "Dkg");
-    w.ToolBarShow0 = keys.int16(Bar, "ToolBarShow0");
-    w.StatusBar0 = keys.int16(Bar, "StatusBar0");
-    w.DirTree = keys.int16(Bar, "DirTree");
+    state.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
+    state.DkgToolBar = keys.boolean(SettingId::Bar_Dkg);
+    w.ToolBarShow0 = keys.int16(SettingId::Bar_ToolBarShow0);
+    w.StatusBar0 = keys.int16(SettingId::Bar_StatusBar0);
+    w.DirTree = keys.int16(SettingId::Bar_DirTree);
 
-    w.StartUpWindow = keys.text(Setting, "StartUpWindow");
-    w.HTMLfrmLeft = keys.twips(Setting, "HTMLfrmLeft");
-    w.HTMLfrmTop = keys.twips(Setting, "HTMLfrmTop");
-    w.HTMLfrmWidth = keys.twips(Setting, "HTMLfrmWidth");
-    w.HTMLfrmHeight = keys.twips(Setting, "HTMLfrmHeight");
+    w.StartUpWindow = keys.text(SettingId::StartUpWindow);
+    w.HTMLfrmLeft = keys.twips(SettingId::HTMLfrmLeft);
+    w.HTMLfrmTop = keys.twips(SettingId::HTMLfrmTop);
+    w.HTMLfrmWidth = keys.twips(SettingId::HTMLfrmWidth);
+    w.HTMLfrmHeight = keys.twips(SettingId::HTMLfrmHeight);
 
-    w.SubClass = keys.int32(Setting, "SubClass");
-    w.ClTimer = keys.number(Setting, "ClTimer");
+    w.SubClass = keys.int32(SettingId::SubClass);
+    w.ClTimer = keys.number(SettingId::ClTimer);
     if (keys.broken())
         return std::nullopt;
     // The end-of-file mark's keys belong to the box's own refresh, which
     // takes a value it cannot read for its default.
     MainSettingKeys marks(*this);
-    w.EofMarkType = marks.int16(Setting, "EofMarkType");
-    state.EofMark = marks.int16(Setting, "EofMark");
+    w.EofMarkType = marks.int16(SettingId::EofMarkType);
+    state.EofMark = marks.int16(SettingId::EofMark);
     return w;
 }
 
 bool MainSettings::loadSubclassSwitches(QorvState &state)
 {
     StartReader keys(*this);
-    state.TextTrp = keys.int16(Setting, "TextTrp");
-    state.TrpString = keys.text(Setting, "TrpString");
-    state.DragModeTrue = keys.int16(Setting, "DragModeTrue");
-    state.MenuHints = keys.int16(Setting, "MenuHints");
-    state.PopUpMen = keys.int16(Setting, "PopUpMen");
-    state.GLine = keys.int16(Setting, "GLine");
+    state.TextTrp = keys.int16(SettingId::TextTrp);
+    state.TrpString = keys.text(SettingId::TrpString);
+    state.DragModeTrue = keys.int16(SettingId::DragModeTrue);
+    state.MenuHints = keys.int16(SettingId::MenuHints);
+    state.PopUpMen = keys.int16(SettingId::PopUpMen);
+    state.GLine = keys.int16(SettingId::GLine);
     return !keys.broken();
 }
 
 std::optional<qint16> MainSettings::countStart()
 {
     StartReader keys(*this);
-    const qint16 old = keys.int16(Setting, "Act");
+    const qint16 old = keys.int16(SettingId::Act);
     if (keys.broken())
         return std::nullopt;
     const qint16 next = old < std::numeric_limits<qint16>::max() ? qint16(old + 1) : old;
-    MainSettingKeys(*this).writeInt(Setting, "Act", next);
+    MainSettingKeys(*this).writeInt(SettingId::Act, next);
     return next;
 }
 
@@ -186,54 +179,54 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
 void MainSettings::store(const QorvState &s, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
-    keys.write(Bar, "Dkg", VbRuntime::boolText(s.DkgToolBar));
-    keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
+    keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(s.DkgToolBar));
+    keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
-        keys.writeInt(Bar, "DirectoryTreeWidth", exit.DirectoryTreeWidth);
-    keys.write(Setting, "NawPath", s.NawPath);
-    keys.write(Setting, "FontName", exit.FontName);
-    keys.write(Setting, "FontSize", VbRuntime::numberText(exit.FontSize));
-    keys.writeInt(ImgTint, "IMGTint", s.IMGTint);
-    keys.write(ImgTint, "IMGPath", s.IMGPath);
-    keys.writeInt(ImgTint, "FontSize", s.IMGFontSize);
-    keys.writeInt(ImgTint, "FontStyle", s.IMGFontStyle);
-    keys.writeInt(ImgTint, "LEFT", s.IMGLeft);
-    keys.writeInt(ImgTint, "TOP", s.IMGTop);
-    keys.writeInt(ImgTint, "Worp", s.IMGWorp);
-    keys.writeInt(Setting, "htmlNAVkeyB_AUTO", s.htmlNAVkeyB_AUTO);
-    keys.writeInt(Setting, "htmlNAVkeyB", s.htmlNAVkeyB);
-    keys.writeInt(Setting, "htmlNAV", s.htmlNAV);
-    keys.writeInt(Setting, "TabSpaceCount", s.TabSpaceCount);
-    keys.writeInt(Setting, "TextTrp", s.TextTrp);
-    keys.write(Setting, "TrpString", s.TrpString);
-    keys.writeInt(Setting, "DragModeTrue", s.DragModeTrue);
-    keys.writeInt(Setting, "MenuHints", s.MenuHints);
-    keys.writeInt(Setting, "PopUpMen", s.PopUpMen);
-    keys.writeInt(Setting, "GLine", s.GLine);
-    keys.writeInt(Setting, "MenuAnimation", s.MenuAnimation);
-    keys.writeInt(Setting, "TabASeT", s.TabASeT);
+        keys.writeInt(SettingId::Bar_DirectoryTreeWidth, exit.DirectoryTreeWidth);
+    keys.write(SettingId::NawPath, s.NawPath);
+    keys.write(SettingId::FontName, exit.FontName);
+    keys.write(SettingId::FontSize, VbRuntime::numberText(exit.FontSize));
+    keys.writeInt(SettingId::IMGTint_IMGTint, s.IMGTint);
+    keys.write(SettingId::IMGTint_IMGPath, s.IMGPath);
+    keys.writeInt(SettingId::IMGTint_FontSize, s.IMGFontSize);
+    keys.writeInt(SettingId::IMGTint_FontStyle, s.IMGFontStyle);
+    keys.writeInt(SettingId::IMGTint_LEFT, s.IMGLeft);
+    keys.writeInt(SettingId::IMGTint_TOP, s.IMGTop);
+    keys.writeInt(SettingId::IMGTint_Worp, s.IMGWorp);
+    keys.writeInt(SettingId::htmlNAVkeyB_AUTO, s.htmlNAVkeyB_AUTO);
+    keys.writeInt(SettingId::htmlNAVkeyB, s.htmlNAVkeyB);
+    keys.writeInt(SettingId::htmlNAV, s.htmlNAV);
+    keys.writeInt(SettingId::TabSpaceCount, s.TabSpaceCount);
+    keys.writeInt(SettingId::TextTrp, s.TextTrp);
+    keys.write(SettingId::TrpString, s.TrpString);
+    keys.writeInt(SettingId::DragModeTrue, s.DragModeTrue);
+    keys.writeInt(SettingId::MenuHints, s.MenuHints);
+    keys.writeInt(SettingId::PopUpMen, s.PopUpMen);
+    keys.writeInt(SettingId::GLine, s.GLine);
+    keys.writeInt(SettingId::MenuAnimation, s.MenuAnimation);
+    keys.writeInt(SettingId::TabASeT, s.TabASeT);
     storePlacement(exit);
 }
 
 void MainSettings::storePlacement(const ExitState &exit)
 {
     MainSettingKeys keys(*this);
-    const QString mode = keys.text(Setting, "StartUpWindow");
+    const QString mode = keys.text(SettingId::StartUpWindow);
     if (mode == QLatin1String("DEFAULT") || mode == QLatin1String("EVERY") ||
         mode == QLatin1String("EVERY_MAX"))
         return;
     if (mode != QLatin1String("NAW") && mode != QLatin1String("NAW_MAX")) {
-        keys.write(Setting, "StartUpWindow", QStringLiteral("DEFAULT"));
+        keys.write(SettingId::StartUpWindow, QStringLiteral("DEFAULT"));
         return;
     }
     if (exit.State == WindowState::Maximised) {
-        keys.write(Setting, "StartUpWindow", QStringLiteral("NAW_MAX"));
+        keys.write(SettingId::StartUpWindow, QStringLiteral("NAW_MAX"));
         return;
     }
-    keys.write(Setting, "StartUpWindow", QStringLiteral("NAW"));
+    keys.write(SettingId::StartUpWindow, QStringLiteral("NAW"));
     const QRectF r = exit.State == WindowState::Minimised ? QRectF(1000, 1000, 8600, 6500) : exit.RectTwips;
-    keys.write(Setting, "HTMLfrmTop", VbRuntime::numberText(r.top()));
-    keys.write(Setting, "HTMLfrmLeft", VbRuntime::numberText(r.left()));
-    keys.write(Setting, "HTMLfrmWidth", VbRuntime::numberText(r.width()));
-    keys.write(Setting, "HTMLfrmHeight", VbRuntime::numberText(r.height()));
+    keys.write(SettingId::HTMLfrmTop, VbRuntime::numberText(r.top()));
+    keys.write(SettingId::HTMLfrmLeft, VbRuntime::numberText(r.left()));
+    keys.write(SettingId::HTMLfrmWidth, VbRuntime::numberText(r.width()));
+    keys.write(SettingId::HTMLfrmHeight, VbRuntime::numberText(r.height()));
 }

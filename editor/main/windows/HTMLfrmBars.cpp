@@ -56,7 +56,7 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     if (status != 0) {
         // The stored height in twips; like the platform's own bar, it never
         // gets lower than its text needs.
-        const double twips = MainSettingKeys(m_settings).number("Bar", "StatusBarHeight");
+        const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
         const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
         statusBar()->setFixedHeight(qMax(wanted, statusBar()->minimumSizeHint().height()));
     }
@@ -92,8 +92,8 @@ void HTMLfrm::dockToolBar()
 {
     sQorv.DkgToolBar = false;
     MainSettingKeys keys(m_settings);
-    BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), false,
-           keys.int16("Bar", "DirTree"));
+    BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0), false,
+           keys.int16(SettingId::Bar_DirTree));
     Form_Resize();
 }
 
@@ -125,7 +125,7 @@ void HTMLfrm::EofMarkReset()
 {
     // The mark type is read anew, so that a type chosen in the settings
     // dialog shows at once.
-    m_window.EofMarkType = MainSettingKeys(m_settings).int16("Setting", "EofMarkType");
+    m_window.EofMarkType = MainSettingKeys(m_settings).int16(SettingId::EofMarkType);
     m_gutter->EofMarkReset(sQorv.EofMark, m_window.EofMarkType);
     m_gutter->show();
     m_gutter->ruler()->show();
@@ -154,9 +154,9 @@ void HTMLfrm::MenV_Click(int index)
     const int status = tick(CommandId::ViewStatusBar);
     const int folders = tick(CommandId::ViewFolderPane);
     BarSet(toolBar, status, sQorv.DkgToolBar, folders);
-    keys.writeInt("Bar", "ToolBarShow0", toolBar);
-    keys.writeInt("Bar", "StatusBar0", status);
-    keys.writeInt("Bar", "DirTree", folders);
+    keys.writeInt(SettingId::Bar_ToolBarShow0, toolBar);
+    keys.writeInt(SettingId::Bar_StatusBar0, status);
+    keys.writeInt(SettingId::Bar_DirTree, folders);
     Form_Resize();
 }
 

@@ -187,7 +187,7 @@ bool MainDocumentHost::isPictureExtension(const QString &extension)
     ClassSusie susie;
     // The editor takes the settings dialog's default folder; only the
     // viewer's start-up default is empty.
-    susie.setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
+    susie.setLoadDirectory(SettingsFile::editor().read(SettingId::Susie_Plugin_LoadDirectory));
     return susie.IsSupportedExt(extension);
 }
 

@@ -90,7 +90,7 @@ QWidget *MainPreviewCommands::view(const QString &file)
 
 QString MainPreviewCommands::temporaryPagePath(HTMLfrm &main)
 {
-    return MainSettingKeys(main.settings()).text("Path", "TempText");
+    return MainSettingKeys(main.settings()).text(SettingId::Path_TempText);
 }
 
 QString MainPreviewCommands::writeTemporaryPage()

@@ -79,7 +79,7 @@ void MainSettingsHost::showCaption()
 {
     const CommonPaths paths;
     const QString path = sQorv.NawFileName;
-    const bool fullPath = m_file.read("Setting", QStringLiteral("CaptionFilePath")).trimmed().toInt() != 0;
+    const bool fullPath = m_file.read(SettingId::CaptionFilePath).trimmed().toInt() != 0;
     const QString shown = fullPath && paths.PathExists(path) ? path : paths.CFile(path, 0);
     m_main.setWindowTitle(shown + sQorv.CaptionSuffix);
 }
@@ -88,19 +88,18 @@ void MainSettingsHost::applySettings()
 {
     showCaption();
     m_main.HtmlNavigationRefresh();
-    const int reaction = m_file.read("Setting", QStringLiteral("ClTimer")).trimmed().toInt();
+    const int reaction = m_file.read(SettingId::ClTimer).trimmed().toInt();
     m_main.timeP()->setInterval(50 * reaction + 1);
     m_main.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
     m_main.EofMarkReset();
     m_main.FormsTopMostRefresh();
-    const auto bar = [this](const char *name) {
-        return m_file.read("Bar", QString::fromLatin1(name)).trimmed().toInt();
-    };
-    m_main.BarSet(bar("ToolBarShow0"), bar("StatusBar0"), sQorv.DkgToolBar, bar("DirTree"));
+    const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
+    m_main.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0), sQorv.DkgToolBar,
+                  bar(SettingId::Bar_DirTree));
     m_main.SubClassSwitch(0);
-    if (m_file.read("Setting", QStringLiteral("SubClass")).trimmed().toInt() != 0)
+    if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);
     closeSecondaryWindows();
     m_main.TipCommentsReset(false);

@@ -252,8 +252,8 @@ void ToolBarCommands::switchDocking()
 {
     sQorv.DkgToolBar = m_window.toolBar()->parentWidget() == &m_window;
     MainSettingKeys keys(m_window.settings());
-    m_window.BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), sQorv.DkgToolBar,
-                    keys.int16("Bar", "DirTree"));
+    m_window.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
+                    sQorv.DkgToolBar, keys.int16(SettingId::Bar_DirTree));
     m_window.Form_Resize();
 }
 
@@ -345,21 +345,21 @@ void ToolBarCommands::MenOPg_Click(int n)
 
 void ToolBarCommands::MenOPgPaint_Click()
 {
-    startFixedProgram("PaintPath", QStringLiteral("ﾍﾟｲﾝﾄ"), QStringLiteral("画像"),
+    startFixedProgram(SettingId::Path_PaintPath, QStringLiteral("ﾍﾟｲﾝﾄ"), QStringLiteral("画像"),
                       DesktopApplications::pictureTypes());
 }
 
 void ToolBarCommands::MenOPgWord_Click()
 {
-    startFixedProgram("WordPath", QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞ"), QStringLiteral("文書"),
+    startFixedProgram(SettingId::Path_WordPath, QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞ"), QStringLiteral("文書"),
                       DesktopApplications::wordProcessorTypes());
 }
 
-void ToolBarCommands::startFixedProgram(const char *key, const QString &item, const QString &documents,
+void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, const QString &documents,
                                         const QStringList &mimeTypes)
 {
     BusyPointer busy;
-    const QString path = MainSettingKeys(m_window.settings()).text("Path", key);
+    const QString path = MainSettingKeys(m_window.settings()).text(key);
     if (!path.isEmpty()) {
         if (!ShellVerbs::startProgram(path, {}))
             NoticeBox::show(&m_window, NoticeBox::Critical,

@@ -68,7 +68,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     statusRow->addStretch();
     // A height that is no number keeps the stored one.
     bindKey(
-        "Bar", QStringLiteral("StatusBarHeight"), [this] { return m_statusHeight->text(); },
+        SettingId::Bar_StatusBarHeight, [this] { return m_statusHeight->text(); },
         [this](const QString &text) { m_statusHeight->setText(text); }, std::nullopt, true,
         [](const QString &text) -> std::optional<QString> {
             return SettingValues::isNumeric(text) ? std::optional<QString>(text) : std::nullopt;
@@ -81,7 +81,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     if (menuAnimationOffered(state().OSType)) {
         QorvState &record = state();
         const SettingsFile &settings = file();
-        const SettingKeys::Key &key = SettingsFile::key("Setting", QStringLiteral("MenuAnimation"));
+        const SettingKeys::Key &key = SettingKeys::key(SettingId::MenuAnimation);
         bindRecord([&record] { return QString::number(record.MenuAnimation); },
                    [&record, &settings, &key](const QString &value) {
                        settings.write(key, value);
@@ -104,7 +104,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     buildFontGroup();
     addRecordCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
-                   &QorvState::TabASeT, "TabASeT", true);
+                   &QorvState::TabASeT, SettingId::TabASeT, true);
     addCheckE(2);
     if (state().DkgToolBar) {
         // The floating tool bar is always shown.
@@ -123,13 +123,13 @@ void Edit1SettingsPage::buildListGroup()
     group->setObjectName(QStringLiteral("Frame14"));
     auto *inner = new QVBoxLayout(group);
     addRecordCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
-                   &QorvState::htmlNAV, "htmlNAV", true, inner);
+                   &QorvState::htmlNAV, SettingId::htmlNAV, true, inner);
     addCheckE(19, inner);
     m_keyboardLists = addRecordCheck(QStringLiteral("CheckE_22"),
                                      QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
-                                     &QorvState::htmlNAVkeyB, "htmlNAVkeyB", false, inner);
+                                     &QorvState::htmlNAVkeyB, SettingId::htmlNAVkeyB, false, inner);
     addRecordCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
-                   &QorvState::htmlNAVkeyB_AUTO, "htmlNAVkeyB_AUTO", true, inner);
+                   &QorvState::htmlNAVkeyB_AUTO, SettingId::htmlNAVkeyB_AUTO, true, inner);
     addCheckE(25, inner);
 
     // The case choice stands in the gap of its label.
@@ -145,7 +145,7 @@ void Edit1SettingsPage::buildListGroup()
     caseLayout->addStretch();
     inner->addWidget(caseRow);
     bindKey(
-        "Setting", QStringLiteral("InputUL"),
+        SettingId::InputUL,
         [letterCase] {
             return letterCase->currentIndex() < 0 ? QString() : QString::number(letterCase->currentIndex());
         },
@@ -211,7 +211,7 @@ void Edit1SettingsPage::buildFontGroup()
     m_sample->setPalette(palette);
     // The scheme stored is the one the editing box took.
     bindKey(
-        "Setting", QStringLiteral("ColorLabel"), [this] { return m_scheme->currentText(); },
+        SettingId::ColorLabel, [this] { return m_scheme->currentText(); },
         [this](const QString &text) { m_scheme->setCurrentIndex(m_scheme->findText(text)); }, std::nullopt,
         true, [&host](const QString &text) -> std::optional<QString> { return host.applyColorScheme(text); });
     connect(m_scheme, &QComboBox::currentIndexChanged, this, &Edit1SettingsPage::schemeChosen);
@@ -222,9 +222,8 @@ void Edit1SettingsPage::buildFontGroup()
                [&host, &settings](const QString &text) {
                    host.setEditorFont(fontFromText(text));
                    const QFont taken = host.editorFont();
-                   settings.write("Setting", QStringLiteral("FontName"), taken.family());
-                   settings.write("Setting", QStringLiteral("FontSize"),
-                                  SettingValues::fontSizeText(taken.pointSizeF()));
+                   settings.write(SettingId::FontName, taken.family());
+                   settings.write(SettingId::FontSize, SettingValues::fontSizeText(taken.pointSizeF()));
                },
                [this] { return fontText(sampleFont()); },
                [this](const QString &text) { showFont(fontFromText(text)); },

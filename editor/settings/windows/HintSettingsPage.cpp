@@ -93,36 +93,35 @@ HintSettingsPage::HintSettingsPage(const SettingsPages::Page &page, SettingsPage
 
     QorvState &record = state();
     bindRecord([&record] { return QString::number(record.IMGTint); },
-               alsoToFile([&record](const QString &v) { record.IMGTint = qint16(v.toInt()); }, "IMGTint",
-                          QStringLiteral("IMGTint")),
+               alsoToFile([&record](const QString &v) { record.IMGTint = qint16(v.toInt()); },
+                          SettingId::IMGTint_IMGTint),
                checkGetter(m_apply),
                [this, library](const QString &v) {
                    // Without the library the hint cannot be switched on.
                    m_apply->setChecked(library && v.toInt() == 1);
                },
                QStringLiteral("0"));
-    bindRecordNumber(&QorvState::IMGFontSize, "FontSize", m_size, QStringLiteral("9"));
-    bindRecordNumber(&QorvState::IMGWorp, "Worp", m_worp, std::nullopt);
+    bindRecordNumber(&QorvState::IMGFontSize, SettingId::IMGTint_FontSize, m_size, QStringLiteral("9"));
+    bindRecordNumber(&QorvState::IMGWorp, SettingId::IMGTint_Worp, m_worp, std::nullopt);
     bindRecord([&record] { return QString::number(record.IMGFontStyle); },
-               alsoToFile([&record](const QString &v) { record.IMGFontStyle = qint16(v.toInt()); }, "IMGTint",
-                          QStringLiteral("FontStyle")),
+               alsoToFile([&record](const QString &v) { record.IMGFontStyle = qint16(v.toInt()); },
+                          SettingId::IMGTint_FontStyle),
                [this] { return QString::number(m_style->currentIndex()); },
                [this](const QString &v) {
                    const int index = v.toInt();
                    m_style->setCurrentIndex(index >= 0 && index <= 3 ? index : 0);
                },
                QStringLiteral("0"));
-    bindRecord(
-        [&record] { return record.IMGPath; },
-        alsoToFile([&record](const QString &v) { record.IMGPath = v; }, "IMGTint", QStringLiteral("IMGPath")),
-        [this] { return m_path->text(); }, [this](const QString &v) { m_path->setText(v); },
-        file().context().programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
+    bindRecord([&record] { return record.IMGPath; },
+               alsoToFile([&record](const QString &v) { record.IMGPath = v; }, SettingId::IMGTint_IMGPath),
+               [this] { return m_path->text(); }, [this](const QString &v) { m_path->setText(v); },
+               file().context().programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
     bindRecord([&record] { return QStringLiteral("%1,%2").arg(record.IMGLeft).arg(record.IMGTop); },
                [&record, &settings = file()](const QString &v) {
                    record.IMGLeft = qint16(v.section(u',', 0, 0).toInt());
                    record.IMGTop = qint16(v.section(u',', 1, 1).toInt());
-                   settings.write("IMGTint", QStringLiteral("LEFT"), QString::number(record.IMGLeft));
-                   settings.write("IMGTint", QStringLiteral("TOP"), QString::number(record.IMGTop));
+                   settings.write(SettingId::IMGTint_LEFT, QString::number(record.IMGLeft));
+                   settings.write(SettingId::IMGTint_TOP, QString::number(record.IMGTop));
                },
                [this] {
                    return QStringLiteral("%1,%2")
@@ -135,15 +134,14 @@ HintSettingsPage::HintSettingsPage(const SettingsPages::Page &page, SettingsPage
                std::nullopt);
 }
 
-void HintSettingsPage::bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
+void HintSettingsPage::bindRecordNumber(qint16 QorvState::*member, SettingId id, QComboBox *list,
                                         std::optional<QString> def)
 {
     QorvState &record = state();
     // The entry equal to the record's number is selected; another number
     // selects none.
     bindRecord([&record, member] { return QString::number(record.*member); },
-               alsoToFile([&record, member](const QString &v) { record.*member = qint16(v.toInt()); },
-                          "IMGTint", QString::fromLatin1(key)),
+               alsoToFile([&record, member](const QString &v) { record.*member = qint16(v.toInt()); }, id),
                [list] { return list->currentText(); },
                [list](const QString &v) { list->setCurrentIndex(list->findText(v)); }, std::move(def));
 }

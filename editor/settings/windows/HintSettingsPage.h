@@ -39,7 +39,7 @@ protected:
 private:
     void ImgHintPicSelectCommand_Click();
     void moveMarkerTwips(int left, int top);
-    void bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
+    void bindRecordNumber(qint16 QorvState::*member, SettingId id, QComboBox *list,
                           std::optional<QString> def);
 
     ScrollPictureView *m_preview;

@@ -78,8 +78,8 @@ protected:
     // A control kept in a key of the settings file; restoring defaults
     // gives the key's default unless def names another, or nothing when
     // resettable is false.
-    void bindKey(const char *section, const QString &name, Getter get, Setter set,
-                 std::optional<QString> def = std::nullopt, bool resettable = true, Filter filter = {});
+    void bindKey(SettingId id, Getter get, Setter set, std::optional<QString> def = std::nullopt,
+                 bool resettable = true, Filter filter = {});
     // A control kept in the state record.
     void bindRecord(std::function<QString()> read, std::function<void(const QString &)> write, Getter get,
                     Setter set, std::optional<QString> def);
@@ -87,7 +87,7 @@ protected:
     // so that a value changed with OK outlives a crash of the editor before
     // the main window closes and stores its record.
     std::function<void(const QString &)> alsoToFile(std::function<void(const QString &)> write,
-                                                    const char *section, const QString &name) const;
+                                                    SettingId id) const;
 
     // Controls added to the column (or to into) with their object names.
     QCheckBox *addCheck(const QString &objectName, const QString &caption, QLayout *into = nullptr);
@@ -96,15 +96,14 @@ protected:
 
     // A check box kept in a key: 0 clear, 1 ticked, 2 greyed; any other
     // stored text leaves the box as it is.
-    QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, const char *section,
-                           const QString &name, QLayout *into = nullptr);
-    // A check box kept in a 16-bit switch of the state record and in the
-    // [Setting] key of that name.
+    QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, SettingId id,
+                           QLayout *into = nullptr);
+    // A check box kept in a 16-bit switch of the state record and in its
+    // key of the settings file.
     QCheckBox *addRecordCheck(const QString &objectName, const QString &caption, qint16 QorvState::*member,
-                              const char *key, std::optional<bool> def, QLayout *into = nullptr);
+                              SettingId id, std::optional<bool> def, QLayout *into = nullptr);
     // A text box kept in a key, shown and stored as it stands.
-    QLineEdit *addKeyText(const QString &objectName, const char *section, const QString &name,
-                          QLayout *into = nullptr);
+    QLineEdit *addKeyText(const QString &objectName, SettingId id, QLayout *into = nullptr);
 
     // The check box CheckE_index of the check table, kept in its key.
     QCheckBox *addCheckE(int index, QLayout *into = nullptr);
