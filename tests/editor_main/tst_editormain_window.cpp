@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <limits>
+
 class TestEditorMainWindow : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ private slots:
 
     void firstStartWritesDefaults();
     void settingsRestoredAndWrittenAtExit();
+    void hintTimerFollowsTheStoredSpeed_data();
+    void hintTimerFollowsTheStoredSpeed();
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
     void gutterWidensForSixDigits();
@@ -102,6 +106,27 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QVERIFY(e->items().get("MenV", 1)->isEnabled());
     QCOMPARE(e->items().get("MenFileM", 1)->text(), QStringLiteral("開く(&O)..."));
     QCOMPARE(e->topMenus()[1]->actions().size(), 30);
+}
+
+void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed_data()
+{
+    QTest::addColumn<QByteArray>("speed");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("fastest") << QByteArray("0") << 1;
+    QTest::newRow("slowest") << QByteArray("5") << 251;
+    QTest::newRow("a fraction") << QByteArray("1.5") << 76;
+    QTest::newRow("below zero") << QByteArray("-3") << 1;
+    QTest::newRow("beyond what a timer takes") << QByteArray("1e9") << std::numeric_limits<int>::max();
+}
+
+void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed()
+{
+    QFETCH(QByteArray, speed);
+    QFETCH(int, interval);
+    Editor e("[Setting]\r\nClTimer=" + speed + "\r\n");
+    QVERIFY(e.m_loaded);
+    QCOMPARE(e->timeP()->interval(), interval);
+    QVERIFY(e->timeP()->isActive());
 }
 
 void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()

@@ -45,6 +45,7 @@
 #include "MenuHints.h"
 #include "MenuPictures.h"
 #include "QorvState.h"
+#include "SettingValues.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
 #include "TextCommands.h"
@@ -292,7 +293,7 @@ bool HTMLfrm::Form_Load()
             QStringLiteral("CR+LF"));
     if (!m_settings.countStart())
         return false;
-    m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
+    m_timeP->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
     m_timeP->start();
     Form_Resize();
     return true;

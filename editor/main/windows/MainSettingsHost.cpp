@@ -4,9 +4,11 @@
 #include "CommonPaths.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SettingsFile.h"
+#include "SettingValues.h"
 #include "Toolbar1.h"
 #include "Twips.h"
 
@@ -88,8 +90,8 @@ void MainSettingsHost::applySettings()
 {
     showCaption();
     m_main.HtmlNavigationRefresh();
-    const int reaction = m_file.read(SettingId::ClTimer).trimmed().toInt();
-    m_main.timeP()->setInterval(50 * reaction + 1);
+    m_main.timeP()->setInterval(
+        SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
     m_main.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
