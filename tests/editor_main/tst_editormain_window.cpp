@@ -136,7 +136,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     Editor e(ini);
     QVERIFY(e.m_loaded);
     QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
-    QCOMPARE(sQorv.TabSpaceCount, 2);
+    QCOMPARE(EditorSettings::program().number(SettingId::TabSpaceCount), 2);
     QVERIFY(!e->statusBar()->isVisible());
     QVERIFY(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
@@ -348,7 +348,7 @@ void TestEditorMainWindow::paste()
     QFETCH(QString, expected);
     Editor e;
     e->SubClassSwitch(subclassed ? 1 : 0);
-    sQorv.TabSpaceCount = qint16(tabSpaceCount);
+    EditorSettings::program().setNumber(SettingId::TabSpaceCount, qint16(tabSpaceCount));
     EditControl *box = e->MainText();
     box->setText("xy");
     box->setSelStart(1);
@@ -390,7 +390,7 @@ void TestEditorMainWindow::doubleClick()
     QFETCH(int, textTrp);
     QFETCH(QString, expected);
     Editor e;
-    sQorv.TextTrp = qint16(textTrp);
+    EditorSettings::program().setNumber(SettingId::TextTrp, qint16(textTrp));
     EditControl *box = e->MainText();
     box->setText("<table border=1>\r\nnext");
     const QPoint at = box->offsetRect(3).center();
@@ -428,7 +428,7 @@ void TestEditorMainWindow::menuHints()
     QCOMPARE(e->panelText(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
     QCOMPARE(e->panelText(1), QString());
-    sQorv.MenuHints = 0;
+    EditorSettings::program().setNumber(SettingId::MenuHints, 0);
     e->setPanelText(1, "kept");
     emit file->hovered(file->actions().at(1));
     QCOMPARE(e->panelText(1), QStringLiteral("kept"));
@@ -437,7 +437,7 @@ void TestEditorMainWindow::menuHints()
 void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
 {
     Editor e;
-    sQorv.DkgToolBar = true;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->BarSet(1, 1, true, 1);
     QVERIFY(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->isVisible());
@@ -446,7 +446,7 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     e->toolbar1()->move(300, 200);
     e->toolbar1()->close();
     QTRY_VERIFY(!e->toolbar1());
-    QVERIFY(!sQorv.DkgToolBar);
+    QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
     QCOMPARE(e->toolBar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));

@@ -1,3 +1,4 @@
+#include "EditorSettings.h"
 #include "SettingKeys.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,7 @@ private slots:
     void instanceLimit();
     void leadingBlankKeyReadsBackWhatWasWritten();
     void pathKeyThatWouldNotReadBackIsRefused();
+    void runningValuesSignalTheirChanges();
     void wholeNumber_data();
     void wholeNumber();
 };
@@ -447,6 +450,32 @@ void TstSettingKeys::wholeNumber()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QTEST(SettingKeys::wholeNumber(*SettingKeys::find(u"Setting", name), text, context()), "number");
+}
+
+void TstSettingKeys::runningValuesSignalTheirChanges()
+{
+    EditorSettings values;
+    QSignalSpy spy(&values, &EditorSettings::changed);
+    // A value set to what it holds changes nothing.
+    values.setNumber(SettingId::TabSpaceCount, 1);
+    QCOMPARE(spy.count(), 0);
+    values.setNumber(SettingId::TabSpaceCount, 3);
+    values.setOn(SettingId::Bar_Dkg, true);
+    values.setOn(SettingId::GLine, true);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).value<SettingId>(), SettingId::TabSpaceCount);
+    QCOMPARE(spy.at(1).at(0).value<SettingId>(), SettingId::Bar_Dkg);
+    // Each switch takes the spelling its key stores.
+    QCOMPARE(values.text(SettingId::Bar_Dkg), QStringLiteral("True"));
+    QCOMPARE(values.text(SettingId::GLine), QStringLiteral("1"));
+    QVERIFY(values.isOn(SettingId::Bar_Dkg));
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 3);
+    // Back to the start: one signal for each value that differed.
+    spy.clear();
+    values.reset();
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 1);
+    QVERIFY(!values.isOn(SettingId::Bar_Dkg));
 }
 
 QTEST_GUILESS_MAIN(TstSettingKeys)

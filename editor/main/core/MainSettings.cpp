@@ -1,5 +1,6 @@
 #include "MainSettings.h"
 
+#include "EditorSettings.h"
 #include "MainSettingKeys.h"
 #include "QorvState.h"
 #include "VbRuntime.h"
@@ -94,34 +95,35 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
     return m_ini.write(m_path, section, key, value);
 }
 
-std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const QString &documentsFolder)
+std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorSettings &values,
+                                                       const QString &documentsFolder)
 {
     StartReader keys(*this);
     Window w;
     const QString stored = keys.text(SettingId::NawPath);
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    state.TabSpaceCount = keys.int16(SettingId::TabSpaceCount);
+    values.setNumber(SettingId::TabSpaceCount, keys.int16(SettingId::TabSpaceCount));
     w.FontName = keys.text(SettingId::FontName);
     w.FontSize = keys.number(SettingId::FontSize);
     w.ColorLabel = keys.text(SettingId::ColorLabel);
 
-    state.IMGTint = keys.int16(SettingId::IMGTint_IMGTint);
-    state.IMGPath = keys.text(SettingId::IMGTint_IMGPath);
-    state.IMGFontSize = keys.int16(SettingId::IMGTint_FontSize);
-    state.IMGFontStyle = keys.int16(SettingId::IMGTint_FontStyle);
-    state.IMGLeft = keys.int16(SettingId::IMGTint_LEFT);
-    state.IMGTop = keys.int16(SettingId::IMGTint_TOP);
-    state.IMGWorp = keys.int16(SettingId::IMGTint_Worp);
+    values.setNumber(SettingId::IMGTint_IMGTint, keys.int16(SettingId::IMGTint_IMGTint));
+    values.setText(SettingId::IMGTint_IMGPath, keys.text(SettingId::IMGTint_IMGPath));
+    values.setNumber(SettingId::IMGTint_FontSize, keys.int16(SettingId::IMGTint_FontSize));
+    values.setNumber(SettingId::IMGTint_FontStyle, keys.int16(SettingId::IMGTint_FontStyle));
+    values.setNumber(SettingId::IMGTint_LEFT, keys.int16(SettingId::IMGTint_LEFT));
+    values.setNumber(SettingId::IMGTint_TOP, keys.int16(SettingId::IMGTint_TOP));
+    values.setNumber(SettingId::IMGTint_Worp, keys.int16(SettingId::IMGTint_Worp));
 
     w.MenIcon = keys.number(SettingId::MenIcon);
-    state.MenuAnimation = keys.int16(SettingId::MenuAnimation);
-    state.TabASeT = keys.int16(SettingId::TabASeT);
-    state.htmlNAVkeyB_AUTO = keys.int16(SettingId::htmlNAVkeyB_AUTO);
-    state.htmlNAVkeyB = keys.int16(SettingId::htmlNAVkeyB);
-    state.htmlNAV = keys.int16(SettingId::htmlNAV);
+    values.setNumber(SettingId::MenuAnimation, keys.int16(SettingId::MenuAnimation));
+    values.setNumber(SettingId::TabASeT, keys.int16(SettingId::TabASeT));
+    values.setNumber(SettingId::htmlNAVkeyB_AUTO, keys.int16(SettingId::htmlNAVkeyB_AUTO));
+    values.setNumber(SettingId::htmlNAVkeyB, keys.int16(SettingId::htmlNAVkeyB));
+    values.setNumber(SettingId::htmlNAV, keys.int16(SettingId::htmlNAV));
 
     state.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
-    state.DkgToolBar = keys.boolean(SettingId::Bar_Dkg);
+    values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
     w.ToolBarShow0 = keys.int16(SettingId::Bar_ToolBarShow0);
     w.StatusBar0 = keys.int16(SettingId::Bar_StatusBar0);
     w.DirTree = keys.int16(SettingId::Bar_DirTree);
@@ -140,19 +142,19 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const Q
     // takes a value it cannot read for its default.
     MainSettingKeys marks(*this);
     w.EofMarkType = marks.int16(SettingId::EofMarkType);
-    state.EofMark = marks.int16(SettingId::EofMark);
+    values.setNumber(SettingId::EofMark, marks.int16(SettingId::EofMark));
     return w;
 }
 
-bool MainSettings::loadSubclassSwitches(QorvState &state)
+bool MainSettings::loadSubclassSwitches(EditorSettings &values)
 {
     StartReader keys(*this);
-    state.TextTrp = keys.int16(SettingId::TextTrp);
-    state.TrpString = keys.text(SettingId::TrpString);
-    state.DragModeTrue = keys.int16(SettingId::DragModeTrue);
-    state.MenuHints = keys.int16(SettingId::MenuHints);
-    state.PopUpMen = keys.int16(SettingId::PopUpMen);
-    state.GLine = keys.int16(SettingId::GLine);
+    values.setNumber(SettingId::TextTrp, keys.int16(SettingId::TextTrp));
+    values.setText(SettingId::TrpString, keys.text(SettingId::TrpString));
+    values.setNumber(SettingId::DragModeTrue, keys.int16(SettingId::DragModeTrue));
+    values.setNumber(SettingId::MenuHints, keys.int16(SettingId::MenuHints));
+    values.setNumber(SettingId::PopUpMen, keys.int16(SettingId::PopUpMen));
+    values.setNumber(SettingId::GLine, keys.int16(SettingId::GLine));
     return !keys.broken();
 }
 
@@ -176,35 +178,35 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
     return Placement::StoredRect;
 }
 
-void MainSettings::store(const QorvState &s, const ExitState &exit)
+void MainSettings::store(const QorvState &s, const EditorSettings &values, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
-    keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(s.DkgToolBar));
+    keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(values.isOn(SettingId::Bar_Dkg)));
     keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
         keys.writeInt(SettingId::Bar_DirectoryTreeWidth, exit.DirectoryTreeWidth);
     keys.write(SettingId::NawPath, s.NawPath);
     keys.write(SettingId::FontName, exit.FontName);
     keys.write(SettingId::FontSize, VbRuntime::numberText(exit.FontSize));
-    keys.writeInt(SettingId::IMGTint_IMGTint, s.IMGTint);
-    keys.write(SettingId::IMGTint_IMGPath, s.IMGPath);
-    keys.writeInt(SettingId::IMGTint_FontSize, s.IMGFontSize);
-    keys.writeInt(SettingId::IMGTint_FontStyle, s.IMGFontStyle);
-    keys.writeInt(SettingId::IMGTint_LEFT, s.IMGLeft);
-    keys.writeInt(SettingId::IMGTint_TOP, s.IMGTop);
-    keys.writeInt(SettingId::IMGTint_Worp, s.IMGWorp);
-    keys.writeInt(SettingId::htmlNAVkeyB_AUTO, s.htmlNAVkeyB_AUTO);
-    keys.writeInt(SettingId::htmlNAVkeyB, s.htmlNAVkeyB);
-    keys.writeInt(SettingId::htmlNAV, s.htmlNAV);
-    keys.writeInt(SettingId::TabSpaceCount, s.TabSpaceCount);
-    keys.writeInt(SettingId::TextTrp, s.TextTrp);
-    keys.write(SettingId::TrpString, s.TrpString);
-    keys.writeInt(SettingId::DragModeTrue, s.DragModeTrue);
-    keys.writeInt(SettingId::MenuHints, s.MenuHints);
-    keys.writeInt(SettingId::PopUpMen, s.PopUpMen);
-    keys.writeInt(SettingId::GLine, s.GLine);
-    keys.writeInt(SettingId::MenuAnimation, s.MenuAnimation);
-    keys.writeInt(SettingId::TabASeT, s.TabASeT);
+    keys.writeInt(SettingId::IMGTint_IMGTint, values.number(SettingId::IMGTint_IMGTint));
+    keys.write(SettingId::IMGTint_IMGPath, values.text(SettingId::IMGTint_IMGPath));
+    keys.writeInt(SettingId::IMGTint_FontSize, values.number(SettingId::IMGTint_FontSize));
+    keys.writeInt(SettingId::IMGTint_FontStyle, values.number(SettingId::IMGTint_FontStyle));
+    keys.writeInt(SettingId::IMGTint_LEFT, values.number(SettingId::IMGTint_LEFT));
+    keys.writeInt(SettingId::IMGTint_TOP, values.number(SettingId::IMGTint_TOP));
+    keys.writeInt(SettingId::IMGTint_Worp, values.number(SettingId::IMGTint_Worp));
+    keys.writeInt(SettingId::htmlNAVkeyB_AUTO, values.number(SettingId::htmlNAVkeyB_AUTO));
+    keys.writeInt(SettingId::htmlNAVkeyB, values.number(SettingId::htmlNAVkeyB));
+    keys.writeInt(SettingId::htmlNAV, values.number(SettingId::htmlNAV));
+    keys.writeInt(SettingId::TabSpaceCount, values.number(SettingId::TabSpaceCount));
+    keys.writeInt(SettingId::TextTrp, values.number(SettingId::TextTrp));
+    keys.write(SettingId::TrpString, values.text(SettingId::TrpString));
+    keys.writeInt(SettingId::DragModeTrue, values.number(SettingId::DragModeTrue));
+    keys.writeInt(SettingId::MenuHints, values.number(SettingId::MenuHints));
+    keys.writeInt(SettingId::PopUpMen, values.number(SettingId::PopUpMen));
+    keys.writeInt(SettingId::GLine, values.number(SettingId::GLine));
+    keys.writeInt(SettingId::MenuAnimation, values.number(SettingId::MenuAnimation));
+    keys.writeInt(SettingId::TabASeT, values.number(SettingId::TabASeT));
     storePlacement(exit);
 }
 

@@ -6,6 +6,7 @@
 #include "ClassSusie.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
@@ -49,7 +50,7 @@ bool MainDocumentHost::isSubclassed() const
 
 int MainDocumentHost::tabSpaceCount() const
 {
-    return sQorv.TabSpaceCount;
+    return EditorSettings::program().number(SettingId::TabSpaceCount);
 }
 
 QString MainDocumentHost::documentPath() const

@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "FolderFilters.h"
 #include "FolderPane.h"
 #include "LineNumberGutter.h"
@@ -144,7 +145,7 @@ void MainLayout::resize()
     } else {
         m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
     }
-    if (sQorv.DkgToolBar && m_toolbar1 && m_textFrameAction) {
+    if (EditorSettings::program().isOn(SettingId::Bar_Dkg) && m_toolbar1 && m_textFrameAction) {
         const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
         m_toolbar1->resize(qMin(m_window->width(), limit), m_toolbar1->height());
     }

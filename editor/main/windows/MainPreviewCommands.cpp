@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "HtmlAcrFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -166,7 +167,8 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     PreviewWindows::WysiwygHooks hooks;
     QPointer<MainPreviewCommands> self(this);
     // The floating tool bar belongs to the main window and hides with it.
-    QPointer<QWidget> toolbar1 = sQorv.DkgToolBar ? m_main.toolbar1() : nullptr;
+    QPointer<QWidget> toolbar1 =
+        EditorSettings::program().isOn(SettingId::Bar_Dkg) ? m_main.toolbar1() : nullptr;
     if (toolbar1)
         toolbar1->hide();
     hooks.returned = [self, toolbar1](bool) {

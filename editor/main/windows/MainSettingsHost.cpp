@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "HTMLfrm.h"
 #include "MainSettingKeys.h"
 #include "NoticeBox.h"
@@ -21,6 +22,11 @@ MainSettingsHost::MainSettingsHost(HTMLfrm &main, const SettingsFile &file) : m_
 QorvState &MainSettingsHost::state()
 {
     return sQorv;
+}
+
+EditorSettings &MainSettingsHost::settings()
+{
+    return EditorSettings::program();
 }
 
 QFont MainSettingsHost::editorFont() const
@@ -89,7 +95,6 @@ void MainSettingsHost::showCaption()
 void MainSettingsHost::applySettings()
 {
     showCaption();
-    m_main.HtmlNavigationRefresh();
     m_main.timeP()->setInterval(
         SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
     m_main.seTagHide();
@@ -98,8 +103,8 @@ void MainSettingsHost::applySettings()
     m_main.EofMarkReset();
     m_main.FormsTopMostRefresh();
     const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
-    m_main.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0), sQorv.DkgToolBar,
-                  bar(SettingId::Bar_DirTree));
+    m_main.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
+                  EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
     m_main.SubClassSwitch(0);
     if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);

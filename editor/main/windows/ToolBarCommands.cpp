@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "DesktopApplications.h"
 #include "EditBoxUtilities.h"
+#include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -228,7 +229,8 @@ void ToolBarCommands::fillToolList(QMenu *menu)
         addItem(menu, QString::fromLatin1(item.key), QString::fromUtf16(item.caption));
     menu->addSeparator();
     addItem(menu, QStringLiteral("SettingDk"),
-            sQorv.DkgToolBar ? QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ") : QStringLiteral("ﾂｰﾙﾊﾞｰの切り離し"));
+            EditorSettings::program().isOn(SettingId::Bar_Dkg) ? QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ")
+                                                               : QStringLiteral("ﾂｰﾙﾊﾞｰの切り離し"));
 }
 
 void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
@@ -250,10 +252,10 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 
 void ToolBarCommands::switchDocking()
 {
-    sQorv.DkgToolBar = m_window.toolBar()->parentWidget() == &m_window;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
     MainSettingKeys keys(m_window.settings());
     m_window.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
-                    sQorv.DkgToolBar, keys.int16(SettingId::Bar_DirTree));
+                    EditorSettings::program().isOn(SettingId::Bar_Dkg), keys.int16(SettingId::Bar_DirTree));
     m_window.Form_Resize();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClassFontDialog.h"
 #include "ColorScheme.h"
+#include "EditorSettings.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 #include "SettingValues.h"
@@ -79,15 +80,8 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     QCheckBox *animation = addCheck(QStringLiteral("CheckE_18"), QStringLiteral("ﾒﾆｭｰをｱﾆﾒｰｼｮﾝ表示する"));
     if (menuAnimationOffered(state().OSType)) {
-        QorvState &record = state();
-        const SettingsFile &settings = file();
-        const SettingKeys::Key &key = SettingKeys::key(SettingId::MenuAnimation);
-        bindRecord([&record] { return QString::number(record.MenuAnimation); },
-                   [&record, &settings, &key](const QString &value) {
-                       settings.write(key, value);
-                       record.MenuAnimation = qint16(value.toInt());
-                   },
-                   checkGetter(animation), checkSetter(animation), key.def);
+        bindValue(SettingId::MenuAnimation, checkGetter(animation), checkSetter(animation),
+                  SettingKeys::key(SettingId::MenuAnimation).def);
     } else {
         animation->setText(QStringLiteral("(Win98.Me 用設定項目)"));
         animation->setEnabled(false);
@@ -103,10 +97,10 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
                checkGetter(topMost), checkSetter(topMost), QStringLiteral("0"));
 
     buildFontGroup();
-    addRecordCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
-                   &QorvState::TabASeT, SettingId::TabASeT, true);
+    addValueCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
+                  SettingId::TabASeT, true);
     addCheckE(2);
-    if (state().DkgToolBar) {
+    if (values().isOn(SettingId::Bar_Dkg)) {
         // The floating tool bar is always shown.
         QCheckBox *toolBar = addCheck(QStringLiteral("CheckE_5"), QStringLiteral("ﾂｰﾙﾊﾞｰを表示する"));
         toolBar->setChecked(true);
@@ -122,14 +116,14 @@ void Edit1SettingsPage::buildListGroup()
     auto *group = new QGroupBox(QStringLiteral("一覧自動表示"), this);
     group->setObjectName(QStringLiteral("Frame14"));
     auto *inner = new QVBoxLayout(group);
-    addRecordCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
-                   &QorvState::htmlNAV, SettingId::htmlNAV, true, inner);
+    addValueCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
+                  SettingId::htmlNAV, true, inner);
     addCheckE(19, inner);
-    m_keyboardLists = addRecordCheck(QStringLiteral("CheckE_22"),
-                                     QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
-                                     &QorvState::htmlNAVkeyB, SettingId::htmlNAVkeyB, false, inner);
-    addRecordCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
-                   &QorvState::htmlNAVkeyB_AUTO, SettingId::htmlNAVkeyB_AUTO, true, inner);
+    m_keyboardLists = addValueCheck(QStringLiteral("CheckE_22"),
+                                    QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
+                                    SettingId::htmlNAVkeyB, false, inner);
+    addValueCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
+                  SettingId::htmlNAVkeyB_AUTO, true, inner);
     addCheckE(25, inner);
 
     // The case choice stands in the gap of its label.

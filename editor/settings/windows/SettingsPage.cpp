@@ -1,5 +1,6 @@
 #include "SettingsPage.h"
 
+#include "EditorSettings.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 
@@ -18,6 +19,11 @@ SettingsPage::SettingsPage(const SettingsPages::Page &page, SettingsPageContext 
 QorvState &SettingsPage::state()
 {
     return m_context.host.state();
+}
+
+EditorSettings &SettingsPage::values()
+{
+    return m_context.host.settings();
 }
 
 void SettingsPage::load()
@@ -68,6 +74,22 @@ void SettingsPage::bindRecord(std::function<QString()> read, std::function<void(
 {
     m_bindings.push_back(
         {std::move(read), std::move(write), std::move(get), std::move(set), std::move(def), QString()});
+}
+
+void SettingsPage::bindValue(SettingId id, Getter get, Setter set, std::optional<QString> def)
+{
+    EditorSettings &switches = values();
+    const bool text = SettingKeys::key(id).kind == SettingKeys::Kind::Text;
+    bindRecord([&switches, id] { return switches.text(id); },
+               alsoToFile(
+                   [&switches, id, text](const QString &value) {
+                       if (text)
+                           switches.setText(id, value);
+                       else
+                           switches.setNumber(id, qint16(value.toInt()));
+                   },
+                   id),
+               std::move(get), std::move(set), std::move(def));
 }
 
 std::function<void(const QString &)> SettingsPage::alsoToFile(std::function<void(const QString &)> write,
@@ -147,19 +169,14 @@ QCheckBox *SettingsPage::addKeyCheck(const QString &objectName, const QString &c
     return box;
 }
 
-QCheckBox *SettingsPage::addRecordCheck(const QString &objectName, const QString &caption,
-                                        qint16 QorvState::*member, SettingId id, std::optional<bool> def,
-                                        QLayout *into)
+QCheckBox *SettingsPage::addValueCheck(const QString &objectName, const QString &caption, SettingId id,
+                                       std::optional<bool> def, QLayout *into)
 {
     QCheckBox *box = addCheck(objectName, caption, into);
-    QorvState &record = state();
     std::optional<QString> defText;
     if (def)
         defText = QString::number(*def ? 1 : 0);
-    bindRecord(
-        [&record, member] { return QString::number(record.*member); },
-        alsoToFile([&record, member](const QString &value) { record.*member = qint16(value.toInt()); }, id),
-        checkGetter(box), checkSetter(box), defText);
+    bindValue(id, checkGetter(box), checkSetter(box), defText);
     return box;
 }
 

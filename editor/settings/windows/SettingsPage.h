@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
+class EditorSettings;
 class SettingsHost;
 struct QorvState;
 
@@ -67,6 +68,8 @@ protected:
     SettingsPageContext &context() { return m_context; }
     const SettingsFile &file() const { return m_context.file; }
     QorvState &state();
+    // The running editor's switches the dialog changes.
+    EditorSettings &values();
     // The page's column of controls.
     QVBoxLayout *column() const { return m_column; }
     // A control of any page of the dialog by its object name.
@@ -83,6 +86,9 @@ protected:
     // A control kept in the state record.
     void bindRecord(std::function<QString()> read, std::function<void(const QString &)> write, Getter get,
                     Setter set, std::optional<QString> def);
+    // A control kept in a switch of the running editor and in its key of
+    // the settings file.
+    void bindValue(SettingId id, Getter get, Setter set, std::optional<QString> def);
     // A record writer that also writes the record's key of the settings file,
     // so that a value changed with OK outlives a crash of the editor before
     // the main window closes and stores its record.
@@ -98,10 +104,10 @@ protected:
     // stored text leaves the box as it is.
     QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, SettingId id,
                            QLayout *into = nullptr);
-    // A check box kept in a 16-bit switch of the state record and in its
-    // key of the settings file.
-    QCheckBox *addRecordCheck(const QString &objectName, const QString &caption, qint16 QorvState::*member,
-                              SettingId id, std::optional<bool> def, QLayout *into = nullptr);
+    // A check box kept in a switch of the running editor and in its key of
+    // the settings file.
+    QCheckBox *addValueCheck(const QString &objectName, const QString &caption, SettingId id,
+                             std::optional<bool> def, QLayout *into = nullptr);
     // A text box kept in a key, shown and stored as it stands.
     QLineEdit *addKeyText(const QString &objectName, SettingId id, QLayout *into = nullptr);
 
