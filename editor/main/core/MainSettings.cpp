@@ -99,28 +99,30 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorS
                                                        const QString &documentsFolder)
 {
     StartReader keys(*this);
+    // The running switches take the stored values as the reader converts them.
+    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
     Window w;
     const QString stored = keys.text(SettingId::NawPath);
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    values.setNumber(SettingId::TabSpaceCount, keys.int16(SettingId::TabSpaceCount));
+    number(SettingId::TabSpaceCount);
     w.FontName = keys.text(SettingId::FontName);
     w.FontSize = keys.number(SettingId::FontSize);
     w.ColorLabel = keys.text(SettingId::ColorLabel);
 
-    values.setNumber(SettingId::IMGTint_IMGTint, keys.int16(SettingId::IMGTint_IMGTint));
+    number(SettingId::IMGTint_IMGTint);
     values.setText(SettingId::IMGTint_IMGPath, keys.text(SettingId::IMGTint_IMGPath));
-    values.setNumber(SettingId::IMGTint_FontSize, keys.int16(SettingId::IMGTint_FontSize));
-    values.setNumber(SettingId::IMGTint_FontStyle, keys.int16(SettingId::IMGTint_FontStyle));
-    values.setNumber(SettingId::IMGTint_LEFT, keys.int16(SettingId::IMGTint_LEFT));
-    values.setNumber(SettingId::IMGTint_TOP, keys.int16(SettingId::IMGTint_TOP));
-    values.setNumber(SettingId::IMGTint_Worp, keys.int16(SettingId::IMGTint_Worp));
+    number(SettingId::IMGTint_FontSize);
+    number(SettingId::IMGTint_FontStyle);
+    number(SettingId::IMGTint_LEFT);
+    number(SettingId::IMGTint_TOP);
+    number(SettingId::IMGTint_Worp);
 
     w.MenIcon = keys.number(SettingId::MenIcon);
-    values.setNumber(SettingId::MenuAnimation, keys.int16(SettingId::MenuAnimation));
-    values.setNumber(SettingId::TabASeT, keys.int16(SettingId::TabASeT));
-    values.setNumber(SettingId::htmlNAVkeyB_AUTO, keys.int16(SettingId::htmlNAVkeyB_AUTO));
-    values.setNumber(SettingId::htmlNAVkeyB, keys.int16(SettingId::htmlNAVkeyB));
-    values.setNumber(SettingId::htmlNAV, keys.int16(SettingId::htmlNAV));
+    number(SettingId::MenuAnimation);
+    number(SettingId::TabASeT);
+    number(SettingId::htmlNAVkeyB_AUTO);
+    number(SettingId::htmlNAVkeyB);
+    number(SettingId::htmlNAV);
 
     state.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
     values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
@@ -149,12 +151,13 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorS
 bool MainSettings::loadSubclassSwitches(EditorSettings &values)
 {
     StartReader keys(*this);
-    values.setNumber(SettingId::TextTrp, keys.int16(SettingId::TextTrp));
+    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
+    number(SettingId::TextTrp);
     values.setText(SettingId::TrpString, keys.text(SettingId::TrpString));
-    values.setNumber(SettingId::DragModeTrue, keys.int16(SettingId::DragModeTrue));
-    values.setNumber(SettingId::MenuHints, keys.int16(SettingId::MenuHints));
-    values.setNumber(SettingId::PopUpMen, keys.int16(SettingId::PopUpMen));
-    values.setNumber(SettingId::GLine, keys.int16(SettingId::GLine));
+    number(SettingId::DragModeTrue);
+    number(SettingId::MenuHints);
+    number(SettingId::PopUpMen);
+    number(SettingId::GLine);
     return !keys.broken();
 }
 
@@ -181,6 +184,7 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
 void MainSettings::store(const QorvState &s, const EditorSettings &values, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
+    const auto number = [&](SettingId id) { keys.writeInt(id, values.number(id)); };
     keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(values.isOn(SettingId::Bar_Dkg)));
     keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
@@ -188,25 +192,25 @@ void MainSettings::store(const QorvState &s, const EditorSettings &values, const
     keys.write(SettingId::NawPath, s.NawPath);
     keys.write(SettingId::FontName, exit.FontName);
     keys.write(SettingId::FontSize, VbRuntime::numberText(exit.FontSize));
-    keys.writeInt(SettingId::IMGTint_IMGTint, values.number(SettingId::IMGTint_IMGTint));
+    number(SettingId::IMGTint_IMGTint);
     keys.write(SettingId::IMGTint_IMGPath, values.text(SettingId::IMGTint_IMGPath));
-    keys.writeInt(SettingId::IMGTint_FontSize, values.number(SettingId::IMGTint_FontSize));
-    keys.writeInt(SettingId::IMGTint_FontStyle, values.number(SettingId::IMGTint_FontStyle));
-    keys.writeInt(SettingId::IMGTint_LEFT, values.number(SettingId::IMGTint_LEFT));
-    keys.writeInt(SettingId::IMGTint_TOP, values.number(SettingId::IMGTint_TOP));
-    keys.writeInt(SettingId::IMGTint_Worp, values.number(SettingId::IMGTint_Worp));
-    keys.writeInt(SettingId::htmlNAVkeyB_AUTO, values.number(SettingId::htmlNAVkeyB_AUTO));
-    keys.writeInt(SettingId::htmlNAVkeyB, values.number(SettingId::htmlNAVkeyB));
-    keys.writeInt(SettingId::htmlNAV, values.number(SettingId::htmlNAV));
-    keys.writeInt(SettingId::TabSpaceCount, values.number(SettingId::TabSpaceCount));
-    keys.writeInt(SettingId::TextTrp, values.number(SettingId::TextTrp));
+    number(SettingId::IMGTint_FontSize);
+    number(SettingId::IMGTint_FontStyle);
+    number(SettingId::IMGTint_LEFT);
+    number(SettingId::IMGTint_TOP);
+    number(SettingId::IMGTint_Worp);
+    number(SettingId::htmlNAVkeyB_AUTO);
+    number(SettingId::htmlNAVkeyB);
+    number(SettingId::htmlNAV);
+    number(SettingId::TabSpaceCount);
+    number(SettingId::TextTrp);
     keys.write(SettingId::TrpString, values.text(SettingId::TrpString));
-    keys.writeInt(SettingId::DragModeTrue, values.number(SettingId::DragModeTrue));
-    keys.writeInt(SettingId::MenuHints, values.number(SettingId::MenuHints));
-    keys.writeInt(SettingId::PopUpMen, values.number(SettingId::PopUpMen));
-    keys.writeInt(SettingId::GLine, values.number(SettingId::GLine));
-    keys.writeInt(SettingId::MenuAnimation, values.number(SettingId::MenuAnimation));
-    keys.writeInt(SettingId::TabASeT, values.number(SettingId::TabASeT));
+    number(SettingId::DragModeTrue);
+    number(SettingId::MenuHints);
+    number(SettingId::PopUpMen);
+    number(SettingId::GLine);
+    number(SettingId::MenuAnimation);
+    number(SettingId::TabASeT);
     storePlacement(exit);
 }
 
