@@ -184,7 +184,7 @@ void DovrelSetFrm::Form_Load()
     m_listChanged = false;
     setWindowTitle(caption());
     ListHeaderStyle::SetListViewHeaderFlat(List->header());
-    const QString path = m_settingsFile.read("DOVREL", QStringLiteral("FILE"));
+    const QString path = m_settingsFile.read(SettingId::DOVREL_FILE);
     LoadDefinitionFile(path);
     KeyText_Change();
     setFixedSize(sizeHint());
@@ -195,7 +195,7 @@ void DovrelSetFrm::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (!m_settingsFile.write("DOVREL", QStringLiteral("FILE"), FileText->text())) {
+    if (!m_settingsFile.write(SettingId::DOVREL_FILE, FileText->text())) {
         qCWarning(lcDictEdit) << "could not hand the dictionary over in" << m_settingsFile.path();
         askBox(this, QMessageBox::Warning,
                QStringLiteral("設定ﾌｧｲﾙに書き込めませんでした\n%1").arg(m_settingsFile.path()),

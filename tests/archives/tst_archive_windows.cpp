@@ -125,7 +125,7 @@ void TestArchiveWindows::settingsReadTheTable()
     ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), key,
                          stored == u"<missing>" ? std::nullopt : std::optional<QString>(stored));
     if (shown == u"<table>")
-        shown = SettingKeys::defaultValue(SettingsFile::key("ARC", key), SettingsFile::editor().context());
+        shown = SettingKeys::defaultValue(*SettingKeys::find(u"ARC", key), SettingsFile::editor().context());
     std::unique_ptr<ArchiveWindowBase> window;
     if (creation)
         window = std::make_unique<ArchiverZFrm>();
@@ -153,7 +153,7 @@ void TestArchiveWindows::closingWritesUnderTheTableSpelling()
 {
     QFETCH(bool, creation);
     QFETCH(QString, key);
-    QCOMPARE(SettingsFile::key("ARC", key).name, key);
+    QCOMPARE(SettingKeys::find(u"ARC", key)->name, key);
     ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), std::nullopt, std::nullopt);
     {
         std::unique_ptr<ArchiveWindowBase> window;

@@ -93,7 +93,7 @@ private:
     CandidateListLoader::Input input() const;
     // Writes the key into the fixture's settings file; a null value leaves
     // it missing.
-    static void store(const char *section, const char *name, const QString &value);
+    static void store(SettingId id, const QString &value);
     std::unique_ptr<CompletionFixture> m_fixture;
 };
 
@@ -113,17 +113,15 @@ CandidateListLoader::Input TestCompletionCore::input() const
 {
     CandidateListLoader::Input in;
     in.dataFolder = m_fixture->programFolder() + QStringLiteral("/DataFiles");
-    in.setting = [](const char *section, const char *name) {
-        return SettingsFile::editor().readAtStart(section, QString::fromLatin1(name));
-    };
+    in.setting = [](SettingId id) { return SettingsFile::editor().readAtStart(id); };
     in.screenFonts = {QStringLiteral("IPAGothic"), QStringLiteral("ＭＳ Ｐゴシック")};
     return in;
 }
 
-void TestCompletionCore::store(const char *section, const char *name, const QString &value)
+void TestCompletionCore::store(SettingId id, const QString &value)
 {
     if (!value.isNull())
-        QVERIFY(SettingsFile::editor().write(section, QString::fromLatin1(name), value));
+        QVERIFY(SettingsFile::editor().write(id, value));
 }
 
 void TestCompletionCore::listKeys_data()
@@ -210,9 +208,9 @@ void TestCompletionCore::switchesShapeTheRows()
     QFETCH(QStringList, tail);
     QFETCH(QString, first);
     m_fixture->writeData(QStringLiteral("SelectTAG.lib"), {u"[NAME]"_qs, u"001=A"_qs, u"002=DIV"_qs});
-    store("Setting", "InputUL", inputUL);
-    store("Setting", "ValFont", valFont);
-    store("Setting", "ValFabStr", valFabStr);
+    store(SettingId::InputUL, inputUL);
+    store(SettingId::ValFont, valFont);
+    store(SettingId::ValFabStr, valFabStr);
     const auto rows = CandidateListLoader::load(input()).rows;
     QStringList texts;
     for (const CandidateRow &r : rows)
@@ -239,8 +237,8 @@ void TestCompletionCore::insertSwitches()
 {
     QFETCH(QString, reEdit);
     QFETCH(QString, autTag);
-    store("Setting", "htmlReEdit_AUTO", reEdit);
-    store("Setting", "AutTag", autTag);
+    store(SettingId::htmlReEdit_AUTO, reEdit);
+    store(SettingId::AutTag, autTag);
     const CandidateListLoader::Result result = CandidateListLoader::load(input());
     QVERIFY(result.complete);
     QTEST(result.reEditAfterInsert, "reEditAfterInsert");
@@ -263,7 +261,7 @@ void TestCompletionCore::gapEndsAList()
 
 void TestCompletionCore::switchThatIsNoNumberStopsTheLoad()
 {
-    store("Setting", "ValFont", QStringLiteral("yes"));
+    store(SettingId::ValFont, QStringLiteral("yes"));
     const CandidateListLoader::Result result = CandidateListLoader::load(input());
     QVERIFY(!result.complete);
     QCOMPARE(result.rows.size(), size_t(14)); // the three lists, no numbers
@@ -288,12 +286,12 @@ void TestCompletionCore::dictionaryRows()
     const QString dictionary = m_fixture->programFolder() + QStringLiteral("/my dictionary.qdc");
     CompletionFixture::writeLines(dictionary, {u"[TITLE]"_qs, u"TITLE=x"_qs, u"[KEY]"_qs, u"001=ようこそ"_qs,
                                                u"002=Welcome"_qs, u"[HINTS]"_qs, u"001=挨拶"_qs});
-    store("DOVREL", "FILE", dictionary);
+    store(SettingId::DOVREL_FILE, dictionary);
     auto rows = CandidateListLoader::load(input()).rows;
     QCOMPARE(rows[rows.size() - 2],
              (CandidateRow{u"ようこそ"_qs, RowKind::DictionaryWord, 5, u"挨拶"_qs, 6579300}));
     QCOMPARE(rows.back().tip, QString());
-    store("DOVREL", "FILE", dictionary + QStringLiteral(".missing"));
+    store(SettingId::DOVREL_FILE, dictionary + QStringLiteral(".missing"));
     rows = CandidateListLoader::load(input()).rows;
     QCOMPARE(rows.back().text, QStringLiteral("7"));
 }

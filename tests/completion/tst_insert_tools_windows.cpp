@@ -358,7 +358,10 @@ void TestInsertToolsWindows::storedPlaces()
         CommonSettings().SetINI(QStringLiteral("Quorvo"), section, leftKey.toLower(), stored);
         CommonSettings().SetINI(QStringLiteral("Quorvo"), section, topKey.toLower(), stored);
     }
-    const StoredPlace place(section.constData(), leftKey.constData(), topKey.constData());
+    const auto id = [&section](const QByteArray &name) {
+        return SettingKeys::find(QString::fromLatin1(section), QString::fromLatin1(name))->id;
+    };
+    const StoredPlace place(id(leftKey), id(topKey));
     QCOMPARE(place.read(), QPoint(Twips::toPixels(twips), Twips::toPixels(twips)));
 
     // Written afresh, the keys are spelled as the table spells them.

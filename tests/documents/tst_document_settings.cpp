@@ -109,7 +109,7 @@ QString TestDocumentSettings::readBack(Reader reader, const QString &section, co
 {
     switch (reader) {
     case Reader::Value:
-        return DocumentSettings::value(qPrintable(section), name);
+        return DocumentSettings::value(*SettingKeys::find(section, name));
     case Reader::LineEnds:
         return onOff(DocumentSettings::crLfCheck());
     case Reader::ScrollPlaces:
@@ -128,7 +128,7 @@ QString TestDocumentSettings::readBack(Reader reader, const QString &section, co
     }
     case Reader::DropMissing:
         // The one entry names no file: it goes only when missing files are dropped.
-        DocumentSettings::write("FileReg", RecentFiles::keyName(0), QStringLiteral("/no/such/file"));
+        DocumentSettings::write(SettingKeys::recentFile(0), QStringLiteral("/no/such/file"));
         Documents::RegisterRecentFile(m_folder->write(QStringLiteral("kept.htm"), "x"));
         return onOff(RecentFiles::entry(1).isEmpty());
     case Reader::RecentEntry:
@@ -202,7 +202,7 @@ void TestDocumentSettings::listedKeysReadTheTable()
     if (!other.isEmpty())
         m_folder->write(QStringLiteral("Quorvo.ini"), "[Setting]\r\n" + other.toLatin1() + "\r\n");
 
-    QCOMPARE(DocumentSettings::value(key->section, key->name), tableDefault);
+    QCOMPARE(DocumentSettings::value(*key), tableDefault);
     QTEST(readBack(reader, section, name), "missing");
 
     QVERIFY(CommonSettings().SetINIex(2, settingsPath(), section, SettingKeys::writtenName(*key), stored));
@@ -276,8 +276,7 @@ void TestDocumentSettings::writesUseTheTableSpelling()
     QFETCH(QString, name);
     QFETCH(QString, value);
     writeThrough(writer, value);
-    const QString line =
-        SettingKeys::writtenName(SettingsFile::key(qPrintable(section), name)) + u'=' + value;
+    const QString line = SettingKeys::writtenName(*SettingKeys::find(section, name)) + u'=' + value;
     QVERIFY2(sectionLines(section).contains(line), qPrintable(sectionLines(section).join(u'|')));
 }
 

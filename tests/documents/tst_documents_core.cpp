@@ -485,10 +485,10 @@ void TestDocumentsCore::recentFullListDropsOldest()
 
 void TestDocumentsCore::recentGapsMoveDown()
 {
-    DocumentSettings::write("FileReg", "FileReg00", "/f/a");
-    DocumentSettings::write("FileReg", "FileReg01", "");
-    DocumentSettings::write("FileReg", "FileReg02", "Empty!!");
-    DocumentSettings::write("FileReg", "FileReg03", "/f/b");
+    DocumentSettings::write(SettingKeys::recentFile(0), "/f/a");
+    DocumentSettings::write(SettingKeys::recentFile(1), "");
+    DocumentSettings::write(SettingKeys::recentFile(2), "Empty!!");
+    DocumentSettings::write(SettingKeys::recentFile(3), "/f/b");
     RecentFiles::RegisterRecentFile("/f/new");
     QCOMPARE(RecentFiles::storedEntries().mid(0, 5), (QStringList{"/f/new", "/f/a", "", "Empty!!", "/f/b"}));
     QCOMPARE(RecentFiles::paths(), (QStringList{"/f/new", "/f/a", "/f/b"}));
@@ -498,11 +498,11 @@ void TestDocumentsCore::recentGapsMoveDown()
 void TestDocumentsCore::recentOutDelDropsMissing()
 {
     const QString kept = file("kept.txt");
-    DocumentSettings::write("FileReg", "OutDel", "1");
-    DocumentSettings::write("FileReg", "FileReg00", "/no/such/file");
-    DocumentSettings::write("FileReg", "FileReg01", "Empty!!");
-    DocumentSettings::write("FileReg", "FileReg02", kept);
-    DocumentSettings::write("FileReg", "FileReg03", "");
+    DocumentSettings::write(SettingId::FileReg_OutDel, "1");
+    DocumentSettings::write(SettingKeys::recentFile(0), "/no/such/file");
+    DocumentSettings::write(SettingKeys::recentFile(1), "Empty!!");
+    DocumentSettings::write(SettingKeys::recentFile(2), kept);
+    DocumentSettings::write(SettingKeys::recentFile(3), "");
     RecentFiles::RegisterRecentFile("/f/new");
     QCOMPARE(RecentFiles::storedEntries().mid(0, 3), (QStringList{"/f/new", kept, ""}));
 }

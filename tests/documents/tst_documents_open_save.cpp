@@ -143,7 +143,7 @@ void TestDocumentsOpenSave::roundTrip()
     QFETCH(QString, boxText);
     QFETCH(QString, kind);
     QFETCH(QByteArray, saved);
-    DocumentSettings::write("Setting", "CRLFCheck", crLfCheck);
+    DocumentSettings::write(SettingId::CRLFCheck, crLfCheck);
     const QString path = openDocument("doc.htm", bytes);
     QVERIFY(!path.isEmpty());
     QCOMPARE(m_host->editorText(), boxText);
@@ -216,7 +216,7 @@ void TestDocumentsOpenSave::nothingToOpen()
         QVERIFY(!m_documents->TextFileOpen(path, 0));
     } else {
         if (path != u"<not stored>")
-            DocumentSettings::write("FileReg", RecentFiles::keyName(recent), path);
+            DocumentSettings::write(SettingKeys::recentFile(recent), path);
         QVERIFY(!FileMenuCommands(*m_documents).OpenRecent(recent));
     }
     QCOMPARE(m_host->messages.size(), 1);
@@ -405,7 +405,7 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
 
-    DocumentSettings::write("Setting", "CaptionFilePath", "1");
+    DocumentSettings::write(SettingId::CaptionFilePath, "1");
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1, "CR+LF");
@@ -457,7 +457,7 @@ void TestDocumentsOpenSave::saveIntoMissingFolderCreatesIt()
 
 void TestDocumentsOpenSave::overwriteSaveUnchangedWritesNothing()
 {
-    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
+    DocumentSettings::write(SettingId::Path_UserBackUp, m_folder->path("bak"));
     const QString path = openDocument("a.txt", "a\r\n");
     m_folder->write("a.txt", "changed on disk");
     QVERIFY(m_documents->OverwriteSave());
@@ -491,7 +491,7 @@ void TestDocumentsOpenSave::overwriteSaveRefusesReadOnlyFile()
 void TestDocumentsOpenSave::overwriteSaveMakesBackup()
 {
     const QString backups = m_folder->path("bak/nested");
-    DocumentSettings::write("Path", "UserBackUp", backups + "/");
+    DocumentSettings::write(SettingId::Path_UserBackUp, backups + "/");
     const QString path = openDocument("index.htm", "first\r\n");
     m_host->editBox()->setSelText("new ");
     QVERIFY(m_documents->OverwriteSave());
@@ -515,7 +515,7 @@ void TestDocumentsOpenSave::overwriteSaveMakesBackup()
 
 void TestDocumentsOpenSave::refusedSaveMakesNoBackup()
 {
-    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
+    DocumentSettings::write(SettingId::Path_UserBackUp, m_folder->path("bak"));
     const QString path = openDocument("a.txt", "old\r\n");
     m_host->editBox()->setSelText(QStringLiteral("😀"));
     QVERIFY(!m_documents->OverwriteSave());
@@ -527,8 +527,8 @@ void TestDocumentsOpenSave::refusedSaveMakesNoBackup()
 
 void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
 {
-    DocumentSettings::write("Path", "UserBackUp", m_folder->path("bak"));
-    DocumentSettings::write("Setting", "ArcUnLha", "True");
+    DocumentSettings::write(SettingId::Path_UserBackUp, m_folder->path("bak"));
+    DocumentSettings::write(SettingId::ArcUnLha, "True");
     const QString path = openDocument("a.txt", "a\r\n");
     m_host->editBox()->setSelText("b");
     QVERIFY(m_documents->OverwriteSave());
@@ -544,7 +544,7 @@ void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
 void TestDocumentsOpenSave::backupFolderThatCannotBeMade()
 {
     const QString blocker = m_folder->write("plainfile", "x");
-    DocumentSettings::write("Path", "UserBackUp", blocker + "/bak");
+    DocumentSettings::write(SettingId::Path_UserBackUp, blocker + "/bak");
     const QString path = openDocument("a.txt", "a\r\n");
     m_host->editBox()->setSelText("b");
     QVERIFY(!m_documents->OverwriteSave());
@@ -627,7 +627,7 @@ void TestDocumentsOpenSave::saveQuestion()
 
 void TestDocumentsOpenSave::positionsAreKeptPerDocument()
 {
-    DocumentSettings::write("Setting", "TextScrollPos", "1");
+    DocumentSettings::write(SettingId::TextScrollPos, "1");
     QByteArray lines;
     for (int i = 0; i < 200; ++i)
         lines += "line\r\n";
@@ -643,7 +643,7 @@ void TestDocumentsOpenSave::positionsAreKeptPerDocument()
 
 void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
 {
-    DocumentSettings::write("Setting", "TextScrollPos", "1");
+    DocumentSettings::write(SettingId::TextScrollPos, "1");
     QByteArray lines;
     const QByteArray line = "<p>a line of a long page</p>\r\n";
     while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
@@ -725,16 +725,16 @@ void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox()
 void TestDocumentsOpenSave::openDialogStoresFilterIndex()
 {
     const QString path = m_folder->write("work/x.txt", "x\r\n");
-    DocumentSettings::write("Setting", "ExtIndexNo", "5");
+    DocumentSettings::write(SettingId::ExtIndexNo, "5");
     m_host->dialogAnswer = FileDialogAnswer{path, 7, true};
     QVERIFY(m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[0].filterIndex, 1);
     QCOMPARE(m_host->dialogs[0].folder, m_host->folder);
     QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
-    QCOMPARE(DocumentSettings::value("Setting", "ExtIndexNo"), QStringLiteral("7"));
+    QCOMPARE(DocumentSettings::value(SettingId::ExtIndexNo), QStringLiteral("7"));
     QVERIFY(m_host->isEditorLocked());
 
-    DocumentSettings::write("Setting", "ExtIndex", "1");
+    DocumentSettings::write(SettingId::ExtIndex, "1");
     m_host->dialogAnswer.reset();
     QVERIFY(!m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[1].filterIndex, 7);

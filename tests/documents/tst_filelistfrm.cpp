@@ -116,11 +116,11 @@ void TestFileListFrm::recentRows()
 {
     const QString a = m_folder->write("a.txt", QByteArray(12345, 'a'));
     const QString b = m_folder->write("b.txt", "");
-    DocumentSettings::write("FileReg", "FileReg00", a);
-    DocumentSettings::write("FileReg", "FileReg01", "Empty!!");
-    DocumentSettings::write("FileReg", "FileReg02", "/gone/old.htm");
-    DocumentSettings::write("FileReg", "FileReg03", "");
-    DocumentSettings::write("FileReg", "FileReg04", b);
+    DocumentSettings::write(SettingKeys::recentFile(0), a);
+    DocumentSettings::write(SettingKeys::recentFile(1), "Empty!!");
+    DocumentSettings::write(SettingKeys::recentFile(2), "/gone/old.htm");
+    DocumentSettings::write(SettingKeys::recentFile(3), "");
+    DocumentSettings::write(SettingKeys::recentFile(4), b);
     auto chooser = makeChooser(0);
     ChooserList *list = chooser->FileView();
     QCOMPARE(list->model()->rowCount(), 3);
@@ -190,7 +190,7 @@ void TestFileListFrm::enterInListActsAsOk()
 
 void TestFileListFrm::reportViewSetting()
 {
-    DocumentSettings::write("Setting", "ViweS", "1");
+    DocumentSettings::write(SettingId::ViweS, "1");
     auto chooser = makeChooser(1);
     QVERIFY(chooser->Check2()->isChecked());
     QVERIFY(chooser->FormatView()->isReportView());
@@ -199,7 +199,7 @@ void TestFileListFrm::reportViewSetting()
     QVERIFY(!chooser->FormatView()->isReportView());
     QVERIFY(!chooser->FileView()->isReportView());
     chooser->HotButton1_Click(1);
-    QCOMPARE(DocumentSettings::value("Setting", "ViweS"), QStringLiteral("0"));
+    QCOMPARE(DocumentSettings::value(SettingId::ViweS), QStringLiteral("0"));
 }
 
 void TestFileListFrm::startUpBox_data()
@@ -216,7 +216,7 @@ void TestFileListFrm::startUpBox()
 {
     QFETCH(bool, greyed);
     QFETCH(bool, touched);
-    DocumentSettings::write("Setting", "WinF", "1");
+    DocumentSettings::write(SettingId::WinF, "1");
     auto chooser = makeChooser(0);
     QCOMPARE(chooser->Check1()->checkState(), Qt::Checked);
     if (greyed)
@@ -224,7 +224,7 @@ void TestFileListFrm::startUpBox()
     if (touched)
         chooser->Check1()->setCheckState(Qt::Unchecked);
     chooser->close();
-    QTEST(DocumentSettings::value("Setting", "WinF"), "stored");
+    QTEST(DocumentSettings::value(SettingId::WinF), "stored");
 }
 
 QTEST_MAIN(TestFileListFrm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClickMenH.h"
+#include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "ProgramIniFiles.h"

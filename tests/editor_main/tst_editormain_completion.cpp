@@ -335,8 +335,8 @@ void TestEditorMainCompletion::documentKindAndSwitches()
     QFETCH(int, htmlNAV);
     QFETCH(int, htmlNAVkeyB);
     (*m_editor)->documentHost().document().setKind(DocumentKind(kind));
-    sQorv.htmlNAV = qint16(htmlNAV);
-    sQorv.htmlNAVkeyB = qint16(htmlNAVkeyB);
+    EditorSettings::program().setNumber(SettingId::htmlNAV, htmlNAV);
+    EditorSettings::program().setNumber(SettingId::htmlNAVkeyB, htmlNAVkeyB);
     typeKeys(QStringLiteral("<"));
     QCOMPARE((*m_editor)->MainText()->text(), QStringLiteral("<"));
     QTEST(popupVisible(), "open");

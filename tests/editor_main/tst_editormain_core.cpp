@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "DateTimeText.h"
 #include "EditingAids.h"
+#include "EditorSettings.h"
 #include "FolderFilters.h"
 #include "Folders.h"
 #include "GutterLayout.h"
@@ -371,22 +372,23 @@ void TestEditorMainCore::settingsDefaults()
     MemoryIniFiles ini;
     MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
     QorvState state;
-    const std::optional<MainSettings::Window> w = settings.load(state, QStringLiteral("/docs"));
+    EditorSettings values;
+    const std::optional<MainSettings::Window> w = settings.load(state, values, QStringLiteral("/docs"));
     QVERIFY(w);
-    QVERIFY(settings.loadSubclassSwitches(state));
+    QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(state.NawPath, QStringLiteral("/docs"));
     QCOMPARE(w->FontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(w->FontSize, 14.0);
     QCOMPARE(w->StartUpWindow, QStringLiteral("DEFAULT"));
     QCOMPARE(w->SubClass, 1);
     QCOMPARE(w->ToolBarShow0, 1);
-    QCOMPARE(state.IMGPath, QStringLiteral("/p/DataFiles/Brenquil_B.bmp"));
-    QCOMPARE(state.TrpString, MainSettings::defaultTrpString());
-    QCOMPARE(state.TextTrp, 1);
-    QCOMPARE(state.PopUpMen, 1);
-    QCOMPARE(state.GLine, 0);
-    QCOMPARE(state.TabSpaceCount, 1);
-    QVERIFY(!state.DkgToolBar);
+    QCOMPARE(values.text(SettingId::IMGTint_IMGPath), QStringLiteral("/p/DataFiles/Brenquil_B.bmp"));
+    QCOMPARE(values.text(SettingId::TrpString), MainSettings::defaultTrpString());
+    QCOMPARE(values.number(SettingId::TextTrp), 1);
+    QCOMPARE(values.number(SettingId::PopUpMen), 1);
+    QCOMPARE(values.number(SettingId::GLine), 0);
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 1);
+    QVERIFY(!values.isOn(SettingId::Bar_Dkg));
     QVERIFY(ini.m_writes.isEmpty());
 }
 
@@ -403,16 +405,17 @@ void TestEditorMainCore::settingsConvertTheirForms()
     ini.write(path, "Setting", "TextTrp", QStringLiteral("2.5"));
     MainSettings settings(ini, path, QStringLiteral("/p"));
     QorvState state;
-    const std::optional<MainSettings::Window> w = settings.load(state, QStringLiteral("/docs"));
+    EditorSettings values;
+    const std::optional<MainSettings::Window> w = settings.load(state, values, QStringLiteral("/docs"));
     QVERIFY(w);
-    QVERIFY(settings.loadSubclassSwitches(state));
+    QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(w->SubClass, 2);
     QCOMPARE(w->FontSize, 10.5);
     QCOMPARE(w->MenIcon, 1.0);
-    QVERIFY(state.DkgToolBar);
+    QVERIFY(values.isOn(SettingId::Bar_Dkg));
     QVERIFY(!state.FileInfoOn);
-    QCOMPARE(state.TabSpaceCount, 3);
-    QCOMPARE(state.TextTrp, 2);
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 3);
+    QCOMPARE(values.number(SettingId::TextTrp), 2);
 }
 
 void TestEditorMainCore::brokenSettingStopsTheStart_data()
@@ -445,8 +448,9 @@ void TestEditorMainCore::brokenSettingStopsTheStart()
     ini.m_writes.clear();
     MainSettings settings(ini, path, QStringLiteral("/p"));
     QorvState state;
-    const bool loaded = settings.load(state, QStringLiteral("/docs")).has_value();
-    QVERIFY(!loaded || !settings.loadSubclassSwitches(state));
+    EditorSettings values;
+    const bool loaded = settings.load(state, values, QStringLiteral("/docs")).has_value();
+    QVERIFY(!loaded || !settings.loadSubclassSwitches(values));
     QVERIFY(ini.m_writes.isEmpty());
 }
 
@@ -493,7 +497,8 @@ void TestEditorMainCore::tableKeyDefaults()
     SettingKeys::Context editor;
     editor.editorFont = QStringLiteral("Editing Face");
     editor.editorFontSize = 10.5;
-    QCOMPARE(MainSettingKeys(settings, editor).text(section.constData(), name.constData()), def);
+    const SettingKeys::Key &key = *SettingKeys::find(QString::fromLatin1(section), QString::fromLatin1(name));
+    QCOMPARE(MainSettingKeys(settings, editor).text(key), def);
     QVERIFY(ini.m_writes.isEmpty());
 }
 
@@ -503,12 +508,12 @@ void TestEditorMainCore::tableKeyWritesTheTableSpelling()
     MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
     MainSettingKeys keys(settings);
     // A folder pane width of the window itself stands in for a missing key.
-    QCOMPARE(keys.int32("Bar", "DirectoryTreeWidth", 2345), 2345);
-    QVERIFY(keys.writeInt("setting_print", "pagesize", 3));
-    QVERIFY(keys.write("Wall", " WallHScroll", QStringLiteral("12")));
+    QCOMPARE(keys.int32(SettingId::Bar_DirectoryTreeWidth, 2345), 2345);
+    QVERIFY(keys.writeInt(SettingId::Setting_Print_PageSize, 3));
+    QVERIFY(keys.write(SettingId::Wall_WallHScroll, QStringLiteral("12")));
     QCOMPARE(ini.m_writes,
              QStringList({QStringLiteral("Setting_Print/PageSize"), QStringLiteral("Wall/WallHScroll")}));
-    QCOMPARE(keys.int16("Setting_Print", "PageSize"), qint16(3));
+    QCOMPARE(keys.int16(SettingId::Setting_Print_PageSize), qint16(3));
 }
 
 void TestEditorMainCore::startCounter_data()
@@ -546,14 +551,14 @@ void TestEditorMainCore::storeWritesKeysInOrder()
     MemoryIniFiles ini;
     const QString path = QStringLiteral("/p/Quorvo.ini");
     MainSettings settings(ini, path, QStringLiteral("/p"));
-    QorvState state;
-    state.DkgToolBar = true;
-    state.TrpString = QStringLiteral("<>");
-    state.TabSpaceCount = 3;
+    EditorSettings values;
+    values.setOn(SettingId::Bar_Dkg, true);
+    values.setText(SettingId::TrpString, QStringLiteral("<>"));
+    values.setNumber(SettingId::TabSpaceCount, 3);
     MainSettings::ExitState exit;
     exit.FontName = QStringLiteral("IPAGothic");
     exit.FontSize = 10.5;
-    settings.store(state, exit);
+    settings.store(QorvState(), values, exit);
     QCOMPARE(ini.m_writes.first(), QStringLiteral("Bar/Dkg"));
     QCOMPARE(ini.m_writes.at(1), QStringLiteral("Bar/FileInfo"));
     QCOMPARE(ini.m_writes.at(2), QStringLiteral("Setting/NawPath"));
@@ -603,7 +608,7 @@ void TestEditorMainCore::placementAtExit()
     MainSettings::ExitState exit;
     exit.State = state;
     exit.RectTwips = QRectF(1500, 900, 9000, 7000);
-    settings.store(QorvState(), exit);
+    settings.store(QorvState(), EditorSettings(), exit);
     QCOMPARE(ini.read(path, "Setting", "StartUpWindow", QString()), writtenMode);
     QCOMPARE(ini.read(path, "Setting", "HTMLfrmLeft", QString()), left);
     QCOMPARE(MainSettings::startPlacement(QStringLiteral("default")), MainSettings::Placement::StoredRect);

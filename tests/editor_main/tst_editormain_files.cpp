@@ -679,7 +679,7 @@ void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()
 void TestEditorMainFiles::floatingToolBarAppliesTopMost()
 {
     Editor e;
-    sQorv.DkgToolBar = true;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->BarSet(1, 1, true, 1);
     QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
     sQorv.WindowTopMost = -1;

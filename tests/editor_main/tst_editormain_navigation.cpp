@@ -67,6 +67,24 @@ private slots:
         QCOMPARE(editor->commands().action(CommandId::InsertTime3)->isEnabled(), dateItem);
     }
 
+    // The items follow the list switch as soon as it changes, whoever
+    // changes it, and again when it changes back.
+    void itemsFollowTheListSwitch()
+    {
+        Editor editor("[Setting]\r\nhtmlNAV=1\r\n");
+        QVERIFY(editor.m_loaded);
+        wireForTest(editor);
+        editor->documentHost().document().setKind(DocumentKind::Text);
+        editor->MainText()->setReadOnly(false);
+        editor->HtmlNavigationRefresh();
+        QAction *completion = editor->items().get(QStringLiteral("CEdit"), 0);
+        QVERIFY(!completion->isEnabled());
+        EditorSettings::program().setNumber(SettingId::htmlNAV, 0);
+        QTRY_VERIFY(completion->isEnabled());
+        EditorSettings::program().setNumber(SettingId::htmlNAV, 1);
+        QTRY_VERIFY(!completion->isEnabled());
+    }
+
     void itemsWithoutCommandStayDisabled()
     {
         Editor editor;

@@ -80,7 +80,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
     QVERIFY(back != QColor(Qt::white));
     QCOMPARE(e->MainText()->palette().color(QPalette::Base), back);
-    QCOMPARE(sQorv.GLine, qint16(1));
+    QCOMPARE(EditorSettings::program().number(SettingId::GLine), 1);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("4"));
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
 }
@@ -121,10 +121,10 @@ void TestEditorMainSettings::okClosesSecondaryWindows()
 void TestEditorMainSettings::untouchedOkKeepsTheLineBreakMarks()
 {
     Editor e;
-    QCOMPARE(sQorv.EofMark, qint16(1));
+    QCOMPARE(EditorSettings::program().number(SettingId::EofMark), 1);
     QVERIFY(runDialog(
         e, [](EditorSettingFrm &) {}, 0));
-    QCOMPARE(sQorv.EofMark, qint16(1));
+    QCOMPARE(EditorSettings::program().number(SettingId::EofMark), 1);
     QCOMPARE(e.setting("Setting", "EofMark"), QStringLiteral("<none>"));
 }
 
@@ -146,7 +146,7 @@ void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
     QVERIFY(wanted > before);
     QTRY_COMPARE(e->statusBar()->height(), wanted);
     // A record the dialog changed is in the file before the window closes.
-    QCOMPARE(e.setting("Setting", "TabASeT"), QString::number(sQorv.TabASeT));
+    QCOMPARE(e.setting("Setting", "TabASeT"), EditorSettings::program().text(SettingId::TabASeT));
     QCOMPARE(e.setting("Setting", "TabASeT"), QStringLiteral("0"));
 }
 

@@ -135,12 +135,12 @@ private slots:
         QAction *tool = toolButton(e.window(), "Tool");
         emit tool->menu()->aboutToShow();
         tool->menu()->actions().last()->trigger();
-        QVERIFY(sQorv.DkgToolBar);
+        QVERIFY(EditorSettings::program().isOn(SettingId::Bar_Dkg));
         QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
         emit tool->menu()->aboutToShow();
         QCOMPARE(tool->menu()->actions().last()->text(), QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ"));
         tool->menu()->actions().last()->trigger();
-        QVERIFY(!sQorv.DkgToolBar);
+        QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
         QCOMPARE(e->toolBar()->parentWidget(), &e.window());
     }
 

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <limits>
+
 class TestEditorMainWindow : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ private slots:
 
     void firstStartWritesDefaults();
     void settingsRestoredAndWrittenAtExit();
+    void hintTimerFollowsTheStoredSpeed_data();
+    void hintTimerFollowsTheStoredSpeed();
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
     void gutterWidensForSixDigits();
@@ -104,6 +108,27 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e->topMenus()[1]->actions().size(), 30);
 }
 
+void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed_data()
+{
+    QTest::addColumn<QByteArray>("speed");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("fastest") << QByteArray("0") << 1;
+    QTest::newRow("slowest") << QByteArray("5") << 251;
+    QTest::newRow("a fraction") << QByteArray("1.5") << 76;
+    QTest::newRow("below zero") << QByteArray("-3") << 1;
+    QTest::newRow("beyond what a timer takes") << QByteArray("1e9") << std::numeric_limits<int>::max();
+}
+
+void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed()
+{
+    QFETCH(QByteArray, speed);
+    QFETCH(int, interval);
+    Editor e("[Setting]\r\nClTimer=" + speed + "\r\n");
+    QVERIFY(e.m_loaded);
+    QCOMPARE(e->timeP()->interval(), interval);
+    QVERIFY(e->timeP()->isActive());
+}
+
 void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
 {
     QByteArray ini = "[Setting]\r\nFontSize=10.5\r\nTabSpaceCount= 2 \r\nAct=7\r\nStartUpWindow=RAND\r\n"
@@ -111,7 +136,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     Editor e(ini);
     QVERIFY(e.m_loaded);
     QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
-    QCOMPARE(sQorv.TabSpaceCount, 2);
+    QCOMPARE(EditorSettings::program().number(SettingId::TabSpaceCount), 2);
     QVERIFY(!e->statusBar()->isVisible());
     QVERIFY(e->commands().action(CommandId::ListInfoOnSelect)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
@@ -323,7 +348,7 @@ void TestEditorMainWindow::paste()
     QFETCH(QString, expected);
     Editor e;
     e->SubClassSwitch(subclassed ? 1 : 0);
-    sQorv.TabSpaceCount = qint16(tabSpaceCount);
+    EditorSettings::program().setNumber(SettingId::TabSpaceCount, qint16(tabSpaceCount));
     EditControl *box = e->MainText();
     box->setText("xy");
     box->setSelStart(1);
@@ -365,7 +390,7 @@ void TestEditorMainWindow::doubleClick()
     QFETCH(int, textTrp);
     QFETCH(QString, expected);
     Editor e;
-    sQorv.TextTrp = qint16(textTrp);
+    EditorSettings::program().setNumber(SettingId::TextTrp, qint16(textTrp));
     EditControl *box = e->MainText();
     box->setText("<table border=1>\r\nnext");
     const QPoint at = box->offsetRect(3).center();
@@ -403,7 +428,7 @@ void TestEditorMainWindow::menuHints()
     QCOMPARE(e->panelText(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
     QCOMPARE(e->panelText(1), QString());
-    sQorv.MenuHints = 0;
+    EditorSettings::program().setNumber(SettingId::MenuHints, 0);
     e->setPanelText(1, "kept");
     emit file->hovered(file->actions().at(1));
     QCOMPARE(e->panelText(1), QStringLiteral("kept"));
@@ -412,7 +437,7 @@ void TestEditorMainWindow::menuHints()
 void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
 {
     Editor e;
-    sQorv.DkgToolBar = true;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->BarSet(1, 1, true, 1);
     QVERIFY(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->isVisible());
@@ -421,7 +446,7 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     e->toolbar1()->move(300, 200);
     e->toolbar1()->close();
     QTRY_VERIFY(!e->toolbar1());
-    QVERIFY(!sQorv.DkgToolBar);
+    QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
     QCOMPARE(e->toolBar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));

@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         const SettingsFile file = SettingsFile::editor();
-        const SettingKeys::Key &key = SettingsFile::key("Setting", QStringLiteral("Act"));
+        const SettingKeys::Key &key = SettingKeys::key(SettingId::Act);
         if (stored != u"<missing>")
             QVERIFY(CommonSettings().SetINI(QStringLiteral("Quorvo"), QStringLiteral("Setting"),
                                             QStringLiteral("Act"), stored));

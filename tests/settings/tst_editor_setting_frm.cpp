@@ -150,9 +150,9 @@ void TstEditorSettingFrm::restoreDefaultsGivesTheTableDefaults()
     QVERIFY(!frm.check(2)->isChecked());
     QCOMPARE(frm.findChild<QLineEdit *>("BackUpText")->text(), QStringLiteral("(なし)"));
     frm.applyAndClose();
-    QCOMPARE(m_file->read("Setting", QStringLiteral("AutTag")), QStringLiteral("1"));
-    QCOMPARE(m_file->read("Setting", QStringLiteral("WinF")), QStringLiteral("0"));
-    QCOMPARE(m_file->read("Path", QStringLiteral("UserBackUp")), QStringLiteral("(なし)"));
+    QCOMPARE(m_file->read(SettingId::AutTag), QStringLiteral("1"));
+    QCOMPARE(m_file->read(SettingId::WinF), QStringLiteral("0"));
+    QCOMPARE(m_file->read(SettingId::Path_UserBackUp), QStringLiteral("(なし)"));
 }
 
 QTEST_MAIN(TstEditorSettingFrm)
@@ -287,7 +287,7 @@ void TstEditorSettingFrm::okWritesTheRecordsItChanged()
     const QString shown = box->isChecked() ? "1" : "0";
     QTest::mouseClick(button(frm, 0), Qt::LeftButton);
     QTRY_VERIFY(!frm.isVisible());
-    QCOMPARE(m_file->read(section.toLatin1().constData(), key), shown);
+    QCOMPARE(m_file->read(*SettingKeys::find(section, key)), shown);
     QVERIFY(bytes().contains(key.toLatin1() + '=' + shown.toLatin1()));
 }
 
@@ -298,8 +298,8 @@ void TstEditorSettingFrm::okAfterRestoreWritesTheFont()
     QTest::mouseClick(button(frm, 2), Qt::LeftButton);
     QTest::mouseClick(button(frm, 0), Qt::LeftButton);
     QTRY_VERIFY(!frm.isVisible());
-    QCOMPARE(m_file->read("Setting", QStringLiteral("FontName")), QStringLiteral("ＭＳ ゴシック"));
-    QCOMPARE(m_file->read("Setting", QStringLiteral("FontSize")), QStringLiteral("12"));
+    QCOMPARE(m_file->read(SettingId::FontName), QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(m_file->read(SettingId::FontSize), QStringLiteral("12"));
 }
 
 void TstEditorSettingFrm::secondShortcutPageIsUnderConstruction()

@@ -233,16 +233,16 @@ void TstEditorSettingPages::okStoresTheSchemeTheEditorTook()
     QVERIFY(m_host->m_scheme.isEmpty());
     ok(frm);
     QCOMPARE(m_host->m_scheme, QStringLiteral("05. 黒．白"));
-    QCOMPARE(m_file->read("Setting", QStringLiteral("ColorLabel")), QStringLiteral("05. 黒．白"));
+    QCOMPARE(m_file->read(SettingId::ColorLabel), QStringLiteral("05. 黒．白"));
 }
 
 void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
 {
     const QByteArray before = "[Setting]\r\nAutTag=1\r\n";
     writeBytes(before);
-    m_host->m_state.htmlNAV = 1;
+    m_host->m_settings.setNumber(SettingId::htmlNAV, 1);
     m_host->m_state.WindowTopMost = -2;
-    m_host->m_state.TrpString = QStringLiteral(",.");
+    m_host->m_settings.setText(SettingId::TrpString, QStringLiteral(",."));
     EditorSettingFrm frm(*m_file, m_host.get());
     frm.show();
     QVERIFY(frm.check(17)->isChecked());
@@ -252,9 +252,9 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
     frm.check(7)->click();
     child<QLineEdit>(frm, "txtTrp")->setText(QStringLiteral(";"));
     ok(frm);
-    QCOMPARE(m_host->m_state.htmlNAV, qint16(0));
+    QCOMPARE(m_host->m_settings.number(SettingId::htmlNAV), 0);
     QCOMPARE(m_host->m_state.WindowTopMost, -1);
-    QCOMPARE(m_host->m_state.TrpString, QStringLiteral(";"));
+    QCOMPARE(m_host->m_settings.text(SettingId::TrpString), QStringLiteral(";"));
     // The file has them too, for a crash before the main window closes; the
     // top-most choice is stored nowhere.
     QCOMPARE(bytes(), before + "htmlNAV=0\r\nTrpString=;\r\n");
@@ -262,13 +262,13 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
 
 void TstEditorSettingPages::cancelLeavesTheRecord()
 {
-    m_host->m_state.GLine = 0;
+    m_host->m_settings.setNumber(SettingId::GLine, 0);
     EditorSettingFrm frm(*m_file, m_host.get());
     frm.show();
     child<QCheckBox>(frm, "CheckS_1")->click();
     QTest::mouseClick(child<QPushButton>(frm, "SttingHotButton_1"), Qt::LeftButton);
     QTRY_VERIFY(!frm.isVisible());
-    QCOMPARE(m_host->m_state.GLine, qint16(0));
+    QCOMPARE(m_host->m_settings.number(SettingId::GLine), 0);
     QCOMPARE(m_host->m_applied, 0);
     QVERIFY(!QFile::exists(m_file->path()));
 }
@@ -276,8 +276,8 @@ void TstEditorSettingPages::cancelLeavesTheRecord()
 void TstEditorSettingPages::restoreDefaultsSetsFontAndRecordSwitches()
 {
     m_host->m_font = QFont(QStringLiteral("Serif"), 20);
-    m_host->m_state.PopUpMen = 0;
-    m_host->m_state.TabSpaceCount = 3;
+    m_host->m_settings.setNumber(SettingId::PopUpMen, 0);
+    m_host->m_settings.setNumber(SettingId::TabSpaceCount, 3);
     EditorSettingFrm frm(*m_file, m_host.get());
     QCOMPARE(child<QLabel>(frm, "FSLabel")->text(), QStringLiteral("20"));
     QTest::mouseClick(child<QPushButton>(frm, "SttingHotButton_2"), Qt::LeftButton);
@@ -289,13 +289,13 @@ void TstEditorSettingPages::restoreDefaultsSetsFontAndRecordSwitches()
     frm.applyAndClose();
     QCOMPARE(m_host->m_font.family(), QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(m_host->m_font.pointSizeF(), 12.0);
-    QCOMPARE(m_host->m_state.PopUpMen, qint16(1));
-    QCOMPARE(m_host->m_state.TabSpaceCount, qint16(1));
+    QCOMPARE(m_host->m_settings.number(SettingId::PopUpMen), 1);
+    QCOMPARE(m_host->m_settings.number(SettingId::TabSpaceCount), 1);
 }
 
 void TstEditorSettingPages::clearingSubclassingWarnsAndDisablesItsSwitches()
 {
-    m_host->m_state.TextTrp = 1;
+    m_host->m_settings.setNumber(SettingId::TextTrp, 1);
     EditorSettingFrm frm(*m_file, m_host.get());
     frm.show();
     QVERIFY(m_host->m_notices.isEmpty());
@@ -315,8 +315,8 @@ void TstEditorSettingPages::clearingSubclassingWarnsAndDisablesItsSwitches()
 
 void TstEditorSettingPages::keyboardListsSwitchTicksItsCompanions()
 {
-    m_host->m_state.htmlNAVkeyB = 1;
-    m_host->m_state.htmlNAV = 0;
+    m_host->m_settings.setNumber(SettingId::htmlNAVkeyB, 1);
+    m_host->m_settings.setNumber(SettingId::htmlNAV, 0);
     EditorSettingFrm frm(*m_file, m_host.get());
     frm.show();
     // Loading leaves the companions as stored and enabled.
@@ -365,7 +365,7 @@ void TstEditorSettingPages::markTypeFollowsTheClickedPicture()
     QVERIFY(!child<EofMarkPicture>(frm, "EofPic_1")->isChosen());
     ok(frm);
     QCOMPARE(bytes(), QByteArray("[Setting]\r\nEofMarkType=0\r\nEofMark=1\r\n"));
-    QCOMPARE(m_host->m_state.EofMark, qint16(1));
+    QCOMPARE(m_host->m_settings.number(SettingId::EofMark), 1);
 }
 
 void TstEditorSettingPages::fontPickerStartsFromTheSample_data()

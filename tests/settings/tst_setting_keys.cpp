@@ -1,3 +1,4 @@
+#include "EditorSettings.h"
 #include "SettingKeys.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,7 @@ private slots:
     void instanceLimit();
     void leadingBlankKeyReadsBackWhatWasWritten();
     void pathKeyThatWouldNotReadBackIsRefused();
+    void runningValuesSignalTheirChanges();
     void wholeNumber_data();
     void wholeNumber();
 };
@@ -201,9 +204,9 @@ void TstSettingKeys::desktopProgramDefaults()
     if (given != u"<unset>")
         (name == u"WordPath" ? c.wordProcessor : c.paintProgram) = given;
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    QCOMPARE(file.read("Path", name), result.replace("%P", program));
-    QVERIFY(file.write("Path", name, QStringLiteral("/usr/bin/stored")));
-    QCOMPARE(file.read("Path", name), QStringLiteral("/usr/bin/stored"));
+    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), result.replace("%P", program));
+    QVERIFY(file.write(*SettingKeys::find(u"Path", name), QStringLiteral("/usr/bin/stored")));
+    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), QStringLiteral("/usr/bin/stored"));
     settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
 }
 
@@ -261,7 +264,7 @@ void TstSettingKeys::readerDefaults()
     SettingKeys::Context c = context();
     c.desktop = QStringLiteral("/home/u/Desktop");
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    const SettingKeys::Key &key = SettingsFile::key(section.toLatin1().constData(), name);
+    const SettingKeys::Key &key = *SettingKeys::find(section, name);
     QCOMPARE(file.read(key), dialog);
     QCOMPARE(file.readAtStart(key), start);
     // A stored value is read alike by both, under the table's spelling.
@@ -403,7 +406,7 @@ void TstSettingKeys::leadingBlankKeyReadsBackWhatWasWritten()
 {
     QTemporaryDir dir;
     const SettingsFile file(dir.filePath("Quorvo.ini"), context());
-    const SettingKeys::Key &key = SettingsFile::key("Wall", QStringLiteral(" WallHScroll"));
+    const SettingKeys::Key &key = SettingKeys::key(SettingId::Wall_WallHScroll);
     QCOMPARE(file.read(key), QStringLiteral("0"));
     QVERIFY(file.write(key, QStringLiteral("120")));
     QCOMPARE(file.read(key), QStringLiteral("120"));
@@ -414,7 +417,7 @@ void TstSettingKeys::pathKeyThatWouldNotReadBackIsRefused()
 {
     QTemporaryDir dir;
     const SettingsFile file(dir.filePath("Quorvo.ini"), context());
-    QVERIFY(file.write("Setting", QStringLiteral("AutTag"), QStringLiteral("0")));
+    QVERIFY(file.write(SettingId::AutTag, QStringLiteral("0")));
     const QByteArray before = readBytes(file.path());
     CommonSettings settings;
     QCOMPARE(settings.SetINIex(2, file.path(), "VScrollPos", QStringLiteral("/home/u/a=b.htm"),
@@ -446,7 +449,33 @@ void TstSettingKeys::wholeNumber()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QTEST(SettingKeys::wholeNumber(SettingsFile::key("Setting", name), text, context()), "number");
+    QTEST(SettingKeys::wholeNumber(*SettingKeys::find(u"Setting", name), text, context()), "number");
+}
+
+void TstSettingKeys::runningValuesSignalTheirChanges()
+{
+    EditorSettings values;
+    QSignalSpy spy(&values, &EditorSettings::changed);
+    // A value set to what it holds changes nothing.
+    values.setNumber(SettingId::TabSpaceCount, 1);
+    QCOMPARE(spy.count(), 0);
+    values.setNumber(SettingId::TabSpaceCount, 3);
+    values.setOn(SettingId::Bar_Dkg, true);
+    values.setOn(SettingId::GLine, true);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).value<SettingId>(), SettingId::TabSpaceCount);
+    QCOMPARE(spy.at(1).at(0).value<SettingId>(), SettingId::Bar_Dkg);
+    // Each switch takes the spelling its key stores.
+    QCOMPARE(values.text(SettingId::Bar_Dkg), QStringLiteral("True"));
+    QCOMPARE(values.text(SettingId::GLine), QStringLiteral("1"));
+    QVERIFY(values.isOn(SettingId::Bar_Dkg));
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 3);
+    // Back to the start: one signal for each value that differed.
+    spy.clear();
+    values.reset();
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(values.number(SettingId::TabSpaceCount), 1);
+    QVERIFY(!values.isOn(SettingId::Bar_Dkg));
 }
 
 QTEST_GUILESS_MAIN(TstSettingKeys)

@@ -659,8 +659,8 @@ void TstSettingsPages::shippedHintPictureShowsWithItsMarker()
     QDir(m_dir->path()).mkpath(QStringLiteral("lib"));
     writeFile(m_dir->path() + "/lib/Rimcut.so", "");
     qputenv("QUORVEL_SYSTEM_DIR", QByteArray(m_dir->path().toUtf8() + "/lib"));
-    m_host.m_state.IMGPath = data("Brenquil_B.bmp");
-    m_host.m_state.IMGTint = 0;
+    m_host.m_settings.setText(SettingId::IMGTint_IMGPath, data("Brenquil_B.bmp"));
+    m_host.m_settings.setNumber(SettingId::IMGTint_IMGTint, 0);
     open();
     qunsetenv("QUORVEL_SYSTEM_DIR");
     auto *preview = child<ScrollPictureView>("ScrollPictureView1");
@@ -678,9 +678,9 @@ void TstSettingsPages::shippedHintPictureShowsWithItsMarker()
 
 void TstSettingsPages::hintListsKeepTheRecord()
 {
-    m_host.m_state.IMGWorp = 70;
-    m_host.m_state.IMGFontSize = 12;
-    m_host.m_state.IMGFontStyle = 2;
+    m_host.m_settings.setNumber(SettingId::IMGTint_Worp, 70);
+    m_host.m_settings.setNumber(SettingId::IMGTint_FontSize, 12);
+    m_host.m_settings.setNumber(SettingId::IMGTint_FontStyle, 2);
     open();
     auto *worp = child<QComboBox>("cmbHintWorp");
     QCOMPARE(worp->count(), 19);
@@ -690,8 +690,8 @@ void TstSettingsPages::hintListsKeepTheRecord()
     QVERIFY(!child<QComboBox>("cmbHintFont")->isEnabled());
     child<QComboBox>("cmbHintSize")->setCurrentText(QStringLiteral("15"));
     m_frm->applyAndClose();
-    QCOMPARE(m_host.m_state.IMGFontSize, qint16(15));
-    QCOMPARE(m_host.m_state.IMGWorp, qint16(70));
+    QCOMPARE(m_host.m_settings.number(SettingId::IMGTint_FontSize), 15);
+    QCOMPARE(m_host.m_settings.number(SettingId::IMGTint_Worp), 70);
 }
 
 void TstSettingsPages::computedPathsAndPlugins()

@@ -99,9 +99,8 @@ private slots:
                                             QStringLiteral("LoadDirectory"), stored));
         if (used == u"<table>") {
             // The editor's windows take the settings dialog's default.
-            used =
-                SettingKeys::defaultValue(SettingsFile::key("Susie_Plugin", QStringLiteral("LoadDirectory")),
-                                          SettingsFile::editor().context());
+            used = SettingKeys::defaultValue(SettingKeys::key(SettingId::Susie_Plugin_LoadDirectory),
+                                             SettingsFile::editor().context());
             QCOMPARE(used, program.path() + QStringLiteral("/Plug-in"));
         }
         QCOMPARE(window()->SusieObj()->LoadDirectory(), used);

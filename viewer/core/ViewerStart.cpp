@@ -31,12 +31,12 @@ QString ViewerStart::commandLinePath(const QStringList &arguments)
 
 QString ViewerStart::pluginFolder()
 {
-    const char *section = "Susie_Plugin";
-    const QString key = QStringLiteral("LoadDirectory");
-    const QString editors = SettingsFile::editor().readAtStart(section, key);
+    // The viewer's own file keeps the folder under the editor's section and name.
+    const SettingKeys::Key &key = SettingKeys::key(SettingId::Susie_Plugin_LoadDirectory);
+    const QString editors = SettingsFile::editor().readAtStart(key);
     if (!editors.isEmpty())
         return editors;
-    return own(QString::fromLatin1(section), key,
+    return own(QString::fromLatin1(key.section), key.name,
                CommonPaths().AppPath(Folders::programFolder()) + QStringLiteral("/Plug-in"));
 }
 

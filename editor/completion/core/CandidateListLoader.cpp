@@ -41,11 +41,11 @@ void forEachEntry(const NumberedListFile &file, const QString &section, qint64 f
 
 // A [Setting] switch compared as a number; nothing when its text is not a
 // number or there is no file to read it from.
-std::optional<double> numberSwitch(const CandidateListLoader::Input &input, const char *name)
+std::optional<double> numberSwitch(const CandidateListLoader::Input &input, SettingId id)
 {
     if (!input.setting)
         return std::nullopt;
-    return VbRuntime::CDbl(input.setting("Setting", name));
+    return VbRuntime::CDbl(input.setting(id));
 }
 
 } // namespace
@@ -117,7 +117,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
     if (QFileInfo::exists(listFile("Param.lib")))
         appendValues(rows, listFile("Param.lib"));
 
-    const auto inputUL = numberSwitch(input, "InputUL");
+    const auto inputUL = numberSwitch(input, SettingId::InputUL);
     if (!inputUL)
         return result;
     if (*inputUL != 0) {
@@ -125,7 +125,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
             r.text = r.text.toLower();
     }
 
-    const auto valFont = numberSwitch(input, "ValFont");
+    const auto valFont = numberSwitch(input, SettingId::ValFont);
     if (!valFont)
         return result;
     if (*valFont != 0) {
@@ -136,7 +136,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
     for (int n = -1; n <= 7; ++n)
         rows.push_back(row(QString::number(n), RowKind::Value, ValueMode, QString(), kValueColour));
 
-    const auto valFabStr = numberSwitch(input, "ValFabStr");
+    const auto valFabStr = numberSwitch(input, SettingId::ValFabStr);
     if (!valFabStr)
         return result;
     if (*valFabStr != 0) {
@@ -148,7 +148,7 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
                      });
     }
 
-    const QString dictionary = input.setting("DOVREL", "FILE");
+    const QString dictionary = input.setting(SettingId::DOVREL_FILE);
     if (!dictionary.isEmpty() && QFileInfo::exists(dictionary)) {
         const NumberedListFile dict(dictionary);
         forEachEntry(dict, QStringLiteral("KEY"), 1, 3, QString(),
@@ -158,10 +158,10 @@ CandidateListLoader::Result CandidateListLoader::load(const Input &input)
                      });
     }
 
-    const auto reEdit = numberSwitch(input, "htmlReEdit_AUTO");
+    const auto reEdit = numberSwitch(input, SettingId::htmlReEdit_AUTO);
     if (!reEdit)
         return result;
-    const auto autTag = numberSwitch(input, "AutTag");
+    const auto autTag = numberSwitch(input, SettingId::AutTag);
     if (!autTag)
         return result;
     result.reEditAfterInsert = *reEdit != 0;

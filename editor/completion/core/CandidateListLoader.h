@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include "CandidateRow.h"
 
 #include <QString>
@@ -14,9 +16,9 @@
 class CandidateListLoader
 {
 public:
-    // A setting of the editor's settings file: (section, name) -> the stored
-    // value, or the key's default when the file lacks it.
-    using SettingReader = std::function<QString(const char *section, const char *name)>;
+    // A setting of the editor's settings file: the stored value, or the
+    // key's default when the file lacks it.
+    using SettingReader = std::function<QString(SettingId id)>;
 
     struct Input
     {

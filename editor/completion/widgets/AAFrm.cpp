@@ -22,7 +22,7 @@
 
 namespace {
 
-const StoredPlace Place("AA", "MAIN_FORM_LEFT", "MAIN_FORM_TOP");
+const StoredPlace Place(SettingId::AA_MAIN_FORM_LEFT, SettingId::AA_MAIN_FORM_TOP);
 
 // Sizes in twips, as the palette was drawn. The title strip, the close
 // button and the viewport grow or shrink from them to what the fonts of this

@@ -78,7 +78,7 @@ void CompletionController::openList(int mode)
     }
     int wordWidth = 0;
     form->Preset(box, wordWidth);
-    const QString animate = m_host.completionSetting("Setting", "HintAnimation");
+    const QString animate = m_host.completionSetting(SettingId::HintAnimation);
     if (moveFormToCaret(form, wordWidth + 310, 0, VbRuntime::Val(animate) != 0))
         form->popUp();
 }
@@ -149,7 +149,7 @@ void CompletionController::open(int mode, char32_t code)
     m_host.completionBox()->sendChar(code);
     if (mode != 1 && m_host.completionSwitches().htmlNAVkeyB_AUTO == 1)
         m_host.seTagHintPriSet();
-    const QString animate = m_host.completionSetting("Setting", "HintAnimation");
+    const QString animate = m_host.completionSetting(SettingId::HintAnimation);
     if (moveFormToCaret(form, kPopupOffsetX, 0, VbRuntime::Val(animate) != 0))
         form->popUp();
 }

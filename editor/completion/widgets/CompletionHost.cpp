@@ -12,11 +12,6 @@ QString CompletionHost::completionSetting(const SettingKeys::Key &key) const
     return SettingKeys::startDefault(key, SettingsFile::editor().context());
 }
 
-QString CompletionHost::completionSetting(const char *section, const char *name) const
-{
-    return completionSetting(SettingsFile::key(section, QString::fromLatin1(name)));
-}
-
 QStringList CompletionHost::screenFonts() const
 {
     return QFontDatabase::families();

@@ -34,8 +34,8 @@ public:
     // or the key's default when the file lacks it. A host without a file
     // answers the default.
     virtual QString completionSetting(const SettingKeys::Key &key) const;
-    // The same for the key of the settings table with that section and name.
-    QString completionSetting(const char *section, const char *name) const;
+    // The same for the key of that id.
+    QString completionSetting(SettingId id) const { return completionSetting(SettingKeys::key(id)); }
     // The switches of the state record, as they are now.
     virtual CompletionSwitches completionSwitches() const = 0;
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-const StoredPlace Place("Setting", "ToolLeft", "ToolTop");
+const StoredPlace Place(SettingId::ToolLeft, SettingId::ToolTop);
 const char *const ItemNames[] = {"ToM", "Color", "nFont"};
 constexpr int WidthTwips = 3800;
 

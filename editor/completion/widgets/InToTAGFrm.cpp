@@ -134,13 +134,11 @@ void InToTAGFrm::formLoad()
 
     CandidateListLoader::Input input;
     input.dataFolder = NumberedListFile::dataFile(QString());
-    input.setting = [this](const char *section, const char *name) {
-        return m_host.completionSetting(section, name);
-    };
+    input.setting = [this](SettingId id) { return m_host.completionSetting(id); };
     const CompletionSwitches switches = m_host.completionSwitches();
     input.htmlNAVkeyB_AUTO = switches.htmlNAVkeyB_AUTO;
     // Fonts are listed only when they are offered, as listing them costs.
-    const QString valFont = m_host.completionSetting("Setting", "ValFont");
+    const QString valFont = m_host.completionSetting(SettingId::ValFont);
     if (VbRuntime::Val(valFont) != 0)
         input.screenFonts = m_host.screenFonts();
     CandidateListLoader::Result result = CandidateListLoader::load(input);
@@ -284,7 +282,7 @@ void InToTAGFrm::stopSlide()
 void InToTAGFrm::HideList(bool focus)
 {
     stopSlide();
-    const QString animation = m_host.completionSetting("Setting", "HintAnimation");
+    const QString animation = m_host.completionSetting(SettingId::HintAnimation);
     if (isVisible() && VbRuntime::Val(animation) == 1) {
         // Slides toward the caret: down when the pop-up stands above it.
         m_slide = new QPropertyAnimation(this, "pos", this);

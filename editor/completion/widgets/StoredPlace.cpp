@@ -3,20 +3,18 @@
 #include "SettingsFile.h"
 #include "Twips.h"
 
-StoredPlace::StoredPlace(const char *section, const char *leftKey, const char *topKey)
-    : m_section(section), m_leftKey(leftKey), m_topKey(topKey)
-{}
+StoredPlace::StoredPlace(SettingId left, SettingId top) : m_left(left), m_top(top) {}
 
 QPoint StoredPlace::read() const
 {
     const SettingsFile file = SettingsFile::editor();
-    return QPoint(Twips::toPixels(file.wholeNumberAtStart(m_section, QString::fromLatin1(m_leftKey))),
-                  Twips::toPixels(file.wholeNumberAtStart(m_section, QString::fromLatin1(m_topKey))));
+    return QPoint(Twips::toPixels(file.wholeNumberAtStart(m_left)),
+                  Twips::toPixels(file.wholeNumberAtStart(m_top)));
 }
 
 void StoredPlace::write(const QPoint &pixels) const
 {
     const SettingsFile file = SettingsFile::editor();
-    file.write(m_section, QString::fromLatin1(m_leftKey), QString::number(Twips::fromPixels(pixels.x())));
-    file.write(m_section, QString::fromLatin1(m_topKey), QString::number(Twips::fromPixels(pixels.y())));
+    file.write(m_left, QString::number(Twips::fromPixels(pixels.x())));
+    file.write(m_top, QString::number(Twips::fromPixels(pixels.y())));
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QPoint>
 
 // A tool window's place kept in the editor's settings file as two keys of
-// twips, named as the settings table spells them.
+// twips.
 class StoredPlace
 {
 public:
-    StoredPlace(const char *section, const char *leftKey, const char *topKey);
+    StoredPlace(SettingId left, SettingId top);
 
     // The stored place in pixels; a missing or unreadable value is the key's
     // default.
@@ -16,7 +18,6 @@ public:
     void write(const QPoint &pixels) const;
 
 private:
-    const char *m_section;
-    const char *m_leftKey;
-    const char *m_topKey;
+    SettingId m_left;
+    SettingId m_top;
 };

@@ -164,19 +164,17 @@ bool TagAnalyseFrm::prepare()
 
 void TagAnalyseFrm::loadCandidateLists()
 {
-    const auto setting = [this](const char *name) {
-        return m_host.completionSetting("Setting", name).toInt() != 0;
-    };
+    const auto setting = [this](SettingId id) { return m_host.completionSetting(id).toInt() != 0; };
     const BusyPointer busy;
     if (m_paramCombo->count() == 0) {
         for (const TagAnalysisLists::Row &row :
-             TagAnalysisLists::attributes(m_dataFolder, setting("InputUL")))
+             TagAnalysisLists::attributes(m_dataFolder, setting(SettingId::InputUL)))
             m_paramCombo->addItem(CandidateIcons::icon(row.image), row.text, row.code);
         m_paramCombo->setCurrentIndex(-1);
     }
     if (m_valueCombo->count() == 0) {
-        const auto rows = TagAnalysisLists::values(m_dataFolder, m_host.screenFonts(), setting("ValFont"),
-                                                   setting("ValFabStr"));
+        const auto rows = TagAnalysisLists::values(
+            m_dataFolder, m_host.screenFonts(), setting(SettingId::ValFont), setting(SettingId::ValFabStr));
         for (const TagAnalysisLists::Row &row : rows)
             m_valueCombo->addItem(CandidateIcons::icon(row.image), row.text, row.code);
         m_valueCombo->setCurrentIndex(-1);

@@ -20,22 +20,22 @@ QString DocumentDialogs::shownFolder(const QString &folder) const
 
 int DocumentDialogs::storedOpenFilterIndex()
 {
-    if (!DocumentSettings::isOn("Setting", QStringLiteral("ExtIndex")))
+    if (!DocumentSettings::isOn(SettingId::ExtIndex))
         return 1;
-    return VbRuntime::toInt32(DocumentSettings::value("Setting", QStringLiteral("ExtIndexNo")), 1);
+    return VbRuntime::toInt32(DocumentSettings::value(SettingId::ExtIndexNo), 1);
 }
 
 void DocumentDialogs::storeOpenFilterIndex(int index)
 {
-    DocumentSettings::write("Setting", QStringLiteral("ExtIndexNo"), QString::number(index));
+    DocumentSettings::write(SettingId::ExtIndexNo, QString::number(index));
 }
 
 FileDialogRequest DocumentDialogs::openRequest(const QString &folder) const
 {
     FileDialogRequest request;
     request.title = QStringLiteral("ﾌｧｲﾙを開く");
-    request.filter = FileFilters::OpenFilterString(
-        DocumentSettings::value("Setting", QStringLiteral("UserExt")), DocumentSettings::fileArcOpen());
+    request.filter = FileFilters::OpenFilterString(DocumentSettings::value(SettingId::UserExt),
+                                                   DocumentSettings::fileArcOpen());
     request.flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     request.folder = shownFolder(folder);
     request.filterIndex = storedOpenFilterIndex();

@@ -214,7 +214,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         return QString();
     case Outcome::TooLarge: {
         const CommonPaths paths;
-        const QString wordPath = DocumentSettings::value("Path", QStringLiteral("WordPath"));
+        const QString wordPath = DocumentSettings::value(SettingId::Path_WordPath);
         const QString text =
             QLatin1Char('"') + paths.GetShortPath(longPath) + QLatin1Char('"') + kCrLf + kCrLf +
             QStringLiteral("ｻｲｽﾞが大きすぎます(") + QString::number(QFileInfo(longPath).size()) +

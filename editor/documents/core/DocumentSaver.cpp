@@ -145,7 +145,7 @@ bool DocumentSaver::overwriteSave()
 bool DocumentSaver::makeBackup(const QString &documentPath)
 {
     DocumentHost &host = m_documents.host();
-    const QString folder = DocumentSettings::value("Path", QStringLiteral("UserBackUp"));
+    const QString folder = DocumentSettings::value(SettingId::Path_UserBackUp);
     if (BackupCopy::isSwitchedOff(folder))
         return true;
     const CommonPaths paths;
@@ -162,7 +162,7 @@ bool DocumentSaver::makeBackup(const QString &documentPath)
                          QStringLiteral("ﾃﾞｨｽｸ用理量 ﾌﾟﾛﾃｸﾄ を確認して下さい"));
         return false;
     }
-    if (DocumentSettings::value("Setting", QStringLiteral("ArcUnLha")) == QStringLiteral("True")) {
+    if (DocumentSettings::value(SettingId::ArcUnLha) == QStringLiteral("True")) {
         QString error;
         if (host.packBackupAsLzh(copyPath, &error)) {
             paths.KillFile(copyPath);

@@ -8,19 +8,19 @@ QString DocumentSettings::programName()
     return QStringLiteral("Quorvo");
 }
 
-QString DocumentSettings::value(const char *section, const QString &name)
+QString DocumentSettings::value(const SettingKeys::Key &key)
 {
-    return SettingsFile::editor().readAtStart(section, name);
+    return SettingsFile::editor().readAtStart(key);
 }
 
-bool DocumentSettings::isOn(const char *section, const QString &name)
+bool DocumentSettings::isOn(SettingId id)
 {
-    return value(section, name) != QStringLiteral("0");
+    return value(id) != QStringLiteral("0");
 }
 
-bool DocumentSettings::write(const char *section, const QString &name, const QString &value)
+bool DocumentSettings::write(const SettingKeys::Key &key, const QString &value)
 {
-    return SettingsFile::editor().write(section, name, value);
+    return SettingsFile::editor().write(key, value);
 }
 
 QString DocumentSettings::documentValue(const QString &section, const QString &path, const QString &def)
@@ -40,15 +40,15 @@ bool DocumentSettings::removeSection(const char *section)
 
 bool DocumentSettings::crLfCheck()
 {
-    return isOn("Setting", QStringLiteral("CRLFCheck"));
+    return isOn(SettingId::CRLFCheck);
 }
 
 bool DocumentSettings::textScrollPos()
 {
-    return isOn("Setting", QStringLiteral("TextScrollPos"));
+    return isOn(SettingId::TextScrollPos);
 }
 
 bool DocumentSettings::fileArcOpen()
 {
-    return isOn("Setting", QStringLiteral("FileArcOpen"));
+    return isOn(SettingId::FileArcOpen);
 }

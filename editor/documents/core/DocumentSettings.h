@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QString>
 
 // The editor's settings file Quorvo.ini as the document module reads and
@@ -13,11 +15,13 @@ public:
     static QString programName();
 
     // The value of the table's key, or its default when it is missing.
-    static QString value(const char *section, const QString &name);
+    static QString value(const SettingKeys::Key &key);
+    static QString value(SettingId id) { return value(SettingKeys::key(id)); }
     // True when the table's key does not read "0".
-    static bool isOn(const char *section, const QString &name);
+    static bool isOn(SettingId id);
     // Writes the table's key; false when the file refused it.
-    static bool write(const char *section, const QString &name, const QString &value);
+    static bool write(const SettingKeys::Key &key, const QString &value);
+    static bool write(SettingId id, const QString &text) { return write(SettingKeys::key(id), text); }
 
     // [section] under a document's path, the scroll and caret places kept
     // per document, or def when it is missing.

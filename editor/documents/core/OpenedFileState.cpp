@@ -59,13 +59,13 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     m_host.setTextModified(false);
     m_host.document().setModified(false);
 
-    const bool fullPath = DocumentSettings::isOn("Setting", QStringLiteral("CaptionFilePath"));
+    const bool fullPath = DocumentSettings::isOn(SettingId::CaptionFilePath);
     const QString shown = (fullPath && exists) ? path : paths.CFile(path, 0);
     m_host.setCaption(shown + m_host.captionSuffix());
 
     const ReadOnlyDecision decision =
         decide(readOnlyMode, paths.IsFileAttribute(path, CommonPaths::FileAttributeReadOnly),
-               DocumentSettings::isOn("Setting", QStringLiteral("ReadOnlyCheck")));
+               DocumentSettings::isOn(SettingId::ReadOnlyCheck));
     m_host.messageToStatusBar(decision.statusText);
     if (m_host.panelText(2) != decision.mark)
         m_host.setPanelText(2, decision.mark);
@@ -88,7 +88,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     m_host.htmlNavigationRefresh(path);
     m_host.hideTagHint();
     m_host.writeInstanceLog(path);
-    if (DocumentSettings::isOn("Setting", QStringLiteral("WINDOWS_Favorites")))
+    if (DocumentSettings::isOn(SettingId::WINDOWS_Favorites))
         m_host.addToRecentDocuments(path);
     m_host.refreshGutter();
 }

@@ -3,12 +3,6 @@
 #include "CommonPaths.h"
 #include "DocumentSettings.h"
 
-namespace {
-
-const char *const Section = "FileReg";
-
-} // namespace
-
 QString RecentFiles::emptyMark()
 {
     return QStringLiteral("Empty!!");
@@ -22,7 +16,7 @@ QString RecentFiles::keyName(int place)
 void RecentFiles::RegisterRecentFile(const QString &path)
 {
     QStringList places{path};
-    const bool dropMissing = DocumentSettings::isOn(Section, QStringLiteral("OutDel"));
+    const bool dropMissing = DocumentSettings::isOn(SettingId::FileReg_OutDel);
     const CommonPaths paths;
     for (const QString &old : storedEntries()) {
         // Linux file names differ by letter case, so only the same path
@@ -35,14 +29,14 @@ void RecentFiles::RegisterRecentFile(const QString &path)
         places << old;
     }
     for (int place = 0; place < Count; ++place)
-        DocumentSettings::write(Section, keyName(place), places.value(place));
+        DocumentSettings::write(SettingKeys::recentFile(place), places.value(place));
 }
 
 QString RecentFiles::entry(int place)
 {
     if (place < 0 || place >= Count)
         return QString();
-    return DocumentSettings::value(Section, keyName(place));
+    return DocumentSettings::value(SettingKeys::recentFile(place));
 }
 
 QStringList RecentFiles::storedEntries()
@@ -66,5 +60,5 @@ QStringList RecentFiles::paths(int count)
 
 void RecentFiles::clear()
 {
-    DocumentSettings::removeSection(Section);
+    DocumentSettings::removeSection(SettingKeys::recentFile(0).section);
 }

@@ -22,7 +22,6 @@
 
 namespace {
 
-const char *const Setting = "Setting";
 constexpr int kRecentPage = 0;
 constexpr int kNewPage = 1;
 
@@ -102,9 +101,9 @@ void FileListFrm::Form_Load()
     m_fileFilled = false;
     m_formatView->hide();
     m_fileView->hide();
-    const int winF = VbRuntime::toInt32(DocumentSettings::value(Setting, QStringLiteral("WinF")), 0);
+    const int winF = VbRuntime::toInt32(DocumentSettings::value(SettingId::WinF), 0);
     m_check1->setCheckState(winF == 2 ? Qt::PartiallyChecked : winF != 0 ? Qt::Checked : Qt::Unchecked);
-    const int viweS = VbRuntime::toInt32(DocumentSettings::value(Setting, QStringLiteral("ViweS")), 0);
+    const int viweS = VbRuntime::toInt32(DocumentSettings::value(SettingId::ViweS), 0);
     SetListViewStyle(viweS);
     m_check2->setChecked(viweS == 1);
 }
@@ -213,9 +212,9 @@ void FileListFrm::done(int result)
 {
     const Qt::CheckState startUp = m_check1->checkState();
     if (startUp != Qt::PartiallyChecked)
-        DocumentSettings::write(Setting, QStringLiteral("WinF"),
+        DocumentSettings::write(SettingId::WinF,
                                 startUp == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
-    DocumentSettings::write(Setting, QStringLiteral("ViweS"),
+    DocumentSettings::write(SettingId::ViweS,
                             m_check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     QDialog::done(result);
 }

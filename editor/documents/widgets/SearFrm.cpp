@@ -122,15 +122,14 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     layout->addLayout(row2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_searchCheck->setChecked(option(QStringLiteral("SearLU")));
-    m_searCheck->setChecked(option(QStringLiteral("SearCount")));
-    m_steCheck->setChecked(option(QStringLiteral("SearTn")));
+    m_searchCheck->setChecked(option(SettingId::SearLU));
+    m_searCheck->setChecked(option(SettingId::SearCount));
+    m_steCheck->setChecked(option(SettingId::SearTn));
     connect(m_searchCheck, &QCheckBox::clicked, this,
-            [this](bool on) { storeOption(QStringLiteral("SearLU"), on); });
+            [this](bool on) { storeOption(SettingId::SearLU, on); });
     connect(m_searCheck, &QCheckBox::clicked, this,
-            [this](bool on) { storeOption(QStringLiteral("SearCount"), on); });
-    connect(m_steCheck, &QCheckBox::toggled, this,
-            [this](bool on) { storeOption(QStringLiteral("SearTn"), on); });
+            [this](bool on) { storeOption(SettingId::SearCount, on); });
+    connect(m_steCheck, &QCheckBox::toggled, this, [this](bool on) { storeOption(SettingId::SearTn, on); });
 
     m_keyText[0]->addItems(SearchHistory::load(m_host.settingsPath, SearchHistory::SearchPrefix));
     m_keyText[1]->addItems(SearchHistory::load(m_host.settingsPath, SearchHistory::ReplacePrefix));
@@ -140,14 +139,14 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     KeyText_Change();
 }
 
-bool SearFrm::option(const QString &key) const
+bool SearFrm::option(SettingId id) const
 {
-    return settingsFile().readAtStart("Setting", key) == QLatin1String("1");
+    return settingsFile().readAtStart(id) == QLatin1String("1");
 }
 
-void SearFrm::storeOption(const QString &key, bool on)
+void SearFrm::storeOption(SettingId id, bool on)
 {
-    settingsFile().write("Setting", key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    settingsFile().write(id, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 SettingsFile SearFrm::settingsFile() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include "DocumentHost.h"
 
 #include <QDialog>
@@ -76,9 +78,9 @@ private:
     void setPart(int part);
     // Moves the window back onto its screen when a part made it reach past an edge.
     void keepOnScreen();
-    void storeOption(const QString &key, bool on);
+    void storeOption(SettingId id, bool on);
     // The [Setting] option as the table gives it: checked when it reads "1".
-    bool option(const QString &key) const;
+    bool option(SettingId id) const;
     SettingsFile settingsFile() const;
     QString tabBlanks() const;
     int mode() const;

@@ -1,7 +1,6 @@
 #include "MainSettingKeys.h"
 
 #include "MainSettings.h"
-#include "SettingsFile.h"
 #include "VbRuntime.h"
 
 MainSettingKeys::MainSettingKeys(MainSettings &settings) : MainSettingKeys(settings, SettingKeys::Context{})
@@ -14,16 +13,6 @@ MainSettingKeys::MainSettingKeys(MainSettings &settings, SettingKeys::Context co
         m_context.programFolder = settings.programFolder();
 }
 
-const SettingKeys::Key &MainSettingKeys::key(const char *section, const char *name)
-{
-    return SettingsFile::key(section, QString::fromLatin1(name));
-}
-
-QString MainSettingKeys::text(const char *section, const char *name)
-{
-    return text(key(section, name));
-}
-
 QString MainSettingKeys::text(const SettingKeys::Key &key)
 {
     return m_settings.text(QLatin1String(key.section), key.name, SettingKeys::startDefault(key, m_context));
@@ -34,45 +23,45 @@ QString MainSettingKeys::storedText(const SettingKeys::Key &key)
     return m_settings.text(QLatin1String(key.section), key.name, QString());
 }
 
-qint16 MainSettingKeys::int16(const char *section, const char *name)
+qint16 MainSettingKeys::int16(SettingId id)
 {
-    return VbRuntime::toInt16(text(section, name), VbRuntime::toInt16(startDefault(section, name), 0));
+    return VbRuntime::toInt16(text(id), VbRuntime::toInt16(startDefault(id), 0));
 }
 
-qint32 MainSettingKeys::int32(const char *section, const char *name)
+qint32 MainSettingKeys::int32(SettingId id)
 {
-    return VbRuntime::toInt32(text(section, name), VbRuntime::toInt32(startDefault(section, name), 0));
+    return VbRuntime::toInt32(text(id), VbRuntime::toInt32(startDefault(id), 0));
 }
 
-qint32 MainSettingKeys::int32(const char *section, const char *name, qint32 presentValue)
+qint32 MainSettingKeys::int32(SettingId id, qint32 presentValue)
 {
-    const SettingKeys::Key &k = key(section, name);
+    const SettingKeys::Key &k = SettingKeys::key(id);
     return m_settings.int32(QLatin1String(k.section), k.name, presentValue);
 }
 
-double MainSettingKeys::number(const char *section, const char *name)
+double MainSettingKeys::number(SettingId id)
 {
-    const double def = VbRuntime::CDbl(startDefault(section, name)).value_or(0);
-    return VbRuntime::CDbl(text(section, name)).value_or(def);
+    const double def = VbRuntime::CDbl(startDefault(id)).value_or(0);
+    return VbRuntime::CDbl(text(id)).value_or(def);
 }
 
-bool MainSettingKeys::boolean(const char *section, const char *name)
+bool MainSettingKeys::boolean(SettingId id)
 {
-    return VbRuntime::toBool(text(section, name), VbRuntime::toBool(startDefault(section, name), false));
+    return VbRuntime::toBool(text(id), VbRuntime::toBool(startDefault(id), false));
 }
 
-bool MainSettingKeys::write(const char *section, const char *name, const QString &value)
+bool MainSettingKeys::write(SettingId id, const QString &value)
 {
-    const SettingKeys::Key &k = key(section, name);
+    const SettingKeys::Key &k = SettingKeys::key(id);
     return m_settings.write(QLatin1String(k.section), SettingKeys::writtenName(k), value);
 }
 
-bool MainSettingKeys::writeInt(const char *section, const char *name, qint64 value)
+bool MainSettingKeys::writeInt(SettingId id, qint64 value)
 {
-    return write(section, name, QString::number(value));
+    return write(id, QString::number(value));
 }
 
-QString MainSettingKeys::startDefault(const char *section, const char *name) const
+QString MainSettingKeys::startDefault(SettingId id) const
 {
-    return SettingKeys::startDefault(key(section, name), m_context);
+    return SettingKeys::startDefault(SettingKeys::key(id), m_context);
 }

@@ -18,24 +18,22 @@ public:
     // table takes from the editing box.
     MainSettingKeys(MainSettings &settings, SettingKeys::Context context);
 
-    static const SettingKeys::Key &key(const char *section, const char *name);
-
-    QString text(const char *section, const char *name);
+    QString text(SettingId id) { return text(SettingKeys::key(id)); }
     // A key whose name is made rather than spelled (the outside programs).
     QString text(const SettingKeys::Key &key);
     // The value as stored, "" when the file has none: for a reader that
     // offers only what the user wrote there.
     QString storedText(const SettingKeys::Key &key);
-    qint16 int16(const char *section, const char *name);
-    qint32 int32(const char *section, const char *name);
-    qint32 int32(const char *section, const char *name, qint32 presentValue);
-    double number(const char *section, const char *name);
-    bool boolean(const char *section, const char *name);
-    bool write(const char *section, const char *name, const QString &value);
-    bool writeInt(const char *section, const char *name, qint64 value);
+    qint16 int16(SettingId id);
+    qint32 int32(SettingId id);
+    qint32 int32(SettingId id, qint32 presentValue);
+    double number(SettingId id);
+    bool boolean(SettingId id);
+    bool write(SettingId id, const QString &value);
+    bool writeInt(SettingId id, qint64 value);
 
 private:
-    QString startDefault(const char *section, const char *name) const;
+    QString startDefault(SettingId id) const;
 
     MainSettings &m_settings;
     SettingKeys::Context m_context;

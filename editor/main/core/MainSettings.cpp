@@ -1,5 +1,6 @@
 #include "MainSettings.h"
 
+#include "EditorSettings.h"
 #include "MainSettingKeys.h"
 #include "QorvState.h"
 #include "VbRuntime.h"
@@ -15,10 +16,6 @@ QString decimal(qint64 value)
     return QString::number(value);
 }
 
-constexpr const char *Setting = "Setting";
-constexpr const char *Bar = "Bar";
-constexpr const char *ImgTint = "IMGTint";
-
 // The start-up's reading of the keys: each value in its form, with a note
 // of any stored text that is no value of that form.
 class StartReader
@@ -26,23 +23,20 @@ class StartReader
 public:
     explicit StartReader(MainSettings &settings) : m_keys(settings) {}
 
-    QString text(const char *section, const char *name) { return m_keys.text(section, name); }
-    qint16 int16(const char *section, const char *name) { return take(VbRuntime::CInt(text(section, name))); }
-    qint32 int32(const char *section, const char *name) { return take(VbRuntime::CLng(text(section, name))); }
-    bool boolean(const char *section, const char *name)
-    {
-        return take(VbRuntime::CBool(text(section, name)));
-    }
+    QString text(SettingId id) { return m_keys.text(id); }
+    qint16 int16(SettingId id) { return take(VbRuntime::CInt(text(id))); }
+    qint32 int32(SettingId id) { return take(VbRuntime::CLng(text(id))); }
+    bool boolean(SettingId id) { return take(VbRuntime::CBool(text(id))); }
     // A single-precision number, kept as written.
-    double number(const char *section, const char *name)
+    double number(SettingId id)
     {
-        const QString stored = text(section, name);
+        const QString stored = text(id);
         return take(VbRuntime::CSng(stored) ? VbRuntime::CDbl(stored) : std::nullopt);
     }
     // A side of the window's rectangle in twips: a number the window can take.
-    double twips(const char *section, const char *name)
+    double twips(SettingId id)
     {
-        const double value = number(section, name);
+        const double value = number(id);
         take(VbRuntime::CLng(value));
         return value;
     }
@@ -68,7 +62,7 @@ MainSettings::MainSettings(IniFiles &ini, QString settingsPath, QString programF
 
 QString MainSettings::defaultTrpString()
 {
-    return SettingKeys::defaultValue(MainSettingKeys::key(Setting, "TrpString"), SettingKeys::Context{});
+    return SettingKeys::defaultValue(SettingKeys::key(SettingId::TrpString), SettingKeys::Context{});
 }
 
 QString MainSettings::text(const QString &section, const QString &key, const QString &def)
@@ -101,76 +95,80 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
     return m_ini.write(m_path, section, key, value);
 }
 
-std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const QString &documentsFolder)
+std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorSettings &values,
+                                                       const QString &documentsFolder)
 {
     StartReader keys(*this);
+    // The running switches take the stored values as the reader converts them.
+    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
     Window w;
-    const QString stored = keys.text(Setting, "NawPath");
+    const QString stored = keys.text(SettingId::NawPath);
     state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    state.TabSpaceCount = keys.int16(Setting, "TabSpaceCount");
-    w.FontName = keys.text(Setting, "FontName");
-    w.FontSize = keys.number(Setting, "FontSize");
-    w.ColorLabel = keys.text(Setting, "ColorLabel");
+    number(SettingId::TabSpaceCount);
+    w.FontName = keys.text(SettingId::FontName);
+    w.FontSize = keys.number(SettingId::FontSize);
+    w.ColorLabel = keys.text(SettingId::ColorLabel);
 
-    state.IMGTint = keys.int16(ImgTint, "IMGTint");
-    state.IMGPath = keys.text(ImgTint, "IMGPath");
-    state.IMGFontSize = keys.int16(ImgTint, "FontSize");
-    state.IMGFontStyle = keys.int16(ImgTint, "FontStyle");
-    state.IMGLeft = keys.int16(ImgTint, "LEFT");
-    state.IMGTop = keys.int16(ImgTint, "TOP");
-    state.IMGWorp = keys.int16(ImgTint, "Worp");
+    number(SettingId::IMGTint_IMGTint);
+    values.setText(SettingId::IMGTint_IMGPath, keys.text(SettingId::IMGTint_IMGPath));
+    number(SettingId::IMGTint_FontSize);
+    number(SettingId::IMGTint_FontStyle);
+    number(SettingId::IMGTint_LEFT);
+    number(SettingId::IMGTint_TOP);
+    number(SettingId::IMGTint_Worp);
 
-    w.MenIcon = keys.number(Setting, "MenIcon");
-    state.MenuAnimation = keys.int16(Setting, "MenuAnimation");
-    state.TabASeT = keys.int16(Setting, "TabASeT");
-    state.htmlNAVkeyB_AUTO = keys.int16(Setting, "htmlNAVkeyB_AUTO");
-    state.htmlNAVkeyB = keys.int16(Setting, "htmlNAVkeyB");
-    state.htmlNAV = keys.int16(Setting, "htmlNAV");
+    w.MenIcon = keys.number(SettingId::MenIcon);
+    number(SettingId::MenuAnimation);
+    number(SettingId::TabASeT);
+    number(SettingId::htmlNAVkeyB_AUTO);
+    number(SettingId::htmlNAVkeyB);
+    number(SettingId::htmlNAV);
 
-    state.FileInfoOn = keys.boolean(Bar, "FileInfo");
-    state.DkgToolBar = keys.boolean(Bar, "Dkg");
-    w.ToolBarShow0 = keys.int16(Bar, "ToolBarShow0");
-    w.StatusBar0 = keys.int16(Bar, "StatusBar0");
-    w.DirTree = keys.int16(Bar, "DirTree");
+    state.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
+    values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
+    w.ToolBarShow0 = keys.int16(SettingId::Bar_ToolBarShow0);
+    w.StatusBar0 = keys.int16(SettingId::Bar_StatusBar0);
+    w.DirTree = keys.int16(SettingId::Bar_DirTree);
 
-    w.StartUpWindow = keys.text(Setting, "StartUpWindow");
-    w.HTMLfrmLeft = keys.twips(Setting, "HTMLfrmLeft");
-    w.HTMLfrmTop = keys.twips(Setting, "HTMLfrmTop");
-    w.HTMLfrmWidth = keys.twips(Setting, "HTMLfrmWidth");
-    w.HTMLfrmHeight = keys.twips(Setting, "HTMLfrmHeight");
+    w.StartUpWindow = keys.text(SettingId::StartUpWindow);
+    w.HTMLfrmLeft = keys.twips(SettingId::HTMLfrmLeft);
+    w.HTMLfrmTop = keys.twips(SettingId::HTMLfrmTop);
+    w.HTMLfrmWidth = keys.twips(SettingId::HTMLfrmWidth);
+    w.HTMLfrmHeight = keys.twips(SettingId::HTMLfrmHeight);
 
-    w.SubClass = keys.int32(Setting, "SubClass");
-    w.ClTimer = keys.number(Setting, "ClTimer");
+    w.SubClass = keys.int32(SettingId::SubClass);
+    w.ClTimer = keys.number(SettingId::ClTimer);
     if (keys.broken())
         return std::nullopt;
     // The end-of-file mark's keys belong to the box's own refresh, which
     // takes a value it cannot read for its default.
     MainSettingKeys marks(*this);
-    w.EofMarkType = marks.int16(Setting, "EofMarkType");
-    state.EofMark = marks.int16(Setting, "EofMark");
+    w.EofMarkType = marks.int16(SettingId::EofMarkType);
+    values.setNumber(SettingId::EofMark, marks.int16(SettingId::EofMark));
     return w;
 }
 
-bool MainSettings::loadSubclassSwitches(QorvState &state)
+bool MainSettings::loadSubclassSwitches(EditorSettings &values)
 {
     StartReader keys(*this);
-    state.TextTrp = keys.int16(Setting, "TextTrp");
-    state.TrpString = keys.text(Setting, "TrpString");
-    state.DragModeTrue = keys.int16(Setting, "DragModeTrue");
-    state.MenuHints = keys.int16(Setting, "MenuHints");
-    state.PopUpMen = keys.int16(Setting, "PopUpMen");
-    state.GLine = keys.int16(Setting, "GLine");
+    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
+    number(SettingId::TextTrp);
+    values.setText(SettingId::TrpString, keys.text(SettingId::TrpString));
+    number(SettingId::DragModeTrue);
+    number(SettingId::MenuHints);
+    number(SettingId::PopUpMen);
+    number(SettingId::GLine);
     return !keys.broken();
 }
 
 std::optional<qint16> MainSettings::countStart()
 {
     StartReader keys(*this);
-    const qint16 old = keys.int16(Setting, "Act");
+    const qint16 old = keys.int16(SettingId::Act);
     if (keys.broken())
         return std::nullopt;
     const qint16 next = old < std::numeric_limits<qint16>::max() ? qint16(old + 1) : old;
-    MainSettingKeys(*this).writeInt(Setting, "Act", next);
+    MainSettingKeys(*this).writeInt(SettingId::Act, next);
     return next;
 }
 
@@ -183,57 +181,58 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
     return Placement::StoredRect;
 }
 
-void MainSettings::store(const QorvState &s, const ExitState &exit)
+void MainSettings::store(const QorvState &s, const EditorSettings &values, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
-    keys.write(Bar, "Dkg", VbRuntime::boolText(s.DkgToolBar));
-    keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
+    const auto number = [&](SettingId id) { keys.writeInt(id, values.number(id)); };
+    keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(values.isOn(SettingId::Bar_Dkg)));
+    keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
-        keys.writeInt(Bar, "DirectoryTreeWidth", exit.DirectoryTreeWidth);
-    keys.write(Setting, "NawPath", s.NawPath);
-    keys.write(Setting, "FontName", exit.FontName);
-    keys.write(Setting, "FontSize", VbRuntime::numberText(exit.FontSize));
-    keys.writeInt(ImgTint, "IMGTint", s.IMGTint);
-    keys.write(ImgTint, "IMGPath", s.IMGPath);
-    keys.writeInt(ImgTint, "FontSize", s.IMGFontSize);
-    keys.writeInt(ImgTint, "FontStyle", s.IMGFontStyle);
-    keys.writeInt(ImgTint, "LEFT", s.IMGLeft);
-    keys.writeInt(ImgTint, "TOP", s.IMGTop);
-    keys.writeInt(ImgTint, "Worp", s.IMGWorp);
-    keys.writeInt(Setting, "htmlNAVkeyB_AUTO", s.htmlNAVkeyB_AUTO);
-    keys.writeInt(Setting, "htmlNAVkeyB", s.htmlNAVkeyB);
-    keys.writeInt(Setting, "htmlNAV", s.htmlNAV);
-    keys.writeInt(Setting, "TabSpaceCount", s.TabSpaceCount);
-    keys.writeInt(Setting, "TextTrp", s.TextTrp);
-    keys.write(Setting, "TrpString", s.TrpString);
-    keys.writeInt(Setting, "DragModeTrue", s.DragModeTrue);
-    keys.writeInt(Setting, "MenuHints", s.MenuHints);
-    keys.writeInt(Setting, "PopUpMen", s.PopUpMen);
-    keys.writeInt(Setting, "GLine", s.GLine);
-    keys.writeInt(Setting, "MenuAnimation", s.MenuAnimation);
-    keys.writeInt(Setting, "TabASeT", s.TabASeT);
+        keys.writeInt(SettingId::Bar_DirectoryTreeWidth, exit.DirectoryTreeWidth);
+    keys.write(SettingId::NawPath, s.NawPath);
+    keys.write(SettingId::FontName, exit.FontName);
+    keys.write(SettingId::FontSize, VbRuntime::numberText(exit.FontSize));
+    number(SettingId::IMGTint_IMGTint);
+    keys.write(SettingId::IMGTint_IMGPath, values.text(SettingId::IMGTint_IMGPath));
+    number(SettingId::IMGTint_FontSize);
+    number(SettingId::IMGTint_FontStyle);
+    number(SettingId::IMGTint_LEFT);
+    number(SettingId::IMGTint_TOP);
+    number(SettingId::IMGTint_Worp);
+    number(SettingId::htmlNAVkeyB_AUTO);
+    number(SettingId::htmlNAVkeyB);
+    number(SettingId::htmlNAV);
+    number(SettingId::TabSpaceCount);
+    number(SettingId::TextTrp);
+    keys.write(SettingId::TrpString, values.text(SettingId::TrpString));
+    number(SettingId::DragModeTrue);
+    number(SettingId::MenuHints);
+    number(SettingId::PopUpMen);
+    number(SettingId::GLine);
+    number(SettingId::MenuAnimation);
+    number(SettingId::TabASeT);
     storePlacement(exit);
 }
 
 void MainSettings::storePlacement(const ExitState &exit)
 {
     MainSettingKeys keys(*this);
-    const QString mode = keys.text(Setting, "StartUpWindow");
+    const QString mode = keys.text(SettingId::StartUpWindow);
     if (mode == QLatin1String("DEFAULT") || mode == QLatin1String("EVERY") ||
         mode == QLatin1String("EVERY_MAX"))
         return;
     if (mode != QLatin1String("NAW") && mode != QLatin1String("NAW_MAX")) {
-        keys.write(Setting, "StartUpWindow", QStringLiteral("DEFAULT"));
+        keys.write(SettingId::StartUpWindow, QStringLiteral("DEFAULT"));
         return;
     }
     if (exit.State == WindowState::Maximised) {
-        keys.write(Setting, "StartUpWindow", QStringLiteral("NAW_MAX"));
+        keys.write(SettingId::StartUpWindow, QStringLiteral("NAW_MAX"));
         return;
     }
-    keys.write(Setting, "StartUpWindow", QStringLiteral("NAW"));
+    keys.write(SettingId::StartUpWindow, QStringLiteral("NAW"));
     const QRectF r = exit.State == WindowState::Minimised ? QRectF(1000, 1000, 8600, 6500) : exit.RectTwips;
-    keys.write(Setting, "HTMLfrmTop", VbRuntime::numberText(r.top()));
-    keys.write(Setting, "HTMLfrmLeft", VbRuntime::numberText(r.left()));
-    keys.write(Setting, "HTMLfrmWidth", VbRuntime::numberText(r.width()));
-    keys.write(Setting, "HTMLfrmHeight", VbRuntime::numberText(r.height()));
+    keys.write(SettingId::HTMLfrmTop, VbRuntime::numberText(r.top()));
+    keys.write(SettingId::HTMLfrmLeft, VbRuntime::numberText(r.left()));
+    keys.write(SettingId::HTMLfrmWidth, VbRuntime::numberText(r.width()));
+    keys.write(SettingId::HTMLfrmHeight, VbRuntime::numberText(r.height()));
 }

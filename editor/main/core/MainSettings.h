@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class EditorSettings;
 struct QorvState;
 
 // The main window's own settings in the editor's settings file: read at
@@ -73,11 +74,11 @@ public:
     // Reads every key of the main window into the record and the answer;
     // nothing when a value is broken. The working folder is the stored one
     // when it exists, else documentsFolder.
-    std::optional<Window> load(QorvState &state, const QString &documentsFolder);
+    std::optional<Window> load(QorvState &state, EditorSettings &values, const QString &documentsFolder);
 
     // The subclassing switches read just before subclassing is set up;
     // false when a value is broken.
-    bool loadSubclassSwitches(QorvState &state);
+    bool loadSubclassSwitches(EditorSettings &values);
 
     // Adds one to [Setting] Act and writes it back; the counter stops at its
     // largest value. Answers the value written, or nothing (and writes
@@ -88,7 +89,7 @@ public:
     static Placement startPlacement(const QString &startUpWindow);
 
     // Writes the exit keys in their order, then the placement.
-    void store(const QorvState &state, const ExitState &exit);
+    void store(const QorvState &state, const EditorSettings &values, const ExitState &exit);
 
     // The text read for a key, or its default.
     QString text(const QString &section, const QString &key, const QString &def);

@@ -1,5 +1,7 @@
 #include "QorvState.h"
 
+#include "EditorSettings.h"
+
 QorvState sQorv;
 std::array<QVariant, 3> AllWork;
 
@@ -10,10 +12,10 @@ void QorvState::resetForStartUp()
     NawFileName.clear();
     SearchStr.clear();
     WindowTopMost = -2;
-    DkgToolBar = false;
     TextChanged = false;
     KeyDownMark = 0;
     OSType = 2;
+    EditorSettings::program().reset();
 }
 
 void clearAllWork()

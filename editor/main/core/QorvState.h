@@ -7,9 +7,8 @@
 
 #include <array>
 
-// The editor's one global state record. Every window of the editor reads its
-// switches from here at the moment it needs them, so a change made by the
-// settings dialog takes effect at once.
+// The editor's global state record: what the running session shares that is
+// no setting (the switches of the settings file live in EditorSettings).
 struct QorvState
 {
     // Subclassing markers: -1 while the editing box (main window) runs without
@@ -17,15 +16,7 @@ struct QorvState
     qintptr MainTextOldProc = -1;
     qintptr FormOldProc = -1;
 
-    qint16 MenuHints = 0;
-    qint16 GLine = 0;
     qint16 GutterValue = 0;
-    qint16 PopUpMen = 0;
-    qint16 TextTrp = 0;
-    QString TrpString;
-    qint16 TabSpaceCount = 1;
-    qint16 EofMark = 0;
-    qint16 DragModeTrue = 0;
     // Status-bar hints of the items of the first five top-level menus.
     std::array<QStringList, 5> MenuHint;
     qint16 KeyDownMark = 0;
@@ -34,22 +25,9 @@ struct QorvState
     QString NawPath;
     QString NawFileName;
     QString SearchStr;
-    bool DkgToolBar = false;
-    qint16 TabASeT = 1;
-    qint16 htmlNAVkeyB_AUTO = 1;
-    qint16 htmlNAVkeyB = 0;
-    qint16 htmlNAV = 1;
-    qint16 MenuAnimation = 0;
     // -1 top-most, -2 not top-most; never stored.
     qint32 WindowTopMost = -2;
-    qint16 IMGTint = 0;
     QImage IMGTintPicture;
-    QString IMGPath;
-    qint16 IMGFontSize = 9;
-    qint16 IMGFontStyle = 0;
-    qint16 IMGLeft = 150;
-    qint16 IMGTop = 300;
-    qint16 IMGWorp = 50;
     qint32 OSType = 2;
     qint32 SavedImeMode = 0;
     bool FileInfoOn = false;

@@ -92,7 +92,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
 
     sQorv.OSType = CommonShell().GetOSType();
     const bool supported = sQorv.OSType == 2 || sQorv.OSType == 3 || sQorv.OSType == 5 || sQorv.OSType == 6;
-    if (!supported && MainSettingKeys(*m_settings).int16("RunArt", "RunArt") == 0) {
+    if (!supported && MainSettingKeys(*m_settings).int16(SettingId::RunArt_RunArt) == 0) {
         m_busy.reset();
         RunArtFrm notice(*m_settings);
         notice.Check1->setChecked(true);
@@ -102,7 +102,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
     }
 
     const CommandLine::StandAlone mode = CommandLine::standAloneSwitch(commLine);
-    if (MainSettingKeys(*m_settings).number("Setting", "TopWinShow") == 1 &&
+    if (MainSettingKeys(*m_settings).number(SettingId::TopWinShow) == 1 &&
         mode == CommandLine::StandAlone::None) {
         TopFrm::instance()->IMGTopFrm(*m_settings);
         QCoreApplication::processEvents();
@@ -116,7 +116,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
     if (!reasons.isEmpty())
         return refuse(AppVersion::title(), reasons);
 
-    const int limit = MainSettingKeys(*m_settings).int16("Setting", "AppECount");
+    const int limit = MainSettingKeys(*m_settings).int16(SettingId::AppECount);
     if (StartupChecks::overInstanceLimit(
             EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath()), limit))
         return refuse(AppVersion::title(), StartupChecks::instanceLimitText(limit));
@@ -166,7 +166,7 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
             sQorv.NawPath = info.isDir() ? argument : info.absolutePath();
             sQorv.NawFileName = info.isDir() ? QString() : argument;
         } else {
-            sQorv.NawPath = Folders::normalForm(MainSettingKeys(*m_settings).text("Setting", "NawPath"));
+            sQorv.NawPath = Folders::normalForm(MainSettingKeys(*m_settings).text(SettingId::NawPath));
             sQorv.NawFileName.clear();
         }
     } else if (mode == SA::CL) {
@@ -239,7 +239,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
     m_busy.reset();
     switch (mode) {
     case CommandLine::Empty:
-        if (MainSettingKeys(*m_settings).int16("Setting", "WinF") != 0)
+        if (MainSettingKeys(*m_settings).int16(SettingId::WinF) != 0)
             chooser(true, false);
         break;
     case CommandLine::NewPage:

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr const char *Section = "Cmpl";
-constexpr const char *IndexKey = "Index";
-
 QPlainTextEdit *fixedPitchBox(QWidget *parent)
 {
     auto *box = new QPlainTextEdit(parent);
@@ -46,7 +43,7 @@ ComplForm::ComplForm(MainSettings &settings, BatchScript batch, QString document
     for (int i = 0; i < BatchScript::slotCount(); ++i)
         m_chooser->addItem(QStringLiteral("Setting ") + QString::number(i + 1));
     m_chooser->setCurrentIndex(
-        BatchScript::slotFromStored(MainSettingKeys(m_settings).text(Section, IndexKey)));
+        BatchScript::slotFromStored(MainSettingKeys(m_settings).text(SettingId::Cmpl_Index)));
     m_slot = m_chooser->currentIndex();
     m_script->setPlainText(m_batch.load(m_slot));
     connect(m_chooser, &QComboBox::currentIndexChanged, this, &ComplForm::chooseSlot);
@@ -132,6 +129,6 @@ void ComplForm::done(int result)
 {
     if (m_slot > -1)
         m_batch.save(m_slot, m_script->toPlainText());
-    MainSettingKeys(m_settings).writeInt(Section, IndexKey, m_chooser->currentIndex());
+    MainSettingKeys(m_settings).writeInt(SettingId::Cmpl_Index, m_chooser->currentIndex());
     QDialog::done(result);
 }

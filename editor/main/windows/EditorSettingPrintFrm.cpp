@@ -132,11 +132,11 @@ EditorSettingPrintFrm::EditorSettingPrintFrm(MainSettings &settings, EditControl
     editor.editorFont = m_editorFont.family();
     editor.editorFontSize = m_editorFont.pointSizeF();
     MainSettingKeys keys(m_settings, editor);
-    selectText(m_size, keys.text(Section, "FontSize"));
-    selectText(m_font, keys.text(Section, "Font"));
-    selectText(m_wrap, keys.text(Section, "PrintMSize"));
-    OptionPrintM_Click(keys.text(Section, "PrintM") == QLatin1String("0") ? 0 : 1);
-    m_paper->setCurrentIndex(keys.int32(Section, "PageSize"));
+    selectText(m_size, keys.text(SettingId::Setting_Print_FontSize));
+    selectText(m_font, keys.text(SettingId::Setting_Print_Font));
+    selectText(m_wrap, keys.text(SettingId::Setting_Print_PrintMSize));
+    OptionPrintM_Click(keys.text(SettingId::Setting_Print_PrintM) == QLatin1String("0") ? 0 : 1);
+    m_paper->setCurrentIndex(keys.int32(SettingId::Setting_Print_PageSize));
     m_box->setPlainText(box->selLength() == 0 ? box->toPlainText()
                                               : box->textCursor().selectedText().replace(
                                                     QChar::ParagraphSeparator, QLatin1Char('\n')));
@@ -185,7 +185,7 @@ int EditorSettingPrintFrm::printTo(QPrinter &printer)
     const std::optional<QPageSize> paper = PrintPaper::pageSize(m_paper->currentIndex());
     if (!paper || !printer.setPageSize(*paper))
         return -1;
-    const int copies = MainSettingKeys(m_settings).int16(Section, "PrintBu");
+    const int copies = MainSettingKeys(m_settings).int16(SettingId::Setting_Print_PrintBu);
     if (copies < 1)
         return 0;
     std::unique_ptr<QTextDocument> doc(m_box->document()->clone());
@@ -258,10 +258,10 @@ bool EditorSettingPrintFrm::eventFilter(QObject *watched, QEvent *event)
 void EditorSettingPrintFrm::done(int result)
 {
     MainSettingKeys keys(m_settings);
-    keys.write(Section, "FontSize", m_size->currentText());
-    keys.write(Section, "Font", m_font->currentText());
-    keys.writeInt(Section, "PrintM", m_mode->checkedId() == 0 ? 0 : 1);
-    keys.write(Section, "PrintMSize", m_wrap->currentText());
-    keys.writeInt(Section, "PageSize", m_paper->currentIndex());
+    keys.write(SettingId::Setting_Print_FontSize, m_size->currentText());
+    keys.write(SettingId::Setting_Print_Font, m_font->currentText());
+    keys.writeInt(SettingId::Setting_Print_PrintM, m_mode->checkedId() == 0 ? 0 : 1);
+    keys.write(SettingId::Setting_Print_PrintMSize, m_wrap->currentText());
+    keys.writeInt(SettingId::Setting_Print_PageSize, m_paper->currentIndex());
     QDialog::done(result);
 }

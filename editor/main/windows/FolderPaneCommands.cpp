@@ -191,7 +191,7 @@ void FolderPaneCommands::openSelected()
     if (!m_window.documents().TextFileOpen(path, 0))
         return;
     MainSettingKeys(m_window.settings())
-        .writeInt("Setting", "ExtIndexNo", m_pane->FileExtCombo()->currentIndex() + 1);
+        .writeInt(SettingId::ExtIndexNo, m_pane->FileExtCombo()->currentIndex() + 1);
     m_window.MainText()->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "FileMenuCommands.h"
 #include "FolderPane.h"
 #include "FolderPaneCommands.h"
@@ -45,6 +46,7 @@
 #include "MenuHints.h"
 #include "MenuPictures.h"
 #include "QorvState.h"
+#include "SettingValues.h"
 #include "StartupChecks.h"
 #include "TagHintController.h"
 #include "TextCommands.h"
@@ -235,15 +237,19 @@ bool HTMLfrm::Form_Load()
         return false;
     sQorv.MainTextOldProc = -1;
     sQorv.FormOldProc = -1;
-    sQorv.MenuHints = sQorv.GLine = sQorv.GutterValue = sQorv.PopUpMen = sQorv.TextTrp = sQorv.DragModeTrue =
-        0;
-    sQorv.TrpString.clear();
+    sQorv.GutterValue = 0;
+    EditorSettings &switches = EditorSettings::program();
+    for (SettingId id : {SettingId::MenuHints, SettingId::GLine, SettingId::PopUpMen, SettingId::TextTrp,
+                         SettingId::DragModeTrue})
+        switches.setNumber(id, 0);
+    switches.setText(SettingId::TrpString, QString());
 
     progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The image-hint numbers are reset first and then read with the rest.
     TipCommentsReset(true);
-    const std::optional<MainSettings::Window> stored = m_settings.load(sQorv, Folders::normalForm(documents));
+    const std::optional<MainSettings::Window> stored =
+        m_settings.load(sQorv, switches, Folders::normalForm(documents));
     if (!stored)
         return false;
     m_window = *stored;
@@ -279,13 +285,13 @@ bool HTMLfrm::Form_Load()
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_commands->action(CommandId::ListInfoOnSelect)->setChecked(sQorv.FileInfoOn);
     m_layout->restoreDirWidth();
-    BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
+    BarSet(m_window.ToolBarShow0, m_window.StatusBar0, switches.isOn(SettingId::Bar_Dkg), m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
     placeWindow(m_window);
 
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
-    if (!m_settings.loadSubclassSwitches(sQorv))
+    if (!m_settings.loadSubclassSwitches(switches))
         return false;
     SubClassSwitch(m_window.SubClass);
 
@@ -296,7 +302,13 @@ bool HTMLfrm::Form_Load()
             QStringLiteral("CR+LF"));
     if (!m_settings.countStart())
         return false;
-    m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
+    // From here on the window follows the switches the settings dialog
+    // changes.
+    connect(&switches, &EditorSettings::changed, this, [this](SettingId id) {
+        if (id == SettingId::htmlNAV)
+            HtmlNavigationRefresh();
+    });
+    m_timeP->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
     m_timeP->start();
     Form_Resize();
     return true;
@@ -419,7 +431,7 @@ void HTMLfrm::Form_Unload()
     const QRect g = geometry();
     exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                             Twips::fromPixels(g.height()));
-    m_settings.store(sQorv, exit);
+    m_settings.store(sQorv, EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
     unloadCompletionWindows();
     SubClassSwitch(0);

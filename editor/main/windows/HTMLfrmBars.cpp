@@ -16,6 +16,7 @@
 #include "Toolbar1.h"
 #include "Twips.h"
 
+#include "EditorSettings.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +35,8 @@ void HTMLfrm::connectMenuHints()
 void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
 {
     // The hints belong to the main window's own handling.
-    if (!sQorv.isSubclassed() || !statusBar()->isVisible() || sQorv.MenuHints == 0)
+    if (!sQorv.isSubclassed() || !statusBar()->isVisible() ||
+        EditorSettings::program().number(SettingId::MenuHints) == 0)
         return;
     QString hint;
     if (menu && action) {
@@ -56,7 +58,7 @@ void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
     if (status != 0) {
         // The stored height in twips; like the platform's own bar, it never
         // gets lower than its text needs.
-        const double twips = MainSettingKeys(m_settings).number("Bar", "StatusBarHeight");
+        const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
         const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
         statusBar()->setFixedHeight(qMax(wanted, statusBar()->minimumSizeHint().height()));
     }
@@ -90,10 +92,10 @@ void HTMLfrm::wireOwnItems()
 
 void HTMLfrm::dockToolBar()
 {
-    sQorv.DkgToolBar = false;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, false);
     MainSettingKeys keys(m_settings);
-    BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), false,
-           keys.int16("Bar", "DirTree"));
+    BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0), false,
+           keys.int16(SettingId::Bar_DirTree));
     Form_Resize();
 }
 
@@ -125,8 +127,8 @@ void HTMLfrm::EofMarkReset()
 {
     // The mark type is read anew, so that a type chosen in the settings
     // dialog shows at once.
-    m_window.EofMarkType = MainSettingKeys(m_settings).int16("Setting", "EofMarkType");
-    m_gutter->EofMarkReset(sQorv.EofMark, m_window.EofMarkType);
+    m_window.EofMarkType = MainSettingKeys(m_settings).int16(SettingId::EofMarkType);
+    m_gutter->EofMarkReset(EditorSettings::program().number(SettingId::EofMark), m_window.EofMarkType);
     m_gutter->show();
     m_gutter->ruler()->show();
 }
@@ -154,10 +156,10 @@ void HTMLfrm::MenV_Click(int index)
     const int toolBar = tick(CommandId::ViewToolBar);
     const int status = tick(CommandId::ViewStatusBar);
     const int folders = tick(CommandId::ViewFolderPane);
-    BarSet(toolBar, status, sQorv.DkgToolBar, folders);
-    keys.writeInt("Bar", "ToolBarShow0", toolBar);
-    keys.writeInt("Bar", "StatusBar0", status);
-    keys.writeInt("Bar", "DirTree", folders);
+    BarSet(toolBar, status, EditorSettings::program().isOn(SettingId::Bar_Dkg), folders);
+    keys.writeInt(SettingId::Bar_ToolBarShow0, toolBar);
+    keys.writeInt(SettingId::Bar_StatusBar0, status);
+    keys.writeInt(SettingId::Bar_DirTree, folders);
     Form_Resize();
 }
 

@@ -93,14 +93,14 @@ void HTMLfrm::Menu_Click(int index)
 void HTMLfrm::prepareEditMenu()
 {
     MainSettingKeys keys(m_settings);
-    const QString horZ = keys.text("Setting", "KAKKO_HorZ");
+    const QString horZ = keys.text(SettingId::KAKKO_HorZ);
     QAction *fullWidth = m_menus.items.part(MenuPart::BracketWidth);
     if (horZ == QLatin1String("0"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを全角にする"));
     else if (horZ == QLatin1String("1"))
         fullWidth->setText(QStringLiteral("・ｶｯｺを半角にする"));
 
-    const QString slot = keys.text("Setting", "SaveSlot");
+    const QString slot = keys.text(SettingId::SaveSlot);
     const QString caption = QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(") + slot + QStringLiteral(")  ");
     m_commands->action(CommandId::SlotLoadDefault)->setText(caption);
     m_commands->action(CommandId::SlotSaveDefault)->setText(caption);

@@ -4,6 +4,7 @@
 #include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
+#include "EditorSettings.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -25,11 +26,11 @@ QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const
 CompletionSwitches MainCompletionHost::completionSwitches() const
 {
     CompletionSwitches switches;
-    switches.htmlNAV = sQorv.htmlNAV;
-    switches.htmlNAVkeyB = sQorv.htmlNAVkeyB;
-    switches.htmlNAVkeyB_AUTO = sQorv.htmlNAVkeyB_AUTO;
+    switches.htmlNAV = EditorSettings::program().number(SettingId::htmlNAV);
+    switches.htmlNAVkeyB = EditorSettings::program().number(SettingId::htmlNAVkeyB);
+    switches.htmlNAVkeyB_AUTO = EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO);
     switches.documentKind = m_window.documentHost().document().kind();
-    switches.trpString = sQorv.TrpString;
+    switches.trpString = EditorSettings::program().text(SettingId::TrpString);
     return switches;
 }
 

@@ -6,6 +6,7 @@
 #include "ClassSusie.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
@@ -49,7 +50,7 @@ bool MainDocumentHost::isSubclassed() const
 
 int MainDocumentHost::tabSpaceCount() const
 {
-    return sQorv.TabSpaceCount;
+    return EditorSettings::program().number(SettingId::TabSpaceCount);
 }
 
 QString MainDocumentHost::documentPath() const
@@ -187,7 +188,7 @@ bool MainDocumentHost::isPictureExtension(const QString &extension)
     ClassSusie susie;
     // The editor takes the settings dialog's default folder; only the
     // viewer's start-up default is empty.
-    susie.setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
+    susie.setLoadDirectory(SettingsFile::editor().read(SettingId::Susie_Plugin_LoadDirectory));
     return susie.IsSupportedExt(extension);
 }
 

@@ -25,7 +25,7 @@ MainInsertTools::MainInsertTools(HTMLfrm &window)
     : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
 {
     m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
-    if (MainSettingKeys(window.settings()).int16("Setting", "MenIcon") == 1)
+    if (MainSettingKeys(window.settings()).int16(SettingId::MenIcon) == 1)
         m_editSub->setMenuPictures(MenuPictures::icon(MenuPicture::Palette).pixmap(16, 16),
                                    MenuPictures::icon(MenuPicture::Font).pixmap(16, 16));
     MainPickerCommands::equip(*m_editSub, window);

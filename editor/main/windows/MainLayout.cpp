@@ -2,6 +2,7 @@
 
 #include "AppVersion.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "FolderFilters.h"
 #include "FolderPane.h"
 #include "LineNumberGutter.h"
@@ -90,21 +91,22 @@ void MainLayout::prepareFolderPane(const QString &folder)
 {
     MainSettingKeys keys(m_settings);
     const QStringList filters =
-        FolderFilters::entries(keys.text("Setting", "UserExt"), keys.number("Setting", "FileArcOpen") != 0);
-    const int start = FolderFilters::startIndex(keys.number("Setting", "ExtIndex") != 0,
-                                                keys.int16("Setting", "ExtIndexNo"), int(filters.size()));
+        FolderFilters::entries(keys.text(SettingId::UserExt), keys.number(SettingId::FileArcOpen) != 0);
+    const int start = FolderFilters::startIndex(keys.number(SettingId::ExtIndex) != 0,
+                                                keys.int16(SettingId::ExtIndexNo), int(filters.size()));
     m_dirFrame->prepare(filters, start, folder);
-    m_dirWidth = Twips::toPixels(keys.int32("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth)));
+    m_dirWidth =
+        Twips::toPixels(keys.int32(SettingId::Bar_DirectoryTreeWidth, Twips::fromPixels(m_dirWidth)));
 }
 
 void MainLayout::restoreDirWidth()
 {
-    m_dirWidth = Twips::toPixels(MainSettingKeys(m_settings).int32("Bar", "DirectoryTreeWidth"));
+    m_dirWidth = Twips::toPixels(MainSettingKeys(m_settings).int32(SettingId::Bar_DirectoryTreeWidth));
 }
 
 void MainLayout::storeDirWidth()
 {
-    MainSettingKeys(m_settings).writeInt("Bar", "DirectoryTreeWidth", Twips::fromPixels(m_dirWidth));
+    MainSettingKeys(m_settings).writeInt(SettingId::Bar_DirectoryTreeWidth, Twips::fromPixels(m_dirWidth));
 }
 
 void MainLayout::splitterReleased(int width)
@@ -143,7 +145,7 @@ void MainLayout::resize()
     } else {
         m_mainText->setGeometry(left, 0, qMax(0, w - left), h);
     }
-    if (sQorv.DkgToolBar && m_toolbar1 && m_textFrameAction) {
+    if (EditorSettings::program().isOn(SettingId::Bar_Dkg) && m_toolbar1 && m_textFrameAction) {
         const int limit = Twips::toPixels(7890) + (m_textFrameAction->isVisible() ? m_textFrame->width() : 0);
         m_toolbar1->resize(qMin(m_window->width(), limit), m_toolbar1->height());
     }

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Documents.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "HtmlAcrFrm.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -90,7 +91,7 @@ QWidget *MainPreviewCommands::view(const QString &file)
 
 QString MainPreviewCommands::temporaryPagePath(HTMLfrm &main)
 {
-    return MainSettingKeys(main.settings()).text("Path", "TempText");
+    return MainSettingKeys(main.settings()).text(SettingId::Path_TempText);
 }
 
 QString MainPreviewCommands::writeTemporaryPage()
@@ -166,7 +167,8 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     PreviewWindows::WysiwygHooks hooks;
     QPointer<MainPreviewCommands> self(this);
     // The floating tool bar belongs to the main window and hides with it.
-    QPointer<QWidget> toolbar1 = sQorv.DkgToolBar ? m_main.toolbar1() : nullptr;
+    QPointer<QWidget> toolbar1 =
+        EditorSettings::program().isOn(SettingId::Bar_Dkg) ? m_main.toolbar1() : nullptr;
     if (toolbar1)
         toolbar1->hide();
     hooks.returned = [self, toolbar1](bool) {

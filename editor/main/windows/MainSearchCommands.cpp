@@ -56,8 +56,8 @@ MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
 
 int MainSearchCommands::menuMode() const
 {
-    return MainSettingKeys(m_main.settings()).number("Setting", "SearLU") == 1 ? TextSearch::Exact
-                                                                               : TextSearch::Folded;
+    return MainSettingKeys(m_main.settings()).number(SettingId::SearLU) == 1 ? TextSearch::Exact
+                                                                             : TextSearch::Folded;
 }
 
 bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)

@@ -3,10 +3,13 @@
 #include "AppVersion.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "HTMLfrm.h"
+#include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SettingsFile.h"
+#include "SettingValues.h"
 #include "Toolbar1.h"
 #include "Twips.h"
 
@@ -19,6 +22,11 @@ MainSettingsHost::MainSettingsHost(HTMLfrm &main, const SettingsFile &file) : m_
 QorvState &MainSettingsHost::state()
 {
     return sQorv;
+}
+
+EditorSettings &MainSettingsHost::settings()
+{
+    return EditorSettings::program();
 }
 
 QFont MainSettingsHost::editorFont() const
@@ -79,7 +87,7 @@ void MainSettingsHost::showCaption()
 {
     const CommonPaths paths;
     const QString path = sQorv.NawFileName;
-    const bool fullPath = m_file.read("Setting", QStringLiteral("CaptionFilePath")).trimmed().toInt() != 0;
+    const bool fullPath = m_file.read(SettingId::CaptionFilePath).trimmed().toInt() != 0;
     const QString shown = fullPath && paths.PathExists(path) ? path : paths.CFile(path, 0);
     m_main.setWindowTitle(shown + sQorv.CaptionSuffix);
 }
@@ -87,20 +95,18 @@ void MainSettingsHost::showCaption()
 void MainSettingsHost::applySettings()
 {
     showCaption();
-    m_main.HtmlNavigationRefresh();
-    const int reaction = m_file.read("Setting", QStringLiteral("ClTimer")).trimmed().toInt();
-    m_main.timeP()->setInterval(50 * reaction + 1);
+    m_main.timeP()->setInterval(
+        SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
     m_main.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
     m_main.EofMarkReset();
     m_main.FormsTopMostRefresh();
-    const auto bar = [this](const char *name) {
-        return m_file.read("Bar", QString::fromLatin1(name)).trimmed().toInt();
-    };
-    m_main.BarSet(bar("ToolBarShow0"), bar("StatusBar0"), sQorv.DkgToolBar, bar("DirTree"));
+    const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
+    m_main.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
+                  EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
     m_main.SubClassSwitch(0);
-    if (m_file.read("Setting", QStringLiteral("SubClass")).trimmed().toInt() != 0)
+    if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);
     closeSecondaryWindows();
     m_main.TipCommentsReset(false);

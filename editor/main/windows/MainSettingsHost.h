@@ -20,6 +20,7 @@ public:
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
 
     QorvState &state() override;
+    EditorSettings &settings() override;
     QFont editorFont() const override;
     QColor editorTextColor() const override;
     QColor editorBackColor() const override;

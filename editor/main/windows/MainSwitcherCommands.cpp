@@ -45,7 +45,7 @@ bool MainSwitcherCommands::bringToFront()
 QList<WinShowFrm::Slot> MainSwitcherCommands::loggedSlots() const
 {
     const InstanceLog &log = m_main.instanceLog();
-    const int count = MainSettingKeys(m_main.settings()).int16("Setting", "AppECount");
+    const int count = MainSettingKeys(m_main.settings()).int16(SettingId::AppECount);
     QList<WinShowFrm::Slot> entries;
     for (int number = 1; number <= count; ++number)
         entries.append({number, log.handleOf(number), log.documentOf(number, QString())});

@@ -1,5 +1,6 @@
 #include "MainTagHintHost.h"
 
+#include "EditorSettings.h"
 #include "HintLabel.h"
 #include "NumberedListFile.h"
 #include "QorvState.h"
@@ -16,19 +17,19 @@ void MainTagHintHost::showHintText(const QString &text)
 
 int MainTagHintHost::hintWrapWidth() const
 {
-    return sQorv.IMGWorp;
+    return EditorSettings::program().number(SettingId::IMGTint_Worp);
 }
 
 void MainTagHintHost::tipComments(const QString &text)
 {
     HintLabel::ImageSettings &s = m_label->imageSettings();
-    s.IMGTint = sQorv.IMGTint;
-    s.IMGPath = sQorv.IMGPath;
-    s.IMGFontSize = sQorv.IMGFontSize;
-    s.IMGFontStyle = sQorv.IMGFontStyle;
-    s.IMGLeft = sQorv.IMGLeft;
-    s.IMGTop = sQorv.IMGTop;
-    s.IMGWorp = sQorv.IMGWorp;
+    s.IMGTint = EditorSettings::program().number(SettingId::IMGTint_IMGTint);
+    s.IMGPath = EditorSettings::program().text(SettingId::IMGTint_IMGPath);
+    s.IMGFontSize = EditorSettings::program().number(SettingId::IMGTint_FontSize);
+    s.IMGFontStyle = EditorSettings::program().number(SettingId::IMGTint_FontStyle);
+    s.IMGLeft = EditorSettings::program().number(SettingId::IMGTint_LEFT);
+    s.IMGTop = EditorSettings::program().number(SettingId::IMGTint_TOP);
+    s.IMGWorp = EditorSettings::program().number(SettingId::IMGTint_Worp);
     m_label->TipComments(text, caretPoint());
 }
 
@@ -38,10 +39,11 @@ void MainTagHintHost::tipCommentsReset(bool paramReset)
     if (!paramReset)
         return;
     const HintLabel::ImageSettings &s = m_label->imageSettings();
-    sQorv.IMGPath = s.IMGPath;
-    sQorv.IMGFontSize = qint16(s.IMGFontSize);
-    sQorv.IMGFontStyle = qint16(s.IMGFontStyle);
-    sQorv.IMGLeft = qint16(s.IMGLeft);
-    sQorv.IMGTop = qint16(s.IMGTop);
-    sQorv.IMGWorp = qint16(s.IMGWorp);
+    EditorSettings &settings = EditorSettings::program();
+    settings.setText(SettingId::IMGTint_IMGPath, s.IMGPath);
+    settings.setNumber(SettingId::IMGTint_FontSize, qint16(s.IMGFontSize));
+    settings.setNumber(SettingId::IMGTint_FontStyle, qint16(s.IMGFontStyle));
+    settings.setNumber(SettingId::IMGTint_LEFT, qint16(s.IMGLeft));
+    settings.setNumber(SettingId::IMGTint_TOP, qint16(s.IMGTop));
+    settings.setNumber(SettingId::IMGTint_Worp, qint16(s.IMGWorp));
 }

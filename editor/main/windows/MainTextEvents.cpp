@@ -1,5 +1,6 @@
 #include "MainTextEvents.h"
 
+#include "EditorSettings.h"
 #include "MainDocumentHost.h"
 
 #include "CompletionController.h"
@@ -83,7 +84,7 @@ void MainTextEvents::escape()
 
 void MainTextEvents::enter(char32_t &code)
 {
-    if (sQorv.TabASeT != 1)
+    if (EditorSettings::program().number(SettingId::TabASeT) != 1)
         return;
     const int caret = m_box->selStart();
     if (caret == 0)
@@ -124,11 +125,11 @@ void MainTextEvents::tabWithoutSelection(char32_t &code)
         code = 0;
         return;
     }
-    if (!sQorv.isSubclassed() || sQorv.TabSpaceCount == 0)
+    if (!sQorv.isSubclassed() || EditorSettings::program().number(SettingId::TabSpaceCount) == 0)
         return;
     // Sent as the program's own characters, the blanks pass the handler
     // untouched.
-    for (int i = 0; i < 4 * sQorv.TabSpaceCount; ++i)
+    for (int i = 0; i < 4 * EditorSettings::program().number(SettingId::TabSpaceCount); ++i)
         m_box->sendChar(U' ');
     code = 0;
 }
@@ -149,12 +150,13 @@ void MainTextEvents::asciiArtBlank(char32_t &code)
 
 void MainTextEvents::keyUp(QKeyEvent *event)
 {
-    if (m_window.documentHost().document().kind() == DocumentKind::Html && sQorv.htmlNAVkeyB_AUTO == 1)
+    if (m_window.documentHost().document().kind() == DocumentKind::Html &&
+        EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1)
         m_window.seTagHint();
     if (m_box->isReadOnly())
         return;
     sQorv.KeyDownMark = kKeyMarkTaken;
-    if (event->key() == Qt::Key_Home && sQorv.TabASeT == 1)
+    if (event->key() == Qt::Key_Home && EditorSettings::program().number(SettingId::TabASeT) == 1)
         skipIndentation();
 }
 

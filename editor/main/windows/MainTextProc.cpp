@@ -2,6 +2,7 @@
 
 #include "ClickMenH.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "LineNumberGutter.h"
 #include "MainTextEvents.h"
 #include "QorvState.h"
@@ -62,7 +63,8 @@ bool MainTextProc::boxMouseEvent(EditControl *box, QMouseEvent *event)
             // the caret, as the box's drag mode did; without dragging, the
             // selection goes first so that the press only places the caret.
             const bool selection = box->selLength() > 0;
-            m_dragAutomatic = selection && sQorv.DragModeTrue != 0 && !m_dragAutomatic;
+            m_dragAutomatic = selection && EditorSettings::program().number(SettingId::DragModeTrue) != 0 &&
+                              !m_dragAutomatic;
             if (selection && !m_dragAutomatic)
                 box->setSelStart(box->selStart());
             repaint(true, true);
@@ -83,7 +85,7 @@ bool MainTextProc::boxMouseEvent(EditControl *box, QMouseEvent *event)
     case QEvent::MouseButtonDblClick:
         if (event->button() != Qt::LeftButton)
             return false;
-        if (sQorv.TextTrp == 0 || box->textLength() == 0) {
+        if (EditorSettings::program().number(SettingId::TextTrp) == 0 || box->textLength() == 0) {
             repaint(true, true);
             return false;
         }
@@ -97,7 +99,8 @@ bool MainTextProc::doubleClick(EditControl *box)
 {
     if (box->selLength() > 0)
         return true;
-    const auto range = WordSelection::wordAt(box->text(), box->caretOffset(), sQorv.TrpString);
+    const auto range = WordSelection::wordAt(box->text(), box->caretOffset(),
+                                             EditorSettings::program().text(SettingId::TrpString));
     if (range)
         box->select(range->start, range->length);
     repaint(true, true);
@@ -106,7 +109,7 @@ bool MainTextProc::doubleClick(EditControl *box)
 
 bool MainTextProc::boxContextMenu(EditControl *, QContextMenuEvent *)
 {
-    if (sQorv.PopUpMen != 1)
+    if (EditorSettings::program().number(SettingId::PopUpMen) != 1)
         return false;
     // The pointer's position also when the keyboard asked for the menu.
     m_menus->popupAt(0, QCursor::pos());
@@ -171,7 +174,7 @@ void MainTextProc::boxGutterRefresh(EditControl *)
 void MainTextProc::boxPaint(EditControl *box, QPainter &painter, const QRect &rect)
 {
     const int caretLine = box->lineFromChar(box->caretOffset());
-    if (sQorv.GLine != 0 && box->selLength() == 0) {
+    if (EditorSettings::program().number(SettingId::GLine) != 0 && box->selLength() == 0) {
         const QRect line = box->lineRect(caretLine);
         if (!line.isEmpty()) {
             painter.fillRect(QRect(rect.left(), line.bottom(), box->viewport()->width(), 1),

@@ -40,6 +40,6 @@ void RunArtFrm::showEvent(QShowEvent *event)
 
 void RunArtFrm::Command1_Click()
 {
-    MainSettingKeys(m_settings).write("RunArt", "RunArt", Check1->isChecked() ? "1" : "0");
+    MainSettingKeys(m_settings).write(SettingId::RunArt_RunArt, Check1->isChecked() ? "1" : "0");
     accept();
 }

@@ -161,7 +161,7 @@ void TextCommands::KakkoMenu_Click(int index)
     if (m_box->isReadOnly())
         return;
     const bool fullWidth =
-        MainSettingKeys(m_window.settings()).text("Setting", "KAKKO_HorZ") == QLatin1String("0");
+        MainSettingKeys(m_window.settings()).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
     const auto [open, close] = TextConversions::bracketPair(index, fullWidth);
     if (open.isEmpty())
         return;
@@ -171,7 +171,7 @@ void TextCommands::KakkoMenu_Click(int index)
 
 void TextCommands::KakkoFSet_Click(int index)
 {
-    MainSettingKeys(m_window.settings()).writeInt("Setting", "KAKKO_HorZ", index);
+    MainSettingKeys(m_window.settings()).writeInt(SettingId::KAKKO_HorZ, index);
 }
 
 void TextCommands::LineCode_Click(int index)
@@ -189,7 +189,7 @@ void TextCommands::LineCode_Click(int index)
 
 void TextCommands::markBracketWidth()
 {
-    const bool fullWidth = MainSettingKeys(m_window.settings()).number("Setting", "KAKKO_HorZ") == 0;
+    const bool fullWidth = MainSettingKeys(m_window.settings()).number(SettingId::KAKKO_HorZ) == 0;
     Commands &c = m_window.commands();
     c.action(CommandId::BracketsFullWidth)->setChecked(fullWidth);
     c.action(CommandId::BracketsHalfWidth)->setChecked(!fullWidth);
@@ -209,7 +209,7 @@ void TextCommands::markLineEnd()
 
 int TextCommands::defaultSlot() const
 {
-    return TextSlots::defaultSlot(MainSettingKeys(m_window.settings()).text("Setting", "SaveSlot"));
+    return TextSlots::defaultSlot(MainSettingKeys(m_window.settings()).text(SettingId::SaveSlot));
 }
 
 void TextCommands::SaveSlot_Click(int n)
@@ -243,7 +243,7 @@ void TextCommands::Slot_Click(int n)
 {
     for (int i = 0; i < TextSlots::count(); ++i)
         m_window.commands().action(*CommandTable::slotChoose(i))->setChecked(false);
-    MainSettingKeys(m_window.settings()).writeInt("Setting", "SaveSlot", n);
+    MainSettingKeys(m_window.settings()).writeInt(SettingId::SaveSlot, n);
     m_window.MessageToStatusBar(slotText("Slot(", n, ").Change"));
 }
 

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "DesktopApplications.h"
 #include "EditBoxUtilities.h"
+#include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
@@ -228,7 +229,8 @@ void ToolBarCommands::fillToolList(QMenu *menu)
         addItem(menu, QString::fromLatin1(item.key), QString::fromUtf16(item.caption));
     menu->addSeparator();
     addItem(menu, QStringLiteral("SettingDk"),
-            sQorv.DkgToolBar ? QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ") : QStringLiteral("ﾂｰﾙﾊﾞｰの切り離し"));
+            EditorSettings::program().isOn(SettingId::Bar_Dkg) ? QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ")
+                                                               : QStringLiteral("ﾂｰﾙﾊﾞｰの切り離し"));
 }
 
 void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
@@ -250,10 +252,10 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 
 void ToolBarCommands::switchDocking()
 {
-    sQorv.DkgToolBar = m_window.toolBar()->parentWidget() == &m_window;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
     MainSettingKeys keys(m_window.settings());
-    m_window.BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), sQorv.DkgToolBar,
-                    keys.int16("Bar", "DirTree"));
+    m_window.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
+                    EditorSettings::program().isOn(SettingId::Bar_Dkg), keys.int16(SettingId::Bar_DirTree));
     m_window.Form_Resize();
 }
 
@@ -345,21 +347,21 @@ void ToolBarCommands::MenOPg_Click(int n)
 
 void ToolBarCommands::MenOPgPaint_Click()
 {
-    startFixedProgram("PaintPath", QStringLiteral("ﾍﾟｲﾝﾄ"), QStringLiteral("画像"),
+    startFixedProgram(SettingId::Path_PaintPath, QStringLiteral("ﾍﾟｲﾝﾄ"), QStringLiteral("画像"),
                       DesktopApplications::pictureTypes());
 }
 
 void ToolBarCommands::MenOPgWord_Click()
 {
-    startFixedProgram("WordPath", QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞ"), QStringLiteral("文書"),
+    startFixedProgram(SettingId::Path_WordPath, QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞ"), QStringLiteral("文書"),
                       DesktopApplications::wordProcessorTypes());
 }
 
-void ToolBarCommands::startFixedProgram(const char *key, const QString &item, const QString &documents,
+void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, const QString &documents,
                                         const QStringList &mimeTypes)
 {
     BusyPointer busy;
-    const QString path = MainSettingKeys(m_window.settings()).text("Path", key);
+    const QString path = MainSettingKeys(m_window.settings()).text(key);
     if (!path.isEmpty()) {
         if (!ShellVerbs::startProgram(path, {}))
             NoticeBox::show(&m_window, NoticeBox::Critical,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "SettingKeys.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,7 @@ private:
     // Starts the program of [Path] key, the desktop's own one by default.
     // The program of the [Path] key, else the desktop's default application
     // for the MIME types; a message when neither starts.
-    void startFixedProgram(const char *key, const QString &item, const QString &documents,
+    void startFixedProgram(SettingId key, const QString &item, const QString &documents,
                            const QStringList &mimeTypes);
     DocumentKind documentKind() const;
 

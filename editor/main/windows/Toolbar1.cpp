@@ -16,7 +16,8 @@ Toolbar1::Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MainSettingKeys keys(settings);
-    move(Twips::toPixels(keys.int32("Bar", "Dkg_Left")), Twips::toPixels(keys.int32("Bar", "Dkg_Top")));
+    move(Twips::toPixels(keys.int32(SettingId::Bar_Dkg_Left)),
+         Twips::toPixels(keys.int32(SettingId::Bar_Dkg_Top)));
     resize(Twips::toPixels(4650), Twips::toPixels(435));
 }
 
@@ -38,8 +39,8 @@ void Toolbar1::closeEvent(QCloseEvent *event)
         return;
     m_closed = true;
     MainSettingKeys keys(m_settings);
-    keys.writeInt("Bar", "Dkg_Top", Twips::fromPixels(y()));
-    keys.writeInt("Bar", "Dkg_Left", Twips::fromPixels(x()));
+    keys.writeInt(SettingId::Bar_Dkg_Top, Twips::fromPixels(y()));
+    keys.writeInt(SettingId::Bar_Dkg_Left, Twips::fromPixels(x()));
     if (!m_ownerClosing)
         emit dockRequested();
 }

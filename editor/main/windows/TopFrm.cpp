@@ -97,7 +97,7 @@ void TopFrm::showLabels(const QString &version)
 void TopFrm::IMGTopFrm(MainSettings &settings)
 {
     MainSettingKeys keys(settings);
-    const QString picture = keys.text("Wall", "Picture");
+    const QString picture = keys.text(SettingId::Wall_Picture);
     if (!picture.isEmpty() && QFileInfo::exists(picture)) {
         QImageReader reader(picture);
         const QImage image = reader.read();
@@ -108,10 +108,10 @@ void TopFrm::IMGTopFrm(MainSettings &settings)
             return;
         }
         m_picture = QPixmap::fromImage(image);
-        m_stretch = keys.int16("Wall", "WinResize") == 1;
+        m_stretch = keys.int16(SettingId::Wall_WinResize) == 1;
         if (!m_stretch)
             m_pictureOrigin =
-                QPoint(-keys.int16("Wall", " WallHScroll"), -keys.int16("Wall", " WallVScroll"));
+                QPoint(-keys.int16(SettingId::Wall_WallHScroll), -keys.int16(SettingId::Wall_WallVScroll));
         showLabels(QStringLiteral("Ver. ") + AppVersion::paddedVersion());
     } else {
         m_picture = builtInPicture(size());

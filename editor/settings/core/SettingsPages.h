@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include <QString>
 
 #include <vector>
@@ -25,8 +27,7 @@ public:
         int index;       // the box's number on its page's tables
         QString pageKey; // the page that holds it
         QString caption;
-        const char *section;
-        QString name;
+        SettingId key;
     };
 
     // In the tree's order.

@@ -2,6 +2,7 @@
 
 #include "ClassFontDialog.h"
 #include "ColorScheme.h"
+#include "EditorSettings.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 #include "SettingValues.h"
@@ -68,7 +69,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     statusRow->addStretch();
     // A height that is no number keeps the stored one.
     bindKey(
-        "Bar", QStringLiteral("StatusBarHeight"), [this] { return m_statusHeight->text(); },
+        SettingId::Bar_StatusBarHeight, [this] { return m_statusHeight->text(); },
         [this](const QString &text) { m_statusHeight->setText(text); }, std::nullopt, true,
         [](const QString &text) -> std::optional<QString> {
             return SettingValues::isNumeric(text) ? std::optional<QString>(text) : std::nullopt;
@@ -79,15 +80,8 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     QCheckBox *animation = addCheck(QStringLiteral("CheckE_18"), QStringLiteral("ﾒﾆｭｰをｱﾆﾒｰｼｮﾝ表示する"));
     if (menuAnimationOffered(state().OSType)) {
-        QorvState &record = state();
-        const SettingsFile &settings = file();
-        const SettingKeys::Key &key = SettingsFile::key("Setting", QStringLiteral("MenuAnimation"));
-        bindRecord([&record] { return QString::number(record.MenuAnimation); },
-                   [&record, &settings, &key](const QString &value) {
-                       settings.write(key, value);
-                       record.MenuAnimation = qint16(value.toInt());
-                   },
-                   checkGetter(animation), checkSetter(animation), key.def);
+        bindValue(SettingId::MenuAnimation, checkGetter(animation), checkSetter(animation),
+                  SettingKeys::key(SettingId::MenuAnimation).def);
     } else {
         animation->setText(QStringLiteral("(Win98.Me 用設定項目)"));
         animation->setEnabled(false);
@@ -103,10 +97,10 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
                checkGetter(topMost), checkSetter(topMost), QStringLiteral("0"));
 
     buildFontGroup();
-    addRecordCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
-                   &QorvState::TabASeT, "TabASeT", true);
+    addValueCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),
+                  SettingId::TabASeT, true);
     addCheckE(2);
-    if (state().DkgToolBar) {
+    if (values().isOn(SettingId::Bar_Dkg)) {
         // The floating tool bar is always shown.
         QCheckBox *toolBar = addCheck(QStringLiteral("CheckE_5"), QStringLiteral("ﾂｰﾙﾊﾞｰを表示する"));
         toolBar->setChecked(true);
@@ -122,14 +116,14 @@ void Edit1SettingsPage::buildListGroup()
     auto *group = new QGroupBox(QStringLiteral("一覧自動表示"), this);
     group->setObjectName(QStringLiteral("Frame14"));
     auto *inner = new QVBoxLayout(group);
-    addRecordCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
-                   &QorvState::htmlNAV, "htmlNAV", true, inner);
+    addValueCheck(QStringLiteral("CheckE_17"), QStringLiteral("ﾀｸﾞ一覧の自動表示はTHMLﾌｧｲﾙのみ"),
+                  SettingId::htmlNAV, true, inner);
     addCheckE(19, inner);
-    m_keyboardLists = addRecordCheck(QStringLiteral("CheckE_22"),
-                                     QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
-                                     &QorvState::htmlNAVkeyB, "htmlNAVkeyB", false, inner);
-    addRecordCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
-                   &QorvState::htmlNAVkeyB_AUTO, "htmlNAVkeyB_AUTO", true, inner);
+    m_keyboardLists = addValueCheck(QStringLiteral("CheckE_22"),
+                                    QStringLiteral("ｷｰﾎﾞｰﾄﾞからの ﾀｸﾞ一覧 の自動表示を行わない"),
+                                    SettingId::htmlNAVkeyB, false, inner);
+    addValueCheck(QStringLiteral("CheckE_23"), QStringLiteral("ﾀｸﾞのﾂｰﾙﾁｯﾌﾟﾋﾝﾄを自動表示する"),
+                  SettingId::htmlNAVkeyB_AUTO, true, inner);
     addCheckE(25, inner);
 
     // The case choice stands in the gap of its label.
@@ -145,7 +139,7 @@ void Edit1SettingsPage::buildListGroup()
     caseLayout->addStretch();
     inner->addWidget(caseRow);
     bindKey(
-        "Setting", QStringLiteral("InputUL"),
+        SettingId::InputUL,
         [letterCase] {
             return letterCase->currentIndex() < 0 ? QString() : QString::number(letterCase->currentIndex());
         },
@@ -211,7 +205,7 @@ void Edit1SettingsPage::buildFontGroup()
     m_sample->setPalette(palette);
     // The scheme stored is the one the editing box took.
     bindKey(
-        "Setting", QStringLiteral("ColorLabel"), [this] { return m_scheme->currentText(); },
+        SettingId::ColorLabel, [this] { return m_scheme->currentText(); },
         [this](const QString &text) { m_scheme->setCurrentIndex(m_scheme->findText(text)); }, std::nullopt,
         true, [&host](const QString &text) -> std::optional<QString> { return host.applyColorScheme(text); });
     connect(m_scheme, &QComboBox::currentIndexChanged, this, &Edit1SettingsPage::schemeChosen);
@@ -222,9 +216,8 @@ void Edit1SettingsPage::buildFontGroup()
                [&host, &settings](const QString &text) {
                    host.setEditorFont(fontFromText(text));
                    const QFont taken = host.editorFont();
-                   settings.write("Setting", QStringLiteral("FontName"), taken.family());
-                   settings.write("Setting", QStringLiteral("FontSize"),
-                                  SettingValues::fontSizeText(taken.pointSizeF()));
+                   settings.write(SettingId::FontName, taken.family());
+                   settings.write(SettingId::FontSize, SettingValues::fontSizeText(taken.pointSizeF()));
                },
                [this] { return fontText(sampleFont()); },
                [this](const QString &text) { showFont(fontFromText(text)); },

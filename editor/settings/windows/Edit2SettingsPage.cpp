@@ -47,7 +47,7 @@ void Edit2SettingsPage::store()
     // A changed archive choice puts the file filter back on its first
     // entry, which the choice adds or takes away.
     if (m_archives->checkState() != m_archivesLoaded)
-        file().write("Setting", QStringLiteral("ExtIndexNo"), QStringLiteral("1"));
+        file().write(SettingId::ExtIndexNo, QStringLiteral("1"));
 }
 
 void Edit2SettingsPage::buildInstanceGroup()
@@ -64,7 +64,7 @@ void Edit2SettingsPage::buildInstanceGroup()
     row->addWidget(new QLabel(QStringLiteral("個以上起動させない"), group));
     row->addStretch();
     bindKey(
-        "Setting", QStringLiteral("AppECount"), [limit] { return limit->currentText(); },
+        SettingId::AppECount, [limit] { return limit->currentText(); },
         [limit](const QString &text) {
             const int position = limit->findText(text);
             if (position >= 0)
@@ -98,7 +98,7 @@ void Edit2SettingsPage::buildReactionGroup()
             m_reactionText->setText(*text);
     });
     bindKey(
-        "Setting", QStringLiteral("ClTimer"), [this] { return QString::number(m_reaction->value()); },
+        SettingId::ClTimer, [this] { return QString::number(m_reaction->value()); },
         [this](const QString &text) {
             bool ok = false;
             const int value = text.trimmed().toInt(&ok);
@@ -110,7 +110,7 @@ void Edit2SettingsPage::buildReactionGroup()
 
 void Edit2SettingsPage::showPictureWarningsAgain()
 {
-    file().remove(SettingsFile::key("Setting", QStringLiteral("ArtDhtml_ImgIn")));
+    file().remove(SettingKeys::key(SettingId::ArtDhtml_ImgIn));
     context().host.notice(SettingsHost::Notice::Information,
                           QStringLiteral("今後 DHtmlEditについてのｱﾗｰﾄを すべて表示するように設定しました"));
 }

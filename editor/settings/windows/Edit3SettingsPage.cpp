@@ -1,9 +1,8 @@
 #include "Edit3SettingsPage.h"
 
 #include "AppVersion.h"
+#include "EditorSettings.h"
 #include "EofMarkPicture.h"
-#include "MainSettings.h"
-#include "QorvState.h"
 #include "SettingsHost.h"
 
 #include <QCheckBox>
@@ -37,9 +36,7 @@ Edit3SettingsPage::Edit3SettingsPage(const SettingsPages::Page &page, SettingsPa
 
     const auto name = [](int index) { return QStringLiteral("CheckS_%1").arg(index); };
     m_switches[8] = addCheck(name(8), QStringLiteral("改行ﾏｰｸを表示する(ﾌﾟﾛﾎﾟｰｼｮﾅﾙﾌｫﾝﾄでは表示できません)"));
-    QorvState &record = state();
-    bindKey("Setting", QStringLiteral("EofMark"), checkGetter(m_switches[8]), checkSetter(m_switches[8]),
-            std::nullopt, false);
+    bindKey(SettingId::EofMark, checkGetter(m_switches[8]), checkSetter(m_switches[8]), std::nullopt, false);
 
     auto *tabRow = new QHBoxLayout;
     m_tabLabel = addLabel(QStringLiteral("Label29"), QStringLiteral("ﾀﾌﾞを"), tabRow);
@@ -51,41 +48,37 @@ Edit3SettingsPage::Edit3SettingsPage(const SettingsPages::Page &page, SettingsPa
     m_tabs->setCurrentIndex(1);
     tabRow->addStretch();
     column()->addLayout(tabRow);
-    bindRecord([&record] { return QString::number(record.TabSpaceCount); },
-               alsoToFile([&record](const QString &value) { record.TabSpaceCount = qint16(value.toInt()); },
-                          "Setting", QStringLiteral("TabSpaceCount")),
-               [this] { return QString::number(m_tabs->currentIndex()); },
-               [this](const QString &text) {
-                   bool ok = false;
-                   const int position = text.toInt(&ok);
-                   if (ok && position >= 0 && position < m_tabs->count())
-                       m_tabs->setCurrentIndex(position);
-               },
-               QStringLiteral("1"));
+    bindValue(
+        SettingId::TabSpaceCount, [this] { return QString::number(m_tabs->currentIndex()); },
+        [this](const QString &text) {
+            bool ok = false;
+            const int position = text.toInt(&ok);
+            if (ok && position >= 0 && position < m_tabs->count())
+                m_tabs->setCurrentIndex(position);
+        },
+        QStringLiteral("1"));
 
     m_switches[7] = fixedBox(addCheck(name(7), QString()));
-    m_switches[6] = addRecordCheck(name(6), QStringLiteral("ﾃｷｽﾄのﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟを許可する"),
-                                   &QorvState::DragModeTrue, "DragModeTrue", true);
+    m_switches[6] = addValueCheck(name(6), QStringLiteral("ﾃｷｽﾄのﾄﾞﾗｯｸﾞｱﾝﾄﾞﾄﾞﾛｯﾌﾟを許可する"),
+                                  SettingId::DragModeTrue, true);
     m_trapLabel =
         addLabel(QStringLiteral("Label24"), QStringLiteral("ﾄﾗｯﾌﾟする文字(改行・ｽﾍﾟｰｽ・ﾀﾌﾞは予約済み)："));
     m_trapLabel->setEnabled(false);
     m_trap = addText(QStringLiteral("txtTrp"));
-    bindRecord([&record] { return record.TrpString; },
-               alsoToFile([&record](const QString &value) { record.TrpString = value; }, "Setting",
-                          QStringLiteral("TrpString")),
-               [this] { return m_trap->text(); }, [this](const QString &text) { m_trap->setText(text); },
-               MainSettings::defaultTrpString());
-    m_switches[5] = addRecordCheck(name(5), QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ時に区切られたﾃｷｽﾄを選択する"),
-                                   &QorvState::TextTrp, "TextTrp", true);
+    bindValue(
+        SettingId::TrpString, [this] { return m_trap->text(); },
+        [this](const QString &text) { m_trap->setText(text); },
+        SettingKeys::defaultValue(SettingKeys::key(SettingId::TrpString), file().context()));
+    m_switches[5] = addValueCheck(name(5), QStringLiteral("ﾀﾞﾌﾞﾙｸﾘｯｸ時に区切られたﾃｷｽﾄを選択する"),
+                                  SettingId::TextTrp, true);
     m_switches[4] = fixedBox(addCheck(name(4), QStringLiteral("行数.ﾙｰﾗｰを表示する")));
     m_switches[3] = fixedBox(addCheck(name(3), QStringLiteral("ﾃｷｽﾄの行数.桁数を表示する")));
-    m_switches[2] = addRecordCheck(name(2), QStringLiteral("ﾒﾆｭｰを選択したときｽﾃｰﾀｽﾊﾞｰにﾋﾝﾄを表示する"),
-                                   &QorvState::MenuHints, "MenuHints", std::nullopt);
-    m_switches[1] =
-        addRecordCheck(name(1), QStringLiteral("ｶｰｿﾙ行に下線を表示する"), &QorvState::GLine, "GLine", false);
+    m_switches[2] = addValueCheck(name(2), QStringLiteral("ﾒﾆｭｰを選択したときｽﾃｰﾀｽﾊﾞｰにﾋﾝﾄを表示する"),
+                                  SettingId::MenuHints, std::nullopt);
+    m_switches[1] = addValueCheck(name(1), QStringLiteral("ｶｰｿﾙ行に下線を表示する"), SettingId::GLine, false);
     m_switches[0] =
-        addRecordCheck(name(0), QStringLiteral("編集領域で右ｸﾘｯｸした時 ｶｽﾀﾑﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰを表示する"),
-                       &QorvState::PopUpMen, "PopUpMen", true);
+        addValueCheck(name(0), QStringLiteral("編集領域で右ｸﾘｯｸした時 ｶｽﾀﾑﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰを表示する"),
+                      SettingId::PopUpMen, true);
     m_subclass = addCheckE(11);
     column()->addStretch();
 
@@ -106,7 +99,7 @@ void Edit3SettingsPage::buildMarkRow()
     row->addStretch();
     column()->addLayout(row);
     bindKey(
-        "Setting", QStringLiteral("EofMarkType"), [this] { return QString::number(markType() == 0 ? 0 : 1); },
+        SettingId::EofMarkType, [this] { return QString::number(markType() == 0 ? 0 : 1); },
         [this](const QString &text) {
             bool ok = false;
             const int type = text.trimmed().toInt(&ok);
@@ -133,7 +126,7 @@ void Edit3SettingsPage::store()
 {
     SettingsPage::store();
     // The running editor takes the mark switch as the dialog shows it.
-    state().EofMark = qint16(boxValue(m_switches[8]));
+    values().setNumber(SettingId::EofMark, boxValue(m_switches[8]));
 }
 
 void Edit3SettingsPage::loadFinished()

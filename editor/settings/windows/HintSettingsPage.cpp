@@ -1,7 +1,7 @@
 #include "HintSettingsPage.h"
 
 #include "CommonPaths.h"
-#include "QorvState.h"
+#include "EditorSettings.h"
 #include "ScrollPictureView.h"
 #include "SettingsPickers.h"
 
@@ -91,61 +91,57 @@ HintSettingsPage::HintSettingsPage(const SettingsPages::Page &page, SettingsPage
     // The preview is worked with only while the picture hint is applied.
     connect(m_apply, &QCheckBox::toggled, m_preview, &QWidget::setEnabled);
 
-    QorvState &record = state();
-    bindRecord([&record] { return QString::number(record.IMGTint); },
-               alsoToFile([&record](const QString &v) { record.IMGTint = qint16(v.toInt()); }, "IMGTint",
-                          QStringLiteral("IMGTint")),
-               checkGetter(m_apply),
-               [this, library](const QString &v) {
-                   // Without the library the hint cannot be switched on.
-                   m_apply->setChecked(library && v.toInt() == 1);
-               },
-               QStringLiteral("0"));
-    bindRecordNumber(&QorvState::IMGFontSize, "FontSize", m_size, QStringLiteral("9"));
-    bindRecordNumber(&QorvState::IMGWorp, "Worp", m_worp, std::nullopt);
-    bindRecord([&record] { return QString::number(record.IMGFontStyle); },
-               alsoToFile([&record](const QString &v) { record.IMGFontStyle = qint16(v.toInt()); }, "IMGTint",
-                          QStringLiteral("FontStyle")),
-               [this] { return QString::number(m_style->currentIndex()); },
-               [this](const QString &v) {
-                   const int index = v.toInt();
-                   m_style->setCurrentIndex(index >= 0 && index <= 3 ? index : 0);
-               },
-               QStringLiteral("0"));
-    bindRecord(
-        [&record] { return record.IMGPath; },
-        alsoToFile([&record](const QString &v) { record.IMGPath = v; }, "IMGTint", QStringLiteral("IMGPath")),
-        [this] { return m_path->text(); }, [this](const QString &v) { m_path->setText(v); },
+    EditorSettings &switches = values();
+    bindValue(
+        SettingId::IMGTint_IMGTint, checkGetter(m_apply),
+        [this, library](const QString &v) {
+            // Without the library the hint cannot be switched on.
+            m_apply->setChecked(library && v.toInt() == 1);
+        },
+        QStringLiteral("0"));
+    bindNumber(SettingId::IMGTint_FontSize, m_size, QStringLiteral("9"));
+    bindNumber(SettingId::IMGTint_Worp, m_worp, std::nullopt);
+    bindValue(
+        SettingId::IMGTint_FontStyle, [this] { return QString::number(m_style->currentIndex()); },
+        [this](const QString &v) {
+            const int index = v.toInt();
+            m_style->setCurrentIndex(index >= 0 && index <= 3 ? index : 0);
+        },
+        QStringLiteral("0"));
+    bindValue(
+        SettingId::IMGTint_IMGPath, [this] { return m_path->text(); },
+        [this](const QString &v) { m_path->setText(v); },
         file().context().programFolder + QStringLiteral("/DataFiles/Brenquil_B.bmp"));
-    bindRecord([&record] { return QStringLiteral("%1,%2").arg(record.IMGLeft).arg(record.IMGTop); },
-               [&record, &settings = file()](const QString &v) {
-                   record.IMGLeft = qint16(v.section(u',', 0, 0).toInt());
-                   record.IMGTop = qint16(v.section(u',', 1, 1).toInt());
-                   settings.write("IMGTint", QStringLiteral("LEFT"), QString::number(record.IMGLeft));
-                   settings.write("IMGTint", QStringLiteral("TOP"), QString::number(record.IMGTop));
-               },
-               [this] {
-                   return QStringLiteral("%1,%2")
-                       .arg(m_marker->x() * kTwipsPerPixel)
-                       .arg(m_marker->y() * kTwipsPerPixel);
-               },
-               [this](const QString &v) {
-                   moveMarkerTwips(v.section(u',', 0, 0).toInt(), v.section(u',', 1, 1).toInt());
-               },
-               std::nullopt);
+    bindRecord(
+        [&switches] {
+            return QStringLiteral("%1,%2")
+                .arg(switches.number(SettingId::IMGTint_LEFT))
+                .arg(switches.number(SettingId::IMGTint_TOP));
+        },
+        [&switches, &settings = file()](const QString &v) {
+            switches.setNumber(SettingId::IMGTint_LEFT, qint16(v.section(u',', 0, 0).toInt()));
+            switches.setNumber(SettingId::IMGTint_TOP, qint16(v.section(u',', 1, 1).toInt()));
+            settings.write(SettingId::IMGTint_LEFT, switches.text(SettingId::IMGTint_LEFT));
+            settings.write(SettingId::IMGTint_TOP, switches.text(SettingId::IMGTint_TOP));
+        },
+        [this] {
+            return QStringLiteral("%1,%2")
+                .arg(m_marker->x() * kTwipsPerPixel)
+                .arg(m_marker->y() * kTwipsPerPixel);
+        },
+        [this](const QString &v) {
+            moveMarkerTwips(v.section(u',', 0, 0).toInt(), v.section(u',', 1, 1).toInt());
+        },
+        std::nullopt);
 }
 
-void HintSettingsPage::bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
-                                        std::optional<QString> def)
+void HintSettingsPage::bindNumber(SettingId id, QComboBox *list, std::optional<QString> def)
 {
-    QorvState &record = state();
-    // The entry equal to the record's number is selected; another number
+    // The entry equal to the stored number is selected; another number
     // selects none.
-    bindRecord([&record, member] { return QString::number(record.*member); },
-               alsoToFile([&record, member](const QString &v) { record.*member = qint16(v.toInt()); },
-                          "IMGTint", QString::fromLatin1(key)),
-               [list] { return list->currentText(); },
-               [list](const QString &v) { list->setCurrentIndex(list->findText(v)); }, std::move(def));
+    bindValue(
+        id, [list] { return list->currentText(); },
+        [list](const QString &v) { list->setCurrentIndex(list->findText(v)); }, std::move(def));
 }
 
 bool HintSettingsPage::regionLibraryFound()

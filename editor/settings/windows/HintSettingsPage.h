@@ -9,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class ScrollPictureView;
-struct QorvState;
 
 // The picture hint: its character picture with a marker that the user drags
 // to where the hint text is to stand, and the hint's wrap, font size and
@@ -39,8 +38,7 @@ protected:
 private:
     void ImgHintPicSelectCommand_Click();
     void moveMarkerTwips(int left, int top);
-    void bindRecordNumber(qint16 QorvState::*member, const char *key, QComboBox *list,
-                          std::optional<QString> def);
+    void bindNumber(SettingId id, QComboBox *list, std::optional<QString> def);
 
     ScrollPictureView *m_preview;
     QLabel *m_marker;

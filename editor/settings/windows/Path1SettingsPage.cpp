@@ -26,7 +26,7 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
     column()->addWidget(m_temp);
     QLineEdit *temp = m_temp->pathBox();
     bindKey(
-        "Path", QStringLiteral("TempText"), [temp] { return temp->text(); },
+        SettingId::Path_TempText, [temp] { return temp->text(); },
         [temp](const QString &text) { temp->setText(text); });
 
     const QString frames[] = {QStringLiteral("外部ｴﾃﾞｨﾀ 1"), QStringLiteral("外部ｴﾃﾞｨﾀ 2 "),
@@ -35,8 +35,8 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
         auto *frame = new QGroupBox(frames[i], this);
         frame->setObjectName(QStringLiteral("AppSelectFrame_%1").arg(i));
         auto *row = new QHBoxLayout(frame);
-        m_programs[i] = addKeyText(QStringLiteral("PathTextE_%1").arg(i), "PrgReg",
-                                   QStringLiteral("PrgReg%1").arg(i), row);
+        m_programs[i] =
+            addKeyText(QStringLiteral("PathTextE_%1").arg(i), SettingKeys::outsideProgram(i).id, row);
         m_programs[i]->setMaxLength(1024);
         m_programs[i]->installEventFilter(this);
         auto *pick = new QPushButton(QStringLiteral("..."), frame);
@@ -50,8 +50,8 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
     filter->setObjectName(QStringLiteral("Frame6"));
     auto *filterColumn = new QVBoxLayout(filter);
     addKeyCheck(QStringLiteral("chkFileF"), QStringLiteral("前回開いたﾌｧｲﾙﾌｨﾙﾀのｲﾝﾃﾞｯｸｽを保存する"),
-                "Setting", QStringLiteral("ExtIndex"), filterColumn);
-    m_filter = addKeyText(QStringLiteral("ExtText"), "Setting", QStringLiteral("UserExt"), filterColumn);
+                SettingId::ExtIndex, filterColumn);
+    m_filter = addKeyText(QStringLiteral("ExtText"), SettingId::UserExt, filterColumn);
     m_filter->installEventFilter(this);
     column()->addWidget(filter);
 
@@ -68,22 +68,20 @@ Path1SettingsPage::Path1SettingsPage(const SettingsPages::Page &page, SettingsPa
     connect(backUpPick, &QPushButton::clicked, this, &Path1SettingsPage::BackUpSelectCommand_Click);
     // Every spelling of no backup is shown, and so stored, as one.
     bindKey(
-        "Path", QStringLiteral("UserBackUp"),
-        [backUp] { return SettingValues::backupFolderShown(backUp->text()); },
+        SettingId::Path_UserBackUp, [backUp] { return SettingValues::backupFolderShown(backUp->text()); },
         [backUp](const QString &text) { backUp->setText(SettingValues::backupFolderShown(text)); });
 
     auto *group = new QButtonGroup(this);
     const QString arcCaptions[] = {QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙを圧縮しない"),
                                    QStringLiteral("LZH圧縮(要UNLHA32.DLL)")};
-    const QString arcKeys[] = {QStringLiteral("ArcNo"), QStringLiteral("ArcUnLha")};
+    constexpr SettingId arcKeys[] = {SettingId::ArcNo, SettingId::ArcUnLha};
     for (int i = 0; i < 2; ++i) {
         QRadioButton *option = m_arc[i] = new QRadioButton(arcCaptions[i], this);
         option->setObjectName(QStringLiteral("ArcOpt_%1").arg(i));
         group->addButton(option);
         column()->addWidget(option);
         bindKey(
-            "Setting", arcKeys[i],
-            [option] { return QString::fromLatin1(option->isChecked() ? "True" : "False"); },
+            arcKeys[i], [option] { return QString::fromLatin1(option->isChecked() ? "True" : "False"); },
             [option](const QString &text) {
                 // A word that is neither leaves the option as it is.
                 const QString word = text.trimmed();

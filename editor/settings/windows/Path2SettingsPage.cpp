@@ -31,11 +31,11 @@ Path2SettingsPage::Path2SettingsPage(const SettingsPages::Page &page, SettingsPa
         QStringLiteral("ﾜｰﾄﾞﾊﾟｯﾄﾞのﾊﾟｽ： 大きなｻｲｽﾞのﾌｧｲﾙを開く他 (なるべく軽く速いｱﾌﾟﾘがお勧めです)"),
         QStringLiteral("ﾍﾟｲﾝﾄのﾊﾟｽ： ｲﾒｰｼﾞを開くｱﾌﾟﾘｹｰｼｮﾝ")};
     const QString names[] = {QStringLiteral("Winexe"), QStringLiteral("Paiexe")};
-    const QString keys[] = {QStringLiteral("WordPath"), QStringLiteral("PaintPath")};
+    constexpr SettingId keys[] = {SettingId::Path_WordPath, SettingId::Path_PaintPath};
     for (int i = 0; i < 2; ++i) {
         column()->addWidget(new QLabel(programLabels[i], this));
         auto *row = new QHBoxLayout;
-        m_programs[i] = addKeyText(names[i], "Path", keys[i], row);
+        m_programs[i] = addKeyText(names[i], keys[i], row);
         auto *pick = new QPushButton(QStringLiteral("..."), this);
         pick->setObjectName(QStringLiteral("WinAppSelectCommand_%1").arg(i));
         row->addWidget(pick);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 
+class EditorSettings;
 struct QorvState;
 
 // What the settings dialog needs of the window that opens it: the state
@@ -17,6 +18,8 @@ public:
     virtual ~SettingsHost() = default;
 
     virtual QorvState &state() = 0;
+    // The running editor's switches the dialog changes.
+    virtual EditorSettings &settings() = 0;
 
     // The editing box's font and colours.
     virtual QFont editorFont() const = 0;

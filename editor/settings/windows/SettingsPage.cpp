@@ -1,5 +1,6 @@
 #include "SettingsPage.h"
 
+#include "EditorSettings.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 
@@ -18,6 +19,11 @@ SettingsPage::SettingsPage(const SettingsPages::Page &page, SettingsPageContext 
 QorvState &SettingsPage::state()
 {
     return m_context.host.state();
+}
+
+EditorSettings &SettingsPage::values()
+{
+    return m_context.host.settings();
 }
 
 void SettingsPage::load()
@@ -45,10 +51,10 @@ void SettingsPage::restoreDefaults()
     }
 }
 
-void SettingsPage::bindKey(const char *section, const QString &name, Getter get, Setter set,
-                           std::optional<QString> def, bool resettable, Filter filter)
+void SettingsPage::bindKey(SettingId id, Getter get, Setter set, std::optional<QString> def, bool resettable,
+                           Filter filter)
 {
-    const SettingKeys::Key &key = SettingsFile::key(section, name);
+    const SettingKeys::Key &key = SettingKeys::key(id);
     const SettingsFile &settings = m_context.file;
     if (!def && resettable)
         def = SettingKeys::defaultValue(key, settings.context());
@@ -70,11 +76,27 @@ void SettingsPage::bindRecord(std::function<QString()> read, std::function<void(
         {std::move(read), std::move(write), std::move(get), std::move(set), std::move(def), QString()});
 }
 
+void SettingsPage::bindValue(SettingId id, Getter get, Setter set, std::optional<QString> def)
+{
+    EditorSettings &switches = values();
+    const bool text = SettingKeys::key(id).kind == SettingKeys::Kind::Text;
+    bindRecord([&switches, id] { return switches.text(id); },
+               alsoToFile(
+                   [&switches, id, text](const QString &value) {
+                       if (text)
+                           switches.setText(id, value);
+                       else
+                           switches.setNumber(id, qint16(value.toInt()));
+                   },
+                   id),
+               std::move(get), std::move(set), std::move(def));
+}
+
 std::function<void(const QString &)> SettingsPage::alsoToFile(std::function<void(const QString &)> write,
-                                                              const char *section, const QString &name) const
+                                                              SettingId id) const
 {
     const SettingsFile &settings = m_context.file;
-    const SettingKeys::Key &key = SettingsFile::key(section, name);
+    const SettingKeys::Key &key = SettingKeys::key(id);
     return [write = std::move(write), &settings, &key](const QString &value) {
         write(value);
         settings.write(key, value);
@@ -139,36 +161,30 @@ SettingsPage::Setter SettingsPage::checkSetter(QCheckBox *box)
     };
 }
 
-QCheckBox *SettingsPage::addKeyCheck(const QString &objectName, const QString &caption, const char *section,
-                                     const QString &name, QLayout *into)
+QCheckBox *SettingsPage::addKeyCheck(const QString &objectName, const QString &caption, SettingId id,
+                                     QLayout *into)
 {
     QCheckBox *box = addCheck(objectName, caption, into);
-    bindKey(section, name, checkGetter(box), checkSetter(box));
+    bindKey(id, checkGetter(box), checkSetter(box));
     return box;
 }
 
-QCheckBox *SettingsPage::addRecordCheck(const QString &objectName, const QString &caption,
-                                        qint16 QorvState::*member, const char *key, std::optional<bool> def,
-                                        QLayout *into)
+QCheckBox *SettingsPage::addValueCheck(const QString &objectName, const QString &caption, SettingId id,
+                                       std::optional<bool> def, QLayout *into)
 {
     QCheckBox *box = addCheck(objectName, caption, into);
-    QorvState &record = state();
     std::optional<QString> defText;
     if (def)
         defText = QString::number(*def ? 1 : 0);
-    bindRecord([&record, member] { return QString::number(record.*member); },
-               alsoToFile([&record, member](const QString &value) { record.*member = qint16(value.toInt()); },
-                          "Setting", QString::fromLatin1(key)),
-               checkGetter(box), checkSetter(box), defText);
+    bindValue(id, checkGetter(box), checkSetter(box), defText);
     return box;
 }
 
-QLineEdit *SettingsPage::addKeyText(const QString &objectName, const char *section, const QString &name,
-                                    QLayout *into)
+QLineEdit *SettingsPage::addKeyText(const QString &objectName, SettingId id, QLayout *into)
 {
     QLineEdit *box = addText(objectName, into);
     bindKey(
-        section, name, [box] { return box->text(); }, [box](const QString &text) { box->setText(text); });
+        id, [box] { return box->text(); }, [box](const QString &text) { box->setText(text); });
     return box;
 }
 
@@ -176,8 +192,7 @@ QCheckBox *SettingsPage::addCheckE(int index, QLayout *into)
 {
     for (const SettingsPages::Check &check : SettingsPages::checks()) {
         if (check.index == index)
-            return addKeyCheck(QStringLiteral("CheckE_%1").arg(index), check.caption, check.section,
-                               check.name, into);
+            return addKeyCheck(QStringLiteral("CheckE_%1").arg(index), check.caption, check.key, into);
     }
     Q_ASSERT_X(false, "SettingsPage::addCheckE", "index missing from the check table");
     return nullptr;

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
+class EditorSettings;
 class SettingsHost;
 struct QorvState;
 
@@ -67,6 +68,8 @@ protected:
     SettingsPageContext &context() { return m_context; }
     const SettingsFile &file() const { return m_context.file; }
     QorvState &state();
+    // The running editor's switches the dialog changes.
+    EditorSettings &values();
     // The page's column of controls.
     QVBoxLayout *column() const { return m_column; }
     // A control of any page of the dialog by its object name.
@@ -78,16 +81,19 @@ protected:
     // A control kept in a key of the settings file; restoring defaults
     // gives the key's default unless def names another, or nothing when
     // resettable is false.
-    void bindKey(const char *section, const QString &name, Getter get, Setter set,
-                 std::optional<QString> def = std::nullopt, bool resettable = true, Filter filter = {});
+    void bindKey(SettingId id, Getter get, Setter set, std::optional<QString> def = std::nullopt,
+                 bool resettable = true, Filter filter = {});
     // A control kept in the state record.
     void bindRecord(std::function<QString()> read, std::function<void(const QString &)> write, Getter get,
                     Setter set, std::optional<QString> def);
+    // A control kept in a switch of the running editor and in its key of
+    // the settings file.
+    void bindValue(SettingId id, Getter get, Setter set, std::optional<QString> def);
     // A record writer that also writes the record's key of the settings file,
     // so that a value changed with OK outlives a crash of the editor before
     // the main window closes and stores its record.
     std::function<void(const QString &)> alsoToFile(std::function<void(const QString &)> write,
-                                                    const char *section, const QString &name) const;
+                                                    SettingId id) const;
 
     // Controls added to the column (or to into) with their object names.
     QCheckBox *addCheck(const QString &objectName, const QString &caption, QLayout *into = nullptr);
@@ -96,15 +102,14 @@ protected:
 
     // A check box kept in a key: 0 clear, 1 ticked, 2 greyed; any other
     // stored text leaves the box as it is.
-    QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, const char *section,
-                           const QString &name, QLayout *into = nullptr);
-    // A check box kept in a 16-bit switch of the state record and in the
-    // [Setting] key of that name.
-    QCheckBox *addRecordCheck(const QString &objectName, const QString &caption, qint16 QorvState::*member,
-                              const char *key, std::optional<bool> def, QLayout *into = nullptr);
+    QCheckBox *addKeyCheck(const QString &objectName, const QString &caption, SettingId id,
+                           QLayout *into = nullptr);
+    // A check box kept in a switch of the running editor and in its key of
+    // the settings file.
+    QCheckBox *addValueCheck(const QString &objectName, const QString &caption, SettingId id,
+                             std::optional<bool> def, QLayout *into = nullptr);
     // A text box kept in a key, shown and stored as it stands.
-    QLineEdit *addKeyText(const QString &objectName, const char *section, const QString &name,
-                          QLayout *into = nullptr);
+    QLineEdit *addKeyText(const QString &objectName, SettingId id, QLayout *into = nullptr);
 
     // The check box CheckE_index of the check table, kept in its key.
     QCheckBox *addCheckE(int index, QLayout *into = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorSettings.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 
@@ -14,6 +15,7 @@ public:
     StandaloneSettingsHost();
 
     QorvState &state() override { return m_state; }
+    EditorSettings &settings() override { return m_settings; }
     QFont editorFont() const override { return m_font; }
     QColor editorTextColor() const override { return Qt::black; }
     QColor editorBackColor() const override { return Qt::white; }
@@ -26,6 +28,7 @@ public:
     void applySettings() override { ++m_applied; }
 
     QorvState m_state;
+    EditorSettings m_settings;
     QFont m_font;
     QRectF m_rect{1000, 1000, 9500, 7200};
     bool m_maximised = false;

@@ -17,8 +17,7 @@ SusieSettingsPage::SusieSettingsPage(const SettingsPages::Page &page, SettingsPa
     dirLabel->setObjectName(QStringLiteral("Label25"));
     column()->addWidget(dirLabel);
     auto *row = new QHBoxLayout;
-    m_folder =
-        addKeyText(QStringLiteral("SusieDirText"), "Susie_Plugin", QStringLiteral("LoadDirectory"), row);
+    m_folder = addKeyText(QStringLiteral("SusieDirText"), SettingId::Susie_Plugin_LoadDirectory, row);
     m_folder->setReadOnly(true);
     auto *pick = new QPushButton(QStringLiteral("..."), this);
     pick->setObjectName(QStringLiteral("SusieSelectCommand"));

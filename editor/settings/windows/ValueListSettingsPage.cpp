@@ -20,9 +20,9 @@ ValueListSettingsPage::ValueListSettingsPage(const SettingsPages::Page &page, Se
     inner->addWidget(m_value);
     column()->addWidget(frame);
     addKeyCheck(QStringLiteral("FabStrCheck"), QStringLiteral("値の一覧に文字列のお気に入りを表示する"),
-                "Setting", QStringLiteral("ValFabStr"));
-    addKeyCheck(QStringLiteral("ValFontCheck"), QStringLiteral("値の一覧にﾌｫﾝﾄを表示する"), "Setting",
-                QStringLiteral("ValFont"));
+                SettingId::ValFabStr);
+    addKeyCheck(QStringLiteral("ValFontCheck"), QStringLiteral("値の一覧にﾌｫﾝﾄを表示する"),
+                SettingId::ValFont);
 
     connect(m_value, &QLineEdit::textChanged, this, [this] {
         trimBox(m_value);

@@ -13,13 +13,13 @@
 
 namespace {
 
-const QString kHScroll = QStringLiteral(" WallHScroll");
-const QString kVScroll = QStringLiteral(" WallVScroll");
+constexpr SettingId kHScroll = SettingId::Wall_WallHScroll;
+constexpr SettingId kVScroll = SettingId::Wall_WallVScroll;
 
 // A stored position that is no number counts as 0.
-int storedPosition(const SettingsFile &file, const QString &name)
+int storedPosition(const SettingsFile &file, SettingId id)
 {
-    const auto value = VbRuntime::CDbl(file.read("Wall", name));
+    const auto value = VbRuntime::CDbl(file.read(id));
     return value ? int(VbRuntime::Round(*value)) : 0;
 }
 
@@ -35,11 +35,11 @@ WallSettingsPage::WallSettingsPage(const SettingsPages::Page &page, SettingsPage
     cls->setObjectName(QStringLiteral("WallPicClsCommand"));
     row->addWidget(cls);
     m_stretch = addKeyCheck(QStringLiteral("WallResizeCheck"),
-                            QStringLiteral("ｲﾒｰｼﾞをｳｨﾝﾄﾞｳの大きさに合わせ強制調整し表示する"), "Wall",
-                            QStringLiteral("WinResize"), row);
+                            QStringLiteral("ｲﾒｰｼﾞをｳｨﾝﾄﾞｳの大きさに合わせ強制調整し表示する"),
+                            SettingId::Wall_WinResize, row);
     column()->addLayout(row);
     auto *pathRow = new QHBoxLayout;
-    m_path = addKeyText(QStringLiteral("WallPath"), "Wall", QStringLiteral("Picture"), pathRow);
+    m_path = addKeyText(QStringLiteral("WallPath"), SettingId::Wall_Picture, pathRow);
     m_path->setReadOnly(true);
     auto *pick = new QPushButton(QStringLiteral("..."), this);
     pick->setObjectName(QStringLiteral("WallPisSelectCommand"));
@@ -64,9 +64,9 @@ void WallSettingsPage::store()
 {
     SettingsPage::store();
     if (m_preview->WidthValue() != m_loadedH)
-        file().write("Wall", kHScroll, QString::number(m_preview->WidthValue()));
+        file().write(kHScroll, QString::number(m_preview->WidthValue()));
     if (m_preview->HeightValue() != m_loadedV)
-        file().write("Wall", kVScroll, QString::number(m_preview->HeightValue()));
+        file().write(kVScroll, QString::number(m_preview->HeightValue()));
 }
 
 void WallSettingsPage::restoreDefaults()

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-const char *const kRectKeys[] = {"HTMLfrmWidth", "HTMLfrmHeight", "HTMLfrmLeft", "HTMLfrmTop"};
+constexpr SettingId kRectKeys[] = {SettingId::HTMLfrmWidth, SettingId::HTMLfrmHeight, SettingId::HTMLfrmLeft,
+                                   SettingId::HTMLfrmTop};
 
 // The field each bar writes: Scr(0) left, Scr(1) width, Scr2(0) top, Scr2(1) height.
 constexpr int kBarField[4] = {2, 0, 3, 1};
@@ -165,16 +166,16 @@ void WindowSettingsPage::load()
     SettingsPage::load();
     m_drag = false;
     bool ok = false;
-    const int stored = file().read("Setting", QStringLiteral("WinSli")).trimmed().toInt(&ok);
+    const int stored = file().read(SettingId::WinSli).trimmed().toInt(&ok);
     // A scale the slider cannot take leaves it and its label as designed.
     if (ok && stored >= StartupWindowModel::MinScale && stored <= StartupWindowModel::MaxScale) {
         m_slider->setValue(stored);
         m_ratio->setText(QStringLiteral("1/%1").arg(stored));
     }
-    const QString code = file().read("Setting", QStringLiteral("StartUpWindow"));
+    const QString code = file().read(SettingId::StartUpWindow);
     if (StartupWindowModel::readsRectangle(code)) {
         for (int i = 0; i < 4; ++i)
-            setField(i, file().read("Setting", QLatin1String(kRectKeys[i])));
+            setField(i, file().read(kRectKeys[i]));
     }
     m_options[StartupWindowModel::optionFor(code)]->setChecked(true);
     OptW_Click();
@@ -207,11 +208,11 @@ void WindowSettingsPage::store()
     // Only a model or rectangle the user changed is stored.
     if (selectedOption() == m_loadedOption && fields == m_loadedFields)
         return;
-    file().write("Setting", QStringLiteral("StartUpWindow"),
+    file().write(SettingId::StartUpWindow,
                  StartupWindowModel::storedFor(selectedOption(), context().host.windowMaximised()));
     const QStringList rect = rectangleToStore();
     for (int i = 0; i < 4; ++i)
-        file().write("Setting", QLatin1String(kRectKeys[i]), rect[i]);
+        file().write(kRectKeys[i], rect[i]);
 }
 
 void WindowSettingsPage::restoreDefaults()
@@ -305,5 +306,5 @@ void WindowSettingsPage::NowWinSetCommand_Click()
 void WindowSettingsPage::WinSli_Click()
 {
     WinText_Change(0);
-    file().write("Setting", QStringLiteral("WinSli"), QString::number(scale()));
+    file().write(SettingId::WinSli, QString::number(scale()));
 }

@@ -56,7 +56,7 @@ PathFrm::PathFrm(QWidget *parent) : QDialog(parent), m_susie(std::make_unique<Cl
         m_combo1->addItems(PathFileKinds::entries());
         m_combo1->setCurrentIndex(-1);
     }
-    m_susie->setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
+    m_susie->setLoadDirectory(SettingsFile::editor().read(SettingId::Susie_Plugin_LoadDirectory));
 }
 
 PathFrm::~PathFrm() = default;

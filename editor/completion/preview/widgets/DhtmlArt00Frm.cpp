@@ -10,7 +10,7 @@
 #include <QStyle>
 
 namespace {
-const char *const Key = "ArtDhtml_ImgIn";
+constexpr SettingId Key = SettingId::ArtDhtml_ImgIn;
 }
 
 void DhtmlArt00Frm::notify(QWidget *owner)

@@ -18,10 +18,10 @@
 
 namespace {
 
-const char *const Section = "Setting";
 // The window's left, top, width and height in twips (the last key is
 // spelled so in the file).
-const char *const RectKeys[] = {"MINIWEB_Left", "MINIWEB_Top", "MINIWEB_Width", "MINIWEB_Heiht"};
+constexpr SettingId RectKeys[] = {SettingId::MINIWEB_Left, SettingId::MINIWEB_Top, SettingId::MINIWEB_Width,
+                                  SettingId::MINIWEB_Heiht};
 
 } // namespace
 
@@ -116,7 +116,7 @@ void HTMLDWFrm::Form_Load()
     const SettingsFile file = SettingsFile::editor();
     int pixels[std::size(RectKeys)];
     for (std::size_t i = 0; i < std::size(RectKeys); ++i)
-        pixels[i] = Twips::toPixels(file.wholeNumberAtStart(Section, QString::fromLatin1(RectKeys[i])));
+        pixels[i] = Twips::toPixels(file.wholeNumberAtStart(RectKeys[i]));
     setGeometry(pixels[0], pixels[1], pixels[2], pixels[3]);
 }
 
@@ -162,7 +162,7 @@ void HTMLDWFrm::closeEvent(QCloseEvent *event)
     const SettingsFile file = SettingsFile::editor();
     const int pixels[] = {x(), y(), width(), height()};
     for (std::size_t i = 0; i < std::size(RectKeys); ++i)
-        file.write(Section, QString::fromLatin1(RectKeys[i]), QString::number(Twips::fromPixels(pixels[i])));
+        file.write(RectKeys[i], QString::number(Twips::fromPixels(pixels[i])));
     if (m_owner && !m_owner->isVisible())
         m_owner->show();
     QMainWindow::closeEvent(event);

@@ -164,8 +164,7 @@ style::before { content: "style"; }
 // or "0", an older file "True" or "False".
 bool showDetailsSetting()
 {
-    const QString stored =
-        SettingsFile::editor().readAtStart("Setting", QStringLiteral("DHTML_ShowDetails")).trimmed();
+    const QString stored = SettingsFile::editor().readAtStart(SettingId::DHTML_ShowDetails).trimmed();
     return stored.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
            SettingValues::switchOn(stored, false);
 }

@@ -12,7 +12,7 @@
 #include <QStyle>
 
 namespace {
-const char *const Key = "HtmlActOKorNO";
+constexpr SettingId Key = SettingId::HtmlActOKorNO;
 } // namespace
 
 QString HtmlAcrFrm::message(const QString &documentPath, bool exists)

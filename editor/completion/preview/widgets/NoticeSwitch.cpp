@@ -2,17 +2,12 @@
 
 #include "SettingsFile.h"
 
-namespace {
-const char *const Section = "Setting";
-} // namespace
-
-int NoticeSwitch::value(const char *name)
+int NoticeSwitch::value(SettingId id)
 {
-    return SettingsFile::editor().wholeNumberAtStart(Section, QString::fromLatin1(name));
+    return SettingsFile::editor().wholeNumberAtStart(id);
 }
 
-void NoticeSwitch::store(const char *name, bool show)
+void NoticeSwitch::store(SettingId id, bool show)
 {
-    SettingsFile::editor().write(Section, QString::fromLatin1(name),
-                                 show ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsFile::editor().write(id, show ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -34,8 +34,6 @@ QString processCommandLine()
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
 }
 
-constexpr const char *kSection = "ARC";
-
 } // namespace
 
 ArchiveWindowBase::ArchiveWindowBase(const QString &standAloneSwitch, const QString &caption, QWidget *parent)
@@ -59,24 +57,24 @@ void ArchiveWindowBase::setEndProcessForTesting(std::function<void()> endProcess
     endProcessAction() = std::move(endProcess);
 }
 
-QString ArchiveWindowBase::setting(const char *key)
+QString ArchiveWindowBase::setting(SettingId id)
 {
-    return SettingsFile::editor().read(kSection, QString::fromLatin1(key));
+    return SettingsFile::editor().read(id);
 }
 
-void ArchiveWindowBase::setSetting(const char *key, const QString &value)
+void ArchiveWindowBase::setSetting(SettingId id, const QString &value)
 {
-    SettingsFile::editor().write(kSection, QString::fromLatin1(key), value);
+    SettingsFile::editor().write(id, value);
 }
 
 void ArchiveWindowBase::loadDestination()
 {
-    m_tree->setPath(setting("ARC_PATH"));
+    m_tree->setPath(setting(SettingId::ARC_ARC_PATH));
 }
 
 void ArchiveWindowBase::saveSettings()
 {
-    setSetting("ARC_PATH", m_tree->Path());
+    setSetting(SettingId::ARC_ARC_PATH, m_tree->Path());
 }
 
 void ArchiveWindowBase::done(int result)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingKeys.h"
+
 #include "ArchiveTypes.h"
 #include "DocumentHost.h"
 
@@ -44,8 +46,8 @@ public:
 
 protected:
     // The editor's settings file's [ARC] key, or its default when missing.
-    static QString setting(const char *key);
-    static void setSetting(const char *key, const QString &value);
+    static QString setting(SettingId id);
+    static void setSetting(SettingId id, const QString &value);
     // Restores the destination folder from [ARC] ARC_PATH (default the desktop).
     void loadDestination();
     // Writes the window's settings when it closes.

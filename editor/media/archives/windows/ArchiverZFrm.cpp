@@ -42,7 +42,7 @@ ArchiverZFrm::ArchiverZFrm(QWidget *parent)
                         QStringLiteral("RAR書庫"), QStringLiteral("LHA自己解凍型書庫"),
                         QStringLiteral("CAB自己解凍型書庫")});
     bool ok = false;
-    const int index = setting("ARC_INDEX").trimmed().toInt(&ok);
+    const int index = setting(SettingId::ARC_ARC_INDEX).trimmed().toInt(&ok);
     // A stored position outside the list selects its first entry.
     m_combo1->setCurrentIndex(ok && index >= 0 && index < m_combo1->count() ? index : 0);
 
@@ -101,7 +101,7 @@ void ArchiverZFrm::showEvent(QShowEvent *event)
 void ArchiverZFrm::saveSettings()
 {
     ArchiveWindowBase::saveSettings();
-    setSetting("ARC_INDEX", QString::number(m_combo1->currentIndex()));
+    setSetting(SettingId::ARC_ARC_INDEX, QString::number(m_combo1->currentIndex()));
 }
 
 QString ArchiverZFrm::targetName(const QString &extension) const

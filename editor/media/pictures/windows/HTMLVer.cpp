@@ -54,7 +54,7 @@ HTMLVer::HTMLVer(const Program &program, QWidget *parent) : QDialog(parent)
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
     txtAppInfo->setFont(fixed);
-    const QString launches = SettingsFile::editor().read("Setting", QStringLiteral("Act"));
+    const QString launches = SettingsFile::editor().read(SettingId::Act);
     txtAppInfo->setPlainText(VersionInfoText::build(launches));
     // A tab stop every 48 dialog units: a dialog unit is a quarter of the
     // average character width.

@@ -30,11 +30,6 @@
 
 namespace {
 
-const SettingKeys::Key &imgc(const char *name)
-{
-    return SettingsFile::key("IMGC", QString::fromLatin1(name));
-}
-
 QString checkText(const QCheckBox *box)
 {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -254,25 +249,25 @@ void IMGCFrm::Form_Load(const QString &nawPath, const QString &nawFileName)
     SettingKeys::Context context = editor.context();
     context.documents = start;
     const SettingsFile settings(editor.path(), context);
-    const auto setting = [&settings](const char *name) { return settings.read(imgc(name)); };
+    const auto setting = [&settings](SettingId id) { return settings.read(id); };
     // A stored value that is no number counts as the default.
-    const auto number = [&setting](const char *name) {
-        return VbRuntime::toInt32(setting(name), imgc(name).def.toInt());
+    const auto number = [&setting](SettingId id) {
+        return VbRuntime::toInt32(setting(id), SettingKeys::key(id).def.toInt());
     };
-    Slider1->setValue(number("JpegQuality"));
+    Slider1->setValue(number(SettingId::IMGC_JpegQuality));
     LabCo->setText(QString::number(Slider1->value()));
-    CheRenV->setChecked(number("Renban") != 0);
-    TextMae->setText(setting("NaneMae"));
-    TextNaka->setText(setting("NaneNaka"));
-    TextKeta->setText(setting("NaneKeta"));
-    TextUsiro->setText(setting("NaneUriro"));
-    txtIoIMG->setText(setting("IntoPath"));
-    m_optionFlags[0] = number("JPEG_P") != 0;
-    m_optionFlags[1] = number("PNG_I") != 0;
+    CheRenV->setChecked(number(SettingId::IMGC_Renban) != 0);
+    TextMae->setText(setting(SettingId::IMGC_NaneMae));
+    TextNaka->setText(setting(SettingId::IMGC_NaneNaka));
+    TextKeta->setText(setting(SettingId::IMGC_NaneKeta));
+    TextUsiro->setText(setting(SettingId::IMGC_NaneUriro));
+    txtIoIMG->setText(setting(SettingId::IMGC_IntoPath));
+    m_optionFlags[0] = number(SettingId::IMGC_JPEG_P) != 0;
+    m_optionFlags[1] = number(SettingId::IMGC_PNG_I) != 0;
 
-    if (setting("PngC") == QLatin1String("True"))
+    if (setting(SettingId::IMGC_PngC) == QLatin1String("True"))
         OptChangeIMG[1]->setChecked(true);
-    else if (setting("JpegC") == QLatin1String("True"))
+    else if (setting(SettingId::IMGC_JpegC) == QLatin1String("True"))
         OptChangeIMG[0]->setChecked(true);
     CheRenV_Click();
     DLLModule::SetListViewHeaderFlat(List1, true);
@@ -425,17 +420,15 @@ void IMGCFrm::writeSettings()
 {
     const auto boolText = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
     const SettingsFile settings = SettingsFile::editor();
-    const auto store = [&settings](const char *name, const QString &value) {
-        settings.write(imgc(name), value);
-    };
-    store("PngC", boolText(OptChangeIMG[1]->isChecked()));
-    store("JpegC", boolText(OptChangeIMG[0]->isChecked()));
-    store("JPEG_P", QString::number(m_optionFlags[0]));
-    store("PNG_I", QString::number(m_optionFlags[1]));
-    store("JpegQuality", QString::number(Slider1->value()));
-    store("Renban", checkText(CheRenV));
-    store("NaneMae", TextMae->text());
-    store("NaneNaka", TextNaka->text());
-    store("NaneKeta", TextKeta->text());
-    store("NaneUriro", TextUsiro->text());
+    const auto store = [&settings](SettingId id, const QString &value) { settings.write(id, value); };
+    store(SettingId::IMGC_PngC, boolText(OptChangeIMG[1]->isChecked()));
+    store(SettingId::IMGC_JpegC, boolText(OptChangeIMG[0]->isChecked()));
+    store(SettingId::IMGC_JPEG_P, QString::number(m_optionFlags[0]));
+    store(SettingId::IMGC_PNG_I, QString::number(m_optionFlags[1]));
+    store(SettingId::IMGC_JpegQuality, QString::number(Slider1->value()));
+    store(SettingId::IMGC_Renban, checkText(CheRenV));
+    store(SettingId::IMGC_NaneMae, TextMae->text());
+    store(SettingId::IMGC_NaneNaka, TextNaka->text());
+    store(SettingId::IMGC_NaneKeta, TextKeta->text());
+    store(SettingId::IMGC_NaneUriro, TextUsiro->text());
 }

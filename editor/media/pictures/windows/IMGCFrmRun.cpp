@@ -111,7 +111,7 @@ void IMGCFrm::Command6_Click()
 void IMGCFrm::onRunFinished()
 {
     Command6->setEnabled(false);
-    SettingsFile::editor().write("IMGC", QStringLiteral("IntoPath"), txtIoIMG->text());
+    SettingsFile::editor().write(SettingId::IMGC_IntoPath, txtIoIMG->text());
     notify(Notice::Information, m_title, QStringLiteral("ｲﾒｰｼﾞの変換が終了しました。"));
     endRun();
 }

@@ -81,7 +81,7 @@ ViewFrm::ViewFrm(QWidget *owner) : QWidget(owner, Qt::Window)
             m_vbmp3 = std::make_unique<ClassVBMP3>(std::move(library));
     }
     m_susie = std::make_unique<ClassSusie>();
-    m_susie->setLoadDirectory(SettingsFile::editor().read("Susie_Plugin", QStringLiteral("LoadDirectory")));
+    m_susie->setLoadDirectory(SettingsFile::editor().read(SettingId::Susie_Plugin_LoadDirectory));
 }
 
 ViewFrm::~ViewFrm()

@@ -51,6 +51,11 @@ public:
     // The description of the caret reaction speed, nothing for a value
     // outside 1..5.
     static std::optional<QString> reactionSpeedText(int value);
+    // The main window's hint timer interval in milliseconds for a stored
+    // reaction speed: 1 + 50 per step. A step below 0 counts as 0 and an
+    // interval beyond what a timer takes is cut to the largest it takes,
+    // so no stored number stops the timer.
+    static int hintTimerInterval(double speed);
 
     // A switch's stored text for a check state, and back (a text that is
     // no number reads as the default).

@@ -2,8 +2,150 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
+
+// The fixed keys of the editor's settings file. A key of the [Setting]
+// section is named as the file spells it, a key of another section by its
+// section and name; a caller names a key by its id, so a key the table lacks
+// cannot be asked for.
+enum class SettingId : int
+{
+    Act,
+    AppECount,
+    ArcNo,
+    ArcUnLha,
+    ArtDhtml_ImgIn,
+    AutTag,
+    CaptionFilePath,
+    ClTimer,
+    ColorLabel,
+    CRLFCheck,
+    DHTML_ShowDetails,
+    DragAndDropFileData,
+    DragModeTrue,
+    EofMark,
+    EofMarkType,
+    ExtIndex,
+    ExtIndexNo,
+    FileArcOpen,
+    FontName,
+    FontSize,
+    GLine,
+    HintAnimation,
+    HTMLfrmLeft,
+    HTMLfrmTop,
+    HTMLfrmWidth,
+    HTMLfrmHeight,
+    HtmlActOKorNO,
+    htmlNAV,
+    htmlNAVkeyB,
+    htmlNAVkeyB_AUTO,
+    htmlReEdit_AUTO,
+    InputUL,
+    KAKKO_HorZ,
+    MenIcon,
+    MenuAnimation,
+    MenuHints,
+    MINIWEB_Left,
+    MINIWEB_Top,
+    MINIWEB_Width,
+    MINIWEB_Heiht,
+    NawPath,
+    PopUpMen,
+    ReadOnlyCheck,
+    SaveSlot,
+    SearCount,
+    SearLU,
+    SearTn,
+    StartUpWindow,
+    SubClass,
+    TabASeT,
+    TabSpaceCount,
+    TextScrollPos,
+    TextTrp,
+    ToolLeft,
+    ToolTop,
+    TopWinShow,
+    TrpString,
+    UserExt,
+    ValFabStr,
+    ValFont,
+    ViweS,
+    WINDOWS_Favorites,
+    WinF,
+    WinSli,
+
+    Bar_ToolBarShow0,
+    Bar_StatusBar0,
+    Bar_DirTree,
+    Bar_DirectoryTreeWidth,
+    Bar_StatusBarHeight,
+    Bar_Dkg,
+    Bar_FileInfo,
+    Bar_Dkg_Left,
+    Bar_Dkg_Top,
+
+    Path_UserBackUp,
+    Path_WordPath,
+    Path_PaintPath,
+    Path_TempText,
+
+    FileReg_OutDel,
+
+    IMGTint_IMGTint,
+    IMGTint_IMGPath,
+    IMGTint_FontSize,
+    IMGTint_FontStyle,
+    IMGTint_LEFT,
+    IMGTint_TOP,
+    IMGTint_Worp,
+
+    Wall_Picture,
+    Wall_WinResize,
+    Wall_WallHScroll,
+    Wall_WallVScroll,
+
+    Susie_Plugin_LoadDirectory,
+
+    DOVREL_FILE,
+
+    Setting_Print_Font,
+    Setting_Print_FontSize,
+    Setting_Print_PageSize,
+    Setting_Print_PrintM,
+    Setting_Print_PrintMSize,
+    Setting_Print_PrintBu,
+
+    IMGC_IntoPath,
+    IMGC_JpegQuality,
+    IMGC_JpegC,
+    IMGC_PngC,
+    IMGC_JPEG_P,
+    IMGC_PNG_I,
+    IMGC_Renban,
+    IMGC_NaneMae,
+    IMGC_NaneNaka,
+    IMGC_NaneKeta,
+    IMGC_NaneUriro,
+
+    ARC_ARC_PATH,
+    ARC_ARC_INDEX,
+
+    AA_MAIN_FORM_LEFT,
+    AA_MAIN_FORM_TOP,
+
+    RunArt_RunArt,
+
+    Cmpl_Index,
+
+    PrgReg_PrgReg0,
+    PrgReg_PrgReg1,
+    PrgReg_PrgReg2,
+
+    Count
+};
 
 // Every fixed key of the editor's settings file in one table: its section,
 // its name as spelled in the file, the form of its value and its default.
@@ -40,6 +182,7 @@ public:
 
     struct Key
     {
+        SettingId id;
         const char *section;
         QString name;
         Kind kind;
@@ -70,11 +213,19 @@ public:
         double editorFontSize = 14;
     };
 
+    // Every key: those with an id in the order of the ids, then the
+    // numbered recent-file keys.
     static const std::vector<Key> &all();
+    // The key of the id.
+    static const Key &key(SettingId id);
     // The key of that section and name (letter case ignored, as the file
     // does); nullptr when the table has none.
     static const Key *find(QStringView section, QStringView name);
-    // [PrgReg] entry n (0 to 2) of the outside programs.
+    // [FileReg] entry n (0 to 19) of the recent files; the first for any
+    // other n.
+    static const Key &recentFile(int n);
+    // [PrgReg] entry n (0 to 2) of the outside programs; the first for any
+    // other n.
     static const Key &outsideProgram(int n);
     // The program the desktop registers for a WordProcessor or PaintProgram
     // default; "" when it registers none and for every other source.

@@ -20,24 +20,21 @@ public:
 
     // The stored value, or the key's default when it is missing.
     QString read(const SettingKeys::Key &key) const;
-    QString read(const char *section, const QString &name) const;
+    QString read(SettingId id) const { return read(SettingKeys::key(id)); }
     // The same for the programs' own reads, which pass the key's start-up
     // default where it differs from the settings dialog's.
     QString readAtStart(const SettingKeys::Key &key) const;
-    QString readAtStart(const char *section, const QString &name) const;
+    QString readAtStart(SettingId id) const { return readAtStart(SettingKeys::key(id)); }
     // The programs' own read of a key holding a whole number (a window's
     // place in twips, a notice's switch): its start-up default when the
     // stored text is not one.
-    int wholeNumberAtStart(const char *section, const QString &name) const;
+    int wholeNumberAtStart(SettingId id) const;
     // False when the writer refused it or the file could not be written.
     bool write(const SettingKeys::Key &key, const QString &value) const;
-    bool write(const char *section, const QString &name, const QString &value) const;
+    bool write(SettingId id, const QString &value) const { return write(SettingKeys::key(id), value); }
 
     // Deletes the key from the file; false when that failed.
     bool remove(const SettingKeys::Key &key) const;
-
-    // The table's key; a name the table lacks is a programming error.
-    static const SettingKeys::Key &key(const char *section, const QString &name);
 
 private:
     QString m_path;

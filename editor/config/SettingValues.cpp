@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::optional<int> SettingValues::rectField(const QString &typed)
 {
@@ -111,4 +113,11 @@ std::optional<QString> SettingValues::reactionSpeedText(int value)
     if (value < 1 || value > texts.size())
         return std::nullopt;
     return texts[value - 1];
+}
+
+int SettingValues::hintTimerInterval(double speed)
+{
+    const double interval = 1 + 50 * std::max(0.0, speed);
+    return interval < double(std::numeric_limits<int>::max()) ? int(interval)
+                                                              : std::numeric_limits<int>::max();
 }
