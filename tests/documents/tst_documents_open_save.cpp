@@ -125,9 +125,15 @@ void TestDocumentsOpenSave::roundTrip_data()
     QTest::newRow("tabs become blanks") << QByteArray("\tx\r\n") << "1"
                                         << "    x"
                                         << "CR+LF" << QByteArray("    x\r\n");
-    QTest::newRow("lone cr and lf mixed: kind crlf") << QByteArray("a\rb\nc") << "1"
-                                                     << "a\r\nb\r\nc"
-                                                     << "CR+LF" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("lone cr and lf mixed: each line keeps its end") << QByteArray("a\rb\nc") << "1"
+                                                                   << "a\r\nb\r\nc"
+                                                                   << "(不明)" << QByteArray("a\rb\nc");
+    QTest::newRow("mixed, last line ended") << QByteArray("a\nb\rc\n\r") << "1"
+                                            << "a\r\nb\r\nc\r\n\r\n"
+                                            << "(不明)" << QByteArray("a\nb\rc\n\r");
+    QTest::newRow("lone cr and lf beside crlf: crlf") << QByteArray("a\r\nb\nc") << "1"
+                                                      << "a\r\nb\r\nc"
+                                                      << "CR+LF" << QByteArray("a\r\nb\r\nc");
     QTest::newRow("lf with check off") << QByteArray("a\nb\n") << "0"
                                        << "a\r\nb\r\n"
                                        << "CR+LF" << QByteArray("a\r\nb\r\n");
@@ -177,6 +183,11 @@ void TestDocumentsOpenSave::lineEndSwitch_data()
                     << "a" + to + "b" + (final ? to : QByteArray());
             }
         }
+    }
+    // A mixed file takes the chosen kind on every line.
+    for (int target = 0; target < kinds.size(); ++target) {
+        const auto &[toName, to] = kinds[target];
+        QTest::addRow("mixed to %s", toName) << QByteArray("a\rb\nc") << target << "a" + to + "b" + to + "c";
     }
 }
 
@@ -408,7 +419,7 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     DocumentSettings::write("Setting", "CaptionFilePath", "1");
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
-    m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1, "CR+LF");
+    m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);
     QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
     QVERIFY(!m_host->revertEnabled);
 }
@@ -585,7 +596,7 @@ void TestDocumentsOpenSave::saveAsRequestForExistingName()
     QCOMPARE(m_host->dialogs[0].filterIndex, 15);
     QCOMPARE(m_host->dialogs[0].fileName, m_folder->path("work/data.XML"));
     m_host->dialogs.clear();
-    m_documents->SetOpenedFileState(m_folder->path("work/index.HTM"), -1, "CR+LF");
+    m_documents->SetOpenedFileState(m_folder->path("work/index.HTM"), -1);
     QVERIFY(!m_documents->ShowSaveAsDialog(m_folder->path("no such folder")));
     QCOMPARE(m_host->dialogs[0].filterIndex, 2);
     QVERIFY(m_host->dialogs[0].fileName.endsWith("/index"));

@@ -50,7 +50,7 @@ public:
     // and instance log in line with the document now in the box.
     // `finalLineEnd`: whether its file ends with a line end that the box
     // does not show (see DocumentState::hasFinalLineEnd).
-    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds = {},
                             bool finalLineEnd = true);
 
     // The document's modified flag.

@@ -39,7 +39,7 @@ QString OpenedFileState::kindLabel(DocumentKind kind)
     return QString();
 }
 
-void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
                             bool finalLineEnd)
 {
     const CommonPaths paths;
@@ -69,9 +69,9 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
     m_host.messageToStatusBar(decision.statusText);
     if (m_host.panelText(2) != decision.mark)
         m_host.setPanelText(2, decision.mark);
-    m_host.document().setLineEnd(DocumentState::lineEndFromText(lineEndKind));
+    m_host.document().setLineEnds(lineEnds);
     m_host.document().setFinalLineEnd(finalLineEnd);
-    m_host.setPanelText(3, DocumentState::lineEndText(m_host.document().lineEnd()));
+    m_host.setPanelText(3, LineEnds::text(lineEnds.kind));
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);
     m_host.document().setReadOnly(decision.readOnly);

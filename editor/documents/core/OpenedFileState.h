@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "LineEnds.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ public:
 
     // Sets path, working folder, kind, icon, caption, read-only state, panels,
     // revert item, navigation, instance log and gutter for the document.
-    void apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind, bool finalLineEnd);
+    void apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
 
     // readOnlyMode -1: writable; 1: read-only; any other value: the file's
     // read-only attribute decides, unless [Setting] ReadOnlyCheck lifts it.

@@ -288,8 +288,7 @@ bool HTMLfrm::Form_Load()
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!NewText(2, false))
         m_documents->SetOpenedFileState(
-            CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1,
-            QStringLiteral("CR+LF"));
+            CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1);
     if (!m_settings.countStart())
         return false;
     m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));

@@ -213,7 +213,7 @@ void HTMLfrm::MenFileM_Click(int index)
                                           m_mainText->text(),
                                           m_mainText->font().family(),
                                           m_mainText->font().pointSizeF(),
-                                          DocumentState::lineEndText(state.lineEnd()),
+                                          LineEnds::text(state.lineEnd()),
                                           state.isModified(),
                                           state.folder()};
         FileDataFrm window(FileProperties::read(document), this);

@@ -181,7 +181,7 @@ void TextCommands::LineCode_Click(int index)
         return;
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
-    m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
+    m_window.setPanelText(3, LineEnds::text(document.lineEnd()));
     // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
     m_window.textEvents().change();
@@ -202,8 +202,7 @@ void TextCommands::markLineEnd()
     c.action(CommandId::LineEndCrLf)->setChecked(kind == LineEnd::CrLf);
     c.action(CommandId::LineEndCr)->setChecked(kind == LineEnd::Cr);
     c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
-    const QString shown =
-        kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : DocumentState::lineEndText(kind);
+    const QString shown = kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : LineEnds::text(kind);
     m_lineEnds->setText(QStringLiteral("改行ｺｰﾄﾞ  [%1]").arg(shown));
 }
 
