@@ -81,7 +81,7 @@ void TestDocumentSettings::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path(QString());
+    m_host->setWorkingFolder(m_folder->path(QString()));
     m_documents = std::make_unique<Documents>(*m_host);
 }
 

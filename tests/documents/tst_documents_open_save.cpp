@@ -77,8 +77,8 @@ void TestDocumentsOpenSave::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path("work");
-    QDir().mkpath(m_host->folder);
+    m_host->setWorkingFolder(m_folder->path("work"));
+    QDir().mkpath(m_host->workingFolder());
     m_documents = std::make_unique<Documents>(*m_host);
 }
 
@@ -406,8 +406,8 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
 {
     const QString path = openDocument("page.htm", "<p>\r\n");
     QVERIFY(!path.isEmpty());
-    QCOMPARE(m_host->path, path);
-    QCOMPARE(m_host->folder, m_folder->path(""));
+    QCOMPARE(m_host->documentPath(), path);
+    QCOMPARE(m_host->workingFolder(), m_folder->path(""));
     QCOMPARE(m_host->document().kind(), DocumentKind::Html);
     QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
     QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
@@ -580,12 +580,12 @@ void TestDocumentsOpenSave::newDocumentGoesToSaveAs()
     QVERIFY(request.save);
     QCOMPARE(request.title, QStringLiteral("名前を付けて保存"));
     QCOMPARE(request.filterIndex, 2);
-    QCOMPARE(request.fileName, m_host->folder + QStringLiteral("/無題"));
+    QCOMPARE(request.fileName, m_host->workingFolder() + QStringLiteral("/無題"));
     // A new name must be allowed: the dialog may not demand an existing file.
     QCOMPARE(request.flags & 0x1000, 0);
     QVERIFY(request.flags & 0x2);
     QCOMPARE(ProgramFolderFixture::read(target), QByteArray("<p>\r\n"));
-    QCOMPARE(m_host->path, target);
+    QCOMPARE(m_host->documentPath(), target);
 }
 
 void TestDocumentsOpenSave::saveAsRequestForExistingName()
@@ -740,7 +740,7 @@ void TestDocumentsOpenSave::openDialogStoresFilterIndex()
     m_host->dialogAnswer = FileDialogAnswer{path, 7, true};
     QVERIFY(m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[0].filterIndex, 1);
-    QCOMPARE(m_host->dialogs[0].folder, m_host->folder);
+    QCOMPARE(m_host->dialogs[0].folder, m_host->workingFolder());
     QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
     QCOMPARE(DocumentSettings::value("Setting", "ExtIndexNo"), QStringLiteral("7"));
     QVERIFY(m_host->isEditorLocked());
@@ -782,30 +782,30 @@ void TestDocumentsOpenSave::newText()
     QTEST(m_host->editorText(), "text");
     QTEST(m_host->selStart(), "caret");
     QFETCH(QString, name);
-    QCOMPARE(m_host->path, m_host->folder + "/" + name);
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + "/" + name);
     QTEST(m_host->panels[1], "status");
     QCOMPARE(m_host->panels[3], QStringLiteral("CR+LF"));
     QVERIFY(!m_documents->IsTextModified());
-    QVERIFY(!QFileInfo::exists(m_host->path));
+    QVERIFY(!QFileInfo::exists(m_host->documentPath()));
 
     m_folder->write("work/" + name, "");
     QVERIFY(m_documents->NewText(format, true));
-    QVERIFY(m_host->path.endsWith(QStringLiteral("無題1") + name.mid(2)));
+    QVERIFY(m_host->documentPath().endsWith(QStringLiteral("無題1") + name.mid(2)));
 }
 
 void TestDocumentsOpenSave::newTextUserExtensionCancelled()
 {
     m_host->replaceEditorText("keep");
-    m_host->path = "/x/keep.txt";
+    m_host->setDocumentPath("/x/keep.txt");
     m_host->inputAnswer.reset();
     QVERIFY(!m_documents->NewText(11, true));
     m_host->inputAnswer = QString();
     QVERIFY(!m_documents->NewText(11, true));
     QCOMPARE(m_host->editorText(), QStringLiteral("keep"));
-    QCOMPARE(m_host->path, QStringLiteral("/x/keep.txt"));
+    QCOMPARE(m_host->documentPath(), QStringLiteral("/x/keep.txt"));
     m_host->inputAnswer = QStringLiteral("md");
     QVERIFY(m_documents->NewText(11, true));
-    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.md"));
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.md"));
 }
 
 void TestDocumentsOpenSave::newTextIdenticalTemplateKeepsCaret()
@@ -816,7 +816,7 @@ void TestDocumentsOpenSave::newTextIdenticalTemplateKeepsCaret()
     m_host->setSelection(2, 0);
     QVERIFY(m_documents->NewText(1, true));
     QCOMPARE(m_host->selStart(), 2);
-    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.txt"));
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.txt"));
 }
 
 void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
@@ -829,9 +829,9 @@ void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
     QCOMPARE(m_host->editorText(), QStringLiteral("a    b"));
     QVERIFY(!m_host->isEditorLocked());
     QVERIFY(!m_documents->IsTextModified());
-    QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->path).hasMatch());
-    QVERIFY(m_host->path.startsWith(m_host->folder + "/"));
-    QVERIFY(!QFileInfo::exists(m_host->path));
+    QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->documentPath()).hasMatch());
+    QVERIFY(m_host->documentPath().startsWith(m_host->workingFolder() + "/"));
+    QVERIFY(!QFileInfo::exists(m_host->documentPath()));
 }
 
 void TestDocumentsOpenSave::revertAsksFirst()

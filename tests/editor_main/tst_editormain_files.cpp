@@ -12,6 +12,7 @@
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
+#include "MainDocumentHost.h"
 #include "MainPreviewCommands.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
@@ -116,15 +117,15 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(e.m_loaded);
-    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.htm");
+    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.htm");
     QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QVERIFY(e->panelText(1).startsWith("新規作成 (.htm)"));
     QVERIFY(!e->MainText()->isReadOnly());
     QVERIFY(!sQorv.TextChanged);
     // Nothing is written for the new document, but the log names it.
-    QVERIFY(!QFile::exists(sQorv.NawFileName));
-    QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
+    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
+    QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
     QVERIFY(!e->items().get("MenFileM", 10)->isEnabled());
 }
 
@@ -133,7 +134,7 @@ void TestEditorMainFiles::firstDocumentSkipsTakenNames()
     QTemporaryDir dir;
     write(dir.path() + "/無題.htm", "x");
     Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-    QCOMPARE(sQorv.NawFileName, dir.path() + "/無題1.htm");
+    QCOMPARE(e->documentHost().documentPath(), dir.path() + "/無題1.htm");
 }
 
 void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
@@ -152,7 +153,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     });
     e->MenFileM_Click(3);
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
-    QCOMPARE(sQorv.NawFileName, target);
+    QCOMPARE(e->documentHost().documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
     QVERIFY(!sQorv.TextChanged);
     QVERIFY(e->items().get("MenFileM", 10)->isEnabled());
@@ -193,7 +194,7 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
     answer = true;
     e->OpenFileReg_Click(0);
     QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
-    QCOMPARE(sQorv.NawFileName, other);
+    QCOMPARE(e->documentHost().documentPath(), other);
 }
 
 void TestEditorMainFiles::recentItemsFollowTheList()
@@ -225,10 +226,11 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
     QVERIFY(!e->MainText()->isReadOnly());
     QVERIFY(!sQorv.TextChanged);
-    QVERIFY2(QFileInfo(sQorv.NawFileName).fileName().startsWith("(Text_") &&
-                 sQorv.NawFileName.endsWith(").clped") && sQorv.NawFileName.startsWith(e.work() + "/"),
-             qPrintable(sQorv.NawFileName));
-    QVERIFY(!QFile::exists(sQorv.NawFileName));
+    QVERIFY2(QFileInfo(e->documentHost().documentPath()).fileName().startsWith("(Text_") &&
+                 e->documentHost().documentPath().endsWith(").clped") &&
+                 e->documentHost().documentPath().startsWith(e.work() + "/"),
+             qPrintable(e->documentHost().documentPath()));
+    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
 }
 
 void TestEditorMainFiles::newButtonUsesTheTemplate()
@@ -252,7 +254,7 @@ void TestEditorMainFiles::newButtonUsesTheTemplate()
     QCOMPARE(items.at(3)->text(), QStringLiteral("AsciiArt下書き"));
     items.at(3)->trigger();
     QCOMPARE(e->MainText()->text(), QStringLiteral("aa"));
-    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.aat");
+    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.aat");
 }
 
 void TestEditorMainFiles::droppedFile_data()
@@ -530,8 +532,8 @@ void TestEditorMainFiles::commandLineOpensTheDocument()
         ClassMain start(ini);
         QCOMPARE(start.Main("\"" + doc + "\""), ClassMain::WindowsUp);
         QCOMPARE(start.mainWindow()->MainText()->text(), QStringLiteral("<b>x</b>"));
-        QCOMPARE(sQorv.NawFileName, doc);
-        QCOMPARE(sQorv.NawPath, dir.path());
+        QCOMPARE(start.mainWindow()->documentHost().documentPath(), doc);
+        QCOMPARE(start.mainWindow()->documentHost().workingFolder(), dir.path());
         start.mainWindow()->close();
     }
     Folders::setProgramFolderForTesting(QString());

@@ -106,7 +106,7 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const Q
     StartReader keys(*this);
     Window w;
     const QString stored = keys.text(Setting, "NawPath");
-    state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
+    w.WorkingFolder = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
     state.TabSpaceCount = keys.int16(Setting, "TabSpaceCount");
     w.FontName = keys.text(Setting, "FontName");
     w.FontSize = keys.number(Setting, "FontSize");
@@ -190,7 +190,7 @@ void MainSettings::store(const QorvState &s, const ExitState &exit)
     keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
         keys.writeInt(Bar, "DirectoryTreeWidth", exit.DirectoryTreeWidth);
-    keys.write(Setting, "NawPath", s.NawPath);
+    keys.write(Setting, "NawPath", exit.WorkingFolder);
     keys.write(Setting, "FontName", exit.FontName);
     keys.write(Setting, "FontSize", VbRuntime::numberText(exit.FontSize));
     keys.writeInt(ImgTint, "IMGTint", s.IMGTint);

@@ -6,8 +6,6 @@ std::array<QVariant, 3> AllWork;
 void QorvState::resetForStartUp()
 {
     *this = QorvState();
-    NawPath.clear();
-    NawFileName.clear();
     SearchStr.clear();
     WindowTopMost = -2;
     DkgToolBar = false;

@@ -31,8 +31,6 @@ struct QorvState
     qint16 KeyDownMark = 0;
     QString CaptionSuffix;
     bool TextChanged = false;
-    QString NawPath;
-    QString NawFileName;
     QString SearchStr;
     bool DkgToolBar = false;
     qint16 TabASeT = 1;

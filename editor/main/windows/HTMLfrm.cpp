@@ -243,6 +243,7 @@ bool HTMLfrm::Form_Load()
     if (!stored)
         return false;
     m_window = *stored;
+    m_host->setWorkingFolder(m_window.WorkingFolder);
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
@@ -287,8 +288,10 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!NewText(2, false))
-        m_documents->SetOpenedFileState(
-            CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1);
+        m_documents->SetOpenedFileState(CommonPaths().SameFileName(m_host->workingFolder(),
+                                                                   QStringLiteral("無題"),
+                                                                   QStringLiteral(".htm")),
+                                        -1);
     if (!m_settings.countStart())
         return false;
     m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
@@ -406,6 +409,7 @@ void HTMLfrm::Form_Unload()
     exit.FontName = m_mainText->font().family();
     exit.FontSize = m_mainText->font().pointSizeF();
     exit.DirPaneVisible = !m_dirFrame->isHidden();
+    exit.WorkingFolder = m_host->workingFolder();
     exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised

@@ -221,8 +221,8 @@ void HTMLfrm::MenFileM_Click(int index)
         break;
     }
     case 13:
-        if (!ShellVerbs::properties(sQorv.NawFileName))
-            qCWarning(lcMain) << "the file manager did not show the properties of" << sQorv.NawFileName;
+        if (!ShellVerbs::properties(m_host->documentPath()))
+            qCWarning(lcMain) << "the file manager did not show the properties of" << m_host->documentPath();
         break;
     case 18:
         close();
@@ -258,7 +258,7 @@ void HTMLfrm::OpenFileReg_Click(int index)
 
 void HTMLfrm::MenFileOpenEx_Click()
 {
-    ShellVerbs::explore(sQorv.NawPath);
+    ShellVerbs::explore(m_host->workingFolder());
 }
 
 void HTMLfrm::showChooser(bool recentPage, bool grey)

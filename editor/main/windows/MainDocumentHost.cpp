@@ -52,26 +52,6 @@ int MainDocumentHost::tabSpaceCount() const
     return sQorv.TabSpaceCount;
 }
 
-QString MainDocumentHost::documentPath() const
-{
-    return sQorv.NawFileName;
-}
-
-void MainDocumentHost::setDocumentPath(const QString &path)
-{
-    sQorv.NawFileName = path;
-}
-
-QString MainDocumentHost::workingFolder() const
-{
-    return sQorv.NawPath;
-}
-
-void MainDocumentHost::setWorkingFolder(const QString &folder)
-{
-    sQorv.NawPath = folder;
-}
-
 int MainDocumentHost::savedImeMode() const
 {
     return sQorv.SavedImeMode;

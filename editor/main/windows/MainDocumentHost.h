@@ -23,10 +23,6 @@ public:
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
-    QString documentPath() const override;
-    void setDocumentPath(const QString &path) override;
-    QString workingFolder() const override;
-    void setWorkingFolder(const QString &folder) override;
     int savedImeMode() const override;
     void setSavedImeMode(int mode) override;
 

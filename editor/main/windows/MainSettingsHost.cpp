@@ -1,4 +1,5 @@
 #include "MainSettingsHost.h"
+#include "MainDocumentHost.h"
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
@@ -78,7 +79,7 @@ void MainSettingsHost::notice(Notice icon, const QString &text)
 void MainSettingsHost::showCaption()
 {
     const CommonPaths paths;
-    const QString path = sQorv.NawFileName;
+    const QString path = m_main.documentHost().documentPath();
     const bool fullPath = m_file.read("Setting", QStringLiteral("CaptionFilePath")).trimmed().toInt() != 0;
     const QString shown = fullPath && paths.PathExists(path) ? path : paths.CFile(path, 0);
     m_main.setWindowTitle(shown + sQorv.CaptionSuffix);

@@ -214,7 +214,7 @@ int TextCommands::defaultSlot() const
 void TextCommands::SaveSlot_Click(int n)
 {
     QString refusal;
-    const bool saved = slotStore().save(sQorv.NawFileName, n, m_box->text(), &refusal);
+    const bool saved = slotStore().save(m_window.documentHost().documentPath(), n, m_box->text(), &refusal);
     QString message = slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save");
     if (!refusal.isEmpty())
         message += QStringLiteral("  ") + refusal;
@@ -225,7 +225,7 @@ void TextCommands::SaveSlot_Click(int n)
 
 void TextCommands::LoadSlot_Click(int n)
 {
-    const std::optional<QString> text = slotStore().load(sQorv.NawFileName, n);
+    const std::optional<QString> text = slotStore().load(m_window.documentHost().documentPath(), n);
     if (!text || m_box->isReadOnly()) {
         m_window.MessageToStatusBar(slotText("Error - Slot(", n, ").Load"));
         return;
@@ -260,7 +260,7 @@ void TextCommands::SlotSaveEdit_Click()
 {
     const TextSlots store = slotStore();
     for (int n = 0; n < TextSlots::count(); ++n) {
-        const QString caption = store.caption(sQorv.NawFileName, n);
+        const QString caption = store.caption(m_window.documentHost().documentPath(), n);
         m_slotFiles[std::size_t(n)] = !caption.endsWith(QStringLiteral("------------"));
         m_window.commands().action(*CommandTable::slotSave(n))->setText(caption);
         m_window.commands().action(*CommandTable::slotLoad(n))->setText(caption);
