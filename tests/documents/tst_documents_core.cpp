@@ -1,6 +1,8 @@
 #include "BackupCopy.h"
 #include "Cp932Codec.h"
+#include "DocumentPresenter.h"
 #include "DocumentSettings.h"
+#include "DocumentState.h"
 #include "DocumentText.h"
 #include "DocumentWriter.h"
 #include "ErrorLog.h"
@@ -564,7 +566,10 @@ void TestDocumentsCore::readOnlyDecision()
     const OpenedFileState::ReadOnlyDecision decision =
         OpenedFileState::decide(qint16(mode), fileReadOnly, check);
     QTEST(decision.statusText, "status");
-    QTEST(decision.mark, "mark");
+    // The status bar's mark follows the state the decision gives.
+    DocumentState state;
+    state.setReadOnly(decision.readOnly);
+    QTEST(DocumentPresenter::stateMark(state), "mark");
     QTEST(decision.readOnly, "readOnly");
 }
 

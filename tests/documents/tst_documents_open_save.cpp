@@ -38,6 +38,7 @@ private slots:
     void invalidCp932IsToldAndNeverSavedSilently();
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
+    void windowFollowsTheDocumentState();
 
     void saveRefusesTextCp932CannotHold();
     void saveIntoMissingFolderCreatesIt();
@@ -422,6 +423,36 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);
     QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
     QVERIFY(!m_host->revertEnabled);
+}
+
+// Caption and status panels show the document state: an edit, undoing it
+// back to the saved text, a save under another name and a state changed on
+// its own all show without anyone writing the panels.
+void TestDocumentsOpenSave::windowFollowsTheDocumentState()
+{
+    const QString path = openDocument("page.htm", "<p>\r\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(m_host->panels[2], QString());
+    m_host->editBox()->setSelStart(0);
+    m_host->editBox()->setSelText("x");
+    QVERIFY(m_documents->IsTextModified());
+    QCOMPARE(m_host->panels[2], QStringLiteral("変更あり"));
+    m_host->editBox()->undo();
+    QVERIFY(!m_documents->IsTextModified());
+    QCOMPARE(m_host->panels[2], QString());
+
+    m_host->editBox()->setSelText("y");
+    QVERIFY(m_documents->TextFileSave(m_folder->path("other.txt")));
+    QCOMPARE(m_host->caption, QStringLiteral("other.txt - Quorvo #01"));
+    QCOMPARE(m_host->panels[2], QString());
+    QCOMPARE(m_host->panels[4], QString());
+
+    m_host->document().setLineEnd(LineEnd::Lf);
+    QCOMPARE(m_host->panels[3], QStringLiteral("LF"));
+    m_host->document().setKind(DocumentKind::AsciiArt);
+    QCOMPARE(m_host->panels[4], QStringLiteral("AA"));
+    m_host->setEditorLocked(true);
+    QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
 }
 
 void TestDocumentsOpenSave::readOnlyModeLocksBox()

@@ -122,7 +122,7 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QVERIFY(e->panelText(1).startsWith("新規作成 (.htm)"));
     QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(!e->documentHost().document().isModified());
     // Nothing is written for the new document, but the log names it.
     QVERIFY(!QFile::exists(e->documentHost().documentPath()));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
@@ -143,7 +143,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     EditControl *box = e->MainText();
     box->setFocus();
     QTest::keyClicks(box, "<p>one</p>");
-    QVERIFY(sQorv.TextChanged);
+    QVERIFY(e->documentHost().document().isModified());
     const QString target = e.work() + "/page.htm";
     whenModalShows([&](QWidget *modal) {
         auto *files = qobject_cast<QFileDialog *>(modal);
@@ -155,7 +155,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
     QCOMPARE(e->documentHost().documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
-    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(!e->documentHost().document().isModified());
     QVERIFY(e->items().get("MenFileM", 10)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
 
@@ -225,7 +225,7 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     e->MenFileMs_Click(2);
     QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
     QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(!e->documentHost().document().isModified());
     QVERIFY2(QFileInfo(e->documentHost().documentPath()).fileName().startsWith("(Text_") &&
                  e->documentHost().documentPath().endsWith(").clped") &&
                  e->documentHost().documentPath().startsWith(e.work() + "/"),
@@ -364,7 +364,10 @@ void TestEditorMainFiles::droppedText()
 void TestEditorMainFiles::filePropertiesWindow()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-    e->MainText()->setText("ｱ\r\nb");
+    // Typed, so that the document counts as changed since it was set.
+    e->MainText()->setText("ｱ\r\n");
+    e->MainText()->setSelStart(3);
+    e->MainText()->setSelText("b");
     QStringList shown;
     bool focusOnOk = false;
     whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {

@@ -20,6 +20,11 @@ void DocumentState::setFolder(const QString &folder)
     assign(m_folder, folder);
 }
 
+void DocumentState::setOnDisk(bool onDisk)
+{
+    assign(m_onDisk, onDisk);
+}
+
 void DocumentState::setKind(DocumentKind kind)
 {
     assign(m_kind, kind);

@@ -21,6 +21,9 @@ public:
     // The folder that the next open and save dialogs start in.
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder);
+    // Whether the file is on disk: a new document is not until it is saved.
+    bool isOnDisk() const { return m_onDisk; }
+    void setOnDisk(bool onDisk);
     // The kind by the file name's extension.
     DocumentKind kind() const { return m_kind; }
     void setKind(DocumentKind kind);
@@ -53,6 +56,7 @@ private:
 
     QString m_path;
     QString m_folder;
+    bool m_onDisk = false;
     DocumentKind m_kind = DocumentKind::None;
     LineEnds m_lineEnds;
     bool m_finalLineEnd = true;

@@ -21,6 +21,11 @@ Documents::Documents(DocumentHost &host)
 
 Documents::~Documents() = default;
 
+DocumentPresenter &Documents::presenter()
+{
+    return m_state->presenter();
+}
+
 bool Documents::TextFileOpen(const QString &path, qint16 readOnlyMode)
 {
     return m_opener->open(path, readOnlyMode);

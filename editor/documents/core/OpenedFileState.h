@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentPresenter.h"
 #include "LineEnds.h"
 
 #include <QString>
@@ -18,12 +19,13 @@ public:
     {
         // Shown in the status bar (also when empty).
         QString statusText;
-        // Status bar panel 2: "(読取)" or "".
-        QString mark;
         bool readOnly = false;
     };
 
-    explicit OpenedFileState(DocumentHost &host) : m_host(host) {}
+    explicit OpenedFileState(DocumentHost &host) : m_host(host), m_presenter(host) {}
+
+    // Caption and status panels, which follow the document state.
+    DocumentPresenter &presenter() { return m_presenter; }
 
     // Sets path, working folder, kind, icon, caption, read-only state, panels,
     // revert item, navigation, instance log and gutter for the document.
@@ -42,4 +44,5 @@ public:
 
 private:
     DocumentHost &m_host;
+    DocumentPresenter m_presenter;
 };

@@ -9,7 +9,6 @@ void QorvState::resetForStartUp()
     SearchStr.clear();
     WindowTopMost = -2;
     DkgToolBar = false;
-    TextChanged = false;
     KeyDownMark = 0;
     OSType = 2;
 }

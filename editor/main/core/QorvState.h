@@ -29,8 +29,6 @@ struct QorvState
     // Status-bar hints of the items of the first five top-level menus.
     std::array<QStringList, 5> MenuHint;
     qint16 KeyDownMark = 0;
-    QString CaptionSuffix;
-    bool TextChanged = false;
     QString SearchStr;
     bool DkgToolBar = false;
     qint16 TabASeT = 1;

@@ -100,12 +100,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
-    // Only the way back to unmodified is taken from the box (saving, or
-    // undoing every change); the change handler marks the first change.
-    connect(m_mainText, &QPlainTextEdit::modificationChanged, this, [](bool modified) {
-        if (!modified)
-            sQorv.TextChanged = false;
-    });
     connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
@@ -249,8 +243,8 @@ bool HTMLfrm::Form_Load()
     if (sQorv.InstanceNumber <= 0)
         return false;
     m_switcher->listen();
-    sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
-    setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
+    m_host->setCaptionSuffix(AppVersion::captionSuffix(sQorv.InstanceNumber));
+    setWindowTitle(m_host->captionSuffix() + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 
     QFont font(m_window.FontName);
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);

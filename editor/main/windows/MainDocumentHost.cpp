@@ -23,22 +23,9 @@ MainDocumentHost::MainDocumentHost(HTMLfrm &window)
     : EditControlDocumentHost(window.MainText(), &window), m_window(window)
 {}
 
-bool MainDocumentHost::isTextModified() const
-{
-    return EditControlDocumentHost::isTextModified();
-}
-
-void MainDocumentHost::setTextModified(bool modified)
-{
-    EditControlDocumentHost::setTextModified(modified);
-    sQorv.TextChanged = modified;
-    document().setModified(modified);
-}
-
 void MainDocumentHost::setEditorLocked(bool locked)
 {
     EditControlDocumentHost::setEditorLocked(locked);
-    document().setReadOnly(locked);
     m_window.commands().schedulePrepare();
 }
 
@@ -69,7 +56,12 @@ QString MainDocumentHost::programTitle() const
 
 QString MainDocumentHost::captionSuffix() const
 {
-    return sQorv.CaptionSuffix;
+    return m_captionSuffix;
+}
+
+void MainDocumentHost::setCaptionSuffix(const QString &suffix)
+{
+    m_captionSuffix = suffix;
 }
 
 void MainDocumentHost::setCaption(const QString &caption)

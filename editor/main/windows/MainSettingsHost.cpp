@@ -3,6 +3,8 @@
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
+#include "DocumentPresenter.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
@@ -78,11 +80,7 @@ void MainSettingsHost::notice(Notice icon, const QString &text)
 
 void MainSettingsHost::showCaption()
 {
-    const CommonPaths paths;
-    const QString path = m_main.documentHost().documentPath();
-    const bool fullPath = m_file.read("Setting", QStringLiteral("CaptionFilePath")).trimmed().toInt() != 0;
-    const QString shown = fullPath && paths.PathExists(path) ? path : paths.CFile(path, 0);
-    m_main.setWindowTitle(shown + sQorv.CaptionSuffix);
+    m_main.documents().presenter().show();
 }
 
 void MainSettingsHost::applySettings()

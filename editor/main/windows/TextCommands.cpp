@@ -181,7 +181,6 @@ void TextCommands::LineCode_Click(int index)
         return;
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
-    m_window.setPanelText(3, LineEnds::text(document.lineEnd()));
     // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
     m_window.textEvents().change();
