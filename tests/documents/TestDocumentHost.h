@@ -35,10 +35,6 @@ public:
 
     bool isSubclassed() const override { return subclassed; }
     int tabSpaceCount() const override { return tabCount; }
-    QString documentPath() const override { return path; }
-    void setDocumentPath(const QString &p) override { path = p; }
-    QString workingFolder() const override { return folder; }
-    void setWorkingFolder(const QString &f) override { folder = f; }
     int savedImeMode() const override { return savedIme; }
     void setSavedImeMode(int mode) override { savedIme = mode; }
     QString programTitle() const override { return QStringLiteral("Quorvo"); }
@@ -88,8 +84,6 @@ public:
     bool subclassed = true;
     bool boxFull = false;
     int tabCount = 1;
-    QString path;
-    QString folder;
     int savedIme = 0;
     QString caption;
     bool iconOfExistingFile = false;

@@ -81,7 +81,7 @@ void TestDocumentSettings::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path(QString());
+    m_host->setWorkingFolder(m_folder->path(QString()));
     m_documents = std::make_unique<Documents>(*m_host);
 }
 
@@ -123,7 +123,7 @@ QString TestDocumentSettings::readBack(Reader reader, const QString &section, co
         return DocumentDialogs(*m_documents).openRequest(QString()).filter.section(QLatin1Char('|'), 1, 1);
     case Reader::Caption: {
         const QString path = m_folder->write(QStringLiteral("page.htm"), "x\r\n");
-        m_documents->SetOpenedFileState(path, 0, QStringLiteral("CR+LF"));
+        m_documents->SetOpenedFileState(path, 0);
         return onOff(m_host->caption.startsWith(path));
     }
     case Reader::DropMissing:

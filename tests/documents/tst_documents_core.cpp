@@ -1,6 +1,8 @@
 #include "BackupCopy.h"
 #include "Cp932Codec.h"
+#include "DocumentPresenter.h"
 #include "DocumentSettings.h"
+#include "DocumentState.h"
 #include "DocumentText.h"
 #include "DocumentWriter.h"
 #include "ErrorLog.h"
@@ -137,8 +139,8 @@ void TestDocumentsCore::lineEndsToEditor_data()
                         << "CR";
     QTest::newRow("crlf wins over lone lf") << "a\r\nb\nc" << true << "a\r\nb\nc"
                                             << "CR+LF";
-    QTest::newRow("mixed lone cr and lf") << "a\rb\nc" << true << "a\rb\nc"
-                                          << "CR+LF";
+    QTest::newRow("mixed lone cr and lf") << "a\rb\nc" << true << "a\r\nb\r\nc"
+                                          << "(不明)";
     QTest::newRow("no line end") << "abc" << true << "abc"
                                  << "CR+LF";
     QTest::newRow("lf, check off") << "a\nb" << false << "a\nb"
@@ -153,9 +155,10 @@ void TestDocumentsCore::lineEndsToEditor()
     QFETCH(QString, kind);
     const DocumentText::WithLineEnds result = DocumentText::toEditorLineEnds(text, convert);
     QCOMPARE(result.text, expected);
-    QCOMPARE(result.kind, kind);
-    QCOMPARE(DocumentText::toEditorLineEnds(DocumentText::toFileLineEnds(result.text, kind), convert).text,
-             result.text);
+    QCOMPARE(LineEnds::text(result.ends.kind), kind);
+    // What the box shows is written back as it was read.
+    QCOMPARE(DocumentText::toFileLineEnds(result.text, result.ends),
+             kind == QLatin1String("CR+LF") ? result.text : text);
 }
 
 void TestDocumentsCore::currentLines_data()
@@ -209,41 +212,61 @@ void TestDocumentsCore::writerBytes_data()
 {
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("kind");
+    // For a mixed file: its line ends in order.
+    QTest::addColumn<QString>("own");
     QTest::addColumn<bool>("finalLineEnd");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("crlf with its final crlf") << "a\r\nb"
-                                              << "CR+LF" << true << QByteArray("a\r\nb\r\n");
+                                              << "CR+LF" << QString() << true << QByteArray("a\r\nb\r\n");
     QTest::newRow("crlf without a final line end") << "a\r\nb"
-                                                   << "CR+LF" << false << QByteArray("a\r\nb");
+                                                   << "CR+LF" << QString() << false << QByteArray("a\r\nb");
     QTest::newRow("lf: the final line end is lf") << "a\r\nb"
-                                                  << "LF" << true << QByteArray("a\nb\n");
+                                                  << "LF" << QString() << true << QByteArray("a\nb\n");
     QTest::newRow("lf, last line shown empty") << "a\r\nb\r\n"
-                                               << "LF" << false << QByteArray("a\nb\n");
+                                               << "LF" << QString() << false << QByteArray("a\nb\n");
     QTest::newRow("cr: the final line end is cr") << "a\r\nb"
-                                                  << "CR" << true << QByteArray("a\rb\r");
+                                                  << "CR" << QString() << true << QByteArray("a\rb\r");
     QTest::newRow("cr without a final line end") << "a\r\nb"
-                                                 << "CR" << false << QByteArray("a\rb");
-    QTest::newRow("shift-jis") << QStringLiteral("日本語\r\nｶﾅ") << "CR+LF" << true
+                                                 << "CR" << QString() << false << QByteArray("a\rb");
+    QTest::newRow("shift-jis") << QStringLiteral("日本語\r\nｶﾅ") << "CR+LF" << QString() << true
                                << Cp932Codec::encode(u"日本語\r\nｶﾅ\r\n");
     QTest::newRow("empty crlf") << ""
-                                << "CR+LF" << true << QByteArray("\r\n");
+                                << "CR+LF" << QString() << true << QByteArray("\r\n");
     QTest::newRow("empty file stays empty") << ""
-                                            << "LF" << false << QByteArray();
+                                            << "LF" << QString() << false << QByteArray();
+    QTest::newRow("mixed: each line keeps its end") << "a\r\nb\r\nc"
+                                                    << "(不明)"
+                                                    << "\r\n"
+                                                    << false << QByteArray("a\rb\nc");
+    QTest::newRow("mixed: lines added take the last end") << "a\r\nb\r\nc\r\nd"
+                                                          << "(不明)"
+                                                          << "\n\r" << false << QByteArray("a\nb\rc\rd");
+    QTest::newRow("mixed: lines taken away") << "a\r\nb"
+                                             << "(不明)"
+                                             << "\r\n\r" << false << QByteArray("a\rb");
+    QTest::newRow("mixed: the final line end is the next own end") << "a\r\nb"
+                                                                   << "(不明)"
+                                                                   << "\n\r" << true << QByteArray("a\nb\r");
 }
 
 void TestDocumentsCore::writerBytes()
 {
     QFETCH(QString, boxText);
     QFETCH(QString, kind);
+    QFETCH(QString, own);
     QFETCH(bool, finalLineEnd);
     QFETCH(QByteArray, expected);
+    LineEnds ends(LineEnd::Mixed, own);
+    for (const LineEnd each : {LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf})
+        if (LineEnds::text(each) == kind)
+            ends = LineEnds(each);
     const QString path = m_dir->filePath("out.txt");
-    QCOMPARE(DocumentWriter::write(path, boxText, kind, finalLineEnd).result,
+    QCOMPARE(DocumentWriter::write(path, boxText, ends, finalLineEnd).result,
              DocumentWriter::Result::Written);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), expected);
-    QCOMPARE(DocumentWriter::fileBytes(boxText, kind, finalLineEnd), std::optional<QByteArray>(expected));
+    QCOMPARE(DocumentWriter::fileBytes(boxText, ends, finalLineEnd), std::optional<QByteArray>(expected));
 }
 
 void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile_data()
@@ -258,8 +281,8 @@ void TestDocumentsCore::writerRefusesUnencodableAndKeepsFile()
 {
     QFETCH(QString, character);
     const QString path = file("keep.txt", "old");
-    const DocumentWriter::Outcome outcome = DocumentWriter::write(
-        path, QStringLiteral("ok\r\nab") + character + u'c', QStringLiteral("CR+LF"), true);
+    const DocumentWriter::Outcome outcome =
+        DocumentWriter::write(path, QStringLiteral("ok\r\nab") + character + u'c', LineEnds(), true);
     QCOMPARE(outcome.result, DocumentWriter::Result::NotEncodable);
     QCOMPARE(outcome.character, character);
     QCOMPARE(outcome.line, 2);
@@ -276,7 +299,7 @@ void TestDocumentsCore::writerKeepsModeAndLink()
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const QString link = m_dir->filePath("link.htm");
     QVERIFY(QFile::link(target, link));
-    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), QStringLiteral("CR+LF"), true).result,
+    QCOMPARE(DocumentWriter::write(link, QStringLiteral("new"), LineEnds(), true).result,
              DocumentWriter::Result::Written);
     QVERIFY(QFileInfo(link).isSymLink());
     QFile f(target);
@@ -294,7 +317,7 @@ void TestDocumentsCore::writerRefusesWhileAnotherSaveRuns()
     QFile held(DocumentWriter::temporaryPath(path));
     QVERIFY(held.open(QIODevice::WriteOnly));
     QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
-    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF"), true).result,
+    QCOMPARE(DocumentWriter::write(path, QStringLiteral("new"), LineEnds(), true).result,
              DocumentWriter::Result::Failed);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -543,7 +566,10 @@ void TestDocumentsCore::readOnlyDecision()
     const OpenedFileState::ReadOnlyDecision decision =
         OpenedFileState::decide(qint16(mode), fileReadOnly, check);
     QTEST(decision.statusText, "status");
-    QTEST(decision.mark, "mark");
+    // The status bar's mark follows the state the decision gives.
+    DocumentState state;
+    state.setReadOnly(decision.readOnly);
+    QTEST(DocumentPresenter::stateMark(state), "mark");
     QTEST(decision.readOnly, "readOnly");
 }
 

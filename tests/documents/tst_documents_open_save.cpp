@@ -38,6 +38,7 @@ private slots:
     void invalidCp932IsToldAndNeverSavedSilently();
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
+    void windowFollowsTheDocumentState();
 
     void saveRefusesTextCp932CannotHold();
     void saveIntoMissingFolderCreatesIt();
@@ -77,8 +78,8 @@ void TestDocumentsOpenSave::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path("work");
-    QDir().mkpath(m_host->folder);
+    m_host->setWorkingFolder(m_folder->path("work"));
+    QDir().mkpath(m_host->workingFolder());
     m_documents = std::make_unique<Documents>(*m_host);
 }
 
@@ -125,9 +126,15 @@ void TestDocumentsOpenSave::roundTrip_data()
     QTest::newRow("tabs become blanks") << QByteArray("\tx\r\n") << "1"
                                         << "    x"
                                         << "CR+LF" << QByteArray("    x\r\n");
-    QTest::newRow("lone cr and lf mixed: kind crlf") << QByteArray("a\rb\nc") << "1"
-                                                     << "a\r\nb\r\nc"
-                                                     << "CR+LF" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("lone cr and lf mixed: each line keeps its end") << QByteArray("a\rb\nc") << "1"
+                                                                   << "a\r\nb\r\nc"
+                                                                   << "(不明)" << QByteArray("a\rb\nc");
+    QTest::newRow("mixed, last line ended") << QByteArray("a\nb\rc\n\r") << "1"
+                                            << "a\r\nb\r\nc\r\n\r\n"
+                                            << "(不明)" << QByteArray("a\nb\rc\n\r");
+    QTest::newRow("lone cr and lf beside crlf: crlf") << QByteArray("a\r\nb\nc") << "1"
+                                                      << "a\r\nb\r\nc"
+                                                      << "CR+LF" << QByteArray("a\r\nb\r\nc");
     QTest::newRow("lf with check off") << QByteArray("a\nb\n") << "0"
                                        << "a\r\nb\r\n"
                                        << "CR+LF" << QByteArray("a\r\nb\r\n");
@@ -177,6 +184,11 @@ void TestDocumentsOpenSave::lineEndSwitch_data()
                     << "a" + to + "b" + (final ? to : QByteArray());
             }
         }
+    }
+    // A mixed file takes the chosen kind on every line.
+    for (int target = 0; target < kinds.size(); ++target) {
+        const auto &[toName, to] = kinds[target];
+        QTest::addRow("mixed to %s", toName) << QByteArray("a\rb\nc") << target << "a" + to + "b" + to + "c";
     }
 }
 
@@ -395,8 +407,8 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
 {
     const QString path = openDocument("page.htm", "<p>\r\n");
     QVERIFY(!path.isEmpty());
-    QCOMPARE(m_host->path, path);
-    QCOMPARE(m_host->folder, m_folder->path(""));
+    QCOMPARE(m_host->documentPath(), path);
+    QCOMPARE(m_host->workingFolder(), m_folder->path(""));
     QCOMPARE(m_host->document().kind(), DocumentKind::Html);
     QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
     QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
@@ -408,9 +420,39 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     DocumentSettings::write(SettingId::CaptionFilePath, "1");
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
-    m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1, "CR+LF");
+    m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);
     QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
     QVERIFY(!m_host->revertEnabled);
+}
+
+// Caption and status panels show the document state: an edit, undoing it
+// back to the saved text, a save under another name and a state changed on
+// its own all show without anyone writing the panels.
+void TestDocumentsOpenSave::windowFollowsTheDocumentState()
+{
+    const QString path = openDocument("page.htm", "<p>\r\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(m_host->panels[2], QString());
+    m_host->editBox()->setSelStart(0);
+    m_host->editBox()->setSelText("x");
+    QVERIFY(m_documents->IsTextModified());
+    QCOMPARE(m_host->panels[2], QStringLiteral("変更あり"));
+    m_host->editBox()->undo();
+    QVERIFY(!m_documents->IsTextModified());
+    QCOMPARE(m_host->panels[2], QString());
+
+    m_host->editBox()->setSelText("y");
+    QVERIFY(m_documents->TextFileSave(m_folder->path("other.txt")));
+    QCOMPARE(m_host->caption, QStringLiteral("other.txt - Quorvo #01"));
+    QCOMPARE(m_host->panels[2], QString());
+    QCOMPARE(m_host->panels[4], QString());
+
+    m_host->document().setLineEnd(LineEnd::Lf);
+    QCOMPARE(m_host->panels[3], QStringLiteral("LF"));
+    m_host->document().setKind(DocumentKind::AsciiArt);
+    QCOMPARE(m_host->panels[4], QStringLiteral("AA"));
+    m_host->setEditorLocked(true);
+    QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
 }
 
 void TestDocumentsOpenSave::readOnlyModeLocksBox()
@@ -569,12 +611,12 @@ void TestDocumentsOpenSave::newDocumentGoesToSaveAs()
     QVERIFY(request.save);
     QCOMPARE(request.title, QStringLiteral("名前を付けて保存"));
     QCOMPARE(request.filterIndex, 2);
-    QCOMPARE(request.fileName, m_host->folder + QStringLiteral("/無題"));
+    QCOMPARE(request.fileName, m_host->workingFolder() + QStringLiteral("/無題"));
     // A new name must be allowed: the dialog may not demand an existing file.
     QCOMPARE(request.flags & 0x1000, 0);
     QVERIFY(request.flags & 0x2);
     QCOMPARE(ProgramFolderFixture::read(target), QByteArray("<p>\r\n"));
-    QCOMPARE(m_host->path, target);
+    QCOMPARE(m_host->documentPath(), target);
 }
 
 void TestDocumentsOpenSave::saveAsRequestForExistingName()
@@ -585,7 +627,7 @@ void TestDocumentsOpenSave::saveAsRequestForExistingName()
     QCOMPARE(m_host->dialogs[0].filterIndex, 15);
     QCOMPARE(m_host->dialogs[0].fileName, m_folder->path("work/data.XML"));
     m_host->dialogs.clear();
-    m_documents->SetOpenedFileState(m_folder->path("work/index.HTM"), -1, "CR+LF");
+    m_documents->SetOpenedFileState(m_folder->path("work/index.HTM"), -1);
     QVERIFY(!m_documents->ShowSaveAsDialog(m_folder->path("no such folder")));
     QCOMPARE(m_host->dialogs[0].filterIndex, 2);
     QVERIFY(m_host->dialogs[0].fileName.endsWith("/index"));
@@ -729,7 +771,7 @@ void TestDocumentsOpenSave::openDialogStoresFilterIndex()
     m_host->dialogAnswer = FileDialogAnswer{path, 7, true};
     QVERIFY(m_documents->ShowOpenDialog(""));
     QCOMPARE(m_host->dialogs[0].filterIndex, 1);
-    QCOMPARE(m_host->dialogs[0].folder, m_host->folder);
+    QCOMPARE(m_host->dialogs[0].folder, m_host->workingFolder());
     QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
     QCOMPARE(DocumentSettings::value(SettingId::ExtIndexNo), QStringLiteral("7"));
     QVERIFY(m_host->isEditorLocked());
@@ -771,30 +813,30 @@ void TestDocumentsOpenSave::newText()
     QTEST(m_host->editorText(), "text");
     QTEST(m_host->selStart(), "caret");
     QFETCH(QString, name);
-    QCOMPARE(m_host->path, m_host->folder + "/" + name);
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + "/" + name);
     QTEST(m_host->panels[1], "status");
     QCOMPARE(m_host->panels[3], QStringLiteral("CR+LF"));
     QVERIFY(!m_documents->IsTextModified());
-    QVERIFY(!QFileInfo::exists(m_host->path));
+    QVERIFY(!QFileInfo::exists(m_host->documentPath()));
 
     m_folder->write("work/" + name, "");
     QVERIFY(m_documents->NewText(format, true));
-    QVERIFY(m_host->path.endsWith(QStringLiteral("無題1") + name.mid(2)));
+    QVERIFY(m_host->documentPath().endsWith(QStringLiteral("無題1") + name.mid(2)));
 }
 
 void TestDocumentsOpenSave::newTextUserExtensionCancelled()
 {
     m_host->replaceEditorText("keep");
-    m_host->path = "/x/keep.txt";
+    m_host->setDocumentPath("/x/keep.txt");
     m_host->inputAnswer.reset();
     QVERIFY(!m_documents->NewText(11, true));
     m_host->inputAnswer = QString();
     QVERIFY(!m_documents->NewText(11, true));
     QCOMPARE(m_host->editorText(), QStringLiteral("keep"));
-    QCOMPARE(m_host->path, QStringLiteral("/x/keep.txt"));
+    QCOMPARE(m_host->documentPath(), QStringLiteral("/x/keep.txt"));
     m_host->inputAnswer = QStringLiteral("md");
     QVERIFY(m_documents->NewText(11, true));
-    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.md"));
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.md"));
 }
 
 void TestDocumentsOpenSave::newTextIdenticalTemplateKeepsCaret()
@@ -805,7 +847,7 @@ void TestDocumentsOpenSave::newTextIdenticalTemplateKeepsCaret()
     m_host->setSelection(2, 0);
     QVERIFY(m_documents->NewText(1, true));
     QCOMPARE(m_host->selStart(), 2);
-    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.txt"));
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.txt"));
 }
 
 void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
@@ -818,9 +860,9 @@ void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
     QCOMPARE(m_host->editorText(), QStringLiteral("a    b"));
     QVERIFY(!m_host->isEditorLocked());
     QVERIFY(!m_documents->IsTextModified());
-    QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->path).hasMatch());
-    QVERIFY(m_host->path.startsWith(m_host->folder + "/"));
-    QVERIFY(!QFileInfo::exists(m_host->path));
+    QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->documentPath()).hasMatch());
+    QVERIFY(m_host->documentPath().startsWith(m_host->workingFolder() + "/"));
+    QVERIFY(!QFileInfo::exists(m_host->documentPath()));
 }
 
 void TestDocumentsOpenSave::revertAsksFirst()

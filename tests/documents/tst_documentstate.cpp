@@ -1,5 +1,5 @@
-// The document object: line-end kinds by their status-bar text and back, and
-// one change notice per real change.
+// The document object: line-end kinds as the status bar shows them, and one
+// change notice per real change.
 
 #include "DocumentState.h"
 
@@ -13,22 +13,32 @@ class TstDocumentState : public QObject
 private slots:
     void lineEnds_data()
     {
-        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("crlf") << "CR+LF" << int(LineEnd::CrLf) << "CR+LF";
-        QTest::newRow("cr") << "CR" << int(LineEnd::Cr) << "CR";
-        QTest::newRow("lf") << "LF" << int(LineEnd::Lf) << "LF";
-        QTest::newRow("mixed is saved as crlf") << "(不明)" << int(LineEnd::CrLf) << "CR+LF";
-        QTest::newRow("empty") << "" << int(LineEnd::CrLf) << "CR+LF";
+        QTest::newRow("crlf") << int(LineEnd::CrLf) << "CR+LF";
+        QTest::newRow("cr") << int(LineEnd::Cr) << "CR";
+        QTest::newRow("lf") << int(LineEnd::Lf) << "LF";
+        QTest::newRow("mixed") << int(LineEnd::Mixed) << "(不明)";
     }
     void lineEnds()
     {
-        QFETCH(QString, text);
         QFETCH(int, kind);
         QFETCH(QString, shown);
-        QCOMPARE(int(DocumentState::lineEndFromText(text)), kind);
-        QCOMPARE(DocumentState::lineEndText(LineEnd(kind)), shown);
+        QCOMPARE(LineEnds::text(LineEnd(kind)), shown);
+    }
+
+    // Choosing a kind forgets a mixed file's own line ends, and the change
+    // is noticed even when only those differ.
+    void mixedLineEndsAreState()
+    {
+        DocumentState doc;
+        QSignalSpy spy(&doc, &DocumentState::changed);
+        doc.setLineEnds(LineEnds(LineEnd::Mixed, QStringLiteral("\r\n")));
+        doc.setLineEnds(LineEnds(LineEnd::Mixed, QStringLiteral("\n\r")));
+        QCOMPARE(spy.count(), 2);
+        doc.setLineEnd(LineEnd::Lf);
+        QCOMPARE(doc.lineEnds(), LineEnds(LineEnd::Lf));
+        QCOMPARE(doc.lineEnds().after(1), QStringLiteral("\n"));
     }
 
     void changeNoticesOnlyForChanges()

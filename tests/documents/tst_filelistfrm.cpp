@@ -45,7 +45,7 @@ void TestFileListFrm::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path("");
+    m_host->setWorkingFolder(m_folder->path(""));
     m_documents = std::make_unique<Documents>(*m_host);
     m_beeps = 0;
 }
@@ -176,7 +176,7 @@ void TestFileListFrm::newChoiceStartsDocument()
     chooser->HotButton1_Click(0);
     QVERIFY(!chooser->isVisible());
     QCOMPARE(m_host->editorText(), QStringLiteral("body {\r\n    \r\n}"));
-    QCOMPARE(m_host->path, m_host->folder + QStringLiteral("/無題.css"));
+    QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.css"));
 }
 
 void TestFileListFrm::enterInListActsAsOk()
@@ -185,7 +185,7 @@ void TestFileListFrm::enterInListActsAsOk()
     chooser->FormatView()->selectRow(1);
     QTest::keyClick(chooser->FormatView()->currentView(), Qt::Key_Return);
     QTRY_VERIFY(!chooser->isVisible());
-    QVERIFY(m_host->path.endsWith(QStringLiteral("/無題.txt")));
+    QVERIFY(m_host->documentPath().endsWith(QStringLiteral("/無題.txt")));
 }
 
 void TestFileListFrm::reportViewSetting()

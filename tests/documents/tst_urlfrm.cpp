@@ -25,7 +25,7 @@ private slots:
     void init()
     {
         m_host = std::make_unique<TestDocumentHost>();
-        m_host->folder = m_dir.path();
+        m_host->setWorkingFolder(m_dir.path());
         m_documents = std::make_unique<Documents>(*m_host);
         m_window = std::make_unique<URLFrm>(*m_documents, nullptr);
     }
@@ -94,10 +94,10 @@ private slots:
         QCOMPARE(m_window->result(), int(QDialog::Accepted));
         QCOMPARE(m_host->editorText(), QStringLiteral("http://a.example/1\r\nhttp://b.example/2\r\n"));
         QVERIFY2(QRegularExpression(QStringLiteral("^/\\(urlLIST_\\d+\\)\\.lst$"))
-                     .match(m_host->path.mid(m_dir.path().size()))
+                     .match(m_host->documentPath().mid(m_dir.path().size()))
                      .hasMatch(),
-                 qPrintable(m_host->path));
-        QVERIFY(!QFile::exists(m_host->path));
+                 qPrintable(m_host->documentPath()));
+        QVERIFY(!QFile::exists(m_host->documentPath()));
         QVERIFY(!m_host->isEditorLocked());
     }
 
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(m_host->lastMessage(), message);
         QVERIFY(m_window->isVisible());
         QVERIFY(m_window->Command2(0)->isEnabled());
-        QCOMPARE(m_host->path, QString());
+        QCOMPARE(m_host->documentPath(), QString());
     }
 
     void stopLeavesTheDocumentAlone()
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!m_window->Command2(1)->isEnabled());
         QCOMPARE(m_window->ProgressBar1()->value(), 0);
         QCOMPARE(m_host->editorText(), text);
-        QCOMPARE(m_host->path, QString());
+        QCOMPARE(m_host->documentPath(), QString());
     }
 
     void exactSearchTextBecomesNarrow()

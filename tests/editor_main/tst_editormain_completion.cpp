@@ -430,7 +430,7 @@ void TestEditorMainCompletion::firstChangeMarksTheDocument()
     QCOMPARE(window.panelText(2), QString());
     typeKeys(QStringLiteral("x"));
     QCOMPARE(window.panelText(2), QStringLiteral("変更あり"));
-    QVERIFY(sQorv.TextChanged);
+    QVERIFY(window.documentHost().document().isModified());
     // Written once per period of modification.
     window.setPanelText(2, QString());
     typeKeys(QStringLiteral("y"));

@@ -376,7 +376,7 @@ void TestEditorMainCore::settingsDefaults()
     const std::optional<MainSettings::Window> w = settings.load(state, values, QStringLiteral("/docs"));
     QVERIFY(w);
     QVERIFY(settings.loadSubclassSwitches(values));
-    QCOMPARE(state.NawPath, QStringLiteral("/docs"));
+    QCOMPARE(w->WorkingFolder, QStringLiteral("/docs"));
     QCOMPARE(w->FontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(w->FontSize, 14.0);
     QCOMPARE(w->StartUpWindow, QStringLiteral("DEFAULT"));

@@ -12,6 +12,7 @@
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
+#include "MainDocumentHost.h"
 #include "MainPreviewCommands.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
@@ -116,15 +117,15 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(e.m_loaded);
-    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.htm");
+    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.htm");
     QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QVERIFY(e->panelText(1).startsWith("新規作成 (.htm)"));
     QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(!e->documentHost().document().isModified());
     // Nothing is written for the new document, but the log names it.
-    QVERIFY(!QFile::exists(sQorv.NawFileName));
-    QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
+    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
+    QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
     QVERIFY(!e->commands().action(CommandId::FileRevert)->isEnabled());
 }
 
@@ -133,7 +134,7 @@ void TestEditorMainFiles::firstDocumentSkipsTakenNames()
     QTemporaryDir dir;
     write(dir.path() + "/無題.htm", "x");
     Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-    QCOMPARE(sQorv.NawFileName, dir.path() + "/無題1.htm");
+    QCOMPARE(e->documentHost().documentPath(), dir.path() + "/無題1.htm");
 }
 
 void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
@@ -142,7 +143,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     EditControl *box = e->MainText();
     box->setFocus();
     QTest::keyClicks(box, "<p>one</p>");
-    QVERIFY(sQorv.TextChanged);
+    QVERIFY(e->documentHost().document().isModified());
     const QString target = e.work() + "/page.htm";
     whenModalShows([&](QWidget *modal) {
         auto *files = qobject_cast<QFileDialog *>(modal);
@@ -152,9 +153,9 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     });
     e->MenFileM_Click(3);
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
-    QCOMPARE(sQorv.NawFileName, target);
+    QCOMPARE(e->documentHost().documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
-    QVERIFY(!sQorv.TextChanged);
+    QVERIFY(!e->documentHost().document().isModified());
     QVERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
 
@@ -193,7 +194,7 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
     answer = true;
     e->OpenFileReg_Click(0);
     QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
-    QCOMPARE(sQorv.NawFileName, other);
+    QCOMPARE(e->documentHost().documentPath(), other);
 }
 
 void TestEditorMainFiles::recentItemsFollowTheList()
@@ -230,11 +231,12 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     e->MenFileMs_Click(2);
     QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
     QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!sQorv.TextChanged);
-    QVERIFY2(QFileInfo(sQorv.NawFileName).fileName().startsWith("(Text_") &&
-                 sQorv.NawFileName.endsWith(").clped") && sQorv.NawFileName.startsWith(e.work() + "/"),
-             qPrintable(sQorv.NawFileName));
-    QVERIFY(!QFile::exists(sQorv.NawFileName));
+    QVERIFY(!e->documentHost().document().isModified());
+    QVERIFY2(QFileInfo(e->documentHost().documentPath()).fileName().startsWith("(Text_") &&
+                 e->documentHost().documentPath().endsWith(").clped") &&
+                 e->documentHost().documentPath().startsWith(e.work() + "/"),
+             qPrintable(e->documentHost().documentPath()));
+    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
 }
 
 void TestEditorMainFiles::newButtonUsesTheTemplate()
@@ -258,7 +260,7 @@ void TestEditorMainFiles::newButtonUsesTheTemplate()
     QCOMPARE(items.at(3)->text(), QStringLiteral("AsciiArt下書き"));
     items.at(3)->trigger();
     QCOMPARE(e->MainText()->text(), QStringLiteral("aa"));
-    QCOMPARE(sQorv.NawFileName, e.work() + "/無題.aat");
+    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.aat");
 }
 
 void TestEditorMainFiles::droppedFile_data()
@@ -368,7 +370,10 @@ void TestEditorMainFiles::droppedText()
 void TestEditorMainFiles::filePropertiesWindow()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-    e->MainText()->setText("ｱ\r\nb");
+    // Typed, so that the document counts as changed since it was set.
+    e->MainText()->setText("ｱ\r\n");
+    e->MainText()->setSelStart(3);
+    e->MainText()->setSelText("b");
     QStringList shown;
     bool focusOnOk = false;
     whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {
@@ -536,8 +541,8 @@ void TestEditorMainFiles::commandLineOpensTheDocument()
         ClassMain start(ini);
         QCOMPARE(start.Main("\"" + doc + "\""), ClassMain::WindowsUp);
         QCOMPARE(start.mainWindow()->MainText()->text(), QStringLiteral("<b>x</b>"));
-        QCOMPARE(sQorv.NawFileName, doc);
-        QCOMPARE(sQorv.NawPath, dir.path());
+        QCOMPARE(start.mainWindow()->documentHost().documentPath(), doc);
+        QCOMPARE(start.mainWindow()->documentHost().workingFolder(), dir.path());
         start.mainWindow()->close();
     }
     Folders::setProgramFolderForTesting(QString());

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "FolderPane.h"
 #include "FolderPaneCommands.h"
+#include "MainDocumentHost.h"
 #include "NoticeBox.h"
 
 #include <QComboBox>
@@ -54,7 +55,7 @@ private slots:
         select(e, "locked.txt");
         trigger(e, CommandId::ListOpen);
         QCOMPARE(e->MainText()->text(), QStringLiteral("locked text"));
-        QCOMPARE(sQorv.NawFileName, path);
+        QCOMPARE(e->documentHost().documentPath(), path);
     }
 
     void doubleClickOpensAndKeepsTheFilter()
@@ -86,7 +87,7 @@ private slots:
         QDir(site.path()).mkdir("sub");
         write(site.path() + "/sub/x.png", "x");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
-        sQorv.NawFileName = site.path() + "/page.htm";
+        e->documentHost().setDocumentPath(site.path() + "/page.htm");
         e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
         e->folderPane()->refreshFiles();
         select(e, "x.png");

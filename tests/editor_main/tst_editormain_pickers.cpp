@@ -6,6 +6,7 @@
 #include "EditSubFrm.h"
 #include "FontFrm.h"
 #include "HTMLfrm.h"
+#include "MainDocumentHost.h"
 #include "ModalWatch.h"
 #include "NoticeBox.h"
 #include "NSColor.h"
@@ -94,7 +95,7 @@ private slots:
         QFile file(doc);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        sQorv.NawFileName = doc;
+        editor->documentHost().setDocumentPath(doc);
         EditControl *box = editor->MainText();
         box->setText(QStringLiteral("<a href=>"));
         box->setSelStart(8);

@@ -7,6 +7,7 @@
 #include "EditorFixture.h"
 #include "FakeIBus.h"
 #include "IBusInputMethod.h"
+#include "MainDocumentHost.h"
 
 #include <QAction>
 #include <QMenu>
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(shownRecent(e).size(), 1);
         e.m_menus.items().part(MenuPart::PopupRecent2)->trigger();
         QCOMPARE(e->MainText()->text(), QStringLiteral("recent text"));
-        QCOMPARE(sQorv.NawFileName, path);
+        QCOMPARE(e->documentHost().documentPath(), path);
     }
 
     // What each input-method item can do with the engine of the focused

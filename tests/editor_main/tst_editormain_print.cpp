@@ -172,7 +172,8 @@ private slots:
         QTest::addColumn<int>("wrapTwips");
         QTest::newRow("nothing stored") << QByteArray() << true << 0;
         QTest::newRow("font not installed")
-            << QByteArray("[Setting_Print]\r\nFont=ＭＳ 明朝\r\nPrintM=1\r\nPrintMSize=3000\r\n") << false << 3000;
+            << QByteArray("[Setting_Print]\r\nFont=ＭＳ 明朝\r\nPrintM=1\r\nPrintMSize=3000\r\n") << false
+            << 3000;
     }
     void startsWithTheEditorsFont()
     {

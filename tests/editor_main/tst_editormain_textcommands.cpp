@@ -92,7 +92,7 @@ private slots:
         e->MainText()->setText("a\r\nb");
         trigger(e, CommandId::LineEndLf);
         QCOMPARE(e->panelText(3), QStringLiteral("LF"));
-        QVERIFY(sQorv.TextChanged);
+        QVERIFY(e->documentHost().document().isModified());
         QVERIFY(e->documentHost().document().isModified());
         QVERIFY(e->documents().TextFileSave(path));
         QFile f(path);
@@ -182,12 +182,11 @@ private slots:
         QVERIFY(e->panelText(1).startsWith("Slot(2).Save"));
         e->MainText()->setText("changed");
         e->MainText()->setModified(false);
-        sQorv.TextChanged = false;
         e->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
         QCOMPARE(e->MainText()->text(), QStringLiteral("slot\ttext\r\n"));
         QVERIFY(e->panelText(1).startsWith("Slot(2).Load"));
-        QVERIFY(sQorv.TextChanged);
+        QVERIFY(e->documentHost().document().isModified());
         e->MainText()->undo();
         QCOMPARE(e->MainText()->text(), QStringLiteral("changed"));
     }

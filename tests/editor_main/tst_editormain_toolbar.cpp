@@ -157,7 +157,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::Append));
         ini.write(("[PrgReg]\r\nPrgReg0=\"" + script + "\" %PATH% --dir=%DIR%\r\n").toUtf8());
         ini.close();
-        sQorv.NawFileName = e.work() + "/a b;$(touch x) `c`.htm";
+        e->documentHost().setDocumentPath(e.work() + "/a b;$(touch x) `c`.htm");
         e->SetAppMenu();
         e->commands().prepare();
         e->commands().action(CommandId::OutsideProgram0)->trigger();
@@ -165,7 +165,7 @@ private slots:
         QFile out(script + ".out");
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()),
-                 "[" + sQorv.NawFileName + "]\n[--dir=" + e.work() + "/]\n");
+                 "[" + e->documentHost().documentPath() + "]\n[--dir=" + e.work() + "/]\n");
         QVERIFY(!QFile::exists(e.work() + "/x"));
     }
 

@@ -7,6 +7,7 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainDocumentHost.h"
 #include "MainSettingsCommands.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
@@ -97,7 +98,7 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QVERIFY(sQorv.isSubclassed());
     QVERIFY(e->gutter()->isVisible());
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
-    QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
+    QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
     QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
     QCOMPARE(e->timeP()->interval(), 101);
     QVERIFY(e->timeP()->isActive());

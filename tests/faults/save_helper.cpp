@@ -17,6 +17,6 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString text(args.at(2).toInt(), QLatin1Char('x'));
-    const auto outcome = DocumentWriter::write(args.at(1), text, QStringLiteral("CR+LF"), true);
+    const auto outcome = DocumentWriter::write(args.at(1), text, LineEnds(), true);
     return outcome.result == DocumentWriter::Result::Written ? 0 : 1;
 }

@@ -34,7 +34,7 @@ void TestFaultsNoCp932::init()
 {
     m_folder = std::make_unique<ProgramFolderFixture>();
     m_host = std::make_unique<TestDocumentHost>();
-    m_host->folder = m_folder->path("work");
+    m_host->setWorkingFolder(m_folder->path("work"));
     m_documents = std::make_unique<Documents>(*m_host);
 }
 

@@ -100,10 +100,10 @@ void TestFaultsWrites::writesThatTakeNothingFail()
     const QByteArray before("[S]\r\nk=old\r\n");
     const QString path = write("file.ini", before);
     m_faults.zeroWrites(-2);
-    const bool written =
-        document ? DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF"), true).result ==
-                       DocumentWriter::Result::Written
-                 : ProfileFile(path).setValue(u"S", u"k", u"new");
+    const bool written = document
+                             ? DocumentWriter::write(path, QStringLiteral("new"), LineEnds(), true).result ==
+                                   DocumentWriter::Result::Written
+                             : ProfileFile(path).setValue(u"S", u"k", u"new");
     const int calls = m_faults.zeroWriteCalls();
     m_faults.zeroWrites(-1);
     QVERIFY(!written);
@@ -135,7 +135,7 @@ void TestFaultsWrites::crashDuringSaveLeavesNoVisibleCopy()
     QCOMPARE(read(path), QByteArray("old\r\n"));
 
     // The next save of the document takes the stale copy over.
-    const auto outcome = DocumentWriter::write(path, QStringLiteral("new"), QStringLiteral("CR+LF"), true);
+    const auto outcome = DocumentWriter::write(path, QStringLiteral("new"), LineEnds(), true);
     QCOMPARE(outcome.result, DocumentWriter::Result::Written);
     QCOMPARE(read(path), QByteArray("new\r\n"));
     QCOMPARE(entries(), QStringList{"page.htm"});

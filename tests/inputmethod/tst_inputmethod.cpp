@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "InToTAGFrm.h"
 #include "LineNumberGutter.h"
+#include "MainDocumentHost.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -164,12 +165,11 @@ void TestInputMethod::onlyRealChangesMarkTheDocument()
     box()->setText(QStringLiteral("abc"));
     box()->setSelStart(3);
     box()->setModified(false);
-    sQorv.TextChanged = false;
     (*m_editor)->setPanelText(2, QString());
     for (const QString &step : steps)
         send(box(), step);
     QCOMPARE(box()->text(), text);
-    QCOMPARE(sQorv.TextChanged, changed);
+    QCOMPARE((*m_editor)->documentHost().document().isModified(), changed);
     QCOMPARE((*m_editor)->panelText(2) == kChanged, changed);
 }
 

@@ -18,7 +18,6 @@
 #include "IMGCFrm.h"
 #include "MainDocumentHost.h"
 #include "ProgramIniFiles.h"
-#include "QorvState.h"
 #include "VersionInfoText.h"
 
 // The editor's "/CI " start: the converter window alone, on the folder of
@@ -29,8 +28,8 @@ class TstPictureStart : public QObject
 private slots:
     void initTestCase()
     {
-        ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
-            return IMGCFrm::createStandAlone(AppVersion::title(), sQorv.NawPath, sQorv.NawFileName);
+        ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &start) -> QWidget * {
+            return IMGCFrm::createStandAlone(AppVersion::title(), start);
         });
     }
 

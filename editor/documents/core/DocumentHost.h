@@ -137,10 +137,12 @@ public:
     virtual bool isSubclassed() const = 0;
     // 0 to 4: a tab becomes 4 × this many blanks (0: tabs stay).
     virtual int tabSpaceCount() const = 0;
-    virtual QString documentPath() const = 0;
-    virtual void setDocumentPath(const QString &path) = 0;
-    virtual QString workingFolder() const = 0;
-    virtual void setWorkingFolder(const QString &folder) = 0;
+    // The document's path and the folder dialogs start in, as the document
+    // state holds them.
+    QString documentPath() const { return m_document.path(); }
+    void setDocumentPath(const QString &path) { m_document.setPath(path); }
+    QString workingFolder() const { return m_document.folder(); }
+    void setWorkingFolder(const QString &folder) { m_document.setFolder(folder); }
     // The input-method mode kept while the box is writable.
     virtual int savedImeMode() const = 0;
     virtual void setSavedImeMode(int mode) = 0;

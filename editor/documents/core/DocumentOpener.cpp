@@ -108,7 +108,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     // wait for it, and the status bar says why typing waits too.
     if (DocumentSettings::textScrollPos())
         host.whenTextLoaded([this, longPath] { restorePositions(longPath); });
-    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.kind, finalLineEnd);
+    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.ends, finalLineEnd);
     Documents::RegisterRecentFile(longPath);
     if (host.isLoadingText()) {
         const QString opened = host.panelText(1);

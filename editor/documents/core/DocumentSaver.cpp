@@ -30,11 +30,11 @@ bool DocumentSaver::save(const QString &path)
         return false;
     }
 
-    const QString kind = DocumentState::lineEndText(host.document().lineEnd());
+    const LineEnds ends = host.document().lineEnds();
     const bool finalLineEnd = host.document().hasFinalLineEnd();
-    const DocumentWriter::Outcome outcome = [&host, &path, &kind, finalLineEnd] {
+    const DocumentWriter::Outcome outcome = [&host, &path, &ends, finalLineEnd] {
         const DocumentHost::Busy busy(host);
-        return DocumentWriter::write(path, host.editorText(), kind, finalLineEnd);
+        return DocumentWriter::write(path, host.editorText(), ends, finalLineEnd);
     }();
 
     if (outcome.result == DocumentWriter::Result::NotEncodable) {
@@ -55,7 +55,7 @@ bool DocumentSaver::save(const QString &path)
 
     if (DocumentSettings::textScrollPos())
         storePositions(path);
-    m_documents.SetOpenedFileState(path, -1, kind, finalLineEnd);
+    m_documents.SetOpenedFileState(path, -1, ends, finalLineEnd);
     Documents::RegisterRecentFile(path);
     host.messageToStatusBar(QStringLiteral("保存完了"));
     host.refreshFolderPane();

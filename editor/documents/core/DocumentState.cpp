@@ -20,14 +20,19 @@ void DocumentState::setFolder(const QString &folder)
     assign(m_folder, folder);
 }
 
+void DocumentState::setOnDisk(bool onDisk)
+{
+    assign(m_onDisk, onDisk);
+}
+
 void DocumentState::setKind(DocumentKind kind)
 {
     assign(m_kind, kind);
 }
 
-void DocumentState::setLineEnd(LineEnd lineEnd)
+void DocumentState::setLineEnds(const LineEnds &lineEnds)
 {
-    assign(m_lineEnd, lineEnd);
+    assign(m_lineEnds, lineEnds);
 }
 
 void DocumentState::setFinalLineEnd(bool finalLineEnd)
@@ -48,26 +53,4 @@ void DocumentState::setModified(bool modified)
 void DocumentState::setEncodingTrouble(const QString &trouble)
 {
     assign(m_encodingTrouble, trouble);
-}
-
-QString DocumentState::lineEndText(LineEnd lineEnd)
-{
-    switch (lineEnd) {
-    case LineEnd::Cr:
-        return QStringLiteral("CR");
-    case LineEnd::Lf:
-        return QStringLiteral("LF");
-    case LineEnd::CrLf:
-        break;
-    }
-    return QStringLiteral("CR+LF");
-}
-
-LineEnd DocumentState::lineEndFromText(const QString &text)
-{
-    if (text == QLatin1String("CR"))
-        return LineEnd::Cr;
-    if (text == QLatin1String("LF"))
-        return LineEnd::Lf;
-    return LineEnd::CrLf;
 }

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "LineEnds.h"
 
 #include <QObject>
 #include <QString>
-
-// How the document's lines end in its file.
-enum class LineEnd
-{
-    CrLf,
-    Cr,
-    Lf
-};
 
 // The open document as the rest of the editor sees it: its file, its kind,
 // its line ends, whether it may be changed, whether it was changed, and
@@ -28,11 +21,17 @@ public:
     // The folder that the next open and save dialogs start in.
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder);
+    // Whether the file is on disk: a new document is not until it is saved.
+    bool isOnDisk() const { return m_onDisk; }
+    void setOnDisk(bool onDisk);
     // The kind by the file name's extension.
     DocumentKind kind() const { return m_kind; }
     void setKind(DocumentKind kind);
-    LineEnd lineEnd() const { return m_lineEnd; }
-    void setLineEnd(LineEnd lineEnd);
+    LineEnd lineEnd() const { return m_lineEnds.kind; }
+    const LineEnds &lineEnds() const { return m_lineEnds; }
+    void setLineEnds(const LineEnds &lineEnds);
+    // A kind chosen for the whole file: every line gets it.
+    void setLineEnd(LineEnd lineEnd) { setLineEnds(LineEnds(lineEnd)); }
     // Whether the file goes on with one more line end after the box's last
     // line: the box does not show a file's final CR LF, and a save writes it
     // back (in the kind of the save) only when the file had one. A new
@@ -48,11 +47,6 @@ public:
     QString encodingTrouble() const { return m_encodingTrouble; }
     void setEncodingTrouble(const QString &trouble);
 
-    // The status-bar form of a line-end kind ("CR+LF", "CR", "LF") and
-    // back; any other text is CR LF, the kind new documents get.
-    static QString lineEndText(LineEnd lineEnd);
-    static LineEnd lineEndFromText(const QString &text);
-
 signals:
     // Any of the values changed.
     void changed();
@@ -62,8 +56,9 @@ private:
 
     QString m_path;
     QString m_folder;
+    bool m_onDisk = false;
     DocumentKind m_kind = DocumentKind::None;
-    LineEnd m_lineEnd = LineEnd::CrLf;
+    LineEnds m_lineEnds;
     bool m_finalLineEnd = true;
     bool m_readOnly = false;
     bool m_modified = false;

@@ -52,23 +52,47 @@ QString DocumentText::expandedTab(bool subclassed, int tabSpaceCount)
 
 DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, bool convert)
 {
-    const QString crLf = QStringLiteral("CR+LF");
     if (!convert)
-        return {text, crLf};
+        return {text, LineEnds()};
     const QString kind = CommonText().CrLfWinOrMac(text);
-    if (kind == QStringLiteral("CR") || kind == QStringLiteral("LF")) {
-        return {replaceAll(text, kind == QStringLiteral("CR") ? u"\r" : u"\n", kCrLf), kind};
+    if (kind == QStringLiteral("CR"))
+        return {replaceAll(text, u"\r", kCrLf), LineEnds(LineEnd::Cr)};
+    if (kind == QStringLiteral("LF"))
+        return {replaceAll(text, u"\n", kCrLf), LineEnds(LineEnd::Lf)};
+    if (kind != QStringLiteral("(不明)"))
+        return {text, LineEnds()};
+    // Lone CRs and lone LFs, never a pair: each becomes CR LF in the box
+    // and is remembered for the save.
+    WithLineEnds result{QString(), LineEnds(LineEnd::Mixed)};
+    result.text.reserve(text.size() + text.count(u'\r') + text.count(u'\n'));
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n') {
+            result.text += kCrLf;
+            result.ends.own += c;
+        } else {
+            result.text += c;
+        }
     }
-    return {text, crLf};
+    return result;
 }
 
-QString DocumentText::toFileLineEnds(const QString &text, const QString &kind)
+QString DocumentText::toFileLineEnds(const QString &text, const LineEnds &ends)
 {
-    if (kind == QStringLiteral("CR"))
-        return replaceAll(text, kCrLf, u"\r");
-    if (kind == QStringLiteral("LF"))
-        return replaceAll(text, kCrLf, u"\n");
-    return text;
+    if (ends.kind == LineEnd::CrLf)
+        return text;
+    if (ends.kind != LineEnd::Mixed)
+        return replaceAll(text, kCrLf, ends.after(0));
+    QString result;
+    result.reserve(text.size());
+    qsizetype start = 0;
+    qsizetype line = 0;
+    for (qsizetype at = text.indexOf(kCrLf); at >= 0; at = text.indexOf(kCrLf, start)) {
+        result += QStringView(text).sliced(start, at - start);
+        result += ends.after(line++);
+        start = at + 2;
+    }
+    result += QStringView(text).sliced(start);
+    return result;
 }
 
 DocumentText::Range DocumentText::currentLines(QStringView text, int start, int length)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineEnds.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,11 +10,11 @@
 class DocumentText
 {
 public:
-    // A text and the line-end kind it came with ("CR+LF", "CR" or "LF").
+    // A text and the line ends it came with.
     struct WithLineEnds
     {
         QString text;
-        QString kind;
+        LineEnds ends;
     };
 
     // A selection: start offset and length.
@@ -29,12 +31,12 @@ public:
     static QString expandedTab(bool subclassed, int tabSpaceCount);
 
     // The text as read from a file, made ready for the box. With convert,
-    // a text whose only line ends are lone CRs (kind "CR") or lone LFs (kind
-    // "LF") gets CR LF in their place; every other text, and any text
-    // without convert, stays as it is with the kind "CR+LF".
+    // a text whose only line ends are lone CRs (Cr), lone LFs (Lf) or both
+    // (Mixed, each end remembered) gets CR LF in their place; every other
+    // text, and any text without convert, stays as it is with CrLf.
     static WithLineEnds toEditorLineEnds(const QString &text, bool convert);
-    // The box's text with CR LF written back as the kind's line end.
-    static QString toFileLineEnds(const QString &text, const QString &kind);
+    // The box's text with each CR LF written back as the file's line end.
+    static QString toFileLineEnds(const QString &text, const LineEnds &ends);
 
     // The selection widened to whole lines: from the start of the line that
     // holds the selection's start to the end (before the CR LF) of the line

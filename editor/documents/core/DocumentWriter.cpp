@@ -52,9 +52,12 @@ UniqueFd takeTemporary(const QByteArray &tempPath)
 }
 
 // The line end that follows the last line of the file.
-QString finalLineEndOf(const QString &kind, bool finalLineEnd)
+QString finalLineEndOf(const QString &boxText, const LineEnds &ends, bool finalLineEnd)
 {
-    return finalLineEnd ? DocumentText::toFileLineEnds(QStringLiteral("\r\n"), kind) : QString();
+    if (!finalLineEnd)
+        return QString();
+    // Only a mixed file's line ends differ from line to line.
+    return ends.after(ends.kind == LineEnd::Mixed ? boxText.count(QStringLiteral("\r\n")) : 0);
 }
 
 } // namespace
@@ -110,14 +113,14 @@ bool DocumentWriter::writeEncoded(int fd, QStringView text, QStringView finalLin
     return ProfileIo::writeAll(fd, finalLineEnd.toLatin1());
 }
 
-std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const QString &kind,
+std::optional<QByteArray> DocumentWriter::fileBytes(const QString &boxText, const LineEnds &ends,
                                                     bool finalLineEnd)
 {
     bool encodable = false;
-    QByteArray bytes = Cp932Codec::encode(DocumentText::toFileLineEnds(boxText, kind), &encodable);
+    QByteArray bytes = Cp932Codec::encode(DocumentText::toFileLineEnds(boxText, ends), &encodable);
     if (!encodable)
         return std::nullopt;
-    return bytes + finalLineEndOf(kind, finalLineEnd).toLatin1();
+    return bytes + finalLineEndOf(boxText, ends, finalLineEnd).toLatin1();
 }
 
 DocumentWriter::Outcome DocumentWriter::check(const QString &boxText)
@@ -143,13 +146,13 @@ QString DocumentWriter::describe(const Outcome &outcome)
 }
 
 DocumentWriter::Outcome DocumentWriter::write(const QString &path, const QString &boxText,
-                                              const QString &kind, bool finalLineEnd)
+                                              const LineEnds &ends, bool finalLineEnd)
 {
     Outcome outcome = check(boxText);
     if (outcome.result != Result::Written)
         return outcome;
-    const QString fileText = DocumentText::toFileLineEnds(boxText, kind);
-    const QString lineEnd = finalLineEndOf(kind, finalLineEnd);
+    const QString fileText = DocumentText::toFileLineEnds(boxText, ends);
+    const QString lineEnd = finalLineEndOf(boxText, ends, finalLineEnd);
     const bool written =
         replaceFile(path, [&fileText, &lineEnd](int fd) { return writeEncoded(fd, fileText, lineEnd); });
     outcome.result = written ? Result::Written : Result::Failed;

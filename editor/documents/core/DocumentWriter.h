@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LineEnds.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -34,11 +36,12 @@ public:
         int column = 0;
     };
 
-    // The box's text (CR LF) written as CP932 with the line-end kind's line
-    // ends, followed by one more line end of that kind when `finalLineEnd`
-    // (the one that reading the file dropped). Nothing else is added or
-    // dropped, whatever kind the file had before.
-    static Outcome write(const QString &path, const QString &boxText, const QString &kind, bool finalLineEnd);
+    // The box's text (CR LF) written as CP932 with the file's line ends,
+    // followed by one more line end when `finalLineEnd` (the one that
+    // reading the file dropped). Nothing else is added or dropped, whatever
+    // kind the file had before.
+    static Outcome write(const QString &path, const QString &boxText, const LineEnds &ends,
+                         bool finalLineEnd);
 
     // What write() would refuse the text for: Written when every character
     // has a CP932 form, else NotEncodable with the first one that has none.
@@ -50,7 +53,7 @@ public:
 
     // The bytes that write() stores for the text, or nothing when the text
     // holds a character that CP932 cannot hold.
-    static std::optional<QByteArray> fileBytes(const QString &boxText, const QString &kind,
+    static std::optional<QByteArray> fileBytes(const QString &boxText, const LineEnds &ends,
                                                bool finalLineEnd);
 
     // The hidden temporary file of a save of path: ".<name>.qvsave" beside it.

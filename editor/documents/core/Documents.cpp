@@ -21,6 +21,11 @@ Documents::Documents(DocumentHost &host)
 
 Documents::~Documents() = default;
 
+DocumentPresenter &Documents::presenter()
+{
+    return m_state->presenter();
+}
+
 bool Documents::TextFileOpen(const QString &path, qint16 readOnlyMode)
 {
     return m_opener->open(path, readOnlyMode);
@@ -41,10 +46,10 @@ bool Documents::FileReEditReturn(const QString &caption)
     return m_saver->askToSave(caption);
 }
 
-void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
                                    bool finalLineEnd)
 {
-    m_state->apply(path, readOnlyMode, lineEndKind, finalLineEnd);
+    m_state->apply(path, readOnlyMode, lineEnds, finalLineEnd);
 }
 
 bool Documents::IsTextModified() const
@@ -107,8 +112,7 @@ bool Documents::NewText(int format, bool tempOpenFlag)
         NewTextCaretToLastTab();
     if (!QFileInfo(m_host.workingFolder()).isDir())
         m_host.setWorkingFolder(CommonPaths().GetSystemDirectory(Folders::MyDocuments));
-    SetOpenedFileState(NewDocuments::untitledName(m_host.workingFolder(), *extension), -1,
-                       QStringLiteral("CR+LF"));
+    SetOpenedFileState(NewDocuments::untitledName(m_host.workingFolder(), *extension), -1);
     m_host.messageToStatusBar(NewDocuments::statusMessage(*extension));
     m_host.focusMainText();
     return true;

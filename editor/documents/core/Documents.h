@@ -9,6 +9,7 @@
 class DocumentDialogs;
 class DocumentOpener;
 class DocumentSaver;
+class DocumentPresenter;
 class OpenedFileState;
 
 // The editor's document module: the one way documents enter and leave the
@@ -50,7 +51,10 @@ public:
     // and instance log in line with the document now in the box.
     // `finalLineEnd`: whether its file ends with a line end that the box
     // does not show (see DocumentState::hasFinalLineEnd).
-    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+    // Shows the document state in caption and status bar.
+    DocumentPresenter &presenter();
+
+    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds = {},
                             bool finalLineEnd = true);
 
     // The document's modified flag.

@@ -43,7 +43,7 @@ bool FileMenuCommands::OpenClipboardText(const QString &clipboardText)
     const QString name =
         paths.AppPath(folder) + QLatin1Char('/') +
         paths.GetRandomFileName(QString(), QStringLiteral("Text"), QStringLiteral("clped"), folder);
-    m_documents.SetOpenedFileState(name, -1, QStringLiteral("CR+LF"));
+    m_documents.SetOpenedFileState(name, -1);
     host.setPanelText(1, QString());
     return true;
 }

@@ -8,16 +8,15 @@ OpenedFileState::ReadOnlyDecision OpenedFileState::decide(qint16 readOnlyMode, b
                                                           bool readOnlyCheck)
 {
     const QString opened = QStringLiteral("読み取り専用で開きました");
-    const QString mark = QStringLiteral("(読取)");
     if (readOnlyMode == -1)
         return {};
     if (readOnlyMode == 1)
-        return {opened, mark, true};
+        return {opened, true};
     if (!fileIsReadOnly)
         return {};
     if (!readOnlyCheck)
-        return {opened, mark, true};
-    return {QStringLiteral("読み取り専用を解除して開きました"), QString(), false};
+        return {opened, true};
+    return {QStringLiteral("読み取り専用を解除して開きました"), false};
 }
 
 QString OpenedFileState::folderOf(const QString &path)
@@ -39,42 +38,32 @@ QString OpenedFileState::kindLabel(DocumentKind kind)
     return QString();
 }
 
-void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind,
+void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
                             bool finalLineEnd)
 {
     const CommonPaths paths;
     const bool exists = paths.PathExists(path);
 
-    m_host.setDocumentPath(path);
-    m_host.setWorkingFolder(folderOf(path));
-    m_host.document().setPath(path);
-    m_host.document().setFolder(folderOf(path));
+    // Caption and status panels follow the state (m_presenter).
+    DocumentState &document = m_host.document();
+    document.setPath(path);
+    document.setFolder(folderOf(path));
+    document.setOnDisk(exists);
     // There are no drives to make current: every path here is absolute, so
     // the process's current folder is left alone.
 
-    const DocumentKind kind = paths.FileTypeReturn(path);
-    m_host.document().setKind(kind);
-    m_host.setPanelText(4, kindLabel(kind));
+    document.setKind(paths.FileTypeReturn(path));
     m_host.setDocumentIcon(path, exists);
     m_host.setTextModified(false);
-    m_host.document().setModified(false);
-
-    const bool fullPath = DocumentSettings::isOn(SettingId::CaptionFilePath);
-    const QString shown = (fullPath && exists) ? path : paths.CFile(path, 0);
-    m_host.setCaption(shown + m_host.captionSuffix());
 
     const ReadOnlyDecision decision =
         decide(readOnlyMode, paths.IsFileAttribute(path, CommonPaths::FileAttributeReadOnly),
                DocumentSettings::isOn(SettingId::ReadOnlyCheck));
     m_host.messageToStatusBar(decision.statusText);
-    if (m_host.panelText(2) != decision.mark)
-        m_host.setPanelText(2, decision.mark);
-    m_host.document().setLineEnd(DocumentState::lineEndFromText(lineEndKind));
-    m_host.document().setFinalLineEnd(finalLineEnd);
-    m_host.setPanelText(3, DocumentState::lineEndText(m_host.document().lineEnd()));
+    document.setLineEnds(lineEnds);
+    document.setFinalLineEnd(finalLineEnd);
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);
-    m_host.document().setReadOnly(decision.readOnly);
 
     if (!m_host.isEditorLocked()) {
         constexpr int disabledIme = 3;
@@ -84,6 +73,8 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const QStr
             m_host.setSavedImeMode(m_host.imeMode());
     }
 
+    // Shown again also when nothing changed: the caption's settings may have.
+    m_presenter.show();
     m_host.setRevertEnabled(exists);
     m_host.htmlNavigationRefresh(path);
     m_host.hideTagHint();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentPresenter.h"
+#include "LineEnds.h"
 
 #include <QString>
 
@@ -17,16 +19,17 @@ public:
     {
         // Shown in the status bar (also when empty).
         QString statusText;
-        // Status bar panel 2: "(読取)" or "".
-        QString mark;
         bool readOnly = false;
     };
 
-    explicit OpenedFileState(DocumentHost &host) : m_host(host) {}
+    explicit OpenedFileState(DocumentHost &host) : m_host(host), m_presenter(host) {}
+
+    // Caption and status panels, which follow the document state.
+    DocumentPresenter &presenter() { return m_presenter; }
 
     // Sets path, working folder, kind, icon, caption, read-only state, panels,
     // revert item, navigation, instance log and gutter for the document.
-    void apply(const QString &path, qint16 readOnlyMode, const QString &lineEndKind, bool finalLineEnd);
+    void apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
 
     // readOnlyMode -1: writable; 1: read-only; any other value: the file's
     // read-only attribute decides, unless [Setting] ReadOnlyCheck lifts it.
@@ -41,4 +44,5 @@ public:
 
 private:
     DocumentHost &m_host;
+    DocumentPresenter m_presenter;
 };

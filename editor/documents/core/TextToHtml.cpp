@@ -58,7 +58,6 @@ bool TextToHtml::open(Documents &documents, const Request &request)
     }
     host.setEditorLocked(false);
     const CommonPaths paths;
-    documents.SetOpenedFileState(paths.AppPath(host.workingFolder()) + QLatin1Char('/') + request.name, -1,
-                                 QStringLiteral("CR+LF"));
+    documents.SetOpenedFileState(paths.AppPath(host.workingFolder()) + QLatin1Char('/') + request.name, -1);
     return true;
 }

@@ -17,7 +17,11 @@
 
 EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner)
     : m_box(box), m_dialogOwner(dialogOwner)
-{}
+{
+    // Edits, and undoing them back to the saved text, come from the box;
+    // the document state holds the answer.
+    QObject::connect(box, &QPlainTextEdit::modificationChanged, &document(), &DocumentState::setModified);
+}
 
 EditControlDocumentHost::~EditControlDocumentHost() = default;
 
@@ -109,22 +113,24 @@ void EditControlDocumentHost::setSelection(int start, int length)
 
 bool EditControlDocumentHost::isEditorLocked() const
 {
-    return m_box->isReadOnly();
+    return document().isReadOnly();
 }
 
 void EditControlDocumentHost::setEditorLocked(bool locked)
 {
     m_box->setReadOnly(locked);
+    document().setReadOnly(locked);
 }
 
 bool EditControlDocumentHost::isTextModified() const
 {
-    return m_box->isModified();
+    return document().isModified();
 }
 
 void EditControlDocumentHost::setTextModified(bool modified)
 {
     m_box->setModified(modified);
+    document().setModified(modified);
 }
 
 int EditControlDocumentHost::horizontalScroll() const

@@ -224,7 +224,7 @@ void URLFrm::scan()
     const QString folder = paths.AppPath(host.workingFolder());
     const QString name =
         paths.GetRandomFileName(QString(), QStringLiteral("urlLIST"), QStringLiteral("lst"), folder);
-    m_documents.SetOpenedFileState(folder + QLatin1Char('/') + name, -1, QStringLiteral("CR+LF"));
+    m_documents.SetOpenedFileState(folder + QLatin1Char('/') + name, -1);
     accept();
 }
 

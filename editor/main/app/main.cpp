@@ -9,7 +9,6 @@
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "ProgramSetup.h"
-#include "QorvState.h"
 #include "QvVersionMarker.h"
 #include "StartupChecks.h"
 
@@ -25,8 +24,8 @@ int main(int argc, char *argv[])
     ProgramSetup::apply(QStringLiteral("Quorvo"));
 
     // "/CI ": the picture converter alone; its closing ends the program.
-    ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &) -> QWidget * {
-        return IMGCFrm::createStandAlone(AppVersion::title(), sQorv.NawPath, sQorv.NawFileName);
+    ClassMain::registerStandAlone(CommandLine::StandAlone::CI, [](const QString &start) -> QWidget * {
+        return IMGCFrm::createStandAlone(AppVersion::title(), start);
     });
 
     ClassMain::registerStandAlone(CommandLine::StandAlone::DA, &ArchiveWindows::standAloneExtraction);

@@ -103,7 +103,7 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorS
     const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
     Window w;
     const QString stored = keys.text(SettingId::NawPath);
-    state.NawPath = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
+    w.WorkingFolder = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
     number(SettingId::TabSpaceCount);
     w.FontName = keys.text(SettingId::FontName);
     w.FontSize = keys.number(SettingId::FontSize);
@@ -189,7 +189,7 @@ void MainSettings::store(const QorvState &s, const EditorSettings &values, const
     keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
     if (exit.DirPaneVisible)
         keys.writeInt(SettingId::Bar_DirectoryTreeWidth, exit.DirectoryTreeWidth);
-    keys.write(SettingId::NawPath, s.NawPath);
+    keys.write(SettingId::NawPath, exit.WorkingFolder);
     keys.write(SettingId::FontName, exit.FontName);
     keys.write(SettingId::FontSize, VbRuntime::numberText(exit.FontSize));
     number(SettingId::IMGTint_IMGTint);

@@ -48,6 +48,8 @@ public:
         qint32 SubClass = 1;
         double ClTimer = 2;
         qint16 EofMarkType = 0;
+        // The folder that dialogs start in: the stored one when it exists.
+        QString WorkingFolder;
     };
 
     // What the main window hands over at exit besides the state record.
@@ -60,6 +62,8 @@ public:
         WindowState State = WindowState::Normal;
         // Left, top, width and height in twips.
         QRectF RectTwips;
+        // The folder that dialogs start in next time.
+        QString WorkingFolder;
     };
 
     MainSettings(IniFiles &ini, QString settingsPath, QString programFolder);

@@ -8,11 +8,8 @@ std::array<QVariant, 3> AllWork;
 void QorvState::resetForStartUp()
 {
     *this = QorvState();
-    NawPath.clear();
-    NawFileName.clear();
     SearchStr.clear();
     WindowTopMost = -2;
-    TextChanged = false;
     KeyDownMark = 0;
     OSType = 2;
     EditorSettings::program().reset();

@@ -20,10 +20,6 @@ struct QorvState
     // Status-bar hints of the items of the first five top-level menus.
     std::array<QStringList, 5> MenuHint;
     qint16 KeyDownMark = 0;
-    QString CaptionSuffix;
-    bool TextChanged = false;
-    QString NawPath;
-    QString NawFileName;
     QString SearchStr;
     // -1 top-most, -2 not top-most; never stored.
     qint32 WindowTopMost = -2;

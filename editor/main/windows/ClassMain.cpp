@@ -161,19 +161,14 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
     }
     if ((mode == SA::DA || mode == SA::AC) && (argument.isEmpty() || !info.exists()))
         return refuse(AppVersion::title(), StartupChecks::missingItemText(argument));
-    if (mode == SA::CI) {
-        if (!argument.isEmpty() && info.exists()) {
-            sQorv.NawPath = info.isDir() ? argument : info.absolutePath();
-            sQorv.NawFileName = info.isDir() ? QString() : argument;
-        } else {
-            sQorv.NawPath = Folders::normalForm(MainSettingKeys(*m_settings).text(SettingId::NawPath));
-            sQorv.NawFileName.clear();
-        }
-    } else if (mode == SA::CL) {
-        sQorv.NawFileName = argument;
-    }
+    // The converter starts on the item handed over, or else on the stored
+    // working folder.
+    const bool storedFolder = mode == SA::CI && (argument.isEmpty() || !info.exists());
+    const QString start = storedFolder
+                              ? Folders::normalForm(MainSettingKeys(*m_settings).text(SettingId::NawPath))
+                              : argument;
     const auto found = standAloneWindows().find(mode);
-    QWidget *window = found != standAloneWindows().end() ? found->second(argument) : nullptr;
+    QWidget *window = found != standAloneWindows().end() ? found->second(start) : nullptr;
     if (!window)
         return Refused;
     window->show();

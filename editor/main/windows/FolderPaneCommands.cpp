@@ -74,8 +74,8 @@ void FolderPaneCommands::bindCommands()
     c.bind(
         C::ListPasteRelativePath, this,
         [this] {
-            const QString link =
-                DocumentText::PathToFileUrl(QFileInfo(sQorv.NawFileName).absolutePath(), selectedFile());
+            const QString link = DocumentText::PathToFileUrl(
+                QFileInfo(m_window.documentHost().documentPath()).absolutePath(), selectedFile());
             EditBoxUtilities::InsertEditText(m_window.documents(), m_window.MainText(), link, true, true);
         },
         [this, selected] { return selected() && !m_window.MainText()->isReadOnly(); });

@@ -102,12 +102,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
-    // Only the way back to unmodified is taken from the box (saving, or
-    // undoing every change); the change handler marks the first change.
-    connect(m_mainText, &QPlainTextEdit::modificationChanged, this, [](bool modified) {
-        if (!modified)
-            sQorv.TextChanged = false;
-    });
     connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
@@ -253,13 +247,14 @@ bool HTMLfrm::Form_Load()
     if (!stored)
         return false;
     m_window = *stored;
+    m_host->setWorkingFolder(m_window.WorkingFolder);
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     sQorv.InstanceNumber = m_instanceLog->claim();
     if (sQorv.InstanceNumber <= 0)
         return false;
     m_switcher->listen();
-    sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
-    setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
+    m_host->setCaptionSuffix(AppVersion::captionSuffix(sQorv.InstanceNumber));
+    setWindowTitle(m_host->captionSuffix() + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 
     QFont font(m_window.FontName);
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
@@ -297,9 +292,10 @@ bool HTMLfrm::Form_Load()
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!NewText(2, false))
-        m_documents->SetOpenedFileState(
-            CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1,
-            QStringLiteral("CR+LF"));
+        m_documents->SetOpenedFileState(CommonPaths().SameFileName(m_host->workingFolder(),
+                                                                   QStringLiteral("無題"),
+                                                                   QStringLiteral(".htm")),
+                                        -1);
     if (!m_settings.countStart())
         return false;
     // From here on the window follows the switches the settings dialog
@@ -424,6 +420,7 @@ void HTMLfrm::Form_Unload()
     exit.FontName = m_mainText->font().family();
     exit.FontSize = m_mainText->font().pointSizeF();
     exit.DirPaneVisible = !m_dirFrame->isHidden();
+    exit.WorkingFolder = m_host->workingFolder();
     exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised

@@ -6,6 +6,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "LineNumberGutter.h"
+#include "MainDocumentHost.h"
 #include "MainLayout.h"
 #include "MainSettingKeys.h"
 #include "MainTextProc.h"
@@ -53,7 +54,7 @@ void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
 void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
     if (dirTree != 0)
-        m_layout->prepareFolderPane(sQorv.NawPath);
+        m_layout->prepareFolderPane(m_host->workingFolder());
     m_layout->showBars(tool, status, toolDkg, dirTree);
     if (status != 0) {
         // The stored height in twips; like the platform's own bar, it never

@@ -212,7 +212,7 @@ void HTMLfrm::MenFileM_Click(int index)
                                           m_mainText->text(),
                                           m_mainText->font().family(),
                                           m_mainText->font().pointSizeF(),
-                                          DocumentState::lineEndText(state.lineEnd()),
+                                          LineEnds::text(state.lineEnd()),
                                           state.isModified(),
                                           state.folder()};
         FileDataFrm window(FileProperties::read(document), this);
@@ -220,8 +220,8 @@ void HTMLfrm::MenFileM_Click(int index)
         break;
     }
     case 13:
-        if (!ShellVerbs::properties(sQorv.NawFileName))
-            qCWarning(lcMain) << "the file manager did not show the properties of" << sQorv.NawFileName;
+        if (!ShellVerbs::properties(m_host->documentPath()))
+            qCWarning(lcMain) << "the file manager did not show the properties of" << m_host->documentPath();
         break;
     case 18:
         close();
@@ -257,7 +257,7 @@ void HTMLfrm::OpenFileReg_Click(int index)
 
 void HTMLfrm::MenFileOpenEx_Click()
 {
-    ShellVerbs::explore(sQorv.NawPath);
+    ShellVerbs::explore(m_host->workingFolder());
 }
 
 void HTMLfrm::showChooser(bool recentPage, bool grey)

@@ -108,5 +108,5 @@ void MainCompletionHost::tagAnalyse()
 
 QString MainCompletionHost::documentPath() const
 {
-    return sQorv.NawFileName;
+    return m_window.documentHost().documentPath();
 }

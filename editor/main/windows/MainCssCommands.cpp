@@ -5,6 +5,7 @@
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
+#include "MainDocumentHost.h"
 #include "QorvState.h"
 
 namespace {
@@ -14,7 +15,7 @@ void insertStyleRule(HTMLfrm &window)
     QString rule;
     {
         ClassCSS css;
-        rule = css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), &window, sQorv.NawFileName);
+        rule = css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), &window, window.documentHost().documentPath());
     }
     EditControl *box = window.MainText();
     // The document may have become read-only while the picker was open.

@@ -24,22 +24,9 @@ MainDocumentHost::MainDocumentHost(HTMLfrm &window)
     : EditControlDocumentHost(window.MainText(), &window), m_window(window)
 {}
 
-bool MainDocumentHost::isTextModified() const
-{
-    return EditControlDocumentHost::isTextModified();
-}
-
-void MainDocumentHost::setTextModified(bool modified)
-{
-    EditControlDocumentHost::setTextModified(modified);
-    sQorv.TextChanged = modified;
-    document().setModified(modified);
-}
-
 void MainDocumentHost::setEditorLocked(bool locked)
 {
     EditControlDocumentHost::setEditorLocked(locked);
-    document().setReadOnly(locked);
     m_window.commands().schedulePrepare();
 }
 
@@ -51,26 +38,6 @@ bool MainDocumentHost::isSubclassed() const
 int MainDocumentHost::tabSpaceCount() const
 {
     return EditorSettings::program().number(SettingId::TabSpaceCount);
-}
-
-QString MainDocumentHost::documentPath() const
-{
-    return sQorv.NawFileName;
-}
-
-void MainDocumentHost::setDocumentPath(const QString &path)
-{
-    sQorv.NawFileName = path;
-}
-
-QString MainDocumentHost::workingFolder() const
-{
-    return sQorv.NawPath;
-}
-
-void MainDocumentHost::setWorkingFolder(const QString &folder)
-{
-    sQorv.NawPath = folder;
 }
 
 int MainDocumentHost::savedImeMode() const
@@ -90,7 +57,12 @@ QString MainDocumentHost::programTitle() const
 
 QString MainDocumentHost::captionSuffix() const
 {
-    return sQorv.CaptionSuffix;
+    return m_captionSuffix;
+}
+
+void MainDocumentHost::setCaptionSuffix(const QString &suffix)
+{
+    m_captionSuffix = suffix;
 }
 
 void MainDocumentHost::setCaption(const QString &caption)

@@ -15,23 +15,18 @@ public:
     // The window is not owned and outlives the host.
     explicit MainDocumentHost(HTMLfrm &window);
 
-    bool isTextModified() const override;
-    // Keeps the box's flag and the state record's TextChanged alike.
-    void setTextModified(bool modified) override;
-    // Keeps the document's read-only state with the box's.
+    // Has the menus follow the read-only state.
     void setEditorLocked(bool locked) override;
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
-    QString documentPath() const override;
-    void setDocumentPath(const QString &path) override;
-    QString workingFolder() const override;
-    void setWorkingFolder(const QString &folder) override;
     int savedImeMode() const override;
     void setSavedImeMode(int mode) override;
 
     QString programTitle() const override;
+    // The instance mark after the document name in the caption.
     QString captionSuffix() const override;
+    void setCaptionSuffix(const QString &suffix);
     void setCaption(const QString &caption) override;
     void setDocumentIcon(const QString &path, bool exists) override;
     QString panelText(int panel) const override;
@@ -66,4 +61,5 @@ public:
 
 private:
     HTMLfrm &m_window;
+    QString m_captionSuffix;
 };

@@ -8,6 +8,7 @@
 #include "FreeIndFrm.h"
 #include "HTMLfrm.h"
 #include "MainCompletionHost.h"
+#include "MainDocumentHost.h"
 #include "MainPickerCommands.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
@@ -24,7 +25,7 @@
 MainInsertTools::MainInsertTools(HTMLfrm &window)
     : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
 {
-    m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
+    m_editSub = new EditSubFrm(*m_host, m_window.documentHost().captionSuffix(), &window);
     if (MainSettingKeys(window.settings()).int16(SettingId::MenIcon) == 1)
         m_editSub->setMenuPictures(MenuPictures::icon(MenuPicture::Palette).pixmap(16, 16),
                                    MenuPictures::icon(MenuPicture::Font).pixmap(16, 16));
@@ -96,7 +97,7 @@ void MainInsertTools::toggleMenuBar()
     }
     item->setChecked(true);
     // The instance number is known only once the window is up.
-    m_editSub->setInstanceMark(sQorv.CaptionSuffix);
+    m_editSub->setInstanceMark(m_window.documentHost().captionSuffix());
     m_editSub->show();
 }
 
@@ -109,7 +110,7 @@ void MainInsertTools::togglePalette()
         return;
     }
     if (!m_palette) {
-        m_palette = new AAFrm(*m_host, sQorv.CaptionSuffix,
+        m_palette = new AAFrm(*m_host, m_window.documentHost().captionSuffix(),
                               NumberedListFile::dataFile(QStringLiteral("AA.lib")), &m_window);
         connect(m_palette, &AAFrm::hiddenByUser, this, [this, item] {
             item->setChecked(false);

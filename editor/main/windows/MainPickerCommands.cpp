@@ -1,4 +1,5 @@
 #include "MainPickerCommands.h"
+#include "MainDocumentHost.h"
 
 #include "AppVersion.h"
 #include "ClassColor.h"
@@ -70,7 +71,8 @@ void MainPickerCommands::FilePathEdit_Click(HTMLfrm &window)
         return;
     }
     ClassOpenPath picker;
-    insertAnswer(window, picker.SettingFilePath(sQorv.NawFileName, &window, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
+    insertAnswer(window, picker.SettingFilePath(window.documentHost().documentPath(), &window,
+                                                QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
 }
 
 void MainPickerCommands::MenV2_Click(HTMLfrm &window)

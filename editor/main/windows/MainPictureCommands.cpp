@@ -1,4 +1,5 @@
 #include "MainPictureCommands.h"
+#include "MainDocumentHost.h"
 
 #include "AppVersion.h"
 #include "ClassArchiver.h"
@@ -24,7 +25,7 @@ namespace {
 // over the main window.
 void showConverter(HTMLfrm &window, const QString *folder)
 {
-    IMGCFrm converter(AppVersion::title(), sQorv.NawPath, QString(), false);
+    IMGCFrm converter(AppVersion::title(), window.documentHost().workingFolder(), QString(), false);
     if (folder) {
         const CommonPaths paths;
         converter.setFolder(paths.PathExists(*folder) ? *folder

@@ -1,7 +1,10 @@
 #include "MainSettingsHost.h"
+#include "MainDocumentHost.h"
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
+#include "DocumentPresenter.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
@@ -85,11 +88,7 @@ void MainSettingsHost::notice(Notice icon, const QString &text)
 
 void MainSettingsHost::showCaption()
 {
-    const CommonPaths paths;
-    const QString path = sQorv.NawFileName;
-    const bool fullPath = m_file.read(SettingId::CaptionFilePath).trimmed().toInt() != 0;
-    const QString shown = fullPath && paths.PathExists(path) ? path : paths.CFile(path, 0);
-    m_main.setWindowTitle(shown + sQorv.CaptionSuffix);
+    m_main.documents().presenter().show();
 }
 
 void MainSettingsHost::applySettings()

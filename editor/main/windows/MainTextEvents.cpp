@@ -180,11 +180,8 @@ void MainTextEvents::boxChanged()
 
 void MainTextEvents::change()
 {
-    if (sQorv.TextChanged)
-        return;
-    sQorv.TextChanged = true;
+    // The status bar's mark follows the state.
     m_window.documentHost().document().setModified(true);
-    m_window.setPanelText(2, QStringLiteral("変更あり"));
 }
 
 void MainTextEvents::mouseDown()

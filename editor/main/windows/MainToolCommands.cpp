@@ -1,4 +1,5 @@
 #include "MainToolCommands.h"
+#include "MainDocumentHost.h"
 
 #include "AppVersion.h"
 #include "ClassCommonDialogFile.h"
@@ -75,7 +76,7 @@ QString MainToolCommands::askTemplate()
                                     "すべてのﾌｧｲﾙ (*.*)|*.*"));
     dialog.setDialogTitle(QStringLiteral("ﾃﾝﾌﾟﾚｰﾄ・ﾌｧｲﾙの挿入"));
     dialog.setFilterIndex(1);
-    dialog.setDirectoryName(sQorv.NawPath);
+    dialog.setDirectoryName(m_main.documentHost().workingFolder());
     return dialog.ShowOpen() ? dialog.FileName() : QString();
 }
 

@@ -181,7 +181,6 @@ void TextCommands::LineCode_Click(int index)
         return;
     DocumentState &document = m_window.documentHost().document();
     document.setLineEnd(kinds[index]);
-    m_window.setPanelText(3, DocumentState::lineEndText(document.lineEnd()));
     // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
     m_window.textEvents().change();
@@ -202,8 +201,7 @@ void TextCommands::markLineEnd()
     c.action(CommandId::LineEndCrLf)->setChecked(kind == LineEnd::CrLf);
     c.action(CommandId::LineEndCr)->setChecked(kind == LineEnd::Cr);
     c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
-    const QString shown =
-        kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : DocumentState::lineEndText(kind);
+    const QString shown = kind == LineEnd::CrLf ? QStringLiteral("CR + LF") : LineEnds::text(kind);
     m_lineEnds->setText(QStringLiteral("改行ｺｰﾄﾞ  [%1]").arg(shown));
 }
 
@@ -215,7 +213,7 @@ int TextCommands::defaultSlot() const
 void TextCommands::SaveSlot_Click(int n)
 {
     QString refusal;
-    const bool saved = slotStore().save(sQorv.NawFileName, n, m_box->text(), &refusal);
+    const bool saved = slotStore().save(m_window.documentHost().documentPath(), n, m_box->text(), &refusal);
     QString message = slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save");
     if (!refusal.isEmpty())
         message += QStringLiteral("  ") + refusal;
@@ -226,7 +224,7 @@ void TextCommands::SaveSlot_Click(int n)
 
 void TextCommands::LoadSlot_Click(int n)
 {
-    const std::optional<QString> text = slotStore().load(sQorv.NawFileName, n);
+    const std::optional<QString> text = slotStore().load(m_window.documentHost().documentPath(), n);
     if (!text || m_box->isReadOnly()) {
         m_window.MessageToStatusBar(slotText("Error - Slot(", n, ").Load"));
         return;
@@ -261,7 +259,7 @@ void TextCommands::SlotSaveEdit_Click()
 {
     const TextSlots store = slotStore();
     for (int n = 0; n < TextSlots::count(); ++n) {
-        const QString caption = store.caption(sQorv.NawFileName, n);
+        const QString caption = store.caption(m_window.documentHost().documentPath(), n);
         m_slotFiles[std::size_t(n)] = !caption.endsWith(QStringLiteral("------------"));
         m_window.commands().action(*CommandTable::slotSave(n))->setText(caption);
         m_window.commands().action(*CommandTable::slotLoad(n))->setText(caption);

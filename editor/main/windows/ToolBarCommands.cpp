@@ -244,7 +244,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
     } else if (key == QLatin1String("New7")) {
         m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
     } else if (key == QLatin1String("Open5")) {
-        ShellVerbs::open(QFileInfo(sQorv.NawFileName).absolutePath());
+        ShellVerbs::open(QFileInfo(m_window.documentHost().documentPath()).absolutePath());
     } else if (key == QLatin1String("SettingDk")) {
         switchDocking();
     }
@@ -335,7 +335,7 @@ void ToolBarCommands::MenOPg_Click(int n)
                         OutsidePrograms::notRegisteredText(n));
         return;
     }
-    const QString path = sQorv.NawFileName;
+    const QString path = m_window.documentHost().documentPath();
     const QStringList command =
         ProgramLauncher::expandCommandLine(value, path, OutsidePrograms::folderOf(path));
     if (command.isEmpty() || !ProgramLauncher::startDetached(command.first(), command.mid(1))) {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,10 +58,12 @@ IMGCFrm::IMGCFrm(const QString &programTitle, const QString &nawPath, const QStr
 
 IMGCFrm::~IMGCFrm() = default;
 
-IMGCFrm *IMGCFrm::createStandAlone(const QString &programTitle, const QString &nawPath,
-                                   const QString &nawFileName)
+IMGCFrm *IMGCFrm::createStandAlone(const QString &programTitle, const QString &start)
 {
-    auto *window = new IMGCFrm(programTitle, nawPath, nawFileName, true);
+    const QFileInfo info(start);
+    const bool file = info.exists() && !info.isDir();
+    auto *window =
+        new IMGCFrm(programTitle, file ? info.absolutePath() : start, file ? start : QString(), true);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &IMGCFrm::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return window;

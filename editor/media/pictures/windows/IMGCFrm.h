@@ -36,9 +36,9 @@ public:
     ~IMGCFrm() override;
 
     // The window of the "/CI " mode: shown alone, deleted when closed, and
-    // its closing ends the program.
-    static IMGCFrm *createStandAlone(const QString &programTitle, const QString &nawPath,
-                                     const QString &nawFileName);
+    // its closing ends the program. It lists the folder `start`, or the
+    // folder of the file `start` with that file selected.
+    static IMGCFrm *createStandAlone(const QString &programTitle, const QString &start);
 
     // The folder of the file list; setting it lists the folder's bitmaps.
     QString folder() const { return m_folder; }
