@@ -77,7 +77,7 @@ private slots:
         editor->documentHost().document().setKind(DocumentKind::Text);
         editor->MainText()->setReadOnly(false);
         editor->HtmlNavigationRefresh();
-        QAction *completion = editor->items().get(QStringLiteral("CEdit"), 0);
+        QAction *completion = editor->commands().action(CommandId::CompleteTag);
         QVERIFY(!completion->isEnabled());
         EditorSettings::program().setNumber(SettingId::htmlNAV, 0);
         QTRY_VERIFY(completion->isEnabled());
