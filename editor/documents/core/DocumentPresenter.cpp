@@ -15,7 +15,7 @@ void DocumentPresenter::show()
     const DocumentState &state = m_host.document();
     // Until a document is set, the caption still says that the window loads.
     if (!state.path().isEmpty()) {
-        const bool fullPath = DocumentSettings::isOn("Setting", QStringLiteral("CaptionFilePath"));
+        const bool fullPath = DocumentSettings::isOn(SettingId::CaptionFilePath);
         m_host.setCaption(caption(state, fullPath, m_host.captionSuffix()));
     }
     m_host.setPanelText(2, stateMark(state));
