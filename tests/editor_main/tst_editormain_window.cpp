@@ -284,7 +284,7 @@ void TestEditorMainWindow::panesDoNotOverlap()
         return QRect(w->mapTo(&e.window(), QPoint(0, 0)), w->size());
     };
     const auto check = [&](bool shown) {
-        const QWidget *pane = e->dirFrame();
+        const QWidget *pane = e->folderPane();
         const QList<QRect> aids = {place(e->gutter()), place(e->gutter()->ruler()), place(e->MainText())};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
@@ -441,27 +441,27 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     e.window().resize(800, 600);
     e->BarSet(1, 1, false, 1);
     e->Form_Resize();
-    QTRY_VERIFY(e->dirFrame()->isVisible());
+    QTRY_VERIFY(e->folderPane()->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
     QTRY_VERIFY(splitter->isVisible());
-    const int before = e->dirFrame()->width();
+    const int before = e->folderPane()->width();
     QVERIFY(before > 0);
     const QPoint grip(splitter->width() / 2, splitter->height() / 2);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
     QTest::mouseMove(splitter, grip + QPoint(50, 0));
     if (cancel) {
         QTest::keyClick(splitter, Qt::Key_Escape);
-        QCOMPARE(e->dirFrame()->width(), before);
+        QCOMPARE(e->folderPane()->width(), before);
         QCOMPARE(splitter->geometry().right() + 1, before);
         return;
     }
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip);
     // The splitter's left edge follows the pointer; its right edge is the pane's.
     const int after = before + grip.x() + 50;
-    QCOMPARE(e->dirFrame()->width(), after);
+    QCOMPARE(e->folderPane()->width(), after);
     QVERIFY(e->MainText()->mapTo(&e.window(), QPoint(0, 0)).x() >=
-            e->dirFrame()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+            e->folderPane()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
 }
 
 void TestEditorMainWindow::settingsRefusedWhileOthersRun()

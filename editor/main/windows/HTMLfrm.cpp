@@ -155,10 +155,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
     m_timeP = new QTimer(this);
-    connect(m_timeP, &QTimer::timeout, this, [this] {
-        TimeP_Timer();
-        emit timePTick();
-    });
+    connect(m_timeP, &QTimer::timeout, this, &HTMLfrm::TimeP_Timer);
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this, m_menus.lineEnds);
     connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
@@ -187,11 +184,6 @@ HTMLfrm::~HTMLfrm()
 QToolBar *HTMLfrm::toolBar() const
 {
     return m_toolBar->bar();
-}
-
-QWidget *HTMLfrm::dirFrame() const
-{
-    return m_dirFrame;
 }
 
 qint64 HTMLfrm::instanceHandle() const

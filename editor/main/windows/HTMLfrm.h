@@ -74,7 +74,6 @@ public:
     // The floating tool window while it exists.
     Toolbar1 *toolbar1() const;
     // The folder pane (DirFrame) with its tree, filter and file list.
-    QWidget *dirFrame() const;
     FolderPane *folderPane() const { return m_dirFrame; }
     // The folder pane's events and menu commands.
     FolderPaneCommands &folderCommands() const { return *m_folderCommands; }
@@ -204,8 +203,6 @@ public:
     std::function<int()> countRunningInstances;
 
 signals:
-    // The hint timer ticked.
-    void timePTick();
     // Files were dropped on the window: the completion pop-up and the
     // favourites palette are unloaded, so their lists are read anew.
     void unloadAssistantWindows();

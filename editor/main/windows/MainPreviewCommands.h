@@ -27,7 +27,6 @@ public:
     // Shows a file or address in the small browser, opening it first;
     // nullptr when the plug-in cannot be loaded (the user was told).
     QWidget *view(const QString &file);
-    QWidget *miniBrowser() const { return m_browser; }
 
     // The temporary page file that the settings name ([Path] TempText).
     static QString temporaryPagePath(HTMLfrm &main);
