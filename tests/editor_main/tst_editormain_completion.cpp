@@ -517,7 +517,7 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
     QVERIFY(window.completion().popupLoaded());
     QMimeData data;
     data.setText(QStringLiteral("not a file"));
-    window.DADFileOpen(&data);
+    dropOn(&window, data);
     QVERIFY(!window.completion().popupLoaded());
     QCOMPARE(window.panelText(1).section(QStringLiteral(" [ "), 0, 0),
              QStringLiteral("ﾌｧｲﾙ以外は転送できません"));

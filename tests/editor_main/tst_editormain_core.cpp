@@ -410,7 +410,7 @@ void TestEditorMainCore::settingsConvertTheirForms()
     QCOMPARE(w->FontSize, 10.5);
     QCOMPARE(w->MenIcon, 1.0);
     QVERIFY(state.DkgToolBar);
-    QVERIFY(!state.FileInfoOn);
+    QVERIFY(!w->FileInfoOn);
     QCOMPARE(state.TabSpaceCount, 3);
     QCOMPARE(state.TextTrp, 2);
 }

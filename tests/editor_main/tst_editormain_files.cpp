@@ -49,7 +49,6 @@ class TestEditorMainFiles : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void firstDocumentIsANewHtmlPage();
     void firstDocumentSkipsTakenNames();
@@ -92,11 +91,6 @@ void TestEditorMainFiles::initTestCase()
 {
     qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
     QVERIFY(NoticeBox::printsInstead());
-}
-
-void TestEditorMainFiles::cleanup()
-{
-    sQorv.WindowTopMost = -2;
 }
 
 QString TestEditorMainFiles::read(const QString &path)
@@ -150,7 +144,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
         files->findChild<QLineEdit *>("fileNameEdit")->setText(target);
         acceptDialog(files);
     });
-    e->MenFileM_Click(3);
+    QVERIFY(e->commands().run(CommandId::FileSaveAs));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
     QCOMPARE(sQorv.NawFileName, target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
@@ -159,10 +153,10 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
 
     // Unchanged text is not saved again, so no backup appears.
-    e->MenFileM_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileSave));
     QVERIFY(!QDir(e.work() + "/backup").exists());
     QTest::keyClicks(box, "!");
-    e->MenFileM_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileSave));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>!\r\n"));
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -185,13 +179,13 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
         asked << caption;
         return answer;
     };
-    e->OpenFileReg_Click(0);
-    e->MenFileMs_Click(2);
-    e->MenFileM_Click(0);
+    QVERIFY(e->commands().run(CommandId::RecentFile0));
+    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
+    QVERIFY(e->commands().run(CommandId::FileNew));
     QCOMPARE(asked, QStringList({"開く", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く", "新規"}));
     QCOMPARE(e->MainText()->text(), QStringLiteral("mine"));
     answer = true;
-    e->OpenFileReg_Click(0);
+    QVERIFY(e->commands().run(CommandId::RecentFile0));
     QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
     QCOMPARE(sQorv.NawFileName, other);
 }
@@ -200,7 +194,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 {
     Editor e;
     write(e.iniPath(), "[FileReg]\r\nFileReg00=/a/b/c/d&e.htm\r\nFileReg01=Empty!!\r\nFileReg02=/x.txt\r\n");
-    e->prepareFileMenu();
+    e->Menu_Click(0);
     const auto item = [&](int i) { return e->items().get("OpenFileReg", i); };
     QCOMPARE(item(0)->text(), QStringLiteral("&0 ： /.../c/d&&e.htm"));
     QVERIFY(!item(1)->isVisible());
@@ -208,9 +202,9 @@ void TestEditorMainFiles::recentItemsFollowTheList()
     QCOMPARE(item(2)->text(), QStringLiteral("&2 ： /x.txt"));
     QVERIFY(item(21)->isEnabled() && item(23)->isEnabled());
 
-    e->OpenFileReg_Click(23);
+    QVERIFY(e->commands().run(CommandId::RecentFilesClear));
     QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
-    e->prepareFileMenu();
+    e->Menu_Click(0);
     QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
     QVERIFY(!item(0)->isEnabled() && !item(21)->isEnabled() && !item(23)->isEnabled());
     QVERIFY(!item(2)->isVisible());
@@ -221,7 +215,7 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     e->MainText()->setReadOnly(true);
     QApplication::clipboard()->setText("a\tb");
-    e->MenFileMs_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
     QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
     QVERIFY(!e->MainText()->isReadOnly());
     QVERIFY(!sQorv.TextChanged);
@@ -298,12 +292,12 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     Editor e;
     QMimeData data;
     data.setText("words");
-    e->DADFileOpen(&data);
+    dropOn(&e.window(), data);
     QVERIFY(e->panelText(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
     // A disabled window, as under the splash, takes nothing at all.
     e->setPanelText(1, QString());
     e->setEnabled(false);
-    e->DADFileOpen(&data);
+    dropOn(&e.window(), data);
     QCOMPARE(e->panelText(1), QString());
 }
 
@@ -681,17 +675,17 @@ void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()
 void TestEditorMainFiles::floatingToolBarAppliesTopMost()
 {
     Editor e;
+    // Chosen before the floating bar exists: its activation applies the choice.
+    QVERIFY(e->commands().run(CommandId::TopMost));
     sQorv.DkgToolBar = true;
     e->BarSet(1, 1, true, 1);
     QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
-    sQorv.WindowTopMost = -1;
     QApplication::setActiveWindow(e->toolbar1());
-    QTRY_VERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    sQorv.WindowTopMost = -2;
-    QApplication::setActiveWindow(&e.window());
-    QApplication::setActiveWindow(e->toolbar1());
+    QTRY_VERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(e->commands().run(CommandId::TopMost));
     QTRY_VERIFY(!e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The user's road through the start-up object, as the program runs it:
@@ -726,7 +720,7 @@ void TestEditorMainFiles::roadOfADocument()
         main->MainText()->setSelStart(5);
         QTest::keyClicks(main->MainText(), " second");
         main->items().get("MenFileM", 2)->trigger();
-        main->prepareFileMenu();
+        main->Menu_Click(0);
         QCOMPARE(main->items().get("OpenFileReg", 0)->text(), "&0 ： " + CommonPaths().CFile2(doc));
         main->close();
     }

@@ -72,12 +72,13 @@ private slots:
     void infoSwitch()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-        const bool before = sQorv.FileInfoOn;
+        // Off when nothing is stored; the item switches it and shows it.
+        const QAction *item = e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0);
+        QVERIFY(!item->isChecked());
         trigger(e, "DirTreeFileSubSubSettingMenu", 0);
-        QCOMPARE(sQorv.FileInfoOn, !before);
-        QCOMPARE(e.m_menus.items().get("DirTreeFileSubSubSettingMenu", 0)->isChecked(), !before);
+        QVERIFY(item->isChecked());
         trigger(e, "DirTreeFileSubSubSettingMenu", 0);
-        QCOMPARE(sQorv.FileInfoOn, before);
+        QVERIFY(!item->isChecked());
     }
 
     void relativePathIsInserted()

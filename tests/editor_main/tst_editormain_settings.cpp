@@ -6,6 +6,7 @@
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
 #include "QorvState.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -52,7 +53,8 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         change(*frm);
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
-    MainSettingsCommands commands(e.window());
+    TopMostWindows topMost(e.window());
+    MainSettingsCommands commands(e.window(), topMost);
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");

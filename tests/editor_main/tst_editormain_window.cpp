@@ -13,6 +13,7 @@
 #include "QorvState.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -89,8 +90,8 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("1"));
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("無題.htm - Quorvel (Version ")));
     QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
-    QCOMPARE(sQorv.InstanceNumber, 1);
-    QVERIFY(sQorv.isSubclassed());
+    QCOMPARE(e->instanceLog().number(), 1);
+    QVERIFY(e->MainText()->isSubclassed());
     QVERIFY(e->gutter()->isVisible());
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
@@ -126,7 +127,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QCOMPARE(e.setting("Bar", "FileInfo"), QStringLiteral("True"));
     // The last editor deletes the log.
     QVERIFY(!QFile::exists(log));
-    QVERIFY(!sQorv.isSubclassed());
+    QVERIFY(!e->MainText()->isSubclassed());
 }
 
 void TestEditorMainWindow::secondWindowTakesNextNumber()
@@ -251,10 +252,10 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     Editor e;
     e->SubClassSwitch(1);
     e->SubClassSwitch(1);
-    QVERIFY(sQorv.isSubclassed());
+    QVERIFY(e->MainText()->isSubclassed());
     e->SubClassSwitch(0);
     e->SubClassSwitch(0);
-    QVERIFY(!sQorv.isSubclassed());
+    QVERIFY(!e->MainText()->isSubclassed());
     QVERIFY(!e->gutter()->isVisible());
     e->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
@@ -469,7 +470,8 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
-    MainSettingsCommands commands(e.window());
+    TopMostWindows topMost(e.window());
+    MainSettingsCommands commands(e.window(), topMost);
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));

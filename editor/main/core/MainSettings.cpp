@@ -127,7 +127,7 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, const Q
     state.htmlNAVkeyB = keys.int16(Setting, "htmlNAVkeyB");
     state.htmlNAV = keys.int16(Setting, "htmlNAV");
 
-    state.FileInfoOn = keys.boolean(Bar, "FileInfo");
+    w.FileInfoOn = keys.boolean(Bar, "FileInfo");
     state.DkgToolBar = keys.boolean(Bar, "Dkg");
     w.ToolBarShow0 = keys.int16(Bar, "ToolBarShow0");
     w.StatusBar0 = keys.int16(Bar, "StatusBar0");
@@ -187,7 +187,7 @@ void MainSettings::store(const QorvState &s, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
     keys.write(Bar, "Dkg", VbRuntime::boolText(s.DkgToolBar));
-    keys.write(Bar, "FileInfo", VbRuntime::boolText(s.FileInfoOn));
+    keys.write(Bar, "FileInfo", VbRuntime::boolText(exit.FileInfoOn));
     if (exit.DirPaneVisible)
         keys.writeInt(Bar, "DirectoryTreeWidth", exit.DirectoryTreeWidth);
     keys.write(Setting, "NawPath", s.NawPath);

@@ -47,6 +47,8 @@ public:
         qint32 SubClass = 1;
         double ClTimer = 2;
         qint16 EofMarkType = 0;
+        // [Bar] FileInfo: a click on a file in the folder pane shows its information.
+        bool FileInfoOn = false;
     };
 
     // What the main window hands over at exit besides the state record.
@@ -55,6 +57,7 @@ public:
         QString FontName;
         double FontSize = 14;
         bool DirPaneVisible = false;
+        bool FileInfoOn = false;
         int DirectoryTreeWidth = 3000;
         WindowState State = WindowState::Normal;
         // Left, top, width and height in twips.

@@ -1,23 +1,3 @@
 #include "QorvState.h"
 
 QorvState sQorv;
-std::array<QVariant, 3> AllWork;
-
-void QorvState::resetForStartUp()
-{
-    *this = QorvState();
-    NawPath.clear();
-    NawFileName.clear();
-    SearchStr.clear();
-    WindowTopMost = -2;
-    DkgToolBar = false;
-    TextChanged = false;
-    KeyDownMark = 0;
-    OSType = 2;
-}
-
-void clearAllWork()
-{
-    for (QVariant &v : AllWork)
-        v = QVariant();
-}

@@ -10,7 +10,6 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
-#include "FileMenuCommands.h"
 #include "FolderPane.h"
 #include "FolderPaneCommands.h"
 #include "Folders.h"
@@ -25,6 +24,7 @@
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
+#include "MainFileMenu.h"
 #include "MainImeCommands.h"
 #include "MainLayout.h"
 #include "MainMenus.h"
@@ -51,6 +51,7 @@
 #include "Toolbar1.h"
 #include "ToolBarCommands.h"
 #include "TopFrm.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -90,13 +91,13 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter = new LineNumberGutter(m_mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
-    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings);
+    m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
+    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings, *m_instanceLog);
     connect(m_layout, &MainLayout::dockRequested, this, [this] { dockToolBar(); });
-    connect(m_layout, &MainLayout::floatingBarActivated, this, &HTMLfrm::FormsTopMostRefresh);
+    connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
     m_host = std::make_unique<MainDocumentHost>(*this);
     m_documents = std::make_unique<Documents>(*m_host);
-    m_fileCommands = std::make_unique<FileMenuCommands>(*m_documents);
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
@@ -126,27 +127,29 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands->setStateSource([this] { return commandState(); });
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
+    m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     connectMenuHints();
     wireOwnItems();
-    wireFileCommands();
+    m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
+                                  m_settings, *m_instanceLog, *m_statusBar);
     new DateTimeMenu(*this, m_statusBar->panel(5));
-    MainAssistCommands::wire(*this);
+    MainAssistCommands::wire(*this, *m_topMost);
     MainCssCommands::wire(*this);
     MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
-    MainDictionaryCommands::install(*this);
+    MainDictionaryCommands::install(*this, *m_topMost);
     MainSearchCommands::install(*this);
-    MainSettingsCommands::install(*this);
+    MainSettingsCommands::install(*this, *m_topMost);
     MainPreviewCommands::install(*this);
     MainToolCommands::install(*this);
     MainBatchCommands::install(*this);
     MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
-    m_switcher = MainSwitcherCommands::install(*this);
+    m_switcher = MainSwitcherCommands::install(*this, *m_topMost);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -161,8 +164,8 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
     connect(m_menus.advanced2, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markLineEnd);
     connect(m_menus.slotMenu, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this);
-    m_folderCommands = new FolderPaneCommands(*this);
+    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost);
+    m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
 }
 
 void HTMLfrm::SetAppMenu()
@@ -191,12 +194,6 @@ qint64 HTMLfrm::instanceHandle() const
     return qint64(quint32(winId()));
 }
 
-void HTMLfrm::progress(const QString &text)
-{
-    if (AllWork[0].toInt() == 1 && TopFrm::exists())
-        TopFrm::instance()->setStatus(text);
-}
-
 QString HTMLfrm::panelText(int panel) const
 {
     return m_statusBar->text(panel);
@@ -212,8 +209,12 @@ void HTMLfrm::MessageToStatusBar(const QString &text)
     m_statusBar->notice(text);
 }
 
-bool HTMLfrm::Form_Load()
+bool HTMLfrm::Form_Load(const Progress &reportStep)
 {
+    const auto progress = [&reportStep](const QString &text) {
+        if (reportStep)
+            reportStep(text);
+    };
     progress(QStringLiteral("ﾒﾓﾘ初期化中..."));
     // A settings file that exists but cannot be read is what is left of a
     // broken one: the start stops rather than run on defaults and later
@@ -221,8 +222,6 @@ bool HTMLfrm::Form_Load()
     const QFileInfo settingsFile(m_settings.path());
     if (settingsFile.exists() && !settingsFile.isReadable())
         return false;
-    sQorv.MainTextOldProc = -1;
-    sQorv.FormOldProc = -1;
     sQorv.MenuHints = sQorv.GLine = sQorv.GutterValue = sQorv.PopUpMen = sQorv.TextTrp = sQorv.DragModeTrue =
         0;
     sQorv.TrpString.clear();
@@ -235,12 +234,10 @@ bool HTMLfrm::Form_Load()
     if (!stored)
         return false;
     m_window = *stored;
-    m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
-    sQorv.InstanceNumber = m_instanceLog->claim();
-    if (sQorv.InstanceNumber <= 0)
+    if (m_instanceLog->claim() <= 0)
         return false;
     m_switcher->listen();
-    sQorv.CaptionSuffix = AppVersion::captionSuffix(sQorv.InstanceNumber);
+    sQorv.CaptionSuffix = AppVersion::captionSuffix(m_instanceLog->number());
     setWindowTitle(sQorv.CaptionSuffix + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 
     QFont font(m_window.FontName);
@@ -252,20 +249,19 @@ bool HTMLfrm::Form_Load()
     for (int panel = 1; panel <= 5; ++panel)
         setPanelText(panel, QString());
 
-    decorateMenus();
+    decorateMenus(progress);
 
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
     MenuHints::registerResources();
     std::array<int, 5> counts;
     for (int k = 0; k < 5; ++k)
         counts[k] = int(m_menus.top[k]->actions().size());
-    sQorv.MenuHint = MenuHints::build(counts, AppVersion::instanceMark(sQorv.InstanceNumber));
+    m_menuHints = MenuHints::build(counts, AppVersion::instanceMark(m_instanceLog->number()));
 
     EditBoxUtilities::SetImeMode(m_mainText, 0);
-    sQorv.SavedImeMode = 0;
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
-    m_commands->action(CommandId::ListInfoOnSelect)->setChecked(sQorv.FileInfoOn);
+    m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
     m_layout->restoreDirWidth();
     BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
@@ -278,7 +274,7 @@ bool HTMLfrm::Form_Load()
     SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
-    if (!NewText(2, false))
+    if (!m_documents->NewText(2, false))
         m_documents->SetOpenedFileState(
             CommonPaths().SameFileName(sQorv.NawPath, QStringLiteral("無題"), QStringLiteral(".htm")), -1,
             QStringLiteral("CR+LF"));
@@ -309,7 +305,7 @@ void HTMLfrm::placeWindow(const MainSettings::Window &w)
     }
 }
 
-void HTMLfrm::decorateMenus()
+void HTMLfrm::decorateMenus(const Progress &progress)
 {
     progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
     if (m_window.MenIcon == 1) {
@@ -321,9 +317,14 @@ void HTMLfrm::decorateMenus()
     MenuPictures::applyLayout(m_clickMenH);
 }
 
-bool HTMLfrm::NewText(int index, bool tempOpenFlag)
+void HTMLfrm::showChooser(bool recentPage, bool grey)
 {
-    return m_documents->NewText(index, tempOpenFlag);
+    m_fileMenu->showChooser(recentPage, grey);
+}
+
+void HTMLfrm::openDocument(const QString &path)
+{
+    m_fileMenu->openDocument(path);
 }
 
 QString HTMLfrm::ApplyColorScheme(const QString &label)
@@ -332,20 +333,10 @@ QString HTMLfrm::ApplyColorScheme(const QString &label)
     return ColorScheme::fromLabel(label).label;
 }
 
-void HTMLfrm::FormsTopMostRefresh()
-{
-    QAction *top = m_toolBar->topButton();
-    EditBoxUtilities::FormsTopMostRefresh(
-        sQorv.WindowTopMost, TopFrm::exists() ? TopFrm::instance() : nullptr, this, [top](bool pressed) {
-            if (top)
-                top->setChecked(pressed);
-        });
-}
-
 void HTMLfrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !sQorv.isSubclassed())
+    if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
         return;
     if (isActiveWindow())
         FocusMainText();
@@ -399,6 +390,7 @@ void HTMLfrm::Form_Unload()
     exit.FontName = m_mainText->font().family();
     exit.FontSize = m_mainText->font().pointSizeF();
     exit.DirPaneVisible = !m_dirFrame->isHidden();
+    exit.FileInfoOn = m_folderCommands->fileInfoOn();
     exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised

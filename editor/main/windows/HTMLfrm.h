@@ -17,7 +17,6 @@ class ClickMenH;
 class CompletionController;
 class Documents;
 class EditControl;
-class FileMenuCommands;
 class FolderPane;
 class HintLabel;
 class InstanceLog;
@@ -25,6 +24,7 @@ class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainFileMenu;
 class MainLayout;
 class MainStatusBar;
 class MainTagHintHost;
@@ -39,6 +39,7 @@ class TagHintController;
 class TextCommands;
 class FolderPaneCommands;
 class ToolBarCommands;
+class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -51,9 +52,11 @@ public:
     HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent = nullptr);
     ~HTMLfrm() override;
 
-    // Builds everything before the first document is shown. False when the
+    // Builds everything before the first document is shown, telling each
+    // step to progress when given (the splash shows them). False when the
     // start-up failed; the caller reports it and ends the process.
-    bool Form_Load();
+    using Progress = std::function<void(const QString &step)>;
+    bool Form_Load(const Progress &progress = {});
     // True once the window has closed and stored its settings.
     bool unloaded() const { return m_unloaded; }
 
@@ -135,28 +138,6 @@ public:
     void MenV_Click(int index);
     void MenV3_Click(int index);
 
-    // Replaces the document by a new, unsaved one of a format (0 to 14),
-    // with its template when asked. False only when the user cancels the
-    // extension question of the user-defined format.
-    bool NewText(int index, bool tempOpenFlag);
-
-    // The File menu: MenFileM(0) to (18), the "other file operations"
-    // submenu MenFileMs(0) to (3), the recent-file submenu OpenFileReg(0) to
-    // (9), (21), (23), and the explorer item. Indexes without a command here
-    // do nothing.
-    void MenFileM_Click(int index);
-    void MenFileMs_Click(int index);
-    void OpenFileReg_Click(int index);
-    // The text-to-HTML window after the save question, with the source
-    // filled in when one is given.
-    void showHtmlConversion(const QString &source);
-    void MenFileOpenEx_Click();
-    // Brings the File menu up to date as it opens: the recent-file items
-    // from [FileReg] and the enabled state of the properties item.
-    void prepareFileMenu();
-    // Fills the context menu's recent files from [FileReg] as its "開く(&O)"
-    // submenu opens: the first ten places, "(なし)" greyed when none is stored.
-    void preparePopupRecentFiles();
     // Brings a top-level menu (0 to 4) up to date as it opens: every
     // command's enabled state, then the captions and check marks of the
     // File, Edit and Settings menus.
@@ -166,29 +147,16 @@ public:
     // Whether the document exists as a file (revert, properties).
     void setDocumentOnDisk(bool onDisk);
 
-    // The new-document and recent-file chooser, modal over this window, on
-    // the recent-files page or the new-document page; grey leaves its
-    // start-up box greyed so that closing keeps [Setting] WinF.
+    // What the start-up asks of the File menu: the new-document and
+    // recent-file chooser (grey leaves its start-up box greyed so that
+    // closing keeps [Setting] WinF), and opening a document named on the
+    // command line after the save question.
     void showChooser(bool recentPage, bool grey);
-    // Opens a document named on the command line, as the File menu would
-    // after the save question.
     void openDocument(const QString &path);
-    // A drop of files on the window, its tool bar or its editing box: the
-    // first file opens in a new editor process or, with [Setting]
-    // DragAndDropFileData off, here after the save question. Anything
-    // without files only beeps and says so in the status bar.
-    void DADFileOpen(const QMimeData *data);
-    // A drop from outside on the editing box: text replaces the selection
-    // (not the place under the pointer) unless the document is read-only;
-    // files go to DADFileOpen; anything else beeps.
-    void MainText_OLEDragDrop(const QMimeData *data);
 
     // Gives the editing box and its caret line the colours of a scheme;
     // answers the label applied (the default one for an unknown label).
     QString ApplyColorScheme(const QString &label);
-    // Applies the top-most choice of the state record to every visible
-    // window of the program but the splash.
-    void FormsTopMostRefresh();
     // Labels the outside-program items of the Tools menu from the settings.
     void SetAppMenu();
     // Enables the HTML assistance items that the document's kind and the
@@ -216,15 +184,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void progress(const QString &text);
     void connectMenuHints();
     void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
-    void decorateMenus();
+    void decorateMenus(const Progress &progress);
     void Form_Unload();
     void dockToolBar();
     void wireOwnItems();
-    void wireFileCommands();
     void prepareEditMenu();
     void prepareSettingsMenu();
     void prepareSubmenus();
@@ -243,8 +209,6 @@ private:
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
     bool m_toolBarFloating = false;
-    std::array<bool, 10> m_recentShown = {true};
-    bool m_recentAny = true;
     MainMenus m_menus;
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
@@ -253,13 +217,16 @@ private:
     std::unique_ptr<MainTextProc> m_proc;
     std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
+    std::unique_ptr<TopMostWindows> m_topMost;
+    // Status-bar hints of the items of the first five top-level menus.
+    std::array<QStringList, 5> m_menuHints;
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;
     QTimer *m_timeP = nullptr;
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
-    std::unique_ptr<FileMenuCommands> m_fileCommands;
+    MainFileMenu *m_fileMenu = nullptr;
     std::unique_ptr<MainCompletionHost> m_completionHost;
     std::unique_ptr<CompletionController> m_completion;
     std::unique_ptr<MainTagHintHost> m_tagHintHost;

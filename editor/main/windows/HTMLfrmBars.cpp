@@ -34,13 +34,13 @@ void HTMLfrm::connectMenuHints()
 void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
 {
     // The hints belong to the main window's own handling.
-    if (!sQorv.isSubclassed() || !statusBar()->isVisible() || sQorv.MenuHints == 0)
+    if (!m_mainText->isSubclassed() || !statusBar()->isVisible() || sQorv.MenuHints == 0)
         return;
     QString hint;
     if (menu && action) {
         const auto top = std::find(m_menus.top.begin(), m_menus.top.end(), menu);
         if (top != m_menus.top.end())
-            hint = MenuHints::hint(sQorv.MenuHint, int(top - m_menus.top.begin()),
+            hint = MenuHints::hint(m_menuHints, int(top - m_menus.top.begin()),
                                    int(menu->actions().indexOf(action)));
         else
             hint = MenuHints::captionHint(action->text());
@@ -100,11 +100,9 @@ void HTMLfrm::dockToolBar()
 void HTMLfrm::SubClassSwitch(int on)
 {
     if (on == 1) {
-        if (sQorv.isSubclassed())
+        if (m_mainText->isSubclassed())
             return;
         m_toolBar->showLineBox(true);
-        sQorv.MainTextOldProc = 1;
-        sQorv.FormOldProc = 1;
         EofMarkReset();
         m_mainText->setHandler(m_proc.get());
         m_mainText->setSubclassed(true);
@@ -116,8 +114,6 @@ void HTMLfrm::SubClassSwitch(int on)
     m_gutter->ruler()->hide();
     m_toolBar->showLineBox(false);
     m_mainText->setSubclassed(false);
-    sQorv.MainTextOldProc = -1;
-    sQorv.FormOldProc = -1;
     Form_Resize();
 }
 

@@ -54,7 +54,7 @@ void completeTag(HTMLfrm &window)
 
 } // namespace
 
-void MainAssistCommands::wire(HTMLfrm &window)
+void MainAssistCommands::wire(HTMLfrm &window, const TopMostWindows &topMost)
 {
     Commands &commands = window.commands();
     const auto writable = [&window] {
@@ -92,5 +92,5 @@ void MainAssistCommands::wire(HTMLfrm &window)
         if (!window.seTagHintPriSet())
             window.MessageToStatusBar(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
     });
-    new MainInsertTools(window);
+    new MainInsertTools(window, topMost);
 }

@@ -44,7 +44,7 @@ void MainDocumentHost::setEditorLocked(bool locked)
 
 bool MainDocumentHost::isSubclassed() const
 {
-    return sQorv.isSubclassed();
+    return m_window.MainText()->isSubclassed();
 }
 
 int MainDocumentHost::tabSpaceCount() const
@@ -74,12 +74,12 @@ void MainDocumentHost::setWorkingFolder(const QString &folder)
 
 int MainDocumentHost::savedImeMode() const
 {
-    return sQorv.SavedImeMode;
+    return m_savedImeMode;
 }
 
 void MainDocumentHost::setSavedImeMode(int mode)
 {
-    sQorv.SavedImeMode = mode;
+    m_savedImeMode = mode;
 }
 
 QString MainDocumentHost::programTitle() const

@@ -66,4 +66,6 @@ public:
 
 private:
     HTMLfrm &m_window;
+    // The input mode the box had before the program last changed it.
+    int m_savedImeMode = 0;
 };

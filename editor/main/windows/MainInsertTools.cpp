@@ -14,6 +14,7 @@
 #include "MenuPictures.h"
 #include "NumberedListFile.h"
 #include "QorvState.h"
+#include "TopMostWindows.h"
 
 #include <QAction>
 #include <QCursor>
@@ -21,7 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-MainInsertTools::MainInsertTools(HTMLfrm &window)
+MainInsertTools::MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost)
     : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
 {
     m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
@@ -31,7 +32,7 @@ MainInsertTools::MainInsertTools(HTMLfrm &window)
     MainPickerCommands::equip(*m_editSub, window);
     connect(m_editSub, &EditSubFrm::unloaded, this,
             [this] { m_window.commands().action(CommandId::ToolMenuBar)->setChecked(false); });
-    connect(m_editSub, &EditSubFrm::deactivated, &m_window, &HTMLfrm::FormsTopMostRefresh);
+    connect(m_editSub, &EditSubFrm::deactivated, this, [&topMost] { topMost.apply(); });
     bindCommands();
     attachToolButtons();
 }

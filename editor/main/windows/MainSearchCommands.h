@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class HTMLfrm;
 class SearFrm;
@@ -35,5 +36,7 @@ private:
     int menuMode() const;
 
     HTMLfrm &m_main;
+    // The word the next search looks for; the search window shares it.
+    QString m_searchStr;
     QPointer<SearFrm> m_searFrm;
 };

@@ -8,13 +8,16 @@
 #include "QorvState.h"
 #include "SettingsFile.h"
 #include "Toolbar1.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
-MainSettingsHost::MainSettingsHost(HTMLfrm &main, const SettingsFile &file) : m_main(main), m_file(file) {}
+MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, const SettingsFile &file)
+    : m_main(main), m_topMost(topMost), m_file(file)
+{}
 
 QorvState &MainSettingsHost::state()
 {
@@ -63,9 +66,19 @@ QString MainSettingsHost::applyColorScheme(const QString &label)
     return m_main.ApplyColorScheme(label);
 }
 
+bool MainSettingsHost::topMost() const
+{
+    return m_topMost.isOn();
+}
+
+void MainSettingsHost::setTopMost(bool on)
+{
+    m_topMost.set(on);
+}
+
 void MainSettingsHost::refreshTopMost()
 {
-    m_main.FormsTopMostRefresh();
+    m_topMost.apply();
 }
 
 void MainSettingsHost::notice(Notice icon, const QString &text)
@@ -94,7 +107,7 @@ void MainSettingsHost::applySettings()
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
     m_main.EofMarkReset();
-    m_main.FormsTopMostRefresh();
+    m_topMost.apply();
     const auto bar = [this](const char *name) {
         return m_file.read("Bar", QString::fromLatin1(name)).trimmed().toInt();
     };

@@ -124,7 +124,7 @@ void MainTextEvents::tabWithoutSelection(char32_t &code)
         code = 0;
         return;
     }
-    if (!sQorv.isSubclassed() || sQorv.TabSpaceCount == 0)
+    if (!m_window.MainText()->isSubclassed() || sQorv.TabSpaceCount == 0)
         return;
     // Sent as the program's own characters, the blanks pass the handler
     // untouched.

@@ -5,6 +5,7 @@
 #include "ClickMenH.h"
 #include "Commands.h"
 #include "DesktopApplications.h"
+#include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -17,6 +18,7 @@
 #include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TopFrm.h"
+#include "TopMostWindows.h"
 
 #include <QAction>
 #include <QCursor>
@@ -26,9 +28,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int TopMostValue = -1;
-constexpr int NotTopMostValue = -2;
 
 struct ListItem
 {
@@ -119,7 +118,8 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(HTMLfrm &window) : QObject(&window), m_window(window)
+ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost)
+    : QObject(&window), m_window(window), m_topMost(topMost)
 {
     bindCommands();
     prepareButtons();
@@ -134,7 +134,7 @@ void ToolBarCommands::bindCommands()
     c.bind(C::TopMost, this, [this] { topMost(); });
     c.bind(C::ToolNewHtml, this, [this] {
         if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.NewText(2, true);
+            m_window.documents().NewText(2, true);
     });
     c.bind(C::ToolRun, this, [this] { run(); });
     c.bind(C::ToolTool, this, [this] { tool(); });
@@ -238,7 +238,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
         m_window.commands().run(*id);
     } else if (newFormats.contains(key)) {
         if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.NewText(newFormats.value(key), true);
+            m_window.documents().NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
         m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
     } else if (key == QLatin1String("Open5")) {
@@ -259,9 +259,8 @@ void ToolBarCommands::switchDocking()
 
 void ToolBarCommands::topMost()
 {
-    sQorv.WindowTopMost = sQorv.WindowTopMost == TopMostValue ? NotTopMostValue : TopMostValue;
-    m_window.commands().action(CommandId::TopMost)->setChecked(sQorv.WindowTopMost == TopMostValue);
-    m_window.FormsTopMostRefresh();
+    m_topMost.set(!m_topMost.isOn());
+    m_window.commands().action(CommandId::TopMost)->setChecked(m_topMost.isOn());
 }
 
 DocumentKind ToolBarCommands::documentKind() const

@@ -9,6 +9,7 @@
 class HTMLfrm;
 class QAction;
 class QMenu;
+class TopMostWindows;
 
 // The tool bar's commands and drop-down lists, the top-most switch, and the
 // outside programs of the Tools menu that the "Tool" list repeats.
@@ -18,7 +19,7 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    explicit ToolBarCommands(HTMLfrm &window);
+    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -48,4 +49,5 @@ private:
     DocumentKind documentKind() const;
 
     HTMLfrm &m_window;
+    TopMostWindows &m_topMost;
 };
