@@ -27,6 +27,7 @@
 #include "MainFileMenu.h"
 #include "MainImeCommands.h"
 #include "MainLayout.h"
+#include "MainMenuHints.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
@@ -42,7 +43,6 @@
 #include "MainTextProc.h"
 #include "MainToolBar.h"
 #include "MainToolCommands.h"
-#include "MenuHints.h"
 #include "MenuPictures.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -130,7 +130,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
-    connectMenuHints();
+    m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
     wireOwnItems();
     m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
                                   m_settings, *m_instanceLog, *m_statusBar);
@@ -252,11 +252,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     decorateMenus(progress);
 
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
-    MenuHints::registerResources();
-    std::array<int, 5> counts;
-    for (int k = 0; k < 5; ++k)
-        counts[k] = int(m_menus.top[k]->actions().size());
-    m_menuHints = MenuHints::build(counts, AppVersion::instanceMark(m_instanceLog->number()));
+    m_menuHints->build(AppVersion::instanceMark(m_instanceLog->number()));
 
     EditBoxUtilities::SetImeMode(m_mainText, 0);
 

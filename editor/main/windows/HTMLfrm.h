@@ -26,6 +26,7 @@ class MainCompletionHost;
 class MainDocumentHost;
 class MainFileMenu;
 class MainLayout;
+class MainMenuHints;
 class MainStatusBar;
 class MainTagHintHost;
 class MainToolBar;
@@ -184,8 +185,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectMenuHints();
-    void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
     void decorateMenus(const Progress &progress);
     void Form_Unload();
@@ -218,8 +217,7 @@ private:
     std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
     std::unique_ptr<TopMostWindows> m_topMost;
-    // Status-bar hints of the items of the first five top-level menus.
-    std::array<QStringList, 5> m_menuHints;
+    MainMenuHints *m_menuHints = nullptr;
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;

@@ -1,4 +1,4 @@
-// The main window's bars, panes, menu hints and the subclassing switch.
+// The main window's bars, panes and the subclassing switch.
 
 #include "AppVersion.h"
 #include "ClickMenH.h"
@@ -10,7 +10,6 @@
 #include "MainSettingKeys.h"
 #include "MainTextProc.h"
 #include "MainToolBar.h"
-#include "MenuHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "Toolbar1.h"
@@ -20,33 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-
-void HTMLfrm::connectMenuHints()
-{
-    const QList<QMenu *> all = menuBar()->findChildren<QMenu *>();
-    for (QMenu *menu : all) {
-        connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) { showMenuHint(menu, action); });
-        if (std::find(m_menus.top.begin(), m_menus.top.end(), menu) != m_menus.top.end())
-            connect(menu, &QMenu::aboutToHide, this, [this] { showMenuHint(nullptr, nullptr); });
-    }
-}
-
-void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
-{
-    // The hints belong to the main window's own handling.
-    if (!m_mainText->isSubclassed() || !statusBar()->isVisible() || sQorv.MenuHints == 0)
-        return;
-    QString hint;
-    if (menu && action) {
-        const auto top = std::find(m_menus.top.begin(), m_menus.top.end(), menu);
-        if (top != m_menus.top.end())
-            hint = MenuHints::hint(m_menuHints, int(top - m_menus.top.begin()),
-                                   int(menu->actions().indexOf(action)));
-        else
-            hint = MenuHints::captionHint(action->text());
-    }
-    setPanelText(1, hint);
-}
 
 void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
