@@ -5,6 +5,7 @@
 #include "EofMarkPicture.h"
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
+#include "MainTagHints.h"
 #include "QorvState.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
@@ -54,7 +55,7 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost);
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>());
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");
@@ -76,7 +77,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
             frm.findChild<QCheckBox *>(QStringLiteral("CheckS_1"))->setChecked(true);
         },
         0));
-    QCOMPARE(e->timeP()->interval(), 201);
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 201);
     QVERIFY(!e->statusBar()->isVisible());
     const ColorScheme scheme = ColorScheme::fromLabel(QStringLiteral("07. 白．青"));
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
@@ -90,7 +91,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
 void TestEditorMainSettings::cancelLeavesTheMainWindow()
 {
     Editor e;
-    const int interval = e->timeP()->interval();
+    const int interval = e->findChild<QTimer *>("TimeP")->interval();
     const QColor base = e->MainText()->palette().color(QPalette::Base);
     QVERIFY(!runDialog(
         e,
@@ -100,7 +101,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
             frm.findChild<QSlider *>(QStringLiteral("ClSlider"))->setValue(5);
         },
         1));
-    QCOMPARE(e->timeP()->interval(), interval);
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
     QCOMPARE(e->MainText()->palette().color(QPalette::Base), base);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("<none>"));
 }

@@ -8,6 +8,7 @@
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
@@ -96,8 +97,8 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
     QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
-    QCOMPARE(e->timeP()->interval(), 101);
-    QVERIFY(e->timeP()->isActive());
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 101);
+    QVERIFY(e->findChild<QTimer *>("TimeP")->isActive());
     // Items whose commands are not built yet stay disabled.
     QVERIFY(!e->items().get("Edit", 2)->isEnabled());
     QVERIFY(e->items().get("MenV", 1)->isEnabled());
@@ -471,7 +472,7 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost);
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));

@@ -38,7 +38,7 @@
 #include "MainSoundCommands.h"
 #include "MainStatusBar.h"
 #include "MainSwitcherCommands.h"
-#include "MainTagHintHost.h"
+#include "MainTagHints.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MainToolBar.h"
@@ -46,7 +46,6 @@
 #include "MenuPictures.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
-#include "TagHintController.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
 #include "ToolBarCommands.h"
@@ -96,7 +95,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connect(m_layout, &MainLayout::dockRequested, this, [this] { dockToolBar(); });
     connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
-    m_host = std::make_unique<MainDocumentHost>(*this);
+    m_statusBar = std::make_unique<MainStatusBar>(statusBar());
+    m_tagHints = new MainTagHints(*this, m_mainText, m_labelText, *m_statusBar);
+    m_host = std::make_unique<MainDocumentHost>(*this, *m_tagHints);
     m_documents = std::make_unique<Documents>(*m_host);
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
@@ -128,24 +129,23 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
-    m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
     wireOwnItems();
     m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
                                   m_settings, *m_instanceLog, *m_statusBar);
     new DateTimeMenu(*this, m_statusBar->panel(5));
-    MainAssistCommands::wire(*this, *m_topMost);
+    MainAssistCommands::wire(*this, *m_topMost, *m_tagHints);
     MainCssCommands::wire(*this);
     MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this, *m_topMost);
-    MainSearchCommands::install(*this);
-    MainSettingsCommands::install(*this, *m_topMost);
-    MainPreviewCommands::install(*this);
-    MainToolCommands::install(*this);
+    MainSearchCommands::install(*this, *m_tagHints);
+    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints);
+    MainPreviewCommands::install(*this, *m_tagHints);
+    MainToolCommands::install(*this, *m_tagHints);
     MainBatchCommands::install(*this);
     MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
@@ -157,8 +157,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
-    m_timeP = new QTimer(this);
-    connect(m_timeP, &QTimer::timeout, this, &HTMLfrm::TimeP_Timer);
     buildCompletion();
     m_textCommands = std::make_unique<TextCommands>(*this, m_menus.lineEnds);
     connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
@@ -178,7 +176,6 @@ HTMLfrm::~HTMLfrm()
     m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
-    m_labelText->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
     disconnect(m_mainText, nullptr, this, nullptr);
@@ -229,7 +226,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The image-hint numbers are reset first and then read with the rest.
-    TipCommentsReset(true);
+    m_tagHints->TipCommentsReset(true);
     const std::optional<MainSettings::Window> stored = m_settings.load(sQorv, Folders::normalForm(documents));
     if (!stored)
         return false;
@@ -276,8 +273,8 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
             QStringLiteral("CR+LF"));
     if (!m_settings.countStart())
         return false;
-    m_timeP->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
-    m_timeP->start();
+    m_tagHints->timer()->setInterval(int(1 + 50 * qMax(0.0, m_window.ClTimer)));
+    m_tagHints->timer()->start();
     Form_Resize();
     return true;
 }
@@ -376,7 +373,7 @@ void HTMLfrm::Form_Unload()
     m_unloaded = true;
     // Up while the settings are stored; the windows closed afterwards may ask.
     std::optional<BusyPointer> busy(std::in_place);
-    m_timeP->stop();
+    m_tagHints->timer()->stop();
     m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
                                 QStringLiteral("閉じています...\r\n しばらく待ちください..."),
                             QRect(3000, 1000, 2400, 450));

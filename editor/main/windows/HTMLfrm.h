@@ -28,7 +28,7 @@ class MainFileMenu;
 class MainLayout;
 class MainMenuHints;
 class MainStatusBar;
-class MainTagHintHost;
+class MainTagHints;
 class MainToolBar;
 class MainTextEvents;
 class MainTextProc;
@@ -36,7 +36,6 @@ class QLabel;
 class QMimeData;
 class QTimer;
 class QToolBar;
-class TagHintController;
 class TextCommands;
 class FolderPaneCommands;
 class ToolBarCommands;
@@ -81,28 +80,9 @@ public:
     FolderPane *folderPane() const { return m_dirFrame; }
     // The folder pane's events and menu commands.
     FolderPaneCommands &folderCommands() const { return *m_folderCommands; }
-    // The hint label (LabelText), also the closing banner.
-    HintLabel *labelText() const { return m_labelText; }
-    // The hint timer TimeP; its ticks belong to the tag hints.
-    QTimer *timeP() const { return m_timeP; }
     // The completion pop-up and favourites palette, with their triggers.
     CompletionController &completion() const { return *m_completion; }
 
-    // The tag hint: hides it; follows, starts or hides it for the caret
-    // (key release); shows the hint of the tag at the caret now, true when
-    // one is shown; dismisses it until the caret leaves the tag.
-    void seTagHide();
-    void seTagHint();
-    bool seTagHintPriSet();
-    void dismissTagHint();
-    // Draws a hint (lines joined by CR LF) below the caret and shows it.
-    void TipComments(const QString &Comments);
-    // Hides and empties the hint label; with ParamReset the image-hint
-    // numbers of the state record start afresh.
-    void TipCommentsReset(bool ParamReset);
-    // The hint timer's tick: the clock in panel 5 and the tag hint kept
-    // with the caret.
-    void TimeP_Timer();
     // The instance log entry of this editor.
     InstanceLog &instanceLog() const { return *m_instanceLog; }
     // The main window's settings file.
@@ -221,14 +201,12 @@ private:
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;
-    QTimer *m_timeP = nullptr;
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
     MainFileMenu *m_fileMenu = nullptr;
     std::unique_ptr<MainCompletionHost> m_completionHost;
     std::unique_ptr<CompletionController> m_completion;
-    std::unique_ptr<MainTagHintHost> m_tagHintHost;
-    std::unique_ptr<TagHintController> m_tagHint;
+    MainTagHints *m_tagHints = nullptr;
     std::unique_ptr<MainTextEvents> m_events;
     std::unique_ptr<TextCommands> m_textCommands;
     ToolBarCommands *m_toolBarCommands = nullptr;

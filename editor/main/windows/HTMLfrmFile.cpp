@@ -2,7 +2,6 @@
 // its tool bar or its editing box go to the File menu's handlers.
 
 #include "EditControl.h"
-#include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "MainFileMenu.h"
 #include "MainToolBar.h"
@@ -26,10 +25,6 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
         Form_Resize();
-        return false;
-    }
-    if (watched == m_labelText && event->type() == QEvent::MouseButtonPress) {
-        dismissTagHint();
         return false;
     }
     const bool box = watched == m_mainText->viewport();

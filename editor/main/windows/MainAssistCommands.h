@@ -1,6 +1,7 @@
 #pragma once
 
 class HTMLfrm;
+class MainTagHints;
 class TopMostWindows;
 
 // The main window's HTML assistance commands: the tag analysis, the default
@@ -9,5 +10,5 @@ class TopMostWindows;
 class MainAssistCommands
 {
 public:
-    static void wire(HTMLfrm &window, const TopMostWindows &topMost);
+    static void wire(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
 };

@@ -9,6 +9,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainTagHints.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -19,8 +20,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
-MainDocumentHost::MainDocumentHost(HTMLfrm &window)
-    : EditControlDocumentHost(window.MainText(), &window), m_window(window)
+MainDocumentHost::MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints)
+    : EditControlDocumentHost(window.MainText(), &window), m_window(window), m_tagHints(tagHints)
 {}
 
 bool MainDocumentHost::isTextModified() const
@@ -136,7 +137,7 @@ void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 
 void MainDocumentHost::hideTagHint()
 {
-    m_window.seTagHide();
+    m_tagHints.seTagHide();
 }
 
 void MainDocumentHost::writeInstanceLog(const QString &path)

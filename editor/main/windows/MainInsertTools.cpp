@@ -22,8 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-MainInsertTools::MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost)
-    : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
+MainInsertTools::MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints)
+    : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window, tagHints))
 {
     m_editSub = new EditSubFrm(*m_host, sQorv.CaptionSuffix, &window);
     if (MainSettingKeys(window.settings()).int16("Setting", "MenIcon") == 1)

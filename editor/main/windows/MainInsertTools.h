@@ -9,6 +9,7 @@ class AAFrm;
 class EditSubFrm;
 class HTMLfrm;
 class MainCompletionHost;
+class MainTagHints;
 class TopMostWindows;
 
 // The main window's insertion tools: the special-character, colour and font
@@ -18,7 +19,7 @@ class MainInsertTools : public QObject
 {
     Q_OBJECT
 public:
-    MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost);
+    MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
     ~MainInsertTools() override;
 
     // The menus' window: created with the tools, hidden until the menu bar

@@ -6,6 +6,7 @@
 #include <memory>
 
 class HTMLfrm;
+class MainTagHints;
 class PreviewWindows;
 class QWidget;
 
@@ -17,10 +18,10 @@ class MainPreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainPreviewCommands(HTMLfrm &main);
+    MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints);
     ~MainPreviewCommands() override;
 
-    static MainPreviewCommands *install(HTMLfrm &main);
+    static MainPreviewCommands *install(HTMLfrm &main, MainTagHints &tagHints);
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
@@ -54,5 +55,6 @@ private:
     PreviewWindows *windows(const QString &failure);
 
     HTMLfrm &m_main;
+    MainTagHints &m_tagHints;
     QPointer<QWidget> m_browser;
 };

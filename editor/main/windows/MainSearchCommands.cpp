@@ -11,6 +11,7 @@
 #include "InstanceLog.h"
 #include "LineIndexFrm.h"
 #include "MainSettingKeys.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "SearchTexts.h"
 #include "SearFrm.h"
@@ -23,11 +24,13 @@
 #include <QLocale>
 #include <QStatusBar>
 
-MainSearchCommands::MainSearchCommands(HTMLfrm &main, QObject *parent) : QObject(parent), m_main(main) {}
+MainSearchCommands::MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, QObject *parent)
+    : QObject(parent), m_main(main), m_tagHints(tagHints)
+{}
 
-MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
+MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tagHints)
 {
-    auto *commands = new MainSearchCommands(main, &main);
+    auto *commands = new MainSearchCommands(main, tagHints, &main);
     const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
                              CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
                              CommandId::ByteCount};
@@ -64,7 +67,7 @@ bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)
 {
     EditControl *box = m_main.MainText();
     const bool found = BoxSearch::find(box, m_searchStr, mode, upward);
-    m_main.seTagHide();
+    m_tagHints.seTagHide();
     if (found) {
         box->refreshGutter();
     } else if (alert) {

@@ -13,13 +13,15 @@
 #include <QApplication>
 #include <QWindow>
 
-MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent)
-    : QObject(parent), m_main(main), m_topMost(topMost)
+MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                           QObject *parent)
+    : QObject(parent), m_main(main), m_topMost(topMost), m_tagHints(tagHints)
 {}
 
-MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main, TopMostWindows &topMost)
+MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main, TopMostWindows &topMost,
+                                                    MainTagHints &tagHints)
 {
-    auto *commands = new MainSettingsCommands(main, topMost, &main);
+    auto *commands = new MainSettingsCommands(main, topMost, tagHints, &main);
     main.commands().bind(CommandId::EditorSettings, commands, [commands] { commands->showSettings(); });
     return commands;
 }
@@ -36,7 +38,7 @@ bool MainSettingsCommands::showSettings()
     context.editorFont = m_main.MainText()->font().family();
     context.editorFontSize = m_main.MainText()->font().pointSizeF();
     const SettingsFile file(m_main.settings().path(), context);
-    MainSettingsHost host(m_main, m_topMost, file);
+    MainSettingsHost host(m_main, m_topMost, m_tagHints, file);
     EditorSettingFrm dialog(file, &host, &m_main);
     host.setDialog(&dialog);
     // The dialog keeps the other windows above the rest when it loses the

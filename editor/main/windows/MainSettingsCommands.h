@@ -3,6 +3,7 @@
 #include <QObject>
 
 class HTMLfrm;
+class MainTagHints;
 class TopMostWindows;
 
 // Opens the settings dialog from the main window's settings menu. Refused
@@ -12,10 +13,11 @@ class MainSettingsCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent = nullptr);
+    MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                         QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
-    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost);
+    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
@@ -23,4 +25,5 @@ public:
 private:
     HTMLfrm &m_main;
     TopMostWindows &m_topMost;
+    MainTagHints &m_tagHints;
 };

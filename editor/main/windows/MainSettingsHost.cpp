@@ -4,6 +4,7 @@
 #include "CommonPaths.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SettingsFile.h"
@@ -15,8 +16,9 @@
 #include <QDialog>
 #include <QTimer>
 
-MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, const SettingsFile &file)
-    : m_main(main), m_topMost(topMost), m_file(file)
+MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                   const SettingsFile &file)
+    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_file(file)
 {}
 
 QorvState &MainSettingsHost::state()
@@ -102,8 +104,8 @@ void MainSettingsHost::applySettings()
     showCaption();
     m_main.HtmlNavigationRefresh();
     const int reaction = m_file.read("Setting", QStringLiteral("ClTimer")).trimmed().toInt();
-    m_main.timeP()->setInterval(50 * reaction + 1);
-    m_main.seTagHide();
+    m_tagHints.timer()->setInterval(50 * reaction + 1);
+    m_tagHints.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
     m_main.EofMarkReset();
@@ -116,7 +118,7 @@ void MainSettingsHost::applySettings()
     if (m_file.read("Setting", QStringLiteral("SubClass")).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);
     closeSecondaryWindows();
-    m_main.TipCommentsReset(false);
+    m_tagHints.TipCommentsReset(false);
     m_main.Form_Resize();
 }
 

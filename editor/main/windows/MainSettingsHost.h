@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class HTMLfrm;
+class MainTagHints;
 class QDialog;
 class SettingsFile;
 class TopMostWindows;
@@ -15,7 +16,8 @@ class TopMostWindows;
 class MainSettingsHost : public SettingsHost
 {
 public:
-    MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, const SettingsFile &file);
+    MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                     const SettingsFile &file);
 
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
@@ -40,6 +42,7 @@ private:
 
     HTMLfrm &m_main;
     TopMostWindows &m_topMost;
+    MainTagHints &m_tagHints;
     const SettingsFile &m_file;
     QPointer<QDialog> m_dialog;
 };
