@@ -63,7 +63,7 @@ private slots:
         write(e.work() + "/a.htm", "<p>");
         e->folderPane()->refreshFiles();
         select(e, "a.htm");
-        e->folderCommands().openSelected();
+        e->findChild<FolderPaneCommands *>()->openSelected();
         QCOMPARE(e->MainText()->text(), QStringLiteral("<p>"));
         QCOMPARE(e.setting("Setting", "ExtIndexNo"),
                  QString::number(e->folderPane()->FileExtCombo()->currentIndex() + 1));

@@ -60,7 +60,7 @@ private slots:
         }
         QCOMPARE(box->selText(), QStringLiteral("needle"));
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));
-        QCOMPARE(e->gutter()->caretLine(), 6);
+        QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), 6);
     }
 };
 

@@ -134,7 +134,7 @@ void TestEditorMainSettings::untouchedOkKeepsTheLineBreakMarks()
 void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
 {
     Editor e;
-    QCOMPARE(e->gutter()->eofMarkType(), 0);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->eofMarkType(), 0);
     const int before = e->statusBar()->height();
     QVERIFY(runDialog(
         e,
@@ -144,7 +144,7 @@ void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
             frm.check(1)->click();
         },
         0));
-    QCOMPARE(e->gutter()->eofMarkType(), 1);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->eofMarkType(), 1);
     const int wanted = qMax(Twips::toPixels(900), e->statusBar()->minimumSizeHint().height());
     QVERIFY(wanted > before);
     QTRY_COMPARE(e->statusBar()->height(), wanted);

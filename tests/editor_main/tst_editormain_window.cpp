@@ -93,7 +93,7 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
     QCOMPARE(e->instanceLog().number(), 1);
     QVERIFY(e->MainText()->isSubclassed());
-    QVERIFY(e->gutter()->isVisible());
+    QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), sQorv.NawFileName);
     QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
@@ -150,15 +150,15 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 {
     Editor e;
     EditControl *box = e->MainText();
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00001"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00001"));
     QStringList lines;
     for (int i = 1; i <= 300; ++i)
         lines << QStringLiteral("line %1").arg(i);
     box->setText(lines.join("\r\n"));
     box->refreshGutter();
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(1), QStringLiteral("00002"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(1), QStringLiteral("00002"));
     box->setFirstVisibleLine(100);
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00101"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00101"));
     box->setFocus();
     box->setSelStart(box->lineIndex(120));
     QTest::keyClick(box, Qt::Key_End);
@@ -166,14 +166,14 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 121 / 300"));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
-    QCOMPARE(e->gutter()->caretLine(), 122);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), 122);
 }
 
 void TestEditorMainWindow::gutterWidensForSixDigits()
 {
     Editor e;
     EditControl *box = e->MainText();
-    LineNumberGutter *gutter = e->gutter();
+    LineNumberGutter *gutter = e->findChild<LineNumberGutter *>();
     const int fiveDigits = gutter->width();
     box->setText(QString(99998, QLatin1Char('\n')));
     QCOMPARE(gutter->width(), fiveDigits);
@@ -257,10 +257,10 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     e->SubClassSwitch(0);
     e->SubClassSwitch(0);
     QVERIFY(!e->MainText()->isSubclassed());
-    QVERIFY(!e->gutter()->isVisible());
+    QVERIFY(!e->findChild<LineNumberGutter *>()->isVisible());
     e->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
-    QVERIFY(e->gutter()->isVisible());
+    QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
 }
 
 void TestEditorMainWindow::panesDoNotOverlap_data()
@@ -287,7 +287,8 @@ void TestEditorMainWindow::panesDoNotOverlap()
     };
     const auto check = [&](bool shown) {
         const QWidget *pane = e->folderPane();
-        const QList<QRect> aids = {place(e->gutter()), place(e->gutter()->ruler()), place(e->MainText())};
+        const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
+                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->MainText())};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)

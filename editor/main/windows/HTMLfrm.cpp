@@ -158,7 +158,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
     buildCompletion();
-    m_textCommands = std::make_unique<TextCommands>(*this, m_menus.lineEnds);
+    m_textCommands = std::make_unique<TextCommands>(*this, *m_events, m_menus.lineEnds);
     connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
     connect(m_menus.advanced2, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markLineEnd);
     connect(m_menus.slotMenu, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::SlotSaveEdit_Click);

@@ -62,8 +62,6 @@ public:
 
     // The editing box.
     EditControl *MainText() const { return m_mainText; }
-    // The gutter, ruler and line box.
-    LineNumberGutter *gutter() const { return m_gutter; }
     // Every command by id: subsystems bind their handlers here.
     Commands &commands() const { return *m_commands; }
     // Every menu item by array name and index.
@@ -78,8 +76,6 @@ public:
     Toolbar1 *toolbar1() const;
     // The folder pane (DirFrame) with its tree, filter and file list.
     FolderPane *folderPane() const { return m_dirFrame; }
-    // The folder pane's events and menu commands.
-    FolderPaneCommands &folderCommands() const { return *m_folderCommands; }
     // The completion pop-up and favourites palette, with their triggers.
     CompletionController &completion() const { return *m_completion; }
 
@@ -91,8 +87,6 @@ public:
     Documents &documents() const { return *m_documents; }
     // The document layer's view of this window.
     MainDocumentHost &documentHost() const { return *m_host; }
-    // The editing box's key and change handlers.
-    MainTextEvents &textEvents() const { return *m_events; }
     // What other editors reach this one by, as the instance log keeps it.
     qint64 instanceHandle() const;
 
