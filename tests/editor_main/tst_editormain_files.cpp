@@ -13,6 +13,7 @@
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
 #include "MainPreviewCommands.h"
+#include "MainViewSwitches.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "Toolbar1.h"
@@ -556,11 +557,11 @@ void TestEditorMainFiles::folderPaneListsTheWorkingFolder()
     // The tree's own choice moves the list; hiding the pane keeps it.
     pane->DirectoryTree1()->setPath(dir.path() + "/sub");
     QCOMPARE(listed(), QStringList({"in.txt"}));
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     QVERIFY(!pane->isVisible());
     QCOMPARE(listed(), QStringList({"in.txt"}));
     // The list takes the lower part of the pane, under the filter.
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     QVERIFY(pane->DirTreeFile()->geometry().top() >= pane->FileExtCombo()->geometry().bottom());
     QVERIFY(pane->DirectoryTree1()->geometry().bottom() < pane->FileExtCombo()->geometry().top());
 }
@@ -678,7 +679,7 @@ void TestEditorMainFiles::floatingToolBarAppliesTopMost()
     // Chosen before the floating bar exists: its activation applies the choice.
     QVERIFY(e->commands().run(CommandId::TopMost));
     sQorv.DkgToolBar = true;
-    e->BarSet(1, 1, true, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
     QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
     QApplication::setActiveWindow(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -6,6 +6,7 @@
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "QorvState.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
@@ -55,7 +56,8 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>());
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+                                  *e->findChild<MainViewSwitches *>());
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");

@@ -9,6 +9,7 @@
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
@@ -305,7 +306,7 @@ void TestEditorMainWindow::panesDoNotOverlap()
     QTRY_VERIFY(e->MainText()->isVisible());
     check(paneShown);
     // The view menu's switch lays the window out again.
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     check(!paneShown);
 }
 
@@ -416,7 +417,7 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
 {
     Editor e;
     sQorv.DkgToolBar = true;
-    e->BarSet(1, 1, true, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
     QVERIFY(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->isVisible());
     QVERIFY(e->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
@@ -442,7 +443,7 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     QFETCH(bool, cancel);
     Editor e;
     e.window().resize(800, 600);
-    e->BarSet(1, 1, false, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
     e->Form_Resize();
     QTRY_VERIFY(e->folderPane()->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
@@ -473,7 +474,8 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>());
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+                                  *e->findChild<MainViewSwitches *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
@@ -484,12 +486,12 @@ void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
-    e->MenV_Click(1);
+    e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
     QVERIFY(e->statusBar()->isVisible());
     e->countRunningInstances = [] { return 1; };
-    e->MenV_Click(1);
+    e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QVERIFY(!e->statusBar()->isVisible());
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
 }

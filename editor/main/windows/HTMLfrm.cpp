@@ -43,6 +43,7 @@
 #include "MainTextProc.h"
 #include "MainToolBar.h"
 #include "MainToolCommands.h"
+#include "MainViewSwitches.h"
 #include "MenuPictures.h"
 #include "QorvState.h"
 #include "StartupChecks.h"
@@ -92,7 +93,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter->ruler()->hide();
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings, *m_instanceLog);
-    connect(m_layout, &MainLayout::dockRequested, this, [this] { dockToolBar(); });
     connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
@@ -131,7 +131,8 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
-    wireOwnItems();
+    m_viewSwitches = new MainViewSwitches(*this, *m_commands, m_items, *m_layout, m_settings, m_mainText);
+    m_commands->bind(CommandId::FileExit, this, [this] { close(); });
     m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
                                   m_settings, *m_instanceLog, *m_statusBar);
     new DateTimeMenu(*this, m_statusBar->panel(5));
@@ -143,7 +144,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this, *m_topMost);
     MainSearchCommands::install(*this, *m_tagHints);
-    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints);
+    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches);
     MainPreviewCommands::install(*this, *m_tagHints);
     MainToolCommands::install(*this, *m_tagHints);
     MainBatchCommands::install(*this);
@@ -162,7 +163,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     connect(m_menus.advanced1, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markBracketWidth);
     connect(m_menus.advanced2, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::markLineEnd);
     connect(m_menus.slotMenu, &QMenu::aboutToShow, m_textCommands.get(), &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost);
+    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches);
     m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
 }
 
@@ -256,7 +257,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
     m_layout->restoreDirWidth();
-    BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
+    m_viewSwitches->BarSet(m_window.ToolBarShow0, m_window.StatusBar0, sQorv.DkgToolBar, m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
     placeWindow(m_window);

@@ -30,6 +30,7 @@ class MainMenuHints;
 class MainStatusBar;
 class MainTagHints;
 class MainToolBar;
+class MainViewSwitches;
 class MainTextEvents;
 class MainTextProc;
 class QLabel;
@@ -96,8 +97,6 @@ public:
     // A notice in panel 1 with a time stamp; "" clears the panel.
     void MessageToStatusBar(const QString &text);
 
-    // Shows, hides, docks or floats the bars and the folder pane.
-    void BarSet(int tool, int status, bool toolDkg, int dirTree);
     // Lays out the client area for the current bars.
     void Form_Resize();
     // 1 puts the program's own handling in front of the editing box and
@@ -108,10 +107,6 @@ public:
     void EofMarkReset();
     // Gives the editing box the focus and repaints the gutter.
     void FocusMainText();
-
-    // The view menu's switches (MenV_Click) and repair commands (MenV3_Click).
-    void MenV_Click(int index);
-    void MenV3_Click(int index);
 
     // Brings a top-level menu (0 to 4) up to date as it opens: every
     // command's enabled state, then the captions and check marks of the
@@ -162,8 +157,6 @@ private:
     void placeWindow(const MainSettings::Window &w);
     void decorateMenus(const Progress &progress);
     void Form_Unload();
-    void dockToolBar();
-    void wireOwnItems();
     void prepareEditMenu();
     void prepareSettingsMenu();
     void prepareSubmenus();
@@ -181,7 +174,6 @@ private:
     bool m_documentOnDisk = false;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
-    bool m_toolBarFloating = false;
     MainMenus m_menus;
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
@@ -192,6 +184,7 @@ private:
     std::unique_ptr<MainStatusBar> m_statusBar;
     std::unique_ptr<TopMostWindows> m_topMost;
     MainMenuHints *m_menuHints = nullptr;
+    MainViewSwitches *m_viewSwitches = nullptr;
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;

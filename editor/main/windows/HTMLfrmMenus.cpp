@@ -8,6 +8,7 @@
 #include "MainFileMenu.h"
 #include "MainSettingKeys.h"
 #include "MainToolBar.h"
+#include "MainViewSwitches.h"
 #include "TopMostWindows.h"
 
 #include <QAction>
@@ -118,7 +119,7 @@ void HTMLfrm::prepareSettingsMenu()
     top->setCheckable(true);
     top->setChecked(m_topMost->isOn());
     QAction *toolBar = m_commands->action(CommandId::ViewToolBar);
-    toolBar->setChecked(m_toolBarFloating || !m_toolBar->bar()->isHidden());
+    toolBar->setChecked(m_viewSwitches->toolBarFloating() || !m_toolBar->bar()->isHidden());
     m_commands->action(CommandId::ViewStatusBar)->setChecked(!statusBar()->isHidden());
     m_commands->action(CommandId::ViewFolderPane)->setChecked(!m_dirFrame->isHidden());
 }

@@ -4,6 +4,7 @@
 
 class HTMLfrm;
 class MainTagHints;
+class MainViewSwitches;
 class TopMostWindows;
 
 // Opens the settings dialog from the main window's settings menu. Refused
@@ -14,10 +15,11 @@ class MainSettingsCommands : public QObject
     Q_OBJECT
 public:
     MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                         QObject *parent = nullptr);
+                         MainViewSwitches &viewSwitches, QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
-    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints);
+    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                         MainViewSwitches &viewSwitches);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
@@ -26,4 +28,5 @@ private:
     HTMLfrm &m_main;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
+    MainViewSwitches &m_viewSwitches;
 };

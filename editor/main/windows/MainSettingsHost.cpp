@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SettingsFile.h"
@@ -17,8 +18,8 @@
 #include <QTimer>
 
 MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                   const SettingsFile &file)
-    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_file(file)
+                                   MainViewSwitches &viewSwitches, const SettingsFile &file)
+    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches), m_file(file)
 {}
 
 QorvState &MainSettingsHost::state()
@@ -113,7 +114,7 @@ void MainSettingsHost::applySettings()
     const auto bar = [this](const char *name) {
         return m_file.read("Bar", QString::fromLatin1(name)).trimmed().toInt();
     };
-    m_main.BarSet(bar("ToolBarShow0"), bar("StatusBar0"), sQorv.DkgToolBar, bar("DirTree"));
+    m_viewSwitches.BarSet(bar("ToolBarShow0"), bar("StatusBar0"), sQorv.DkgToolBar, bar("DirTree"));
     m_main.SubClassSwitch(0);
     if (m_file.read("Setting", QStringLiteral("SubClass")).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);

@@ -6,6 +6,7 @@
 
 class HTMLfrm;
 class MainTagHints;
+class MainViewSwitches;
 class QDialog;
 class SettingsFile;
 class TopMostWindows;
@@ -17,7 +18,7 @@ class MainSettingsHost : public SettingsHost
 {
 public:
     MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                     const SettingsFile &file);
+                     MainViewSwitches &viewSwitches, const SettingsFile &file);
 
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
@@ -43,6 +44,7 @@ private:
     HTMLfrm &m_main;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
+    MainViewSwitches &m_viewSwitches;
     const SettingsFile &m_file;
     QPointer<QDialog> m_dialog;
 };

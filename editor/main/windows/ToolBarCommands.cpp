@@ -12,6 +12,7 @@
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
 #include "ProgramLauncher.h"
@@ -118,8 +119,8 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost)
-    : QObject(&window), m_window(window), m_topMost(topMost)
+ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches)
+    : QObject(&window), m_window(window), m_topMost(topMost), m_viewSwitches(viewSwitches)
 {
     bindCommands();
     prepareButtons();
@@ -252,8 +253,8 @@ void ToolBarCommands::switchDocking()
 {
     sQorv.DkgToolBar = m_window.toolBar()->parentWidget() == &m_window;
     MainSettingKeys keys(m_window.settings());
-    m_window.BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"), sQorv.DkgToolBar,
-                    keys.int16("Bar", "DirTree"));
+    m_viewSwitches.BarSet(keys.int16("Bar", "ToolBarShow0"), keys.int16("Bar", "StatusBar0"),
+                          sQorv.DkgToolBar, keys.int16("Bar", "DirTree"));
     m_window.Form_Resize();
 }
 

@@ -9,6 +9,7 @@
 class HTMLfrm;
 class QAction;
 class QMenu;
+class MainViewSwitches;
 class TopMostWindows;
 
 // The tool bar's commands and drop-down lists, the top-most switch, and the
@@ -19,7 +20,7 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost);
+    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -50,4 +51,5 @@ private:
 
     HTMLfrm &m_window;
     TopMostWindows &m_topMost;
+    MainViewSwitches &m_viewSwitches;
 };
