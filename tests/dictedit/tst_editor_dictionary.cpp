@@ -4,7 +4,7 @@
 #include "InToTAGFrm.h"
 #include "MainDictionaryCommands.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
+#include "TopMostWindows.h"
 #include "UserDictionary.h"
 
 #include <QAction>
@@ -110,7 +110,8 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
     QVERIFY(dictionaryWords().isEmpty());
     QVERIFY(main.completion().popupLoaded());
 
-    MainDictionaryCommands commands(main);
+    TopMostWindows topMost(main);
+    MainDictionaryCommands commands(main, topMost);
     commands.program = writeStandIn(dictionary, 0);
     QVERIFY(commands.callDictionaryEditor());
     QVERIFY(!main.completion().popupLoaded());
@@ -140,10 +141,11 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     QCOMPARE(item, main.commands().action(CommandId::DovrelSettings));
     main.commands().prepare();
     QVERIFY(item->isEnabled());
-    sQorv.WindowTopMost = -1;
+    QVERIFY(main.commands().run(CommandId::TopMost));
     item->trigger();
     // The editor's windows give up staying on top for the dictionary editor.
-    QCOMPARE(sQorv.WindowTopMost, -2);
+    main.Menu_Click(3);
+    QVERIFY(!main.commands().action(CommandId::TopMost)->isChecked());
     QVERIFY(!main.isEnabled());
     QVERIFY(!main.completion().popupLoaded());
     letStandInEnd();
@@ -154,7 +156,8 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
 void TestEditorDictionary::windowComesBackAfterCrash()
 {
     HTMLfrm &main = m_editor->window();
-    MainDictionaryCommands commands(main);
+    TopMostWindows topMost(main);
+    MainDictionaryCommands commands(main, topMost);
     // A program killed by a signal still gives the window back.
     QFile script(m_editor->work() + QStringLiteral("/crash.sh"));
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -171,12 +174,12 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
     HTMLfrm &main = m_editor->window();
     main.completion().popup();
     main.countRunningInstances = [] { return 2; };
-    MainDictionaryCommands commands(main);
+    TopMostWindows topMost(main);
+    MainDictionaryCommands commands(main, topMost);
     commands.program = QStringLiteral("/bin/true");
-    sQorv.WindowTopMost = -1;
+    topMost.set(true);
     QVERIFY(!commands.callDictionaryEditor());
-    QCOMPARE(sQorv.WindowTopMost, -1);
-    sQorv.WindowTopMost = -2;
+    QVERIFY(topMost.isOn());
     QVERIFY(main.isEnabled());
     QVERIFY(main.completion().popupLoaded());
     QVERIFY(!NoticeBox::history().isEmpty());
@@ -188,7 +191,8 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
 void TestEditorDictionary::missingProgramLeavesWindowEnabled()
 {
     HTMLfrm &main = m_editor->window();
-    MainDictionaryCommands commands(main);
+    TopMostWindows topMost(main);
+    MainDictionaryCommands commands(main, topMost);
     commands.program = m_editor->work() + QStringLiteral("/no-such-program");
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(main.isEnabled());
@@ -200,7 +204,8 @@ void TestEditorDictionary::dictionaryEditorOutlivesEditor()
     const QString dictionary = m_editor->work() + QStringLiteral("/kept.qdc");
     const QString script = writeStandIn(dictionary, 0);
     {
-        MainDictionaryCommands commands(m_editor->window());
+        TopMostWindows topMost(m_editor->window());
+        MainDictionaryCommands commands(m_editor->window(), topMost);
         commands.program = script;
         QVERIFY(commands.callDictionaryEditor());
     }

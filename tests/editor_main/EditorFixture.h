@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -29,8 +30,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(QByteArray(ini).replace("%WORK%", work().toUtf8()));
         }
-        sQorv.resetForStartUp();
-        clearAllWork();
+        sQorv = QorvState();
         m_window = std::make_unique<HTMLfrm>(m_ini, &m_menus);
         m_loaded = m_window->Form_Load();
         m_window->show();
@@ -56,6 +56,17 @@ public:
     std::unique_ptr<HTMLfrm> m_window;
     bool m_loaded = false;
 };
+
+// Ends a drag from another program on target, dropping data there.
+inline void dropOn(QWidget *target, const QMimeData &data)
+{
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
 
 // The tool bar's button with the key, or nullptr.
 inline QAction *toolButton(HTMLfrm &window, const QString &key)

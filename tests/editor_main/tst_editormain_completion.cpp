@@ -5,6 +5,7 @@
 #include "HintLabel.h"
 #include "InToTAGFrm.h"
 #include "MainDocumentHost.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "TagHintController.h"
 
@@ -441,7 +442,7 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
 {
     HTMLfrm &window = m_editor->window();
     EditControl *box = window.MainText();
-    HintLabel *label = window.labelText();
+    HintLabel *label = window.findChild<HintLabel *>();
     // Wide enough that the label never meets the client area's right edge.
     window.resize(1400, 600);
     box->setText(QStringLiteral("<a href=\"x\" title=\"long title\">link</a> <table border=\"1\">"));
@@ -465,7 +466,7 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     QTRY_VERIFY(!label->isVisible());
     QCOMPARE(label->tag(), QString());
     box->setSelStart(2);
-    window.TimeP_Timer();
+    window.findChild<MainTagHints *>()->TimeP_Timer();
     QVERIFY(!label->isVisible());
     // A key release brings it back.
     typeKeys(QStringLiteral("→"));
@@ -473,7 +474,7 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     // The clock speaks the desktop's locale: a Japanese one has no AM or PM.
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
-    window.TimeP_Timer();
+    window.findChild<MainTagHints *>()->TimeP_Timer();
     QLocale::setDefault(before);
     static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
     QVERIFY2(clock.match(window.panelText(5)).hasMatch(), qPrintable(window.panelText(5)));
@@ -483,7 +484,7 @@ void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
 {
     HTMLfrm &window = m_editor->window();
     EditControl *box = window.MainText();
-    HintLabel *label = window.labelText();
+    HintLabel *label = window.findChild<HintLabel *>();
     box->setText(QStringLiteral("<table border=\"1\">"));
     box->setSelStart(3);
     typeKeys(QStringLiteral("→"));
@@ -517,7 +518,7 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
     QVERIFY(window.completion().popupLoaded());
     QMimeData data;
     data.setText(QStringLiteral("not a file"));
-    window.DADFileOpen(&data);
+    dropOn(&window, data);
     QVERIFY(!window.completion().popupLoaded());
     QCOMPARE(window.panelText(1).section(QStringLiteral(" [ "), 0, 0),
              QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
@@ -540,7 +541,7 @@ void TestEditorMainCompletion::closingBannerIsDrawnIntoTheLabel()
     HTMLfrm &window = m_editor->window();
     window.resize(800, 600);
     QVERIFY(window.close());
-    const HintLabel *label = window.labelText();
+    const HintLabel *label = window.findChild<HintLabel *>();
     // Shown in the window, which itself is hidden once closed.
     QVERIFY(!label->isHidden());
     QCOMPARE(label->size(), QSize(2400 / 15, 450 / 15));

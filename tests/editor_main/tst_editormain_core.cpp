@@ -413,7 +413,7 @@ void TestEditorMainCore::settingsConvertTheirForms()
     QCOMPARE(w->FontSize, 10.5);
     QCOMPARE(w->MenIcon, 1.0);
     QVERIFY(values.isOn(SettingId::Bar_Dkg));
-    QVERIFY(!state.FileInfoOn);
+    QVERIFY(!w->FileInfoOn);
     QCOMPARE(values.number(SettingId::TabSpaceCount), 3);
     QCOMPARE(values.number(SettingId::TextTrp), 2);
 }

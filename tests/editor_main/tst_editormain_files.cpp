@@ -14,6 +14,7 @@
 #include "MainAsciiArtCommands.h"
 #include "MainDocumentHost.h"
 #include "MainPreviewCommands.h"
+#include "MainViewSwitches.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "Toolbar1.h"
@@ -50,7 +51,6 @@ class TestEditorMainFiles : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void firstDocumentIsANewHtmlPage();
     void firstDocumentSkipsTakenNames();
@@ -93,11 +93,6 @@ void TestEditorMainFiles::initTestCase()
 {
     qputenv("QUORVEL_NOTICE_TO_STDERR", "1");
     QVERIFY(NoticeBox::printsInstead());
-}
-
-void TestEditorMainFiles::cleanup()
-{
-    sQorv.WindowTopMost = -2;
 }
 
 QString TestEditorMainFiles::read(const QString &path)
@@ -151,7 +146,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
         files->findChild<QLineEdit *>("fileNameEdit")->setText(target);
         acceptDialog(files);
     });
-    e->MenFileM_Click(3);
+    QVERIFY(e->commands().run(CommandId::FileSaveAs));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
     QCOMPARE(e->documentHost().documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
@@ -160,10 +155,10 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
 
     // Unchanged text is not saved again, so no backup appears.
-    e->MenFileM_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileSave));
     QVERIFY(!QDir(e.work() + "/backup").exists());
     QTest::keyClicks(box, "!");
-    e->MenFileM_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileSave));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>!\r\n"));
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -186,13 +181,13 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
         asked << caption;
         return answer;
     };
-    e->OpenFileReg_Click(0);
-    e->MenFileMs_Click(2);
-    e->MenFileM_Click(0);
+    QVERIFY(e->commands().run(CommandId::RecentFile0));
+    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
+    QVERIFY(e->commands().run(CommandId::FileNew));
     QCOMPARE(asked, QStringList({"開く", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く", "新規"}));
     QCOMPARE(e->MainText()->text(), QStringLiteral("mine"));
     answer = true;
-    e->OpenFileReg_Click(0);
+    QVERIFY(e->commands().run(CommandId::RecentFile0));
     QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
     QCOMPARE(e->documentHost().documentPath(), other);
 }
@@ -201,7 +196,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 {
     Editor e;
     write(e.iniPath(), "[FileReg]\r\nFileReg00=/a/b/c/d&e.htm\r\nFileReg01=Empty!!\r\nFileReg02=/x.txt\r\n");
-    e->prepareFileMenu();
+    e->Menu_Click(0);
     // The places 0 to 9, then 21 "more" and 23 "clear".
     const auto item = [&](int i) {
         const CommandId id = i == 21   ? CommandId::RecentFilesMore
@@ -215,9 +210,9 @@ void TestEditorMainFiles::recentItemsFollowTheList()
     QCOMPARE(item(2)->text(), QStringLiteral("&2 ： /x.txt"));
     QVERIFY(item(21)->isEnabled() && item(23)->isEnabled());
 
-    e->OpenFileReg_Click(23);
+    QVERIFY(e->commands().run(CommandId::RecentFilesClear));
     QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
-    e->prepareFileMenu();
+    e->Menu_Click(0);
     QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
     QVERIFY(!item(0)->isEnabled() && !item(21)->isEnabled() && !item(23)->isEnabled());
     QVERIFY(!item(2)->isVisible());
@@ -228,7 +223,7 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     e->MainText()->setReadOnly(true);
     QApplication::clipboard()->setText("a\tb");
-    e->MenFileMs_Click(2);
+    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
     QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
     QVERIFY(!e->MainText()->isReadOnly());
     QVERIFY(!e->documentHost().document().isModified());
@@ -306,12 +301,12 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     Editor e;
     QMimeData data;
     data.setText("words");
-    e->DADFileOpen(&data);
+    dropOn(&e.window(), data);
     QVERIFY(e->panelText(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
     // A disabled window, as under the splash, takes nothing at all.
     e->setPanelText(1, QString());
     e->setEnabled(false);
-    e->DADFileOpen(&data);
+    dropOn(&e.window(), data);
     QCOMPARE(e->panelText(1), QString());
 }
 
@@ -573,11 +568,11 @@ void TestEditorMainFiles::folderPaneListsTheWorkingFolder()
     // The tree's own choice moves the list; hiding the pane keeps it.
     pane->DirectoryTree1()->setPath(dir.path() + "/sub");
     QCOMPARE(listed(), QStringList({"in.txt"}));
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     QVERIFY(!pane->isVisible());
     QCOMPARE(listed(), QStringList({"in.txt"}));
     // The list takes the lower part of the pane, under the filter.
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     QVERIFY(pane->DirTreeFile()->geometry().top() >= pane->FileExtCombo()->geometry().bottom());
     QVERIFY(pane->DirectoryTree1()->geometry().bottom() < pane->FileExtCombo()->geometry().top());
 }
@@ -684,17 +679,17 @@ void TestEditorMainFiles::timeMenuHangsUnderTheContextMenu()
 void TestEditorMainFiles::floatingToolBarAppliesTopMost()
 {
     Editor e;
+    // Chosen before the floating bar exists: its activation applies the choice.
+    QVERIFY(e->commands().run(CommandId::TopMost));
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
-    e->BarSet(1, 1, true, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
     QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
-    sQorv.WindowTopMost = -1;
     QApplication::setActiveWindow(e->toolbar1());
-    QTRY_VERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    sQorv.WindowTopMost = -2;
-    QApplication::setActiveWindow(&e.window());
-    QApplication::setActiveWindow(e->toolbar1());
+    QTRY_VERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(e->commands().run(CommandId::TopMost));
     QTRY_VERIFY(!e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The user's road through the start-up object, as the program runs it:
@@ -729,7 +724,7 @@ void TestEditorMainFiles::roadOfADocument()
         main->MainText()->setSelStart(5);
         QTest::keyClicks(main->MainText(), " second");
         main->commands().action(CommandId::FileSave)->trigger();
-        main->prepareFileMenu();
+        main->Menu_Click(0);
         QCOMPARE(main->commands().action(CommandId::RecentFile0)->text(),
                  "&0 ： " + CommonPaths().CFile2(doc));
         main->close();

@@ -64,7 +64,7 @@ private slots:
         write(e.work() + "/a.htm", "<p>");
         e->folderPane()->refreshFiles();
         select(e, "a.htm");
-        e->folderCommands().openSelected();
+        e->findChild<FolderPaneCommands *>()->openSelected();
         QCOMPARE(e->MainText()->text(), QStringLiteral("<p>"));
         QCOMPARE(e.setting("Setting", "ExtIndexNo"),
                  QString::number(e->folderPane()->FileExtCombo()->currentIndex() + 1));
@@ -73,12 +73,13 @@ private slots:
     void infoSwitch()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-        const bool before = sQorv.FileInfoOn;
+        // Off when nothing is stored; the item switches it and shows it.
+        const QAction *item = e->commands().action(CommandId::ListInfoOnSelect);
+        QVERIFY(!item->isChecked());
         trigger(e, CommandId::ListInfoOnSelect);
-        QCOMPARE(sQorv.FileInfoOn, !before);
-        QCOMPARE(e->commands().action(CommandId::ListInfoOnSelect)->isChecked(), !before);
+        QVERIFY(item->isChecked());
         trigger(e, CommandId::ListInfoOnSelect);
-        QCOMPARE(sQorv.FileInfoOn, before);
+        QVERIFY(!item->isChecked());
     }
 
     void relativePathIsInserted()

@@ -6,9 +6,12 @@
 #include "LineNumberGutter.h"
 #include "SearFrm.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 class TstEditorMainSearch : public QObject
 {
@@ -41,12 +44,23 @@ private slots:
             window->keyText(0)->setEditText(QStringLiteral("needle"));
             window->SearchB_Click(0);
         } else {
-            sQorv.SearchStr = QStringLiteral("needle");
+            // The selected word is searched (no hit below it) and kept: the
+            // next search from the top finds it without asking. Should it
+            // ask, the question is turned down and the hit is missing.
+            QTimer refuse;
+            connect(&refuse, &QTimer::timeout, &refuse, [] {
+                if (auto *question = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    question->reject();
+            });
+            refuse.start(20);
+            box->select(int(box->text().indexOf(QStringLiteral("needle"))), 6);
+            QVERIFY(e->commands().run(CommandId::FindDown));
+            box->setSelStart(0);
             QVERIFY(e->commands().run(CommandId::FindDown));
         }
         QCOMPARE(box->selText(), QStringLiteral("needle"));
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));
-        QCOMPARE(e->gutter()->caretLine(), 6);
+        QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), 6);
     }
 };
 

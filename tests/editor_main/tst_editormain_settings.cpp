@@ -5,7 +5,10 @@
 #include "EofMarkPicture.h"
 #include "LineNumberGutter.h"
 #include "MainSettingsCommands.h"
+#include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "QorvState.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -52,7 +55,9 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         change(*frm);
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
-    MainSettingsCommands commands(e.window());
+    TopMostWindows topMost(e.window());
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+                                  *e->findChild<MainViewSwitches *>());
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");
@@ -74,7 +79,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
             frm.findChild<QCheckBox *>(QStringLiteral("CheckS_1"))->setChecked(true);
         },
         0));
-    QCOMPARE(e->timeP()->interval(), 201);
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 201);
     QVERIFY(!e->statusBar()->isVisible());
     const ColorScheme scheme = ColorScheme::fromLabel(QStringLiteral("07. 白．青"));
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
@@ -88,7 +93,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
 void TestEditorMainSettings::cancelLeavesTheMainWindow()
 {
     Editor e;
-    const int interval = e->timeP()->interval();
+    const int interval = e->findChild<QTimer *>("TimeP")->interval();
     const QColor base = e->MainText()->palette().color(QPalette::Base);
     QVERIFY(!runDialog(
         e,
@@ -98,7 +103,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
             frm.findChild<QSlider *>(QStringLiteral("ClSlider"))->setValue(5);
         },
         1));
-    QCOMPARE(e->timeP()->interval(), interval);
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
     QCOMPARE(e->MainText()->palette().color(QPalette::Base), base);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("<none>"));
 }
@@ -131,7 +136,7 @@ void TestEditorMainSettings::untouchedOkKeepsTheLineBreakMarks()
 void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
 {
     Editor e;
-    QCOMPARE(e->gutter()->eofMarkType(), 0);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->eofMarkType(), 0);
     const int before = e->statusBar()->height();
     QVERIFY(runDialog(
         e,
@@ -141,7 +146,7 @@ void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
             frm.check(1)->click();
         },
         0));
-    QCOMPARE(e->gutter()->eofMarkType(), 1);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->eofMarkType(), 1);
     const int wanted = qMax(Twips::toPixels(900), e->statusBar()->minimumSizeHint().height());
     QVERIFY(wanted > before);
     QTRY_COMPARE(e->statusBar()->height(), wanted);

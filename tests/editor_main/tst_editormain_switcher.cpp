@@ -202,7 +202,7 @@ void TestEditorMainSwitcher::editorAnswersAndComesBackFromMinimized()
     Editor editor;
     QVERIFY(editor.m_loaded);
     QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
-    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), sQorv.InstanceNumber)));
+    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), editor->instanceLog().number())));
     auto *switcher = editor->findChild<MainSwitcherCommands *>();
     QVERIFY(switcher);
     editor->showMinimized();
@@ -216,7 +216,7 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
 {
     Editor editor;
     QVERIFY(editor.m_loaded);
-    sQorv.WindowTopMost = -1;
+    QVERIFY(editor->commands().run(CommandId::TopMost));
     editor->commands().prepare();
     QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
     bool seen = false;
@@ -233,7 +233,8 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
     QVERIFY(editor->commands().run(CommandId::WindowSwitcher));
     closer.stop();
     QVERIFY(seen);
-    QCOMPARE(sQorv.WindowTopMost, -2);
+    editor->Menu_Click(3);
+    QVERIFY(!editor->commands().action(CommandId::TopMost)->isChecked());
 }
 
 void TestEditorMainSwitcher::slotsAboveTheLimitAreNotLookedAt()

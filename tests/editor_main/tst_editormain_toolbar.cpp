@@ -66,12 +66,10 @@ private slots:
         QAction *top = toolButton(e.window(), "Top");
         QVERIFY(top->isEnabled());
         top->trigger();
-        QCOMPARE(sQorv.WindowTopMost, -1);
         e->Menu_Click(3);
         QVERIFY(e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(top->isChecked());
         top->trigger();
-        QCOMPARE(sQorv.WindowTopMost, -2);
         e->Menu_Click(3);
         QVERIFY(!e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(!top->isChecked());

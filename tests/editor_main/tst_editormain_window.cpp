@@ -9,11 +9,14 @@
 #include "LineNumberGutter.h"
 #include "MainDocumentHost.h"
 #include "MainSettingsCommands.h"
+#include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
 #include "QorvState.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -94,14 +97,14 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("1"));
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("無題.htm - Quorvel (Version ")));
     QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
-    QCOMPARE(sQorv.InstanceNumber, 1);
-    QVERIFY(sQorv.isSubclassed());
-    QVERIFY(e->gutter()->isVisible());
+    QCOMPARE(e->instanceLog().number(), 1);
+    QVERIFY(e->MainText()->isSubclassed());
+    QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
     QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
     QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
     QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
-    QCOMPARE(e->timeP()->interval(), 101);
-    QVERIFY(e->timeP()->isActive());
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 101);
+    QVERIFY(e->findChild<QTimer *>("TimeP")->isActive());
     // Items whose commands are not built yet stay disabled.
     QVERIFY(!e->commands().action(CommandId::Paste)->isEnabled());
     QVERIFY(e->commands().action(CommandId::ViewStatusBar)->isEnabled());
@@ -126,8 +129,8 @@ void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed()
     QFETCH(int, interval);
     Editor e("[Setting]\r\nClTimer=" + speed + "\r\n");
     QVERIFY(e.m_loaded);
-    QCOMPARE(e->timeP()->interval(), interval);
-    QVERIFY(e->timeP()->isActive());
+    QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
+    QVERIFY(e->findChild<QTimer *>("TimeP")->isActive());
 }
 
 void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
@@ -152,7 +155,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QCOMPARE(e.setting("Bar", "FileInfo"), QStringLiteral("True"));
     // The last editor deletes the log.
     QVERIFY(!QFile::exists(log));
-    QVERIFY(!sQorv.isSubclassed());
+    QVERIFY(!e->MainText()->isSubclassed());
 }
 
 void TestEditorMainWindow::secondWindowTakesNextNumber()
@@ -174,15 +177,15 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 {
     Editor e;
     EditControl *box = e->MainText();
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00001"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00001"));
     QStringList lines;
     for (int i = 1; i <= 300; ++i)
         lines << QStringLiteral("line %1").arg(i);
     box->setText(lines.join("\r\n"));
     box->refreshGutter();
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(1), QStringLiteral("00002"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(1), QStringLiteral("00002"));
     box->setFirstVisibleLine(100);
-    QTRY_COMPARE(e->gutter()->drawnLabels().value(0), QStringLiteral("00101"));
+    QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00101"));
     box->setFocus();
     box->setSelStart(box->lineIndex(120));
     QTest::keyClick(box, Qt::Key_End);
@@ -190,14 +193,14 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 121 / 300"));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
-    QCOMPARE(e->gutter()->caretLine(), 122);
+    QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), 122);
 }
 
 void TestEditorMainWindow::gutterWidensForSixDigits()
 {
     Editor e;
     EditControl *box = e->MainText();
-    LineNumberGutter *gutter = e->gutter();
+    LineNumberGutter *gutter = e->findChild<LineNumberGutter *>();
     const int fiveDigits = gutter->width();
     box->setText(QString(99998, QLatin1Char('\n')));
     QCOMPARE(gutter->width(), fiveDigits);
@@ -277,14 +280,14 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     Editor e;
     e->SubClassSwitch(1);
     e->SubClassSwitch(1);
-    QVERIFY(sQorv.isSubclassed());
+    QVERIFY(e->MainText()->isSubclassed());
     e->SubClassSwitch(0);
     e->SubClassSwitch(0);
-    QVERIFY(!sQorv.isSubclassed());
-    QVERIFY(!e->gutter()->isVisible());
+    QVERIFY(!e->MainText()->isSubclassed());
+    QVERIFY(!e->findChild<LineNumberGutter *>()->isVisible());
     e->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
-    QVERIFY(e->gutter()->isVisible());
+    QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
 }
 
 void TestEditorMainWindow::panesDoNotOverlap_data()
@@ -310,8 +313,9 @@ void TestEditorMainWindow::panesDoNotOverlap()
         return QRect(w->mapTo(&e.window(), QPoint(0, 0)), w->size());
     };
     const auto check = [&](bool shown) {
-        const QWidget *pane = e->dirFrame();
-        const QList<QRect> aids = {place(e->gutter()), place(e->gutter()->ruler()), place(e->MainText())};
+        const QWidget *pane = e->folderPane();
+        const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
+                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->MainText())};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)
@@ -328,7 +332,7 @@ void TestEditorMainWindow::panesDoNotOverlap()
     QTRY_VERIFY(e->MainText()->isVisible());
     check(paneShown);
     // The view menu's switch lays the window out again.
-    e->MenV_Click(2);
+    e->findChild<MainViewSwitches *>()->MenV_Click(2);
     check(!paneShown);
 }
 
@@ -439,7 +443,7 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
 {
     Editor e;
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
-    e->BarSet(1, 1, true, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
     QVERIFY(e->toolbar1());
     QTRY_VERIFY(e->toolbar1()->isVisible());
     QVERIFY(e->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
@@ -465,29 +469,29 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     QFETCH(bool, cancel);
     Editor e;
     e.window().resize(800, 600);
-    e->BarSet(1, 1, false, 1);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
     e->Form_Resize();
-    QTRY_VERIFY(e->dirFrame()->isVisible());
+    QTRY_VERIFY(e->folderPane()->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
     QTRY_VERIFY(splitter->isVisible());
-    const int before = e->dirFrame()->width();
+    const int before = e->folderPane()->width();
     QVERIFY(before > 0);
     const QPoint grip(splitter->width() / 2, splitter->height() / 2);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
     QTest::mouseMove(splitter, grip + QPoint(50, 0));
     if (cancel) {
         QTest::keyClick(splitter, Qt::Key_Escape);
-        QCOMPARE(e->dirFrame()->width(), before);
+        QCOMPARE(e->folderPane()->width(), before);
         QCOMPARE(splitter->geometry().right() + 1, before);
         return;
     }
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip);
     // The splitter's left edge follows the pointer; its right edge is the pane's.
     const int after = before + grip.x() + 50;
-    QCOMPARE(e->dirFrame()->width(), after);
+    QCOMPARE(e->folderPane()->width(), after);
     QVERIFY(e->MainText()->mapTo(&e.window(), QPoint(0, 0)).x() >=
-            e->dirFrame()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+            e->folderPane()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
 }
 
 void TestEditorMainWindow::settingsRefusedWhileOthersRun()
@@ -495,7 +499,9 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
-    MainSettingsCommands commands(e.window());
+    TopMostWindows topMost(e.window());
+    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+                                  *e->findChild<MainViewSwitches *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
@@ -506,12 +512,12 @@ void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
-    e->MenV_Click(1);
+    e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
     QVERIFY(e->statusBar()->isVisible());
     e->countRunningInstances = [] { return 1; };
-    e->MenV_Click(1);
+    e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QVERIFY(!e->statusBar()->isVisible());
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
 }

@@ -186,7 +186,7 @@ void TestInputMethod::viewFollowsCompositionAndCaret()
 {
     QFETCH(int, fill);
     (*m_editor)->SubClassSwitch(1);
-    (*m_editor)->gutter()->EofMarkReset(1, 0);
+    (*m_editor)->findChild<LineNumberGutter *>()->EofMarkReset(1, 0);
     const int charWidth = box()->fontMetrics().horizontalAdvance(u'a');
     const int length = fill * box()->viewport()->width() / 100 / charWidth;
     box()->setText(QString(length, u'a') + QStringLiteral("\r\nb"));
@@ -320,7 +320,7 @@ void TestInputMethod::marksStayClearOfTheComposition()
     QFETCH(int, line);
     QFETCH(int, caretInside);
     (*m_editor)->SubClassSwitch(1);
-    (*m_editor)->gutter()->EofMarkReset(1, 0);
+    (*m_editor)->findChild<LineNumberGutter *>()->EofMarkReset(1, 0);
     box()->setText(QStringLiteral("ab\r\ncd"));
     box()->select(box()->lineIndex(line) + 2, 0);
     const QString reading = QStringLiteral("かきくけ");

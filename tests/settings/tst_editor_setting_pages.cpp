@@ -241,7 +241,7 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
     const QByteArray before = "[Setting]\r\nAutTag=1\r\n";
     writeBytes(before);
     m_host->m_settings.setNumber(SettingId::htmlNAV, 1);
-    m_host->m_state.WindowTopMost = -2;
+    m_host->m_topMost = false;
     m_host->m_settings.setText(SettingId::TrpString, QStringLiteral(",."));
     EditorSettingFrm frm(*m_file, m_host.get());
     frm.show();
@@ -253,7 +253,7 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
     child<QLineEdit>(frm, "txtTrp")->setText(QStringLiteral(";"));
     ok(frm);
     QCOMPARE(m_host->m_settings.number(SettingId::htmlNAV), 0);
-    QCOMPARE(m_host->m_state.WindowTopMost, -1);
+    QVERIFY(m_host->m_topMost);
     QCOMPARE(m_host->m_settings.text(SettingId::TrpString), QStringLiteral(";"));
     // The file has them too, for a crash before the main window closes; the
     // top-most choice is stored nowhere.

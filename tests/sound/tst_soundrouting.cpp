@@ -132,10 +132,10 @@ private slots:
         pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
         QListWidget *list = pane->DirTreeFile();
         QCOMPARE(list->count(), 1);
-        sQorv.FileInfoOn = switchOn;
+        if (switchOn)
+            QVERIFY(e->commands().run(CommandId::ListInfoOnSelect));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(keys),
                           list->visualItemRect(list->item(0)).center());
-        sQorv.FileInfoOn = false;
         QTEST(ViewFrm::loaded() != nullptr, "opens");
         if (ViewFrm::loaded())
             QCOMPARE(ViewFrm::loaded()->ItemInforTitleLabel()->text(), QStringLiteral("tune.mp3"));

@@ -124,7 +124,7 @@ std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorS
     number(SettingId::htmlNAVkeyB);
     number(SettingId::htmlNAV);
 
-    state.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
+    w.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
     values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
     w.ToolBarShow0 = keys.int16(SettingId::Bar_ToolBarShow0);
     w.StatusBar0 = keys.int16(SettingId::Bar_StatusBar0);
@@ -186,7 +186,7 @@ void MainSettings::store(const QorvState &s, const EditorSettings &values, const
     MainSettingKeys keys(*this);
     const auto number = [&](SettingId id) { keys.writeInt(id, values.number(id)); };
     keys.write(SettingId::Bar_Dkg, VbRuntime::boolText(values.isOn(SettingId::Bar_Dkg)));
-    keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(s.FileInfoOn));
+    keys.write(SettingId::Bar_FileInfo, VbRuntime::boolText(exit.FileInfoOn));
     if (exit.DirPaneVisible)
         keys.writeInt(SettingId::Bar_DirectoryTreeWidth, exit.DirectoryTreeWidth);
     keys.write(SettingId::NawPath, exit.WorkingFolder);

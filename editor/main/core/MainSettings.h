@@ -50,6 +50,8 @@ public:
         qint16 EofMarkType = 0;
         // The folder that dialogs start in: the stored one when it exists.
         QString WorkingFolder;
+        // [Bar] FileInfo: a click on a file in the folder pane shows its information.
+        bool FileInfoOn = false;
     };
 
     // What the main window hands over at exit besides the state record.
@@ -58,6 +60,7 @@ public:
         QString FontName;
         double FontSize = 14;
         bool DirPaneVisible = false;
+        bool FileInfoOn = false;
         int DirectoryTreeWidth = 3000;
         WindowState State = WindowState::Normal;
         // Left, top, width and height in twips.

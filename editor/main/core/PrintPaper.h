@@ -11,6 +11,4 @@ public:
     static const QStringList &rows();
     // The paper of a row; nothing outside the list.
     static std::optional<QPageSize> pageSize(int row);
-    // The row stored when the key is missing (A3).
-    static constexpr int defaultRow() { return 7; }
 };

@@ -7,6 +7,7 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainLog.h"
@@ -40,17 +41,6 @@ std::map<CommandLine::StandAlone, ClassMain::StandAloneWindow> &standAloneWindow
     return windows;
 }
 
-bool splashShown()
-{
-    return AllWork[0].toInt() == 1;
-}
-
-void splashStatus(const QString &text)
-{
-    if (splashShown() && TopFrm::exists())
-        TopFrm::instance()->setStatus(text);
-}
-
 } // namespace
 
 ClassMain::ClassMain(IniFiles &ini)
@@ -76,6 +66,12 @@ void ClassMain::registerStandAlone(CommandLine::StandAlone mode, StandAloneWindo
     standAloneWindows()[mode] = std::move(create);
 }
 
+void ClassMain::splashStatus(const QString &text) const
+{
+    if (m_splashShown && TopFrm::exists())
+        TopFrm::instance()->setStatus(text);
+}
+
 ClassMain::Result ClassMain::refuse(const QString &title, const QString &text)
 {
     TopFrm::unload();
@@ -87,11 +83,13 @@ ClassMain::Result ClassMain::refuse(const QString &title, const QString &text)
 ClassMain::Result ClassMain::Main(const QString &commLine)
 {
     m_busy.emplace();
-    clearAllWork();
-    sQorv.resetForStartUp();
+    m_splashShown = false;
+    // Every start begins from the record's defaults.
+    sQorv = QorvState();
+    EditorSettings::program().reset();
 
-    sQorv.OSType = CommonShell().GetOSType();
-    const bool supported = sQorv.OSType == 2 || sQorv.OSType == 3 || sQorv.OSType == 5 || sQorv.OSType == 6;
+    const int osType = CommonShell().GetOSType();
+    const bool supported = osType == 2 || osType == 3 || osType == 5 || osType == 6;
     if (!supported && MainSettingKeys(*m_settings).int16(SettingId::RunArt_RunArt) == 0) {
         m_busy.reset();
         RunArtFrm notice(*m_settings);
@@ -106,9 +104,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         mode == CommandLine::StandAlone::None) {
         TopFrm::instance()->IMGTopFrm(*m_settings);
         QCoreApplication::processEvents();
-        AllWork[0] = 1;
-    } else {
-        AllWork[0] = 0;
+        m_splashShown = true;
     }
 
     const QString reasons = StartupChecks::folderReasons(Folders::programFolder(), Folders::windowsFolder(),
@@ -127,10 +123,9 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         return result;
     }
 
-    if (splashShown())
-        splashStatus(QString());
+    splashStatus(QString());
     const Result result = ParseCommandLine(CommandLine::unquote(commLine));
-    clearAllWork();
+    m_splashShown = false;
     m_busy.reset();
     // The window shows while the start-up still runs: closed then, it has
     // stored its settings and the session is over already.
@@ -204,15 +199,14 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         return OneShotDone;
     }
     const CommandLine::StartMode mode = CommandLine::startMode(argument);
-    AllWork[1] = int(mode);
 
     m_menus = std::make_unique<ClickMenH>();
     m_main = std::make_unique<HTMLfrm>(m_ini, m_menus.get());
-    if (splashShown()) {
+    if (m_splashShown) {
         splashStatus(QStringLiteral("設定 復元開始..."));
         setMainPartsEnabled(false);
     }
-    if (!m_main->Form_Load()) {
+    if (!m_main->Form_Load([this](const QString &step) { splashStatus(step); })) {
         m_main->SubClassSwitch(0);
         const Result refused =
             refuse(StartupChecks::brokenSettingsTitle(), StartupChecks::brokenSettingsText());
@@ -220,7 +214,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         return refused;
     }
     m_main->show();
-    if (splashShown()) {
+    if (m_splashShown) {
         splashStatus(QStringLiteral("HTMLﾂｰﾙ 復元中..."));
         QCoreApplication::processEvents();
         // Reading every candidate list now, under the splash, spares the

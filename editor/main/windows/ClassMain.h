@@ -60,6 +60,8 @@ private:
     Result ParseCommandLine(const QString &argument);
     void setMainPartsEnabled(bool enabled);
     void chooser(bool recentPage, bool grey);
+    // Shows a start-up step on the splash while it is up.
+    void splashStatus(const QString &text) const;
 
     IniFiles &m_ini;
     std::unique_ptr<MainSettings> m_settings;
@@ -68,4 +70,6 @@ private:
     // The hourglass of the start-up; lowered for notices and before the
     // first document opens.
     std::optional<BusyPointer> m_busy;
+    // Whether the splash is up for this start.
+    bool m_splashShown = false;
 };

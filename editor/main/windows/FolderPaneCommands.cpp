@@ -13,6 +13,7 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainFileMenu.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -26,8 +27,8 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-FolderPaneCommands::FolderPaneCommands(HTMLfrm &window)
-    : QObject(&window), m_window(window), m_pane(window.folderPane())
+FolderPaneCommands::FolderPaneCommands(HTMLfrm &window, MainFileMenu &fileMenu)
+    : QObject(&window), m_window(window), m_pane(window.folderPane()), m_fileMenu(fileMenu)
 {
     bindCommands();
     m_pane->DirTreeFile()->viewport()->installEventFilter(this);
@@ -81,10 +82,13 @@ void FolderPaneCommands::bindCommands()
         [this, selected] { return selected() && !m_window.MainText()->isReadOnly(); });
     QAction *info = c.action(C::ListInfoOnSelect);
     info->setCheckable(true);
-    c.bind(C::ListInfoOnSelect, this, [info] {
-        sQorv.FileInfoOn = !sQorv.FileInfoOn;
-        info->setChecked(sQorv.FileInfoOn);
-    });
+    c.bind(C::ListInfoOnSelect, this, [this] { setFileInfoOn(!m_fileInfoOn); });
+}
+
+void FolderPaneCommands::setFileInfoOn(bool on)
+{
+    m_fileInfoOn = on;
+    m_window.commands().action(CommandId::ListInfoOnSelect)->setChecked(on);
 }
 
 QString FolderPaneCommands::selectedFile() const
@@ -170,7 +174,7 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
         m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
         break;
     case 2:
-        m_window.showHtmlConversion(path);
+        m_fileMenu.showHtmlConversion(path);
         break;
     case 4:
         ShellVerbs::open(path);
@@ -246,7 +250,7 @@ bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::ShiftModifier) {
         FileViewInhfo(true);
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::NoModifier) {
-        FileViewInhfo(sQorv.FileInfoOn);
+        FileViewInhfo(m_fileInfoOn);
     }
     return false;
 }

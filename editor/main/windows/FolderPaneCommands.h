@@ -5,6 +5,7 @@
 
 class FolderPane;
 class HTMLfrm;
+class MainFileMenu;
 
 // The folder pane's events and the commands of its two pop-up menus: the
 // folder tree's menu (read again, open or save there, the file manager, new
@@ -16,7 +17,7 @@ class FolderPaneCommands : public QObject
     Q_OBJECT
 public:
     // Binds its commands and watches the pane; the window outlives this.
-    explicit FolderPaneCommands(HTMLfrm &window);
+    FolderPaneCommands(HTMLfrm &window, MainFileMenu &fileMenu);
 
     // The selected file of the list, "" when none is selected.
     QString selectedFile() const;
@@ -29,6 +30,11 @@ public:
     void DirTreeSubMenu_Click(int index);
     void DirTreeFileSubMenu_Click(int index);
 
+    // Whether a click on a file shows its information (the list menu's
+    // switch, stored with the window).
+    bool fileInfoOn() const { return m_fileInfoOn; }
+    void setFileInfoOn(bool on);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,4 +46,6 @@ private:
 
     HTMLfrm &m_window;
     FolderPane *m_pane;
+    MainFileMenu &m_fileMenu;
+    bool m_fileInfoOn = false;
 };

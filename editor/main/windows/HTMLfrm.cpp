@@ -11,7 +11,6 @@
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
-#include "FileMenuCommands.h"
 #include "FolderPane.h"
 #include "FolderPaneCommands.h"
 #include "Folders.h"
@@ -26,8 +25,10 @@
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
+#include "MainFileMenu.h"
 #include "MainImeCommands.h"
 #include "MainLayout.h"
+#include "MainMenuHints.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
@@ -38,21 +39,21 @@
 #include "MainSoundCommands.h"
 #include "MainStatusBar.h"
 #include "MainSwitcherCommands.h"
-#include "MainTagHintHost.h"
+#include "MainTagHints.h"
 #include "MainTextEvents.h"
 #include "MainTextProc.h"
 #include "MainToolBar.h"
 #include "MainToolCommands.h"
-#include "MenuHints.h"
+#include "MainViewSwitches.h"
 #include "MenuPictures.h"
 #include "QorvState.h"
 #include "SettingValues.h"
 #include "StartupChecks.h"
-#include "TagHintController.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
 #include "ToolBarCommands.h"
 #include "TopFrm.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -92,13 +93,14 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter = new LineNumberGutter(m_mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
-    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings);
-    connect(m_layout, &MainLayout::dockRequested, this, [this] { dockToolBar(); });
-    connect(m_layout, &MainLayout::floatingBarActivated, this, &HTMLfrm::FormsTopMostRefresh);
+    m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
+    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings, *m_instanceLog);
+    connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
-    m_host = std::make_unique<MainDocumentHost>(*this);
+    m_statusBar = std::make_unique<MainStatusBar>(statusBar());
+    m_tagHints = new MainTagHints(*this, m_mainText, m_labelText, *m_statusBar);
+    m_host = std::make_unique<MainDocumentHost>(*this, *m_tagHints);
     m_documents = std::make_unique<Documents>(*m_host);
-    m_fileCommands = std::make_unique<FileMenuCommands>(*m_documents);
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
@@ -122,27 +124,29 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands->setStateSource([this] { return commandState(); });
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
-    m_statusBar = std::make_unique<MainStatusBar>(statusBar());
+    m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
-    connectMenuHints();
-    wireOwnItems();
-    wireFileCommands();
+    m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
+    m_viewSwitches = new MainViewSwitches(*this, *m_commands, *m_layout, m_settings, m_mainText);
+    m_commands->bind(CommandId::FileExit, this, [this] { close(); });
+    m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
+                                  m_settings, *m_instanceLog, *m_statusBar);
     new DateTimeMenu(*this, m_statusBar->panel(5));
-    MainAssistCommands::wire(*this);
+    MainAssistCommands::wire(*this, *m_topMost, *m_tagHints);
     MainCssCommands::wire(*this);
     MainPickerCommands::wire(*this);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
-    MainDictionaryCommands::install(*this);
-    MainSearchCommands::install(*this);
-    MainSettingsCommands::install(*this);
-    MainPreviewCommands::install(*this);
-    MainToolCommands::install(*this);
+    MainDictionaryCommands::install(*this, *m_topMost);
+    MainSearchCommands::install(*this, *m_tagHints);
+    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches);
+    MainPreviewCommands::install(*this, *m_tagHints);
+    MainToolCommands::install(*this, *m_tagHints);
     MainBatchCommands::install(*this);
     MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
-    m_switcher = MainSwitcherCommands::install(*this);
+    m_switcher = MainSwitcherCommands::install(*this, *m_topMost);
     connectCommandState();
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
@@ -150,22 +154,17 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
-    m_timeP = new QTimer(this);
-    connect(m_timeP, &QTimer::timeout, this, [this] {
-        TimeP_Timer();
-        emit timePTick();
-    });
     buildCompletion();
     const MenuItems &items = m_menus.items;
-    m_textCommands = std::make_unique<TextCommands>(*this, items.part(MenuPart::LineEnds));
+    m_textCommands = std::make_unique<TextCommands>(*this, *m_events, items.part(MenuPart::LineEnds));
     connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markBracketWidth);
     connect(items.menu(MenuPart::Advanced2), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this);
-    m_folderCommands = new FolderPaneCommands(*this);
+    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches);
+    m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
 }
 
 void HTMLfrm::SetAppMenu()
@@ -178,7 +177,6 @@ HTMLfrm::~HTMLfrm()
     m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
-    m_labelText->removeEventFilter(this);
     m_mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
     disconnect(m_mainText, nullptr, this, nullptr);
@@ -189,20 +187,9 @@ QToolBar *HTMLfrm::toolBar() const
     return m_toolBar->bar();
 }
 
-QWidget *HTMLfrm::dirFrame() const
-{
-    return m_dirFrame;
-}
-
 qint64 HTMLfrm::instanceHandle() const
 {
     return qint64(quint32(winId()));
-}
-
-void HTMLfrm::progress(const QString &text)
-{
-    if (AllWork[0].toInt() == 1 && TopFrm::exists())
-        TopFrm::instance()->setStatus(text);
 }
 
 QString HTMLfrm::panelText(int panel) const
@@ -220,8 +207,12 @@ void HTMLfrm::MessageToStatusBar(const QString &text)
     m_statusBar->notice(text);
 }
 
-bool HTMLfrm::Form_Load()
+bool HTMLfrm::Form_Load(const Progress &reportStep)
 {
+    const auto progress = [&reportStep](const QString &text) {
+        if (reportStep)
+            reportStep(text);
+    };
     progress(QStringLiteral("ﾒﾓﾘ初期化中..."));
     // A settings file that exists but cannot be read is what is left of a
     // broken one: the start stops rather than run on defaults and later
@@ -229,8 +220,6 @@ bool HTMLfrm::Form_Load()
     const QFileInfo settingsFile(m_settings.path());
     if (settingsFile.exists() && !settingsFile.isReadable())
         return false;
-    sQorv.MainTextOldProc = -1;
-    sQorv.FormOldProc = -1;
     sQorv.GutterValue = 0;
     EditorSettings &switches = EditorSettings::program();
     for (SettingId id : {SettingId::MenuHints, SettingId::GLine, SettingId::PopUpMen, SettingId::TextTrp,
@@ -241,19 +230,17 @@ bool HTMLfrm::Form_Load()
     progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // The image-hint numbers are reset first and then read with the rest.
-    TipCommentsReset(true);
+    m_tagHints->TipCommentsReset(true);
     const std::optional<MainSettings::Window> stored =
         m_settings.load(sQorv, switches, Folders::normalForm(documents));
     if (!stored)
         return false;
     m_window = *stored;
     m_host->setWorkingFolder(m_window.WorkingFolder);
-    m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
-    sQorv.InstanceNumber = m_instanceLog->claim();
-    if (sQorv.InstanceNumber <= 0)
+    if (m_instanceLog->claim() <= 0)
         return false;
     m_switcher->listen();
-    m_host->setCaptionSuffix(AppVersion::captionSuffix(sQorv.InstanceNumber));
+    m_host->setCaptionSuffix(AppVersion::captionSuffix(m_instanceLog->number()));
     setWindowTitle(m_host->captionSuffix() + QStringLiteral(" ＮＯＷ　ＬＯＡＤＩＮＧ"));
 
     QFont font(m_window.FontName);
@@ -265,22 +252,18 @@ bool HTMLfrm::Form_Load()
     for (int panel = 1; panel <= 5; ++panel)
         setPanelText(panel, QString());
 
-    decorateMenus();
+    decorateMenus(progress);
 
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
-    MenuHints::registerResources();
-    std::array<int, 5> counts;
-    for (int k = 0; k < 5; ++k)
-        counts[k] = int(m_menus.top[k]->actions().size());
-    sQorv.MenuHint = MenuHints::build(counts, AppVersion::instanceMark(sQorv.InstanceNumber));
+    m_menuHints->build(AppVersion::instanceMark(m_instanceLog->number()));
 
     EditBoxUtilities::SetImeMode(m_mainText, 0);
-    sQorv.SavedImeMode = 0;
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
-    m_commands->action(CommandId::ListInfoOnSelect)->setChecked(sQorv.FileInfoOn);
+    m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
     m_layout->restoreDirWidth();
-    BarSet(m_window.ToolBarShow0, m_window.StatusBar0, switches.isOn(SettingId::Bar_Dkg), m_window.DirTree);
+    m_viewSwitches->BarSet(m_window.ToolBarShow0, m_window.StatusBar0, switches.isOn(SettingId::Bar_Dkg),
+                           m_window.DirTree);
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
     placeWindow(m_window);
@@ -291,7 +274,7 @@ bool HTMLfrm::Form_Load()
     SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
-    if (!NewText(2, false))
+    if (!m_documents->NewText(2, false))
         m_documents->SetOpenedFileState(CommonPaths().SameFileName(m_host->workingFolder(),
                                                                    QStringLiteral("無題"),
                                                                    QStringLiteral(".htm")),
@@ -304,8 +287,8 @@ bool HTMLfrm::Form_Load()
         if (id == SettingId::htmlNAV)
             HtmlNavigationRefresh();
     });
-    m_timeP->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
-    m_timeP->start();
+    m_tagHints->timer()->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
+    m_tagHints->timer()->start();
     Form_Resize();
     return true;
 }
@@ -329,7 +312,7 @@ void HTMLfrm::placeWindow(const MainSettings::Window &w)
     }
 }
 
-void HTMLfrm::decorateMenus()
+void HTMLfrm::decorateMenus(const Progress &progress)
 {
     progress(QStringLiteral("ﾘｿｰｽ中からｱｲｺﾝ抽出中..."));
     if (m_window.MenIcon == 1) {
@@ -342,9 +325,14 @@ void HTMLfrm::decorateMenus()
     MenuPictures::applyLayout(m_clickMenH);
 }
 
-bool HTMLfrm::NewText(int index, bool tempOpenFlag)
+void HTMLfrm::showChooser(bool recentPage, bool grey)
 {
-    return m_documents->NewText(index, tempOpenFlag);
+    m_fileMenu->showChooser(recentPage, grey);
+}
+
+void HTMLfrm::openDocument(const QString &path)
+{
+    m_fileMenu->openDocument(path);
 }
 
 QString HTMLfrm::ApplyColorScheme(const QString &label)
@@ -353,20 +341,10 @@ QString HTMLfrm::ApplyColorScheme(const QString &label)
     return ColorScheme::fromLabel(label).label;
 }
 
-void HTMLfrm::FormsTopMostRefresh()
-{
-    QAction *top = m_toolBar->topButton();
-    EditBoxUtilities::FormsTopMostRefresh(
-        sQorv.WindowTopMost, TopFrm::exists() ? TopFrm::instance() : nullptr, this, [top](bool pressed) {
-            if (top)
-                top->setChecked(pressed);
-        });
-}
-
 void HTMLfrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !sQorv.isSubclassed())
+    if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
         return;
     if (isActiveWindow())
         FocusMainText();
@@ -410,7 +388,7 @@ void HTMLfrm::Form_Unload()
     m_unloaded = true;
     // Up while the settings are stored; the windows closed afterwards may ask.
     std::optional<BusyPointer> busy(std::in_place);
-    m_timeP->stop();
+    m_tagHints->timer()->stop();
     m_labelText->drawBanner(QLatin1Char(' ') + AppVersion::title() +
                                 QStringLiteral("閉じています...\r\n しばらく待ちください..."),
                             QRect(3000, 1000, 2400, 450));
@@ -421,6 +399,7 @@ void HTMLfrm::Form_Unload()
     exit.FontSize = m_mainText->font().pointSizeF();
     exit.DirPaneVisible = !m_dirFrame->isHidden();
     exit.WorkingFolder = m_host->workingFolder();
+    exit.FileInfoOn = m_folderCommands->fileInfoOn();
     exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised

@@ -16,7 +16,6 @@ class ClickMenH;
 class CompletionController;
 class Documents;
 class EditControl;
-class FileMenuCommands;
 class FolderPane;
 class HintLabel;
 class InstanceLog;
@@ -24,20 +23,23 @@ class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainFileMenu;
 class MainLayout;
+class MainMenuHints;
 class MainStatusBar;
-class MainTagHintHost;
+class MainTagHints;
 class MainToolBar;
+class MainViewSwitches;
 class MainTextEvents;
 class MainTextProc;
 class QLabel;
 class QMimeData;
 class QTimer;
 class QToolBar;
-class TagHintController;
 class TextCommands;
 class FolderPaneCommands;
 class ToolBarCommands;
+class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
 // menu bar, the tool bar (docked or floating), the status bar and the folder
@@ -50,16 +52,16 @@ public:
     HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent = nullptr);
     ~HTMLfrm() override;
 
-    // Builds everything before the first document is shown. False when the
+    // Builds everything before the first document is shown, telling each
+    // step to progress when given (the splash shows them). False when the
     // start-up failed; the caller reports it and ends the process.
-    bool Form_Load();
+    using Progress = std::function<void(const QString &step)>;
+    bool Form_Load(const Progress &progress = {});
     // True once the window has closed and stored its settings.
     bool unloaded() const { return m_unloaded; }
 
     // The editing box.
     EditControl *MainText() const { return m_mainText; }
-    // The gutter, ruler and line box.
-    LineNumberGutter *gutter() const { return m_gutter; }
     // Every command by id: subsystems bind their handlers here.
     Commands &commands() const { return *m_commands; }
     // The items of the menu bar: command items, views and parts.
@@ -73,32 +75,10 @@ public:
     // The floating tool window while it exists.
     Toolbar1 *toolbar1() const;
     // The folder pane (DirFrame) with its tree, filter and file list.
-    QWidget *dirFrame() const;
     FolderPane *folderPane() const { return m_dirFrame; }
-    // The folder pane's events and menu commands.
-    FolderPaneCommands &folderCommands() const { return *m_folderCommands; }
-    // The hint label (LabelText), also the closing banner.
-    HintLabel *labelText() const { return m_labelText; }
-    // The hint timer TimeP; its ticks belong to the tag hints.
-    QTimer *timeP() const { return m_timeP; }
     // The completion pop-up and favourites palette, with their triggers.
     CompletionController &completion() const { return *m_completion; }
 
-    // The tag hint: hides it; follows, starts or hides it for the caret
-    // (key release); shows the hint of the tag at the caret now, true when
-    // one is shown; dismisses it until the caret leaves the tag.
-    void seTagHide();
-    void seTagHint();
-    bool seTagHintPriSet();
-    void dismissTagHint();
-    // Draws a hint (lines joined by CR LF) below the caret and shows it.
-    void TipComments(const QString &Comments);
-    // Hides and empties the hint label; with ParamReset the image-hint
-    // numbers of the state record start afresh.
-    void TipCommentsReset(bool ParamReset);
-    // The hint timer's tick: the clock in panel 5 and the tag hint kept
-    // with the caret.
-    void TimeP_Timer();
     // The instance log entry of this editor.
     InstanceLog &instanceLog() const { return *m_instanceLog; }
     // The main window's settings file.
@@ -107,8 +87,6 @@ public:
     Documents &documents() const { return *m_documents; }
     // The document layer's view of this window.
     MainDocumentHost &documentHost() const { return *m_host; }
-    // The editing box's key and change handlers.
-    MainTextEvents &textEvents() const { return *m_events; }
     // What other editors reach this one by, as the instance log keeps it.
     qint64 instanceHandle() const;
 
@@ -118,8 +96,6 @@ public:
     // A notice in panel 1 with a time stamp; "" clears the panel.
     void MessageToStatusBar(const QString &text);
 
-    // Shows, hides, docks or floats the bars and the folder pane.
-    void BarSet(int tool, int status, bool toolDkg, int dirTree);
     // Lays out the client area for the current bars.
     void Form_Resize();
     // 1 puts the program's own handling in front of the editing box and
@@ -131,32 +107,6 @@ public:
     // Gives the editing box the focus and repaints the gutter.
     void FocusMainText();
 
-    // The view menu's switches (MenV_Click) and repair commands (MenV3_Click).
-    void MenV_Click(int index);
-    void MenV3_Click(int index);
-
-    // Replaces the document by a new, unsaved one of a format (0 to 14),
-    // with its template when asked. False only when the user cancels the
-    // extension question of the user-defined format.
-    bool NewText(int index, bool tempOpenFlag);
-
-    // The File menu: MenFileM(0) to (18), the "other file operations"
-    // submenu MenFileMs(0) to (3), the recent-file submenu OpenFileReg(0) to
-    // (9), (21), (23), and the explorer item. Indexes without a command here
-    // do nothing.
-    void MenFileM_Click(int index);
-    void MenFileMs_Click(int index);
-    void OpenFileReg_Click(int index);
-    // The text-to-HTML window after the save question, with the source
-    // filled in when one is given.
-    void showHtmlConversion(const QString &source);
-    void MenFileOpenEx_Click();
-    // Brings the File menu up to date as it opens: the recent-file items
-    // from [FileReg] and the enabled state of the properties item.
-    void prepareFileMenu();
-    // Fills the context menu's recent files from [FileReg] as its "開く(&O)"
-    // submenu opens: the first ten places, "(なし)" greyed when none is stored.
-    void preparePopupRecentFiles();
     // Brings a top-level menu (0 to 4) up to date as it opens: every
     // command's enabled state, then the captions and check marks of the
     // File, Edit and Settings menus.
@@ -166,29 +116,16 @@ public:
     // Whether the document exists as a file (revert, properties).
     void setDocumentOnDisk(bool onDisk);
 
-    // The new-document and recent-file chooser, modal over this window, on
-    // the recent-files page or the new-document page; grey leaves its
-    // start-up box greyed so that closing keeps [Setting] WinF.
+    // What the start-up asks of the File menu: the new-document and
+    // recent-file chooser (grey leaves its start-up box greyed so that
+    // closing keeps [Setting] WinF), and opening a document named on the
+    // command line after the save question.
     void showChooser(bool recentPage, bool grey);
-    // Opens a document named on the command line, as the File menu would
-    // after the save question.
     void openDocument(const QString &path);
-    // A drop of files on the window, its tool bar or its editing box: the
-    // first file opens in a new editor process or, with [Setting]
-    // DragAndDropFileData off, here after the save question. Anything
-    // without files only beeps and says so in the status bar.
-    void DADFileOpen(const QMimeData *data);
-    // A drop from outside on the editing box: text replaces the selection
-    // (not the place under the pointer) unless the document is read-only;
-    // files go to DADFileOpen; anything else beeps.
-    void MainText_OLEDragDrop(const QMimeData *data);
 
     // Gives the editing box and its caret line the colours of a scheme;
     // answers the label applied (the default one for an unknown label).
     QString ApplyColorScheme(const QString &label);
-    // Applies the top-most choice of the state record to every visible
-    // window of the program but the splash.
-    void FormsTopMostRefresh();
     // Labels the outside-program items of the Tools menu from the settings.
     void SetAppMenu();
     // Enables the HTML assistance items that the document's kind and the
@@ -203,8 +140,6 @@ public:
     std::function<int()> countRunningInstances;
 
 signals:
-    // The hint timer ticked.
-    void timePTick();
     // Files were dropped on the window: the completion pop-up and the
     // favourites palette are unloaded, so their lists are read anew.
     void unloadAssistantWindows();
@@ -218,15 +153,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void progress(const QString &text);
-    void connectMenuHints();
-    void showMenuHint(QMenu *menu, QAction *action);
     void placeWindow(const MainSettings::Window &w);
-    void decorateMenus();
+    void decorateMenus(const Progress &progress);
     void Form_Unload();
-    void dockToolBar();
-    void wireOwnItems();
-    void wireFileCommands();
     void prepareEditMenu();
     void prepareSettingsMenu();
     void prepareSubmenus();
@@ -243,9 +172,6 @@ private:
     bool m_documentOnDisk = false;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
-    bool m_toolBarFloating = false;
-    std::array<bool, 10> m_recentShown = {true};
-    bool m_recentAny = true;
     MainMenus m_menus;
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
@@ -254,17 +180,18 @@ private:
     std::unique_ptr<MainTextProc> m_proc;
     std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
+    std::unique_ptr<TopMostWindows> m_topMost;
+    MainMenuHints *m_menuHints = nullptr;
+    MainViewSwitches *m_viewSwitches = nullptr;
     FolderPane *m_dirFrame = nullptr;
     MainLayout *m_layout = nullptr;
     HintLabel *m_labelText = nullptr;
-    QTimer *m_timeP = nullptr;
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
-    std::unique_ptr<FileMenuCommands> m_fileCommands;
+    MainFileMenu *m_fileMenu = nullptr;
     std::unique_ptr<MainCompletionHost> m_completionHost;
     std::unique_ptr<CompletionController> m_completion;
-    std::unique_ptr<MainTagHintHost> m_tagHintHost;
-    std::unique_ptr<TagHintController> m_tagHint;
+    MainTagHints *m_tagHints = nullptr;
     std::unique_ptr<MainTextEvents> m_events;
     std::unique_ptr<TextCommands> m_textCommands;
     ToolBarCommands *m_toolBarCommands = nullptr;

@@ -1,4 +1,4 @@
-// The main window's bars, panes, menu hints and the subclassing switch.
+// The main window's bars, panes and the subclassing switch.
 
 #include "AppVersion.h"
 #include "ClickMenH.h"
@@ -11,7 +11,6 @@
 #include "MainSettingKeys.h"
 #include "MainTextProc.h"
 #include "MainToolBar.h"
-#include "MenuHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "Toolbar1.h"
@@ -23,91 +22,12 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-void HTMLfrm::connectMenuHints()
-{
-    const QList<QMenu *> all = menuBar()->findChildren<QMenu *>();
-    for (QMenu *menu : all) {
-        connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) { showMenuHint(menu, action); });
-        if (std::find(m_menus.top.begin(), m_menus.top.end(), menu) != m_menus.top.end())
-            connect(menu, &QMenu::aboutToHide, this, [this] { showMenuHint(nullptr, nullptr); });
-    }
-}
-
-void HTMLfrm::showMenuHint(QMenu *menu, QAction *action)
-{
-    // The hints belong to the main window's own handling.
-    if (!sQorv.isSubclassed() || !statusBar()->isVisible() ||
-        EditorSettings::program().number(SettingId::MenuHints) == 0)
-        return;
-    QString hint;
-    if (menu && action) {
-        const auto top = std::find(m_menus.top.begin(), m_menus.top.end(), menu);
-        if (top != m_menus.top.end())
-            hint = MenuHints::hint(sQorv.MenuHint, int(top - m_menus.top.begin()),
-                                   int(menu->actions().indexOf(action)));
-        else
-            hint = MenuHints::captionHint(action->text());
-    }
-    setPanelText(1, hint);
-}
-
-void HTMLfrm::BarSet(int tool, int status, bool toolDkg, int dirTree)
-{
-    if (dirTree != 0)
-        m_layout->prepareFolderPane(m_host->workingFolder());
-    m_layout->showBars(tool, status, toolDkg, dirTree);
-    if (status != 0) {
-        // The stored height in twips; like the platform's own bar, it never
-        // gets lower than its text needs.
-        const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
-        const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
-        statusBar()->setFixedHeight(qMax(wanted, statusBar()->minimumSizeHint().height()));
-    }
-    // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
-    m_toolBarFloating = tool != 0 && toolDkg;
-    m_commands->action(CommandId::ViewToolBar)->setChecked(tool != 0);
-    m_commands->action(CommandId::ViewStatusBar)->setChecked(status != 0);
-    m_commands->action(CommandId::ViewFolderPane)->setChecked(dirTree != 0);
-    m_commands->prepare();
-}
-
-void HTMLfrm::wireOwnItems()
-{
-    const CommandId views[] = {CommandId::ViewToolBar, CommandId::ViewStatusBar, CommandId::ViewFolderPane};
-    for (int i = 0; i < 3; ++i) {
-        QAction *item = m_commands->action(views[i]);
-        item->setCheckable(true);
-        // The handler inverts the tick itself, as the menu command does.
-        const auto floating = [this, i] { return i != 0 || !m_toolBarFloating; };
-        m_commands->bind(
-            views[i], this,
-            [this, item, i] {
-                item->setChecked(!item->isChecked());
-                MenV_Click(i);
-            },
-            floating);
-    }
-    m_commands->bind(CommandId::Redraw, this, [this] { MenV3_Click(1); });
-    m_commands->bind(CommandId::FileExit, this, [this] { close(); });
-}
-
-void HTMLfrm::dockToolBar()
-{
-    EditorSettings::program().setOn(SettingId::Bar_Dkg, false);
-    MainSettingKeys keys(m_settings);
-    BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0), false,
-           keys.int16(SettingId::Bar_DirTree));
-    Form_Resize();
-}
-
 void HTMLfrm::SubClassSwitch(int on)
 {
     if (on == 1) {
-        if (sQorv.isSubclassed())
+        if (m_mainText->isSubclassed())
             return;
         m_toolBar->showLineBox(true);
-        sQorv.MainTextOldProc = 1;
-        sQorv.FormOldProc = 1;
         EofMarkReset();
         m_mainText->setHandler(m_proc.get());
         m_mainText->setSubclassed(true);
@@ -119,8 +39,6 @@ void HTMLfrm::SubClassSwitch(int on)
     m_gutter->ruler()->hide();
     m_toolBar->showLineBox(false);
     m_mainText->setSubclassed(false);
-    sQorv.MainTextOldProc = -1;
-    sQorv.FormOldProc = -1;
     Form_Resize();
 }
 
@@ -137,38 +55,5 @@ void HTMLfrm::EofMarkReset()
 void HTMLfrm::FocusMainText()
 {
     m_mainText->setFocus();
-    m_mainText->refreshGutter();
-}
-
-void HTMLfrm::MenV_Click(int index)
-{
-    if (countRunningInstances() > 1) {
-        NoticeBox::show(this, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
-        return;
-    }
-    const std::optional<CommandId> view = CommandTable::viewSwitch(index);
-    if (!view)
-        return;
-    QAction *item = m_commands->action(*view);
-    item->setChecked(!item->isChecked());
-    m_layout->storeDirWidth();
-    MainSettingKeys keys(m_settings);
-    const auto tick = [this](CommandId view) { return m_commands->action(view)->isChecked() ? 1 : 0; };
-    const int toolBar = tick(CommandId::ViewToolBar);
-    const int status = tick(CommandId::ViewStatusBar);
-    const int folders = tick(CommandId::ViewFolderPane);
-    BarSet(toolBar, status, EditorSettings::program().isOn(SettingId::Bar_Dkg), folders);
-    keys.writeInt(SettingId::Bar_ToolBarShow0, toolBar);
-    keys.writeInt(SettingId::Bar_StatusBar0, status);
-    keys.writeInt(SettingId::Bar_DirTree, folders);
-    Form_Resize();
-}
-
-void HTMLfrm::MenV3_Click(int index)
-{
-    if (index != 1)
-        return;
-    Form_Resize();
-    update();
     m_mainText->refreshGutter();
 }

@@ -5,9 +5,11 @@
 #include "EditControl.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
+#include "MainFileMenu.h"
 #include "MainSettingKeys.h"
 #include "MainToolBar.h"
-#include "QorvState.h"
+#include "MainViewSwitches.h"
+#include "TopMostWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +21,6 @@
 #include <QToolBar>
 
 namespace {
-
-constexpr int TopMostValue = -1;
 
 bool clipboardHoldsText()
 {
@@ -76,7 +76,7 @@ void HTMLfrm::Menu_Click(int index)
         m_clipboardText = clipboardHoldsText();
     switch (index) {
     case 0:
-        prepareFileMenu();
+        m_fileMenu->prepareFileMenu();
         break;
     case 1:
         prepareEditMenu();
@@ -117,9 +117,9 @@ void HTMLfrm::prepareSettingsMenu()
 {
     QAction *top = m_commands->action(CommandId::TopMost);
     top->setCheckable(true);
-    top->setChecked(sQorv.WindowTopMost == TopMostValue);
+    top->setChecked(m_topMost->isOn());
     QAction *toolBar = m_commands->action(CommandId::ViewToolBar);
-    toolBar->setChecked(m_toolBarFloating || !m_toolBar->bar()->isHidden());
+    toolBar->setChecked(m_viewSwitches->toolBarFloating() || !m_toolBar->bar()->isHidden());
     m_commands->action(CommandId::ViewStatusBar)->setChecked(!statusBar()->isHidden());
     m_commands->action(CommandId::ViewFolderPane)->setChecked(!m_dirFrame->isHidden());
 }

@@ -137,7 +137,6 @@ void LineNumberGutter::DrawLineNumbers(bool full)
 
 void LineNumberGutter::paintEvent(QPaintEvent *)
 {
-    ++m_paints;
     QPainter p(this);
     p.fillRect(rect(), m_box->palette().base());
     p.setFont(m_box->font());

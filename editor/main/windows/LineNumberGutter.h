@@ -42,8 +42,6 @@ public:
     int caretLine() const;
     // Texts drawn by the last paint, top to bottom (for checks of the view).
     QStringList drawnLabels() const { return m_drawn; }
-    // How many times the gutter was actually painted.
-    int paintCount() const { return m_paints; }
 
 signals:
     // The gutter became wider or narrower to fit the text's last line number.
@@ -66,5 +64,4 @@ private:
     int m_eofMarkType = 0;
     int m_digits = 5;
     QStringList m_drawn;
-    int m_paints = 0;
 };

@@ -8,6 +8,7 @@
 #include "EditControlBox.h"
 #include "HTMLfrm.h"
 #include "MainInsertTools.h"
+#include "MainTagHints.h"
 #include "NumberedListFile.h"
 #include "TagAnalysis.h"
 
@@ -54,7 +55,7 @@ void completeTag(HTMLfrm &window)
 
 } // namespace
 
-void MainAssistCommands::wire(HTMLfrm &window)
+void MainAssistCommands::wire(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints)
 {
     Commands &commands = window.commands();
     const auto writable = [&window] {
@@ -88,9 +89,9 @@ void MainAssistCommands::wire(HTMLfrm &window)
         window.completion().openList(DictionaryMode);
     });
     commands.bind(CommandId::CompleteTag, &window, [&window] { completeTag(window); });
-    commands.bind(CommandId::TagHint, &window, [&window] {
-        if (!window.seTagHintPriSet())
+    commands.bind(CommandId::TagHint, &window, [&window, &tagHints] {
+        if (!tagHints.seTagHintPriSet())
             window.MessageToStatusBar(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
     });
-    new MainInsertTools(window);
+    new MainInsertTools(window, topMost, tagHints);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 class HTMLfrm;
+class MainTagHints;
+class TopMostWindows;
 
 // The main window's HTML assistance commands: the tag analysis, the default
 // form of the tag around the caret, the tag hint on demand, the lists and
@@ -8,5 +10,5 @@ class HTMLfrm;
 class MainAssistCommands
 {
 public:
-    static void wire(HTMLfrm &window);
+    static void wire(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
 };

@@ -9,6 +9,7 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainSettingKeys.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "Twips.h"
@@ -72,27 +73,27 @@ void MainCompletionHost::setStatusText(const QString &text)
 
 void MainCompletionHost::seTagHide()
 {
-    m_window.seTagHide();
+    m_tagHints.seTagHide();
 }
 
 bool MainCompletionHost::seTagHintPriSet()
 {
-    return m_window.seTagHintPriSet();
+    return m_tagHints.seTagHintPriSet();
 }
 
 void MainCompletionHost::tipComments(const QString &text)
 {
-    m_window.TipComments(text);
+    m_tagHints.TipComments(text);
 }
 
 void MainCompletionHost::setHintLabelTag(const QString &tag)
 {
-    m_window.labelText()->setTag(tag);
+    m_tagHints.label()->setTag(tag);
 }
 
 int MainCompletionHost::hintLabelHeight() const
 {
-    const HintLabel *label = m_window.labelText();
+    const HintLabel *label = m_tagHints.label();
     return label->isVisible() ? Twips::fromPixels(label->height()) : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "CompletionHost.h"
 
 class HTMLfrm;
+class MainTagHints;
 
 // Completion's view of the main window: its editing box, settings file,
 // state record switches and key-down mark, status bar and tag hint.
@@ -10,7 +11,7 @@ class MainCompletionHost : public CompletionHost
 {
 public:
     // The window is not owned and outlives the host.
-    explicit MainCompletionHost(HTMLfrm &window) : m_window(window) {}
+    MainCompletionHost(HTMLfrm &window, MainTagHints &tagHints) : m_window(window), m_tagHints(tagHints) {}
 
     EditControl *completionBox() const override;
     QString completionSetting(const SettingKeys::Key &key) const override;
@@ -36,4 +37,5 @@ public:
 
 private:
     HTMLfrm &m_window;
+    MainTagHints &m_tagHints;
 };

@@ -6,17 +6,14 @@
 #include "HTMLfrm.h"
 #include "MainLog.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
+#include "TopMostWindows.h"
 
 #include <QApplication>
 #include <QProcess>
 
-namespace {
-constexpr int NotTopMost = -2;
-}
-
-MainDictionaryCommands::MainDictionaryCommands(HTMLfrm &main, QObject *parent)
-    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_main(main)
+MainDictionaryCommands::MainDictionaryCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent)
+    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_main(main),
+      m_topMost(topMost)
 {}
 
 MainDictionaryCommands::~MainDictionaryCommands()
@@ -30,9 +27,9 @@ MainDictionaryCommands::~MainDictionaryCommands()
     }
 }
 
-MainDictionaryCommands *MainDictionaryCommands::install(HTMLfrm &main)
+MainDictionaryCommands *MainDictionaryCommands::install(HTMLfrm &main, TopMostWindows &topMost)
 {
-    auto *commands = new MainDictionaryCommands(main, &main);
+    auto *commands = new MainDictionaryCommands(main, topMost, &main);
     main.commands().bind(CommandId::DovrelSettings, commands,
                          [commands] { commands->callDictionaryEditor(); });
     return commands;
@@ -52,8 +49,7 @@ bool MainDictionaryCommands::callDictionaryEditor()
     if (running())
         return false;
     // No editor window may stay above the dictionary editor.
-    sQorv.WindowTopMost = NotTopMost;
-    m_main.FormsTopMostRefresh();
+    m_topMost.set(false);
     emit m_main.unloadAssistantWindows();
 
     auto *process = new QProcess(this);

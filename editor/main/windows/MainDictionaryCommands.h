@@ -5,6 +5,7 @@
 #include <QString>
 
 class HTMLfrm;
+class TopMostWindows;
 class QProcess;
 
 // Starts the dictionary editor SDovrel from the main window. The window is
@@ -15,12 +16,12 @@ class MainDictionaryCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainDictionaryCommands(HTMLfrm &main, QObject *parent = nullptr);
+    MainDictionaryCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent = nullptr);
     ~MainDictionaryCommands() override;
 
     // Gives the main window's dictionary-editor command its handler; the
     // object lives as long as the window.
-    static MainDictionaryCommands *install(HTMLfrm &main);
+    static MainDictionaryCommands *install(HTMLfrm &main, TopMostWindows &topMost);
 
     // The menu command: refused while other editors run (they share the
     // settings file); otherwise starts SDovrel. False when it was refused or
@@ -42,5 +43,6 @@ private:
     void restore();
 
     HTMLfrm &m_main;
+    TopMostWindows &m_topMost;
     QPointer<QProcess> m_process;
 };

@@ -10,6 +10,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainTagHints.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
@@ -20,8 +21,8 @@
 #include <QAction>
 #include <QCoreApplication>
 
-MainDocumentHost::MainDocumentHost(HTMLfrm &window)
-    : EditControlDocumentHost(window.MainText(), &window), m_window(window)
+MainDocumentHost::MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints)
+    : EditControlDocumentHost(window.MainText(), &window), m_window(window), m_tagHints(tagHints)
 {}
 
 void MainDocumentHost::setEditorLocked(bool locked)
@@ -32,7 +33,7 @@ void MainDocumentHost::setEditorLocked(bool locked)
 
 bool MainDocumentHost::isSubclassed() const
 {
-    return sQorv.isSubclassed();
+    return m_window.MainText()->isSubclassed();
 }
 
 int MainDocumentHost::tabSpaceCount() const
@@ -42,12 +43,12 @@ int MainDocumentHost::tabSpaceCount() const
 
 int MainDocumentHost::savedImeMode() const
 {
-    return sQorv.SavedImeMode;
+    return m_savedImeMode;
 }
 
 void MainDocumentHost::setSavedImeMode(int mode)
 {
-    sQorv.SavedImeMode = mode;
+    m_savedImeMode = mode;
 }
 
 QString MainDocumentHost::programTitle() const
@@ -109,7 +110,7 @@ void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 
 void MainDocumentHost::hideTagHint()
 {
-    m_window.seTagHide();
+    m_tagHints.seTagHide();
 }
 
 void MainDocumentHost::writeInstanceLog(const QString &path)

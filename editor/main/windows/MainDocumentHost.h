@@ -5,6 +5,7 @@
 #include <QIcon>
 
 class HTMLfrm;
+class MainTagHints;
 
 // The document layer's view of the main window: the editing box through the
 // base class, and the state record, caption, status bar, File menu, instance
@@ -13,7 +14,7 @@ class MainDocumentHost : public EditControlDocumentHost
 {
 public:
     // The window is not owned and outlives the host.
-    explicit MainDocumentHost(HTMLfrm &window);
+    MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints);
 
     // Has the menus follow the read-only state.
     void setEditorLocked(bool locked) override;
@@ -62,4 +63,7 @@ public:
 private:
     HTMLfrm &m_window;
     QString m_captionSuffix;
+    MainTagHints &m_tagHints;
+    // The input mode the box had before the program last changed it.
+    int m_savedImeMode = 0;
 };

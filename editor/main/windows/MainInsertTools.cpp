@@ -15,6 +15,7 @@
 #include "MenuPictures.h"
 #include "NumberedListFile.h"
 #include "QorvState.h"
+#include "TopMostWindows.h"
 
 #include <QAction>
 #include <QCursor>
@@ -22,8 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-MainInsertTools::MainInsertTools(HTMLfrm &window)
-    : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window))
+MainInsertTools::MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints)
+    : QObject(&window), m_window(window), m_host(std::make_unique<MainCompletionHost>(window, tagHints))
 {
     m_editSub = new EditSubFrm(*m_host, m_window.documentHost().captionSuffix(), &window);
     if (MainSettingKeys(window.settings()).int16(SettingId::MenIcon) == 1)
@@ -32,7 +33,7 @@ MainInsertTools::MainInsertTools(HTMLfrm &window)
     MainPickerCommands::equip(*m_editSub, window);
     connect(m_editSub, &EditSubFrm::unloaded, this,
             [this] { m_window.commands().action(CommandId::ToolMenuBar)->setChecked(false); });
-    connect(m_editSub, &EditSubFrm::deactivated, &m_window, &HTMLfrm::FormsTopMostRefresh);
+    connect(m_editSub, &EditSubFrm::deactivated, this, [&topMost] { topMost.apply(); });
     bindCommands();
     attachToolButtons();
 }

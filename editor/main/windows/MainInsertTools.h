@@ -9,6 +9,8 @@ class AAFrm;
 class EditSubFrm;
 class HTMLfrm;
 class MainCompletionHost;
+class MainTagHints;
+class TopMostWindows;
 
 // The main window's insertion tools: the special-character, colour and font
 // menus (popped up from the context menu and the tool bar, or floating as
@@ -17,7 +19,7 @@ class MainInsertTools : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainInsertTools(HTMLfrm &window);
+    MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
     ~MainInsertTools() override;
 
     // The menus' window: created with the tools, hidden until the menu bar

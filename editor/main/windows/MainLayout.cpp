@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FolderFilters.h"
 #include "FolderPane.h"
+#include "InstanceLog.h"
 #include "LineNumberGutter.h"
 #include "MainSettingKeys.h"
 #include "MainStatusBar.h"
@@ -70,9 +71,9 @@ private:
 } // namespace
 
 MainLayout::MainLayout(QMainWindow *window, QWidget *client, FolderPane *dirFrame, EditControl *mainText,
-                       LineNumberGutter *gutter, MainSettings &settings)
+                       LineNumberGutter *gutter, MainSettings &settings, const InstanceLog &instanceLog)
     : QObject(window), m_window(window), m_client(client), m_dirFrame(dirFrame), m_mainText(mainText),
-      m_gutter(gutter), m_settings(settings)
+      m_gutter(gutter), m_instanceLog(instanceLog), m_settings(settings)
 {
     m_frameReSise = new FrameReSise(m_client, [this](int width) { splitterReleased(width); });
     m_frameReSise->setObjectName(QStringLiteral("FrameReSise"));
@@ -136,7 +137,7 @@ void MainLayout::resize()
         m_frameReSise->setGeometry(left - grip, 0, grip, h);
         m_frameReSise->raise();
     }
-    if (sQorv.isSubclassed()) {
+    if (m_mainText->isSubclassed()) {
         const int gw = m_gutter->gutterWidth();
         const int rh = m_gutter->rulerHeight();
         m_gutter->setGeometry(left, rh, gw, h - rh);
@@ -161,7 +162,7 @@ void MainLayout::showBars(int tool, int status, bool toolDkg, int dirTree)
         m_toolBar->hide();
     } else if (toolDkg) {
         if (!m_toolbar1) {
-            m_toolbar1 = new Toolbar1(m_settings, AppVersion::instanceMark(sQorv.InstanceNumber), m_window);
+            m_toolbar1 = new Toolbar1(m_settings, AppVersion::instanceMark(m_instanceLog.number()), m_window);
             m_toolbar1->setAttribute(Qt::WA_DeleteOnClose);
             connect(m_toolbar1, &Toolbar1::dockRequested, this, &MainLayout::dockRequested);
             connect(m_toolbar1, &Toolbar1::activated, this, &MainLayout::floatingBarActivated);

@@ -5,6 +5,7 @@
 
 class EditControl;
 class FolderPane;
+class InstanceLog;
 class LineNumberGutter;
 class MainSettings;
 class MainStatusBar;
@@ -26,8 +27,9 @@ public:
     static constexpr int SplitterTwips = 60;
 
     // The parts of the client area; none is owned. The splitter is made here.
+    // The floating tool window's caption names the editor's instance number.
     MainLayout(QMainWindow *window, QWidget *client, FolderPane *dirFrame, EditControl *mainText,
-               LineNumberGutter *gutter, MainSettings &settings);
+               LineNumberGutter *gutter, MainSettings &settings, const InstanceLog &instanceLog);
 
     // The bars, once they are built.
     void setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame, MainStatusBar *statusBar);
@@ -68,6 +70,7 @@ private:
     FolderPane *m_dirFrame;
     EditControl *m_mainText;
     LineNumberGutter *m_gutter;
+    const InstanceLog &m_instanceLog;
     MainSettings &m_settings;
     QWidget *m_frameReSise = nullptr;
     QToolBar *m_toolBar = nullptr;

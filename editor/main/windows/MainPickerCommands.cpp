@@ -99,7 +99,7 @@ void MainPickerCommands::MenV2_Click(HTMLfrm &window)
     chosen.setBold(picker.FontBold());
     chosen.setItalic(picker.FontItalic());
     box->setFont(chosen);
-    if (sQorv.isSubclassed()) {
+    if (box->isSubclassed()) {
         window.EofMarkReset();
         window.Form_Resize();
         window.FocusMainText();

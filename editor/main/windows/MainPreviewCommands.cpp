@@ -11,6 +11,7 @@
 #include "MainDocumentHost.h"
 #include "MainPictureCommands.h"
 #include "MainSettingKeys.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
 #include "PreviewWindows.h"
@@ -23,13 +24,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
-MainPreviewCommands::MainPreviewCommands(HTMLfrm &main) : QObject(&main), m_main(main) {}
+MainPreviewCommands::MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints)
+    : QObject(&main), m_main(main), m_tagHints(tagHints)
+{}
 
 MainPreviewCommands::~MainPreviewCommands() = default;
 
-MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main)
+MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main, MainTagHints &tagHints)
 {
-    auto *commands = new MainPreviewCommands(main);
+    auto *commands = new MainPreviewCommands(main, tagHints);
     Commands &table = main.commands();
     table.bind(CommandId::ToolMiniBrowser, commands, [commands] { commands->toggleMiniBrowser(); });
     table.bind(CommandId::RunAssociatedTest, commands, [commands] { commands->runTest(); });
@@ -175,7 +178,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
         if (toolbar1)
             toolbar1->show();
         if (self) {
-            self->m_main.timeP()->start();
+            self->m_tagHints.timer()->start();
             self->m_main.Form_Resize();
         }
     };
@@ -192,7 +195,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     QWidget *window = plugin->createWysiwyg(&m_main, m_main.MainText(), m_main.windowTitle(),
                                             m_main.documentHost().documentPath(), hooks);
     *made = window;
-    m_main.timeP()->stop();
+    m_tagHints.timer()->stop();
     // The page goes in before the window shows: the engine's view settles
     // its drawing surface then, where doing so later would remake the
     // window's native window and lose the state it was shown with.

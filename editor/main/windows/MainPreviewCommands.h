@@ -6,6 +6,7 @@
 #include <memory>
 
 class HTMLfrm;
+class MainTagHints;
 class PreviewWindows;
 class QWidget;
 
@@ -17,17 +18,16 @@ class MainPreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainPreviewCommands(HTMLfrm &main);
+    MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints);
     ~MainPreviewCommands() override;
 
-    static MainPreviewCommands *install(HTMLfrm &main);
+    static MainPreviewCommands *install(HTMLfrm &main, MainTagHints &tagHints);
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
     // Shows a file or address in the small browser, opening it first;
     // nullptr when the plug-in cannot be loaded (the user was told).
     QWidget *view(const QString &file);
-    QWidget *miniBrowser() const { return m_browser; }
 
     // The temporary page file that the settings name ([Path] TempText).
     static QString temporaryPagePath(HTMLfrm &main);
@@ -55,5 +55,6 @@ private:
     PreviewWindows *windows(const QString &failure);
 
     HTMLfrm &m_main;
+    MainTagHints &m_tagHints;
     QPointer<QWidget> m_browser;
 };

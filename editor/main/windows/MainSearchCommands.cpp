@@ -8,10 +8,11 @@
 #include "EditControl.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "LineIndexFrm.h"
 #include "MainSettingKeys.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "SearchTexts.h"
 #include "SearFrm.h"
 #include "TextConversions.h"
@@ -23,11 +24,13 @@
 #include <QLocale>
 #include <QStatusBar>
 
-MainSearchCommands::MainSearchCommands(HTMLfrm &main, QObject *parent) : QObject(parent), m_main(main) {}
+MainSearchCommands::MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, QObject *parent)
+    : QObject(parent), m_main(main), m_tagHints(tagHints)
+{}
 
-MainSearchCommands *MainSearchCommands::install(HTMLfrm &main)
+MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tagHints)
 {
-    auto *commands = new MainSearchCommands(main, &main);
+    auto *commands = new MainSearchCommands(main, tagHints, &main);
     const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
                              CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
                              CommandId::ByteCount};
@@ -63,13 +66,13 @@ int MainSearchCommands::menuMode() const
 bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)
 {
     EditControl *box = m_main.MainText();
-    const bool found = BoxSearch::find(box, sQorv.SearchStr, mode, upward);
-    m_main.seTagHide();
+    const bool found = BoxSearch::find(box, m_searchStr, mode, upward);
+    m_tagHints.seTagHide();
     if (found) {
         box->refreshGutter();
     } else if (alert) {
         QApplication::beep();
-        m_main.MessageToStatusBar(SearchTexts::notFoundStatus(sQorv.SearchStr));
+        m_main.MessageToStatusBar(SearchTexts::notFoundStatus(m_searchStr));
     }
     return found;
 }
@@ -78,14 +81,14 @@ bool MainSearchCommands::SearchInput()
 {
     EditControl *box = m_main.MainText();
     if (box->selLength() > 0)
-        sQorv.SearchStr = box->selText();
+        m_searchStr = box->selText();
     bool ok = false;
     const QString answer = QInputDialog::getText(&m_main, QStringLiteral("検索語句の入力"),
                                                  QStringLiteral("検索語句を入力して下さい"),
-                                                 QLineEdit::Normal, sQorv.SearchStr, &ok);
+                                                 QLineEdit::Normal, m_searchStr, &ok);
     if (!ok || answer.isEmpty())
         return false;
-    sQorv.SearchStr = answer;
+    m_searchStr = answer;
     return true;
 }
 
@@ -96,8 +99,8 @@ SearFrm *MainSearchCommands::searchWindow()
         host.box = m_main.MainText();
         host.documents = &m_main.documents();
         host.settingsPath = m_main.settings().path();
-        host.searchStr = &sQorv.SearchStr;
-        host.instanceMark = QStringLiteral("#%1").arg(sQorv.InstanceNumber, 2, 10, QLatin1Char('0'));
+        host.searchStr = &m_searchStr;
+        host.instanceMark = QStringLiteral("#%1").arg(m_main.instanceLog().number(), 2, 10, QLatin1Char('0'));
         host.programTitle = AppVersion::title();
         m_searFrm = new SearFrm(host, &m_main);
         connect(m_searFrm, &QDialog::finished, &m_main, [this] { m_main.FocusMainText(); });
@@ -116,8 +119,8 @@ void MainSearchCommands::SearEdit_Click(int index)
     case 1:
     case 2:
         if (box->selLength() > 0)
-            sQorv.SearchStr = box->selText();
-        else if (sQorv.SearchStr.isEmpty() && !SearchInput())
+            m_searchStr = box->selText();
+        else if (m_searchStr.isEmpty() && !SearchInput())
             break;
         SearchWord(menuMode(), index == 1, true);
         break;

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class HTMLfrm;
+class MainTagHints;
 class SearFrm;
 
 // The search commands of the main window: the simple search in the editing
@@ -13,10 +15,10 @@ class MainSearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainSearchCommands(HTMLfrm &main, QObject *parent = nullptr);
+    MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, QObject *parent = nullptr);
 
     // Gives the commands their handlers; the object lives as long as the window.
-    static MainSearchCommands *install(HTMLfrm &main);
+    static MainSearchCommands *install(HTMLfrm &main, MainTagHints &tagHints);
 
     // Searches the current search text in the box from its selection; with
     // `alert` a miss beeps and is noted in the status bar.
@@ -35,5 +37,8 @@ private:
     int menuMode() const;
 
     HTMLfrm &m_main;
+    MainTagHints &m_tagHints;
+    // The word the next search looks for; the search window shares it.
+    QString m_searchStr;
     QPointer<SearFrm> m_searFrm;
 };

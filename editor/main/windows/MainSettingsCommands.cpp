@@ -7,17 +7,21 @@
 #include "HTMLfrm.h"
 #include "MainSettingsHost.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "SettingsFile.h"
+#include "TopMostWindows.h"
 
 #include <QApplication>
 #include <QWindow>
 
-MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, QObject *parent) : QObject(parent), m_main(main) {}
+MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                           MainViewSwitches &viewSwitches, QObject *parent)
+    : QObject(parent), m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches)
+{}
 
-MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main)
+MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main, TopMostWindows &topMost,
+                                                    MainTagHints &tagHints, MainViewSwitches &viewSwitches)
 {
-    auto *commands = new MainSettingsCommands(main, &main);
+    auto *commands = new MainSettingsCommands(main, topMost, tagHints, viewSwitches, &main);
     main.commands().bind(CommandId::EditorSettings, commands, [commands] { commands->showSettings(); });
     return commands;
 }
@@ -34,13 +38,13 @@ bool MainSettingsCommands::showSettings()
     context.editorFont = m_main.MainText()->font().family();
     context.editorFontSize = m_main.MainText()->font().pointSizeF();
     const SettingsFile file(m_main.settings().path(), context);
-    MainSettingsHost host(m_main, file);
+    MainSettingsHost host(m_main, m_topMost, m_tagHints, m_viewSwitches, file);
     EditorSettingFrm dialog(file, &host, &m_main);
     host.setDialog(&dialog);
     // The dialog keeps the other windows above the rest when it loses the
     // focus; with top-most off there is nothing to keep.
-    connect(qApp, &QApplication::focusWindowChanged, &dialog, [&dialog, &host](QWindow *window) {
-        if (dialog.isVisible() && window != dialog.windowHandle() && sQorv.WindowTopMost == -1)
+    connect(qApp, &QApplication::focusWindowChanged, &dialog, [this, &dialog, &host](QWindow *window) {
+        if (dialog.isVisible() && window != dialog.windowHandle() && m_topMost.isOn())
             host.refreshTopMost();
     });
     return dialog.exec() == QDialog::Accepted;

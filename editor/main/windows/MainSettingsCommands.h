@@ -3,6 +3,9 @@
 #include <QObject>
 
 class HTMLfrm;
+class MainTagHints;
+class MainViewSwitches;
+class TopMostWindows;
 
 // Opens the settings dialog from the main window's settings menu. Refused
 // while other editors run, because they share the settings file and would
@@ -11,14 +14,19 @@ class MainSettingsCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainSettingsCommands(HTMLfrm &main, QObject *parent = nullptr);
+    MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                         MainViewSwitches &viewSwitches, QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
-    static MainSettingsCommands *install(HTMLfrm &main);
+    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                         MainViewSwitches &viewSwitches);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
 
 private:
     HTMLfrm &m_main;
+    TopMostWindows &m_topMost;
+    MainTagHints &m_tagHints;
+    MainViewSwitches &m_viewSwitches;
 };

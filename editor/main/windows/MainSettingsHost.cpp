@@ -9,18 +9,24 @@
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
 #include "MainSettingKeys.h"
+#include "MainTagHints.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
 #include "Toolbar1.h"
+#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 
-MainSettingsHost::MainSettingsHost(HTMLfrm &main, const SettingsFile &file) : m_main(main), m_file(file) {}
+MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                                   MainViewSwitches &viewSwitches, const SettingsFile &file)
+    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches), m_file(file)
+{}
 
 QorvState &MainSettingsHost::state()
 {
@@ -74,9 +80,19 @@ QString MainSettingsHost::applyColorScheme(const QString &label)
     return m_main.ApplyColorScheme(label);
 }
 
+bool MainSettingsHost::topMost() const
+{
+    return m_topMost.isOn();
+}
+
+void MainSettingsHost::setTopMost(bool on)
+{
+    m_topMost.set(on);
+}
+
 void MainSettingsHost::refreshTopMost()
 {
-    m_main.FormsTopMostRefresh();
+    m_topMost.apply();
 }
 
 void MainSettingsHost::notice(Notice icon, const QString &text)
@@ -94,21 +110,21 @@ void MainSettingsHost::showCaption()
 void MainSettingsHost::applySettings()
 {
     showCaption();
-    m_main.timeP()->setInterval(
+    m_tagHints.timer()->setInterval(
         SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
-    m_main.seTagHide();
+    m_tagHints.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
     m_main.EofMarkReset();
-    m_main.FormsTopMostRefresh();
+    m_topMost.apply();
     const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
-    m_main.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
-                  EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
+    m_viewSwitches.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
+                          EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
     m_main.SubClassSwitch(0);
     if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
         m_main.SubClassSwitch(1);
     closeSecondaryWindows();
-    m_main.TipCommentsReset(false);
+    m_tagHints.TipCommentsReset(false);
     m_main.Form_Resize();
 }
 

@@ -5,8 +5,11 @@
 #include <QPointer>
 
 class HTMLfrm;
+class MainTagHints;
+class MainViewSwitches;
 class QDialog;
 class SettingsFile;
+class TopMostWindows;
 
 // The main window as the settings dialog sees it: the state record, the
 // editing box's look, and the steps that put stored settings into effect
@@ -14,7 +17,8 @@ class SettingsFile;
 class MainSettingsHost : public SettingsHost
 {
 public:
-    MainSettingsHost(HTMLfrm &main, const SettingsFile &file);
+    MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+                     MainViewSwitches &viewSwitches, const SettingsFile &file);
 
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
@@ -28,6 +32,8 @@ public:
     bool windowMaximised() const override;
     void setEditorFont(const QFont &font) override;
     QString applyColorScheme(const QString &label) override;
+    bool topMost() const override;
+    void setTopMost(bool on) override;
     void refreshTopMost() override;
     void notice(Notice icon, const QString &text) override;
     void applySettings() override;
@@ -37,6 +43,9 @@ private:
     void closeSecondaryWindows();
 
     HTMLfrm &m_main;
+    TopMostWindows &m_topMost;
+    MainTagHints &m_tagHints;
+    MainViewSwitches &m_viewSwitches;
     const SettingsFile &m_file;
     QPointer<QDialog> m_dialog;
 };

@@ -7,30 +7,27 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MainSettingKeys.h"
-#include "QorvState.h"
+#include "TopMostWindows.h"
 
-namespace {
-constexpr int NotTopMost = -2;
-}
-
-MainSwitcherCommands::MainSwitcherCommands(HTMLfrm &main, QObject *parent)
-    : QObject(parent), m_main(main), m_link(new EditorLink(this))
+MainSwitcherCommands::MainSwitcherCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent)
+    : QObject(parent), m_main(main), m_topMost(topMost), m_link(new EditorLink(this))
 {
     m_link->caption = [this] { return m_main.windowTitle(); };
     m_link->handle = [this] { return m_main.instanceHandle(); };
     m_link->activate = [this] { return bringToFront(); };
 }
 
-MainSwitcherCommands *MainSwitcherCommands::install(HTMLfrm &main)
+MainSwitcherCommands *MainSwitcherCommands::install(HTMLfrm &main, TopMostWindows &topMost)
 {
-    auto *commands = new MainSwitcherCommands(main, &main);
+    auto *commands = new MainSwitcherCommands(main, topMost, &main);
     main.commands().bind(CommandId::WindowSwitcher, commands, [commands] { commands->showSwitcher(); });
     return commands;
 }
 
 bool MainSwitcherCommands::listen()
 {
-    return sQorv.InstanceNumber > 0 && m_link->listen(Folders::windowsFolder(), sQorv.InstanceNumber);
+    const int number = m_main.instanceLog().number();
+    return number > 0 && m_link->listen(Folders::windowsFolder(), number);
 }
 
 bool MainSwitcherCommands::bringToFront()
@@ -56,12 +53,11 @@ void MainSwitcherCommands::showSwitcher()
 {
     // The switcher lies under no other window; the state itself changes, so
     // the "Top" button and the menu check follow it.
-    sQorv.WindowTopMost = NotTopMost;
-    m_main.FormsTopMostRefresh();
+    m_topMost.set(false);
     const QList<WinShowFrm::Slot> entries = loggedSlots();
     WinShowFrm::Self self;
     self.linkFolder = Folders::windowsFolder();
-    self.number = sQorv.InstanceNumber;
+    self.number = m_main.instanceLog().number();
     self.handle = m_main.instanceHandle();
     self.caption = m_main.windowTitle();
     self.programTitle = AppVersion::title();

@@ -6,6 +6,7 @@
 
 class EditorLink;
 class HTMLfrm;
+class TopMostWindows;
 
 // The window switcher of the Tools menu, and this editor's side of it: once
 // the editor holds its instance number it answers other editors' switchers.
@@ -13,10 +14,10 @@ class MainSwitcherCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainSwitcherCommands(HTMLfrm &main, QObject *parent = nullptr);
+    MainSwitcherCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent = nullptr);
 
     // Gives the command its handler; the object lives as long as the window.
-    static MainSwitcherCommands *install(HTMLfrm &main);
+    static MainSwitcherCommands *install(HTMLfrm &main, TopMostWindows &topMost);
 
     // Starts answering other editors under this editor's instance number.
     bool listen();
@@ -29,5 +30,6 @@ public:
 
 private:
     HTMLfrm &m_main;
+    TopMostWindows &m_topMost;
     EditorLink *m_link;
 };

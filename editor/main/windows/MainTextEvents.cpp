@@ -11,6 +11,7 @@
 #include "EditingAids.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
+#include "MainTagHints.h"
 #include "MainTextProc.h"
 #include "QorvState.h"
 
@@ -28,8 +29,9 @@ constexpr char32_t kCtrlBackspace = 127;
 
 } // namespace
 
-MainTextEvents::MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc)
-    : m_window(window), m_completion(completion), m_proc(proc), m_box(window.MainText())
+MainTextEvents::MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc,
+                               MainTagHints &tagHints)
+    : m_window(window), m_tagHints(tagHints), m_completion(completion), m_proc(proc), m_box(window.MainText())
 {}
 
 bool MainTextEvents::keyDown(QKeyEvent *event)
@@ -78,8 +80,8 @@ void MainTextEvents::escape()
     m_proc.endTextDrag();
     if (!m_window.panelText(1).isEmpty())
         m_window.setPanelText(1, QString());
-    if (m_window.labelText()->isVisible())
-        m_window.dismissTagHint();
+    if (m_tagHints.label()->isVisible())
+        m_tagHints.dismiss();
 }
 
 void MainTextEvents::enter(char32_t &code)
@@ -125,7 +127,7 @@ void MainTextEvents::tabWithoutSelection(char32_t &code)
         code = 0;
         return;
     }
-    if (!sQorv.isSubclassed() || EditorSettings::program().number(SettingId::TabSpaceCount) == 0)
+    if (!m_window.MainText()->isSubclassed() || EditorSettings::program().number(SettingId::TabSpaceCount) == 0)
         return;
     // Sent as the program's own characters, the blanks pass the handler
     // untouched.
@@ -152,7 +154,7 @@ void MainTextEvents::keyUp(QKeyEvent *event)
 {
     if (m_window.documentHost().document().kind() == DocumentKind::Html &&
         EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1)
-        m_window.seTagHint();
+        m_tagHints.seTagHint();
     if (m_box->isReadOnly())
         return;
     sQorv.KeyDownMark = kKeyMarkTaken;
@@ -186,5 +188,5 @@ void MainTextEvents::change()
 
 void MainTextEvents::mouseDown()
 {
-    m_window.seTagHide();
+    m_tagHints.seTagHide();
 }

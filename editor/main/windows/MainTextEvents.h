@@ -5,6 +5,7 @@
 class CompletionController;
 class EditControl;
 class HTMLfrm;
+class MainTagHints;
 class MainTextProc;
 class QKeyEvent;
 
@@ -19,7 +20,8 @@ class MainTextEvents
 {
 public:
     // None is owned; all outlive this object.
-    MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc);
+    MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc,
+                   MainTagHints &tagHints);
 
     // A real key went down; true cancels it (Ctrl+Tab).
     bool keyDown(QKeyEvent *event);
@@ -44,6 +46,7 @@ private:
     void skipIndentation();
 
     HTMLfrm &m_window;
+    MainTagHints &m_tagHints;
     CompletionController &m_completion;
     MainTextProc &m_proc;
     EditControl *m_box;

@@ -28,9 +28,6 @@ public:
     // The main window's key and mouse-down handlers; not owned, nullptr for none.
     void setEvents(MainTextEvents *events) { m_events = events; }
 
-    // Whether a press on the selection may start dragging it (the box's
-    // drag mode, automatic or manual).
-    bool dragAutomatic() const { return m_dragAutomatic; }
     // Back to placing the caret on a press on the selection.
     void endTextDrag() { m_dragAutomatic = false; }
 

@@ -9,6 +9,7 @@
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "QorvState.h"
 #include "ShellVerbs.h"
@@ -19,13 +20,13 @@
 
 #include <array>
 
-MainToolCommands::MainToolCommands(HTMLfrm &main)
-    : QObject(&main), chooseTemplate([this] { return askTemplate(); }), m_main(main)
+MainToolCommands::MainToolCommands(HTMLfrm &main, MainTagHints &tagHints)
+    : QObject(&main), chooseTemplate([this] { return askTemplate(); }), m_main(main), m_tagHints(tagHints)
 {}
 
-MainToolCommands *MainToolCommands::install(HTMLfrm &main)
+MainToolCommands *MainToolCommands::install(HTMLfrm &main, MainTagHints &tagHints)
 {
-    auto *commands = new MainToolCommands(main);
+    auto *commands = new MainToolCommands(main, tagHints);
     Commands &table = main.commands();
     const std::array<CommandId, 4> help = {CommandId::HelpText, CommandId::HelpHtml, CommandId::Readme,
                                            CommandId::History};
@@ -100,7 +101,7 @@ void MainToolCommands::insertTemplate()
 
 void MainToolCommands::unloadTools()
 {
-    m_main.TipCommentsReset(false);
+    m_tagHints.TipCommentsReset(false);
     emit m_main.unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {

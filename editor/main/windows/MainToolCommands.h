@@ -5,6 +5,7 @@
 #include <functional>
 
 class HTMLfrm;
+class MainTagHints;
 
 // The smaller commands of the Tools, Help and Edit menus that open
 // something outside the editing box: the help files, the address under the
@@ -13,9 +14,9 @@ class MainToolCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainToolCommands(HTMLfrm &main);
+    MainToolCommands(HTMLfrm &main, MainTagHints &tagHints);
 
-    static MainToolCommands *install(HTMLfrm &main);
+    static MainToolCommands *install(HTMLfrm &main, MainTagHints &tagHints);
 
     // The help file of the Help menu's item 0 to 3, in the program folder.
     static QString helpFile(int index);
@@ -36,4 +37,5 @@ private:
     QString askTemplate();
 
     HTMLfrm &m_main;
+    MainTagHints &m_tagHints;
 };

@@ -34,8 +34,8 @@ QString slotText(const char *prefix, int n, const char *suffix)
 
 } // namespace
 
-TextCommands::TextCommands(HTMLfrm &window, QAction *lineEnds)
-    : QObject(&window), m_window(window), m_lineEnds(lineEnds), m_box(window.MainText())
+TextCommands::TextCommands(HTMLfrm &window, MainTextEvents &events, QAction *lineEnds)
+    : QObject(&window), m_window(window), m_events(events), m_lineEnds(lineEnds), m_box(window.MainText())
 {
     bindEditing();
     bindSlots();
@@ -138,7 +138,7 @@ void TextCommands::HighEdit_Click(int index)
         // As if the key had been typed: the key rules decide what happens.
         sQorv.KeyDownMark = 9;
         char32_t code = index == 0 ? TabCode : CtrlBackspaceCode;
-        m_window.textEvents().keyPress(code);
+        m_events.keyPress(code);
         break;
     }
     default:
@@ -183,7 +183,7 @@ void TextCommands::LineCode_Click(int index)
     document.setLineEnd(kinds[index]);
     // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
-    m_window.textEvents().change();
+    m_events.change();
 }
 
 void TextCommands::markBracketWidth()

@@ -6,6 +6,7 @@
 
 class EditControl;
 class HTMLfrm;
+class MainTextEvents;
 class QAction;
 
 // The editing commands of the Edit menu that work on the box's text: undo,
@@ -19,7 +20,7 @@ public:
     // Binds its commands to the window's; the window outlives this object.
     // lineEnds is the item that opens the line-end submenu; its caption
     // names the document's kind.
-    TextCommands(HTMLfrm &window, QAction *lineEnds);
+    TextCommands(HTMLfrm &window, MainTextEvents &events, QAction *lineEnds);
 
     void HighEdit_Click(int index);
     void KakkoMenu_Click(int index);
@@ -48,6 +49,7 @@ private:
     int defaultSlot() const;
 
     HTMLfrm &m_window;
+    MainTextEvents &m_events;
     QAction *m_lineEnds;
     EditControl *m_box;
     std::array<bool, 10> m_slotFiles = {};

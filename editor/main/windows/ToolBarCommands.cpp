@@ -5,6 +5,7 @@
 #include "ClickMenH.h"
 #include "Commands.h"
 #include "DesktopApplications.h"
+#include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditorSettings.h"
 #include "Folders.h"
@@ -12,12 +13,14 @@
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
 #include "ProgramLauncher.h"
 #include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TopFrm.h"
+#include "TopMostWindows.h"
 
 #include <QAction>
 #include <QCursor>
@@ -27,9 +30,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int TopMostValue = -1;
-constexpr int NotTopMostValue = -2;
 
 struct ListItem
 {
@@ -120,7 +120,8 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(HTMLfrm &window) : QObject(&window), m_window(window)
+ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches)
+    : QObject(&window), m_window(window), m_topMost(topMost), m_viewSwitches(viewSwitches)
 {
     bindCommands();
     prepareButtons();
@@ -135,7 +136,7 @@ void ToolBarCommands::bindCommands()
     c.bind(C::TopMost, this, [this] { topMost(); });
     c.bind(C::ToolNewHtml, this, [this] {
         if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.NewText(2, true);
+            m_window.documents().NewText(2, true);
     });
     c.bind(C::ToolRun, this, [this] { run(); });
     c.bind(C::ToolTool, this, [this] { tool(); });
@@ -240,7 +241,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
         m_window.commands().run(*id);
     } else if (newFormats.contains(key)) {
         if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.NewText(newFormats.value(key), true);
+            m_window.documents().NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
         m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
     } else if (key == QLatin1String("Open5")) {
@@ -254,16 +255,15 @@ void ToolBarCommands::switchDocking()
 {
     EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
     MainSettingKeys keys(m_window.settings());
-    m_window.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
-                    EditorSettings::program().isOn(SettingId::Bar_Dkg), keys.int16(SettingId::Bar_DirTree));
+    m_viewSwitches.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
+                          EditorSettings::program().isOn(SettingId::Bar_Dkg), keys.int16(SettingId::Bar_DirTree));
     m_window.Form_Resize();
 }
 
 void ToolBarCommands::topMost()
 {
-    sQorv.WindowTopMost = sQorv.WindowTopMost == TopMostValue ? NotTopMostValue : TopMostValue;
-    m_window.commands().action(CommandId::TopMost)->setChecked(sQorv.WindowTopMost == TopMostValue);
-    m_window.FormsTopMostRefresh();
+    m_topMost.set(!m_topMost.isOn());
+    m_window.commands().action(CommandId::TopMost)->setChecked(m_topMost.isOn());
 }
 
 DocumentKind ToolBarCommands::documentKind() const

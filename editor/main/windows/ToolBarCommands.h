@@ -10,6 +10,8 @@
 class HTMLfrm;
 class QAction;
 class QMenu;
+class MainViewSwitches;
+class TopMostWindows;
 
 // The tool bar's commands and drop-down lists, the top-most switch, and the
 // outside programs of the Tools menu that the "Tool" list repeats.
@@ -19,7 +21,7 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    explicit ToolBarCommands(HTMLfrm &window);
+    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -49,4 +51,6 @@ private:
     DocumentKind documentKind() const;
 
     HTMLfrm &m_window;
+    TopMostWindows &m_topMost;
+    MainViewSwitches &m_viewSwitches;
 };

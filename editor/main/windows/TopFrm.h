@@ -29,8 +29,6 @@ public:
     void setStatus(const QString &text);
     // The status line (Label5).
     QLabel *statusLabel() const { return m_label5; }
-    // The version label (Label4).
-    QLabel *versionLabel() const { return m_label4; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

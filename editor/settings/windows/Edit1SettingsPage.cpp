@@ -3,6 +3,7 @@
 #include "ClassFontDialog.h"
 #include "ColorScheme.h"
 #include "EditorSettings.h"
+#include "CommonShell.h"
 #include "QorvState.h"
 #include "SettingsHost.h"
 #include "SettingValues.h"
@@ -79,7 +80,7 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     column()->addLayout(statusRow);
 
     QCheckBox *animation = addCheck(QStringLiteral("CheckE_18"), QStringLiteral("ﾒﾆｭｰをｱﾆﾒｰｼｮﾝ表示する"));
-    if (menuAnimationOffered(state().OSType)) {
+    if (menuAnimationOffered(CommonShell().GetOSType())) {
         bindValue(SettingId::MenuAnimation, checkGetter(animation), checkSetter(animation),
                   SettingKeys::key(SettingId::MenuAnimation).def);
     } else {
@@ -90,11 +91,11 @@ Edit1SettingsPage::Edit1SettingsPage(const SettingsPages::Page &page, SettingsPa
     addCheckE(14);
     addCheckE(13);
     QCheckBox *topMost = addCheck(QStringLiteral("CheckE_7"), QStringLiteral("常に手前に表示する"));
-    // The record holds -1 for top-most and -2 for not.
-    QorvState &record = state();
-    bindRecord([&record] { return QString::number(record.WindowTopMost + 2); },
-               [&record](const QString &value) { record.WindowTopMost = value.toInt() - 2; },
-               checkGetter(topMost), checkSetter(topMost), QStringLiteral("0"));
+    // A session choice of the window, never written to the file.
+    SettingsHost &host = context.host;
+    bindRecord([&host] { return QString::number(host.topMost() ? 1 : 0); },
+               [&host](const QString &value) { host.setTopMost(value.toInt() == 1); }, checkGetter(topMost),
+               checkSetter(topMost), QStringLiteral("0"));
 
     buildFontGroup();
     addValueCheck(QStringLiteral("CheckE_1"), QStringLiteral("改行時にﾀﾌﾞ．ｽﾍﾟｰｽを自動調整する"),

@@ -37,7 +37,10 @@ public:
     // scheme applied (the default one for a label it does not know).
     virtual QString applyColorScheme(const QString &label) = 0;
 
-    // Applies the editor's top-most choice again to its open windows.
+    // The editor's top-most choice for this session, which the dialog shows
+    // and changes; and applying it again to the editor's open windows.
+    virtual bool topMost() const = 0;
+    virtual void setTopMost(bool on) = 0;
     virtual void refreshTopMost() = 0;
 
     // A message box with an OK button and the program's title.

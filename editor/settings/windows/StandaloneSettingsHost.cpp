@@ -1,13 +1,8 @@
 #include "StandaloneSettingsHost.h"
 
 #include "ColorScheme.h"
-#include "CommonShell.h"
 
-StandaloneSettingsHost::StandaloneSettingsHost()
-{
-    // The system as the running editor records it.
-    m_state.OSType = CommonShell().GetOSType();
-}
+StandaloneSettingsHost::StandaloneSettingsHost() = default;
 
 QString StandaloneSettingsHost::applyColorScheme(const QString &label)
 {

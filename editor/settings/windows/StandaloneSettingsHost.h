@@ -23,6 +23,8 @@ public:
     bool windowMaximised() const override { return m_maximised; }
     void setEditorFont(const QFont &font) override { m_font = font; }
     QString applyColorScheme(const QString &label) override;
+    bool topMost() const override { return m_topMost; }
+    void setTopMost(bool on) override { m_topMost = on; }
     void refreshTopMost() override { ++m_topMostRefreshed; }
     void notice(Notice, const QString &text) override { m_notices << text; }
     void applySettings() override { ++m_applied; }
@@ -34,6 +36,7 @@ public:
     bool m_maximised = false;
     QString m_scheme;
     int m_applied = 0;
+    bool m_topMost = false;
     int m_topMostRefreshed = 0;
     QStringList m_notices;
 };

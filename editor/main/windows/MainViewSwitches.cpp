@@ -1,0 +1,103 @@
+#include "MainViewSwitches.h"
+
+#include "AppVersion.h"
+#include "Commands.h"
+#include "EditControl.h"
+#include "EditorSettings.h"
+#include "HTMLfrm.h"
+#include "MainDocumentHost.h"
+#include "MainLayout.h"
+#include "MainSettingKeys.h"
+#include "NoticeBox.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QStatusBar>
+
+MainViewSwitches::MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout,
+                                   MainSettings &settings, EditControl *box)
+    : QObject(&window), m_window(window), m_commands(commands), m_layout(layout), m_settings(settings), m_box(box)
+{
+    bindCommands();
+    connect(&layout, &MainLayout::dockRequested, this, &MainViewSwitches::dockToolBar);
+}
+
+void MainViewSwitches::BarSet(int tool, int status, bool toolDkg, int dirTree)
+{
+    if (dirTree != 0)
+        m_layout.prepareFolderPane(m_window.documentHost().workingFolder());
+    m_layout.showBars(tool, status, toolDkg, dirTree);
+    if (status != 0) {
+        // The stored height in twips; like the platform's own bar, it never
+        // gets lower than its text needs.
+        const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
+        const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
+        m_window.statusBar()->setFixedHeight(qMax(wanted, m_window.statusBar()->minimumSizeHint().height()));
+    }
+    // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
+    m_toolBarFloating = tool != 0 && toolDkg;
+    m_commands.action(CommandId::ViewToolBar)->setChecked(tool != 0);
+    m_commands.action(CommandId::ViewStatusBar)->setChecked(status != 0);
+    m_commands.action(CommandId::ViewFolderPane)->setChecked(dirTree != 0);
+    m_commands.prepare();
+}
+
+void MainViewSwitches::bindCommands()
+{
+    const CommandId views[] = {CommandId::ViewToolBar, CommandId::ViewStatusBar, CommandId::ViewFolderPane};
+    for (int i = 0; i < 3; ++i) {
+        QAction *item = m_commands.action(views[i]);
+        item->setCheckable(true);
+        // The handler inverts the tick itself, as the menu command does.
+        const auto floating = [this, i] { return i != 0 || !m_toolBarFloating; };
+        m_commands.bind(
+            views[i], this,
+            [this, item, i] {
+                item->setChecked(!item->isChecked());
+                MenV_Click(i);
+            },
+            floating);
+    }
+    m_commands.bind(CommandId::Redraw, this, [this] { redraw(); });
+}
+
+void MainViewSwitches::dockToolBar()
+{
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, false);
+    MainSettingKeys keys(m_settings);
+    BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0), false,
+           keys.int16(SettingId::Bar_DirTree));
+    m_layout.resize();
+}
+
+void MainViewSwitches::MenV_Click(int index)
+{
+    if (m_window.countRunningInstances() > 1) {
+        NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+                        AppVersion::severalEditorsText());
+        return;
+    }
+    const std::optional<CommandId> view = CommandTable::viewSwitch(index);
+    if (!view)
+        return;
+    QAction *item = m_commands.action(*view);
+    item->setChecked(!item->isChecked());
+    m_layout.storeDirWidth();
+    MainSettingKeys keys(m_settings);
+    const auto tick = [this](CommandId view) { return m_commands.action(view)->isChecked() ? 1 : 0; };
+    const int toolBar = tick(CommandId::ViewToolBar);
+    const int status = tick(CommandId::ViewStatusBar);
+    const int folders = tick(CommandId::ViewFolderPane);
+    BarSet(toolBar, status, EditorSettings::program().isOn(SettingId::Bar_Dkg), folders);
+    keys.writeInt(SettingId::Bar_ToolBarShow0, toolBar);
+    keys.writeInt(SettingId::Bar_StatusBar0, status);
+    keys.writeInt(SettingId::Bar_DirTree, folders);
+    m_layout.resize();
+}
+
+void MainViewSwitches::redraw()
+{
+    m_layout.resize();
+    m_window.update();
+    m_box->refreshGutter();
+}

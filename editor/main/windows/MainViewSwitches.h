@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class Commands;
+class EditControl;
+class HTMLfrm;
+class MainLayout;
+class MainSettings;
+
+// The View menu's switches for the tool bar, the status bar and the folder
+// pane, the forced redraw, and docking the floating tool bar again: shows
+// the bars as asked and keeps the menu's ticks with them.
+class MainViewSwitches : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds the View commands; the parts outlive this object, which the
+    // window owns.
+    MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout, MainSettings &settings,
+                     EditControl *box);
+
+    // Shows, hides, docks or floats the bars and the folder pane.
+    void BarSet(int tool, int status, bool toolDkg, int dirTree);
+    // Whether the tool bar floats in its own window, where the View menu
+    // cannot hide it.
+    bool toolBarFloating() const { return m_toolBarFloating; }
+    // The View menu's switches MenV(0) to (2), stored in [Bar]; refused
+    // while other editors run.
+    void MenV_Click(int index);
+
+private:
+    void bindCommands();
+    void redraw();
+    void dockToolBar();
+
+    HTMLfrm &m_window;
+    Commands &m_commands;
+    MainLayout &m_layout;
+    MainSettings &m_settings;
+    EditControl *m_box;
+    bool m_toolBarFloating = false;
+};
