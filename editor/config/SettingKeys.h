@@ -188,8 +188,9 @@ public:
         Kind kind;
         QString def;
         DefaultFrom from = DefaultFrom::Fixed;
-        // Read at the main window's load into the state record and written
-        // back when it closes; the settings dialog changes the record only.
+        // Read at the main window's load into the running settings and
+        // written back when it closes; the settings dialog changes the
+        // running value.
         bool state = false;
         // The programs' own reads (the main window's start-up and every
         // other reader but the settings dialog) pass this default where it

@@ -191,6 +191,11 @@ public:
     void setSubclassed(bool on);
     bool isSubclassed() const { return m_subclassed; }
 
+    // The owner's mark of the last key the box took; its key handling reads
+    // it back to tell a typed key from one the program sent.
+    int keyMark() const { return m_keyMark; }
+    void setKeyMark(int mark) { m_keyMark = mark; }
+
     // Repaints the text and, while subclassed, asks the handler to repaint
     // whatever it draws with it (line-number gutter, marks).
     void refreshGutter();
@@ -243,6 +248,7 @@ private:
 
     EditControlHandler *m_handler = nullptr;
     bool m_subclassed = false;
+    int m_keyMark = 0;
     bool m_dropping = false;
     int m_tabStopUnits = 32;
     bool m_readOnly = false;

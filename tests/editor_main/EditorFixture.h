@@ -5,7 +5,6 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "ProgramIniFiles.h"
-#include "QorvState.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,7 +29,7 @@ public:
             f.open(QIODevice::WriteOnly);
             f.write(QByteArray(ini).replace("%WORK%", work().toUtf8()));
         }
-        sQorv = QorvState();
+        EditorSettings::program().reset();
         m_window = std::make_unique<HTMLfrm>(m_ini, &m_menus);
         m_loaded = m_window->Form_Load();
         m_window->show();

@@ -13,7 +13,6 @@
 #include "MenuHints.h"
 #include "NormalUser.h"
 #include "ProgramIniFiles.h"
-#include "QorvState.h"
 #include "StartupChecks.h"
 #include "WordSelection.h"
 
@@ -371,9 +370,8 @@ void TestEditorMainCore::settingsDefaults()
 {
     MemoryIniFiles ini;
     MainSettings settings(ini, QStringLiteral("/p/Quorvo.ini"), QStringLiteral("/p"));
-    QorvState state;
     EditorSettings values;
-    const std::optional<MainSettings::Window> w = settings.load(state, values, QStringLiteral("/docs"));
+    const std::optional<MainSettings::Window> w = settings.load(values, QStringLiteral("/docs"));
     QVERIFY(w);
     QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(w->WorkingFolder, QStringLiteral("/docs"));
@@ -404,9 +402,8 @@ void TestEditorMainCore::settingsConvertTheirForms()
     ini.write(path, "Setting", "TabSpaceCount", QStringLiteral(" 3 "));
     ini.write(path, "Setting", "TextTrp", QStringLiteral("2.5"));
     MainSettings settings(ini, path, QStringLiteral("/p"));
-    QorvState state;
     EditorSettings values;
-    const std::optional<MainSettings::Window> w = settings.load(state, values, QStringLiteral("/docs"));
+    const std::optional<MainSettings::Window> w = settings.load(values, QStringLiteral("/docs"));
     QVERIFY(w);
     QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(w->SubClass, 2);
@@ -447,9 +444,8 @@ void TestEditorMainCore::brokenSettingStopsTheStart()
     ini.write(path, section.constData(), name.constData(), value);
     ini.m_writes.clear();
     MainSettings settings(ini, path, QStringLiteral("/p"));
-    QorvState state;
     EditorSettings values;
-    const bool loaded = settings.load(state, values, QStringLiteral("/docs")).has_value();
+    const bool loaded = settings.load(values, QStringLiteral("/docs")).has_value();
     QVERIFY(!loaded || !settings.loadSubclassSwitches(values));
     QVERIFY(ini.m_writes.isEmpty());
 }
@@ -558,7 +554,7 @@ void TestEditorMainCore::storeWritesKeysInOrder()
     MainSettings::ExitState exit;
     exit.FontName = QStringLiteral("IPAGothic");
     exit.FontSize = 10.5;
-    settings.store(QorvState(), values, exit);
+    settings.store(values, exit);
     QCOMPARE(ini.m_writes.first(), QStringLiteral("Bar/Dkg"));
     QCOMPARE(ini.m_writes.at(1), QStringLiteral("Bar/FileInfo"));
     QCOMPARE(ini.m_writes.at(2), QStringLiteral("Setting/NawPath"));
@@ -608,7 +604,7 @@ void TestEditorMainCore::placementAtExit()
     MainSettings::ExitState exit;
     exit.State = state;
     exit.RectTwips = QRectF(1500, 900, 9000, 7000);
-    settings.store(QorvState(), EditorSettings(), exit);
+    settings.store(EditorSettings(), exit);
     QCOMPARE(ini.read(path, "Setting", "StartUpWindow", QString()), writtenMode);
     QCOMPARE(ini.read(path, "Setting", "HTMLfrmLeft", QString()), left);
     QCOMPARE(MainSettings::startPlacement(QStringLiteral("default")), MainSettings::Placement::StoredRect);

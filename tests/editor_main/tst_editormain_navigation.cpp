@@ -7,7 +7,6 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "NavigationSwitches.h"
-#include "QorvState.h"
 
 #include <QAction>
 

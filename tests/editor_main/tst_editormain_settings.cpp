@@ -7,7 +7,6 @@
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
-#include "QorvState.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
 

@@ -6,7 +6,6 @@
 #include "HotButton.h"
 #include "InstanceLog.h"
 #include "MainSwitcherCommands.h"
-#include "QorvState.h"
 #include "WinShowFrm.h"
 
 #include <QAbstractButton>

@@ -13,7 +13,6 @@
 #include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "ProgramIniFiles.h"
-#include "QorvState.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
 #include "TopMostWindows.h"

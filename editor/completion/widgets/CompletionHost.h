@@ -36,10 +36,10 @@ public:
     virtual QString completionSetting(const SettingKeys::Key &key) const;
     // The same for the key of that id.
     QString completionSetting(SettingId id) const { return completionSetting(SettingKeys::key(id)); }
-    // The switches of the state record, as they are now.
+    // The running switches, as they are now.
     virtual CompletionSwitches completionSwitches() const = 0;
 
-    // The key-down mark of the state record: 9 after a real key went down
+    // The editing box's key-down mark: 9 after a real key went down
     // in the box, -1 once taken.
     virtual int keyDownMark() const { return m_keyDownMark; }
     virtual void setKeyDownMark(int mark) { m_keyDownMark = mark; }

@@ -15,7 +15,7 @@ class HintLabel : public QWidget
 {
     Q_OBJECT
 public:
-    // The image-hint fields of the editor's state record.
+    // The editor's image-hint settings.
     struct ImageSettings
     {
         int IMGTint = 0;      // picture form when not 0

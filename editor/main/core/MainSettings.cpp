@@ -2,7 +2,6 @@
 
 #include "EditorSettings.h"
 #include "MainSettingKeys.h"
-#include "QorvState.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -95,8 +94,7 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
     return m_ini.write(m_path, section, key, value);
 }
 
-std::optional<MainSettings::Window> MainSettings::load(QorvState &state, EditorSettings &values,
-                                                       const QString &documentsFolder)
+std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, const QString &documentsFolder)
 {
     StartReader keys(*this);
     // The running switches take the stored values as the reader converts them.
@@ -181,7 +179,7 @@ MainSettings::Placement MainSettings::startPlacement(const QString &startUpWindo
     return Placement::StoredRect;
 }
 
-void MainSettings::store(const QorvState &s, const EditorSettings &values, const ExitState &exit)
+void MainSettings::store(const EditorSettings &values, const ExitState &exit)
 {
     MainSettingKeys keys(*this);
     const auto number = [&](SettingId id) { keys.writeInt(id, values.number(id)); };

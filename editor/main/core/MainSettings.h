@@ -8,7 +8,6 @@
 #include <optional>
 
 class EditorSettings;
-struct QorvState;
 
 // The main window's own settings in the editor's settings file: read at
 // start-up into the state record and the values below, written back at a
@@ -81,7 +80,7 @@ public:
     // Reads every key of the main window into the record and the answer;
     // nothing when a value is broken. The working folder is the stored one
     // when it exists, else documentsFolder.
-    std::optional<Window> load(QorvState &state, EditorSettings &values, const QString &documentsFolder);
+    std::optional<Window> load(EditorSettings &values, const QString &documentsFolder);
 
     // The subclassing switches read just before subclassing is set up;
     // false when a value is broken.
@@ -96,7 +95,7 @@ public:
     static Placement startPlacement(const QString &startUpWindow);
 
     // Writes the exit keys in their order, then the placement.
-    void store(const QorvState &state, const EditorSettings &values, const ExitState &exit);
+    void store(const EditorSettings &values, const ExitState &exit);
 
     // The text read for a key, or its default.
     QString text(const QString &section, const QString &key, const QString &def);

@@ -15,7 +15,6 @@
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "ProgramLauncher.h"
-#include "QorvState.h"
 #include "RunArtFrm.h"
 #include "StartupChecks.h"
 #include "TopFrm.h"
@@ -84,8 +83,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
 {
     m_busy.emplace();
     m_splashShown = false;
-    // Every start begins from the record's defaults.
-    sQorv = QorvState();
+    // Every start begins from the switches' defaults.
     EditorSettings::program().reset();
 
     const int osType = CommonShell().GetOSType();
@@ -159,9 +157,8 @@ ClassMain::Result ClassMain::runStandAlone(CommandLine::StandAlone mode, const Q
     // The converter starts on the item handed over, or else on the stored
     // working folder.
     const bool storedFolder = mode == SA::CI && (argument.isEmpty() || !info.exists());
-    const QString start = storedFolder
-                              ? Folders::normalForm(MainSettingKeys(*m_settings).text(SettingId::NawPath))
-                              : argument;
+    const QString start =
+        storedFolder ? Folders::normalForm(MainSettingKeys(*m_settings).text(SettingId::NawPath)) : argument;
     const auto found = standAloneWindows().find(mode);
     QWidget *window = found != standAloneWindows().end() ? found->second(start) : nullptr;
     if (!window)

@@ -17,7 +17,6 @@
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "ShellVerbs.h"
 
 #include <QAction>

@@ -46,7 +46,6 @@
 #include "MainToolCommands.h"
 #include "MainViewSwitches.h"
 #include "MenuPictures.h"
-#include "QorvState.h"
 #include "SettingValues.h"
 #include "StartupChecks.h"
 #include "TextCommands.h"
@@ -220,7 +219,6 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     const QFileInfo settingsFile(m_settings.path());
     if (settingsFile.exists() && !settingsFile.isReadable())
         return false;
-    sQorv.GutterValue = 0;
     EditorSettings &switches = EditorSettings::program();
     for (SettingId id : {SettingId::MenuHints, SettingId::GLine, SettingId::PopUpMen, SettingId::TextTrp,
                          SettingId::DragModeTrue})
@@ -232,7 +230,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     // The image-hint numbers are reset first and then read with the rest.
     m_tagHints->TipCommentsReset(true);
     const std::optional<MainSettings::Window> stored =
-        m_settings.load(sQorv, switches, Folders::normalForm(documents));
+        m_settings.load(switches, Folders::normalForm(documents));
     if (!stored)
         return false;
     m_window = *stored;
@@ -407,7 +405,7 @@ void HTMLfrm::Form_Unload()
     const QRect g = geometry();
     exit.RectTwips = QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                             Twips::fromPixels(g.height()));
-    m_settings.store(sQorv, EditorSettings::program(), exit);
+    m_settings.store(EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
     unloadCompletionWindows();
     SubClassSwitch(0);

@@ -12,7 +12,6 @@
 #include "MainTextProc.h"
 #include "MainToolBar.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "Toolbar1.h"
 #include "Twips.h"
 

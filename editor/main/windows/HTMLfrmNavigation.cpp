@@ -3,7 +3,6 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "NavigationSwitches.h"
-#include "QorvState.h"
 
 void HTMLfrm::HtmlNavigationRefresh()
 {

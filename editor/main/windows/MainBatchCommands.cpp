@@ -6,7 +6,6 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainPreviewCommands.h"
-#include "QorvState.h"
 
 #include <QFileInfo>
 

@@ -4,6 +4,7 @@
 #include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
+#include "EditControl.h"
 #include "EditorSettings.h"
 #include "HintLabel.h"
 #include "HTMLfrm.h"
@@ -11,7 +12,6 @@
 #include "MainSettingKeys.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "Twips.h"
 
 EditControl *MainCompletionHost::completionBox() const
@@ -37,12 +37,12 @@ CompletionSwitches MainCompletionHost::completionSwitches() const
 
 int MainCompletionHost::keyDownMark() const
 {
-    return sQorv.KeyDownMark;
+    return m_window.MainText()->keyMark();
 }
 
 void MainCompletionHost::setKeyDownMark(int mark)
 {
-    sQorv.KeyDownMark = qint16(mark);
+    m_window.MainText()->setKeyMark(mark);
 }
 
 QString MainCompletionHost::tabToSpace(const QString &text) const

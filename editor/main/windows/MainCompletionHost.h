@@ -6,7 +6,7 @@ class HTMLfrm;
 class MainTagHints;
 
 // Completion's view of the main window: its editing box, settings file,
-// state record switches and key-down mark, status bar and tag hint.
+// running switches, the box's key-down mark, status bar and tag hint.
 class MainCompletionHost : public CompletionHost
 {
 public:
@@ -17,7 +17,7 @@ public:
     QString completionSetting(const SettingKeys::Key &key) const override;
     CompletionSwitches completionSwitches() const override;
 
-    // The state record's mark, shared with the box's key-up handler.
+    // The box's own mark, shared with its key-up handler.
     int keyDownMark() const override;
     void setKeyDownMark(int mark) override;
 

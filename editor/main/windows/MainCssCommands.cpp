@@ -6,7 +6,6 @@
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
-#include "QorvState.h"
 
 namespace {
 

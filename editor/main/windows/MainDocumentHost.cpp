@@ -13,7 +13,6 @@
 #include "MainTagHints.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "RecentDocuments.h"
 #include "SettingsFile.h"
 #include "SoundFiles.h"

@@ -16,12 +16,12 @@
 #include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "LineEnds.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
 #include "MainStatusBar.h"
 #include "MainToolBar.h"
-#include "LineEnds.h"
 #include "MenuItems.h"
 #include "MenuLayout.h"
 #include "RecentFiles.h"
@@ -130,7 +130,8 @@ void MainFileMenu::bindCommands()
     MenuItems &popups = m_clickMenH->items();
     for (int i = 0; i <= 9; ++i)
         popups.wire(*MenuLayout::popupRecent(i), this, [this, i] { OpenFileReg_Click(i); });
-    connect(popups.menu(MenuPart::PopupOpen), &QMenu::aboutToShow, this, &MainFileMenu::preparePopupRecentFiles);
+    connect(popups.menu(MenuPart::PopupOpen), &QMenu::aboutToShow, this,
+            &MainFileMenu::preparePopupRecentFiles);
     const auto any = [this] { return m_recentAny; };
     c.bind(
         C::RecentFilesMore, this, [this] { OpenFileReg_Click(21); }, any);

@@ -14,7 +14,6 @@
 #include "MainSettings.h"
 #include "MenuPictures.h"
 #include "NumberedListFile.h"
-#include "QorvState.h"
 #include "TopMostWindows.h"
 
 #include <QAction>

@@ -9,7 +9,6 @@
 #include "LineNumberGutter.h"
 #include "MainSettingKeys.h"
 #include "MainStatusBar.h"
-#include "QorvState.h"
 #include "Toolbar1.h"
 #include "Twips.h"
 

@@ -1,8 +1,8 @@
 #include "MainMenuHints.h"
 
 #include "EditControl.h"
-#include "MainStatusBar.h"
 #include "EditorSettings.h"
+#include "MainStatusBar.h"
 #include "MenuHints.h"
 
 #include <QAction>
@@ -36,7 +36,8 @@ void MainMenuHints::build(const QString &instanceMark)
 
 void MainMenuHints::show(QMenu *menu, QAction *action)
 {
-    if (!m_box->isSubclassed() || !m_window.statusBar()->isVisible() || EditorSettings::program().number(SettingId::MenuHints) == 0)
+    if (!m_box->isSubclassed() || !m_window.statusBar()->isVisible() ||
+        EditorSettings::program().number(SettingId::MenuHints) == 0)
         return;
     QString hint;
     if (menu && action) {

@@ -11,7 +11,6 @@
 #include "EditSubFrm.h"
 #include "HTMLfrm.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "VbRuntime.h"
 
 #include <QApplication>

@@ -13,7 +13,6 @@
 #include "IMGCFrm.h"
 #include "MainLog.h"
 #include "ProgramLauncher.h"
-#include "QorvState.h"
 #include "VersionInfoText.h"
 #include "ViewFrm.h"
 

@@ -15,7 +15,6 @@
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
 #include "PreviewWindows.h"
-#include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TemporaryPage.h"
 #include "Twips.h"

@@ -12,7 +12,6 @@
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
 #include "Toolbar1.h"
@@ -27,11 +26,6 @@ MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainT
                                    MainViewSwitches &viewSwitches, const SettingsFile &file)
     : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches), m_file(file)
 {}
-
-QorvState &MainSettingsHost::state()
-{
-    return sQorv;
-}
 
 EditorSettings &MainSettingsHost::settings()
 {

@@ -23,7 +23,6 @@ public:
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
 
-    QorvState &state() override;
     EditorSettings &settings() override;
     QFont editorFont() const override;
     QColor editorTextColor() const override;

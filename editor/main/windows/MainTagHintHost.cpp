@@ -3,7 +3,6 @@
 #include "EditorSettings.h"
 #include "HintLabel.h"
 #include "NumberedListFile.h"
-#include "QorvState.h"
 
 MainTagHintHost::MainTagHintHost(EditControl *box, HintLabel *label)
     : EditorTagHintHost(box, label, NumberedListFile::dataFile(QStringLiteral("SelectTAG.lib"))),

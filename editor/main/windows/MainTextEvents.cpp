@@ -13,7 +13,6 @@
 #include "HTMLfrm.h"
 #include "MainTagHints.h"
 #include "MainTextProc.h"
-#include "QorvState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -157,7 +156,7 @@ void MainTextEvents::keyUp(QKeyEvent *event)
         m_tagHints.seTagHint();
     if (m_box->isReadOnly())
         return;
-    sQorv.KeyDownMark = kKeyMarkTaken;
+    m_box->setKeyMark(kKeyMarkTaken);
     if (event->key() == Qt::Key_Home && EditorSettings::program().number(SettingId::TabASeT) == 1)
         skipIndentation();
 }

@@ -5,7 +5,6 @@
 #include "EditorSettings.h"
 #include "LineNumberGutter.h"
 #include "MainTextEvents.h"
-#include "QorvState.h"
 #include "WordSelection.h"
 
 #include <QCursor>

@@ -17,7 +17,7 @@ class QWidget;
 // is on: it keeps the gutter, ruler and marks in step, shows the program's
 // context menu, pastes with tabs expanded as one undo step, selects words on
 // a double click between the separator characters and switches text
-// dragging around mouse clicks. Switches are read from sQorv at every event.
+// dragging around mouse clicks. Switches are read from the running settings at every event.
 // The box's key, change and mouse-down events, which run whether or not
 // subclassing is on, go on to the main window's handlers.
 class MainTextProc : public EditControlHandler

@@ -11,7 +11,6 @@
 #include "HTMLfrm.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
-#include "QorvState.h"
 #include "ShellVerbs.h"
 
 #include <QApplication>

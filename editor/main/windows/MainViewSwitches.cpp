@@ -16,7 +16,8 @@
 
 MainViewSwitches::MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout,
                                    MainSettings &settings, EditControl *box)
-    : QObject(&window), m_window(window), m_commands(commands), m_layout(layout), m_settings(settings), m_box(box)
+    : QObject(&window), m_window(window), m_commands(commands), m_layout(layout), m_settings(settings),
+      m_box(box)
 {
     bindCommands();
     connect(&layout, &MainLayout::dockRequested, this, &MainViewSwitches::dockToolBar);

@@ -9,7 +9,6 @@
 #include "MainDocumentHost.h"
 #include "MainSettingKeys.h"
 #include "MainTextEvents.h"
-#include "QorvState.h"
 #include "TextSlots.h"
 
 #include <QAction>
@@ -136,7 +135,7 @@ void TextCommands::HighEdit_Click(int index)
     case 0:
     case 1: {
         // As if the key had been typed: the key rules decide what happens.
-        sQorv.KeyDownMark = 9;
+        m_box->setKeyMark(9);
         char32_t code = index == 0 ? TabCode : CtrlBackspaceCode;
         m_events.keyPress(code);
         break;

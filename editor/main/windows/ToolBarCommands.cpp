@@ -17,7 +17,6 @@
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
 #include "ProgramLauncher.h"
-#include "QorvState.h"
 #include "ShellVerbs.h"
 #include "TopFrm.h"
 #include "TopMostWindows.h"

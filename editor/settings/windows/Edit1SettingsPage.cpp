@@ -4,7 +4,6 @@
 #include "ColorScheme.h"
 #include "EditorSettings.h"
 #include "CommonShell.h"
-#include "QorvState.h"
 #include "SettingsHost.h"
 #include "SettingValues.h"
 

@@ -17,7 +17,7 @@ class SettingsHost;
 
 // The editor's settings dialog: a category tree on the left, one page a
 // node on the right. Every control is filled from the settings file and
-// the state record when the dialog opens; OK stores the controls the user
+// the running settings when the dialog opens; OK stores the controls the user
 // changed and puts them into effect, Cancel stores nothing.
 class EditorSettingFrm : public QDialog
 {

@@ -12,7 +12,7 @@ class ScrollPictureView;
 
 // The picture hint: its character picture with a marker that the user drags
 // to where the hint text is to stand, and the hint's wrap, font size and
-// style. Everything here lives in the state record, which the main window
+// style. Everything here lives in the running settings, which the main window
 // writes when it closes.
 class HintSettingsPage : public SettingsPage
 {

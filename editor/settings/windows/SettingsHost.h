@@ -6,7 +6,6 @@
 #include <QString>
 
 class EditorSettings;
-struct QorvState;
 
 // What the settings dialog needs of the window that opens it: the state
 // record it edits, the look of the editing box it shows as a sample, and
@@ -17,7 +16,6 @@ class SettingsHost
 public:
     virtual ~SettingsHost() = default;
 
-    virtual QorvState &state() = 0;
     // The running editor's switches the dialog changes.
     virtual EditorSettings &settings() = 0;
 
@@ -52,7 +50,7 @@ public:
     virtual void notice(Notice icon, const QString &text) = 0;
 
     // Runs once OK has stored everything: the main window reads the
-    // settings file and the record again and shows the result, and every
+    // settings file and the running settings again and shows the result, and every
     // secondary window is closed so that it loads anew when next opened.
     virtual void applySettings() = 0;
 };

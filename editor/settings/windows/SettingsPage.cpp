@@ -1,7 +1,6 @@
 #include "SettingsPage.h"
 
 #include "EditorSettings.h"
-#include "QorvState.h"
 #include "SettingsHost.h"
 
 #include <QCheckBox>
@@ -14,11 +13,6 @@ SettingsPage::SettingsPage(const SettingsPages::Page &page, SettingsPageContext 
     : QGroupBox(page.caption), m_page(page), m_context(context), m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("Page_") + page.key);
-}
-
-QorvState &SettingsPage::state()
-{
-    return m_context.host.state();
 }
 
 EditorSettings &SettingsPage::values()

@@ -17,7 +17,6 @@ class QLineEdit;
 class QVBoxLayout;
 class EditorSettings;
 class SettingsHost;
-struct QorvState;
 
 // What every page of the settings dialog shares.
 struct SettingsPageContext
@@ -33,7 +32,7 @@ struct SettingsPageContext
 
 // One page of the settings dialog. A page builds its controls in its
 // constructor and binds each stored control to its key of the settings
-// file or its value of the state record; the bindings then load, store
+// file, its running switch or a value the window keeps; the bindings then load, store
 // and restore themselves. A page overrides the steps below only for what a
 // binding cannot express (lists, pictures, handlers).
 class SettingsPage : public QGroupBox
@@ -67,7 +66,6 @@ protected:
 
     SettingsPageContext &context() { return m_context; }
     const SettingsFile &file() const { return m_context.file; }
-    QorvState &state();
     // The running editor's switches the dialog changes.
     EditorSettings &values();
     // The page's column of controls.
@@ -83,15 +81,15 @@ protected:
     // resettable is false.
     void bindKey(SettingId id, Getter get, Setter set, std::optional<QString> def = std::nullopt,
                  bool resettable = true, Filter filter = {});
-    // A control kept in the state record.
+    // A control kept by the window itself (read and write say how).
     void bindRecord(std::function<QString()> read, std::function<void(const QString &)> write, Getter get,
                     Setter set, std::optional<QString> def);
     // A control kept in a switch of the running editor and in its key of
     // the settings file.
     void bindValue(SettingId id, Getter get, Setter set, std::optional<QString> def);
-    // A record writer that also writes the record's key of the settings file,
-    // so that a value changed with OK outlives a crash of the editor before
-    // the main window closes and stores its record.
+    // A writer that also writes the value's key of the settings file, so
+    // that a value changed with OK outlives a crash of the editor before the
+    // main window closes and stores the running settings.
     std::function<void(const QString &)> alsoToFile(std::function<void(const QString &)> write,
                                                     SettingId id) const;
 

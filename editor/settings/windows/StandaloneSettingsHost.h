@@ -1,20 +1,18 @@
 #pragma once
 
 #include "EditorSettings.h"
-#include "QorvState.h"
 #include "SettingsHost.h"
 
 #include <QStringList>
 
-// The host of a settings dialog opened without a main window: it keeps a
-// state record of its own and applies nothing beyond remembering what it
-// was asked to apply.
+// The host of a settings dialog opened without a main window: it keeps
+// running settings of its own and applies nothing beyond remembering what
+// it was asked to apply.
 class StandaloneSettingsHost : public SettingsHost
 {
 public:
     StandaloneSettingsHost();
 
-    QorvState &state() override { return m_state; }
     EditorSettings &settings() override { return m_settings; }
     QFont editorFont() const override { return m_font; }
     QColor editorTextColor() const override { return Qt::black; }
@@ -29,7 +27,6 @@ public:
     void notice(Notice, const QString &text) override { m_notices << text; }
     void applySettings() override { ++m_applied; }
 
-    QorvState m_state;
     EditorSettings m_settings;
     QFont m_font;
     QRectF m_rect{1000, 1000, 9500, 7200};

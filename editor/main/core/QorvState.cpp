@@ -1,5 +1,0 @@
-#include "QorvState.h"
-
-#include "EditorSettings.h"
-
-QorvState sQorv;
