@@ -152,14 +152,14 @@ bool DocumentOpener::askToEditLarge()
 
 DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
-    if (host.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
+    DocumentFileRouter &router = m_documents.host().fileRouter();
+    if (router.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
         return Outcome::Picture;
-    if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
+    if (DocumentSettings::fileArcOpen() && router.archiveKind(longPath) != 0)
         return Outcome::Archive;
     // Sound files play in the file information window rather than going
     // to whatever program the desktop associates with them.
-    if (host.isSoundFile(longPath))
+    if (router.isSoundFile(longPath))
         return Outcome::Sound;
     return Outcome::NotText;
 }
@@ -188,6 +188,7 @@ bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
 QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QString &longPath)
 {
     DocumentHost &host = m_documents.host();
+    DocumentFileRouter &router = host.fileRouter();
     const QString title = host.programTitle();
     const QString openTitle = QStringLiteral("開く ") + title;
     switch (outcome) {
@@ -224,28 +225,28 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         // The path is one argument of its own, so no character in a file
         // name can change what the program is asked to do.
         if (askOkCancel(text, openTitle))
-            host.startProgram(wordPath, {longPath});
+            router.startProgram(wordPath, {longPath});
         return QStringLiteral("ｻｲｽﾞが大きすぎます");
     }
     case Outcome::Picture:
-        host.startProgram(Folders::programFolder() + QStringLiteral("/Kestrow"), {longPath});
+        router.startProgram(Folders::programFolder() + QStringLiteral("/Kestrow"), {longPath});
         return QStringLiteral("ｲﾒｰｼﾞを開きます");
     case Outcome::Archive:
-        host.showArchiveWindow(longPath);
+        router.showArchiveWindow(longPath);
         return QString();
     case Outcome::Sound:
-        host.showSoundWindow(longPath);
+        router.showSoundWindow(longPath);
         return QString();
     case Outcome::NotText: {
         // A sound file the player refuses is named with the reason it has.
-        QString reason = host.soundFileRefusal(longPath);
+        QString reason = router.soundFileRefusal(longPath);
         if (reason.isEmpty())
             reason = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
                      QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります");
         const QString text = reason + kCrLf + kCrLf + QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
         if (!askOkCancel(text, openTitle))
             return QStringLiteral("『") + title + QStringLiteral("』では開けません");
-        if (host.openWithAssociatedProgram(path))
+        if (router.openWithAssociatedProgram(path))
             return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
         // A program file is never run from here, and the desktop may have
         // no program for the file: the user and the log hear so.

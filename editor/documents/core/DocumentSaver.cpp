@@ -164,7 +164,7 @@ bool DocumentSaver::makeBackup(const QString &documentPath)
     }
     if (DocumentSettings::value("Setting", QStringLiteral("ArcUnLha")) == QStringLiteral("True")) {
         QString error;
-        if (host.packBackupAsLzh(copyPath, &error)) {
+        if (host.fileRouter().packBackupAsLzh(copyPath, &error)) {
             paths.KillFile(copyPath);
         } else {
             // The plain copy stays, so the save goes on with its backup.

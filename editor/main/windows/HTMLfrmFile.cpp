@@ -291,7 +291,7 @@ void HTMLfrm::DADFileOpen(const QMimeData *data)
         QApplication::beep();
         MessageToStatusBar(QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
     } else if (MainSettingKeys(m_settings).number("Setting", "DragAndDropFileData") == 1) {
-        m_host->startProgram(editorProgram(), {files.first()});
+        m_host->fileRouter().startProgram(editorProgram(), {files.first()});
     } else if (FileReEditReturn(QStringLiteral("開く"))) {
         m_documents->TextFileOpen(files.first(), 0);
     }
