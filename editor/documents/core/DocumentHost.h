@@ -45,8 +45,6 @@ public:
     virtual void setSavedImeMode(int mode) = 0;
 
     // --- The main window.
-    // The program title that boxes and messages carry ("Quorvel").
-    virtual QString programTitle() const = 0;
     // Text shown after the document name in the caption.
     virtual QString captionSuffix() const = 0;
     virtual void setCaption(const QString &caption) = 0;

@@ -137,8 +137,8 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
 
 bool DocumentOpener::askToEditLarge()
 {
-    DocumentHost &host = m_documents.host();
-    const QString title = host.programTitle();
+    DocumentUser &user = m_documents.host();
+    const QString title = user.programTitle();
     MessageRequest question;
     question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
                     QStringLiteral(" は 32KB以上のﾃｷｽﾄを編集する事を推奨していません") + kCrLf + kCrLf +
@@ -147,7 +147,7 @@ bool DocumentOpener::askToEditLarge()
     question.buttons = MessageButtons::YesNo;
     question.icon = MessageIcon::Warning;
     question.defaultAnswer = MessageAnswer::No;
-    return host.messageBox(question) == MessageAnswer::Yes;
+    return user.messageBox(question) == MessageAnswer::Yes;
 }
 
 DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
@@ -166,13 +166,13 @@ DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
 
 void DocumentOpener::restorePositions(const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
+    DocumentEditBox &box = m_documents.host();
     const auto stored = [&longPath](const QString &section) {
         return VbRuntime::toInt32(DocumentSettings::documentValue(section, longPath, QStringLiteral("0")), 0);
     };
-    host.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
-    host.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
-    host.setSelection(stored(QStringLiteral("SelStartPos")), 0);
+    box.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
+    box.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
+    box.setSelection(stored(QStringLiteral("SelStartPos")), 0);
 }
 
 bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
@@ -187,9 +187,9 @@ bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
 
 QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
-    DocumentFileRouter &router = host.fileRouter();
-    const QString title = host.programTitle();
+    DocumentUser &user = m_documents.host();
+    DocumentFileRouter &router = m_documents.host().fileRouter();
+    const QString title = user.programTitle();
     const QString openTitle = QStringLiteral("開く ") + title;
     switch (outcome) {
     case Outcome::Opened:
@@ -200,14 +200,14 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         box.title = QStringLiteral("FileName = NULL  ") + title;
         box.text = QStringLiteral("開くﾃﾞｰﾀがありません") + kCrLf +
                    QStringLiteral("開きたいﾌｧｲﾙ名を指定してください");
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("開くﾃﾞｰﾀがありません");
     }
     case Outcome::Missing: {
         MessageRequest box;
         box.title = openTitle;
         box.text = QStringLiteral("ﾌｧｲﾙ \"") + path + QStringLiteral("\" が見付かりません");
-        host.messageBox(box);
+        user.messageBox(box);
         return box.text;
     }
     case Outcome::Folder:
@@ -256,7 +256,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
                    QStringLiteral("・実行できるﾌｧｲﾙは開きません") + kCrLf +
                    QStringLiteral("・関連付けられたﾌﾟﾛｸﾞﾗﾑがありません");
         box.icon = MessageIcon::Warning;
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
     }
     case Outcome::NoConverter: {
@@ -265,7 +265,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         box.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath + QStringLiteral("\" を開けません") + kCrLf + kCrLf +
                    noConverterReason();
         box.icon = MessageIcon::Critical;
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("CP932 の変換表がないため開けません");
     }
     }
