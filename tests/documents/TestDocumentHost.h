@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "EditControlDocumentHost.h"
 #include "Folders.h"
+#include "TestFileRouter.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,9 @@
 class TestDocumentHost : public EditControlDocumentHost
 {
 public:
-    TestDocumentHost() : EditControlDocumentHost(new EditControl, nullptr), m_boxOwner(editBox())
+    TestDocumentHost()
+        : EditControlDocumentHost(new EditControl, nullptr, std::make_unique<TestFileRouter>()),
+          router(static_cast<TestFileRouter &>(fileRouter())), m_boxOwner(editBox())
     {
         setMessageBoxFunction([this](const MessageRequest &request) {
             messages.append(request);
@@ -66,17 +69,9 @@ public:
     {
         return !boxFull && EditControlDocumentHost::replaceEditorText(text);
     }
-    bool startProgram(const QString &program, const QStringList &arguments) override
-    {
-        started.append(QStringList{program} + arguments);
-        return true;
-    }
-    bool openWithAssociatedProgram(const QString &p) override
-    {
-        associated.append(p);
-        return associatedOpens;
-    }
-    QString soundFileRefusal(const QString &) override { return soundRefusal; }
+
+    // Programs and files handed on, and the router's answers.
+    TestFileRouter &router;
 
     // The last message box's text, "" when none was shown.
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
@@ -96,12 +91,6 @@ public:
     std::optional<QString> inputAnswer;
     QList<FileDialogRequest> dialogs;
     std::optional<FileDialogAnswer> dialogAnswer;
-    QList<QStringList> started;
-    QStringList associated;
-    // What the desktop answers when a file is handed to its program.
-    bool associatedOpens = true;
-    // Why the player refuses every file.
-    QString soundRefusal;
 
 private:
     std::unique_ptr<EditControl> m_boxOwner;

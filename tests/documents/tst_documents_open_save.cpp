@@ -272,8 +272,8 @@ void TestDocumentsOpenSave::pictureGoesToViewer()
     const QString picture = m_folder->path("photo.png");
     QVERIFY(image.save(picture));
     QVERIFY(!m_documents->TextFileOpen(picture, 0));
-    QCOMPARE(m_host->started.size(), 1);
-    QCOMPARE(m_host->started[0], (QStringList{m_folder->path("Kestrow"), picture}));
+    QCOMPARE(m_host->router.started.size(), 1);
+    QCOMPARE(m_host->router.started[0], (QStringList{m_folder->path("Kestrow"), picture}));
     QCOMPARE(m_folder->logMessages(), QStringList{QStringLiteral("ｲﾒｰｼﾞを開きます \"") + picture + "\""});
 }
 
@@ -305,8 +305,8 @@ void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
     QFETCH(QString, log);
     const QString path = m_folder->write("data.xyz", bytes);
     m_host->answers = {answer};
-    m_host->associatedOpens = desktopOpens;
-    m_host->soundRefusal = refusal;
+    m_host->router.associatedOpens = desktopOpens;
+    m_host->router.soundRefusal = refusal;
     QVERIFY(!m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->messages.size(), desktopOpens ? 1 : 2);
     QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
@@ -315,7 +315,7 @@ void TestDocumentsOpenSave::notTextAsksForAssociatedProgram()
     QVERIFY(m_host->messages[0].text.endsWith(QStringLiteral("ﾌｧｲﾙを関連付けて開きますか")));
     if (!desktopOpens)
         QVERIFY(m_host->lastMessage().startsWith(QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした")));
-    QCOMPARE(m_host->associated, answer == MessageAnswer::Ok ? QStringList{path} : QStringList());
+    QCOMPARE(m_host->router.associated, answer == MessageAnswer::Ok ? QStringList{path} : QStringList());
     QCOMPARE(m_folder->logMessages(), QStringList{log + " \"" + path + "\""});
 }
 
@@ -381,7 +381,7 @@ void TestDocumentsOpenSave::tooLargeOffersTheWordProcessor()
     QCOMPARE(m_host->messages.size(), 1);
     QCOMPARE(m_host->messages[0].buttons, MessageButtons::OkCancel);
     QVERIFY(m_host->lastMessage().endsWith("\"" + QFileInfo(program).completeBaseName() + "\"で開きますか?"));
-    QCOMPARE(m_host->started, QList<QStringList>{(QStringList{program, path})});
+    QCOMPARE(m_host->router.started, QList<QStringList>{(QStringList{program, path})});
 }
 
 void TestDocumentsOpenSave::invalidCp932IsToldAndNeverSavedSilently()
@@ -578,7 +578,7 @@ void TestDocumentsOpenSave::lzhBackupFailureKeepsPlainCopy()
     QCOMPARE(ProgramFolderFixture::read(path), QByteArray("ba\r\n"));
     QCOMPARE(m_host->messages.size(), 1);
     QCOMPARE(m_host->messages[0].icon, MessageIcon::Critical);
-    QVERIFY(m_host->lastMessage().contains("LZH"));
+    QCOMPARE(m_host->lastMessage(), m_host->router.lzhError);
     QCOMPARE(m_folder->logMessages().size(), 1);
     QVERIFY(m_folder->logMessages()[0].endsWith("\"" + path + "\""));
 }

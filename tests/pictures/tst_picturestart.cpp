@@ -57,7 +57,7 @@ private slots:
         Editor editor(ini);
         QVERIFY(QFile::copy(bin + QStringLiteral("/Spilink.so"),
                             editor.m_dir.filePath(QStringLiteral("Spilink.so"))));
-        QCOMPARE(editor->documentHost().isPictureExtension(extension), picture);
+        QCOMPARE(editor->documentHost().fileRouter().isPictureExtension(extension), picture);
     }
 
     // The menu commands bring up the converter and the version window

@@ -7,14 +7,21 @@
 
 #include <QString>
 
+#include <memory>
+
 // Everything the document module needs from the main window, by role: its
-// editing box, the user (messages, dialogs, busy pointer), the file router,
-// and the window's own parts (caption, status bar, menus, instance log). The
-// main window implements it; tests implement it with a small host.
-class DocumentHost : public DocumentEditBox, public DocumentUser, public DocumentFileRouter
+// editing box, the user (messages, dialogs, busy pointer), the file router it
+// holds, and the window's own parts (caption, status bar, menus, instance
+// log). The main window implements it; tests implement it with a small host.
+class DocumentHost : public DocumentEditBox, public DocumentUser
 {
 public:
+    // The host owns the router.
+    explicit DocumentHost(std::unique_ptr<DocumentFileRouter> router) : m_router(std::move(router)) {}
     ~DocumentHost() override = default;
+
+    // Where files that are not text go.
+    DocumentFileRouter &fileRouter() const { return *m_router; }
 
     // The open document's own state: path, kind, line ends, read-only and
     // modified state. The module keeps it; the window shows it.
@@ -38,8 +45,6 @@ public:
     virtual void setSavedImeMode(int mode) = 0;
 
     // --- The main window.
-    // The program title that boxes and messages carry ("Quorvel").
-    virtual QString programTitle() const = 0;
     // Text shown after the document name in the caption.
     virtual QString captionSuffix() const = 0;
     virtual void setCaption(const QString &caption) = 0;
@@ -65,4 +70,5 @@ public:
 
 private:
     DocumentState m_document;
+    std::unique_ptr<DocumentFileRouter> m_router;
 };

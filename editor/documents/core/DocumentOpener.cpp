@@ -137,8 +137,8 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
 
 bool DocumentOpener::askToEditLarge()
 {
-    DocumentHost &host = m_documents.host();
-    const QString title = host.programTitle();
+    DocumentUser &user = m_documents.host();
+    const QString title = user.programTitle();
     MessageRequest question;
     question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
                     QStringLiteral(" は 32KB以上のﾃｷｽﾄを編集する事を推奨していません") + kCrLf + kCrLf +
@@ -147,32 +147,32 @@ bool DocumentOpener::askToEditLarge()
     question.buttons = MessageButtons::YesNo;
     question.icon = MessageIcon::Warning;
     question.defaultAnswer = MessageAnswer::No;
-    return host.messageBox(question) == MessageAnswer::Yes;
+    return user.messageBox(question) == MessageAnswer::Yes;
 }
 
 DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
-    if (host.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
+    DocumentFileRouter &router = m_documents.host().fileRouter();
+    if (router.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
         return Outcome::Picture;
-    if (DocumentSettings::fileArcOpen() && host.archiveKind(longPath) != 0)
+    if (DocumentSettings::fileArcOpen() && router.archiveKind(longPath) != 0)
         return Outcome::Archive;
     // Sound files play in the file information window rather than going
     // to whatever program the desktop associates with them.
-    if (host.isSoundFile(longPath))
+    if (router.isSoundFile(longPath))
         return Outcome::Sound;
     return Outcome::NotText;
 }
 
 void DocumentOpener::restorePositions(const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
+    DocumentEditBox &box = m_documents.host();
     const auto stored = [&longPath](const QString &section) {
         return VbRuntime::toInt32(DocumentSettings::documentValue(section, longPath, QStringLiteral("0")), 0);
     };
-    host.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
-    host.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
-    host.setSelection(stored(QStringLiteral("SelStartPos")), 0);
+    box.setHorizontalScroll(stored(QStringLiteral("HScrollPos")));
+    box.setVerticalScroll(stored(QStringLiteral("VScrollPos")));
+    box.setSelection(stored(QStringLiteral("SelStartPos")), 0);
 }
 
 bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
@@ -187,8 +187,9 @@ bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
 
 QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QString &longPath)
 {
-    DocumentHost &host = m_documents.host();
-    const QString title = host.programTitle();
+    DocumentUser &user = m_documents.host();
+    DocumentFileRouter &router = m_documents.host().fileRouter();
+    const QString title = user.programTitle();
     const QString openTitle = QStringLiteral("開く ") + title;
     switch (outcome) {
     case Outcome::Opened:
@@ -199,14 +200,14 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         box.title = QStringLiteral("FileName = NULL  ") + title;
         box.text = QStringLiteral("開くﾃﾞｰﾀがありません") + kCrLf +
                    QStringLiteral("開きたいﾌｧｲﾙ名を指定してください");
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("開くﾃﾞｰﾀがありません");
     }
     case Outcome::Missing: {
         MessageRequest box;
         box.title = openTitle;
         box.text = QStringLiteral("ﾌｧｲﾙ \"") + path + QStringLiteral("\" が見付かりません");
-        host.messageBox(box);
+        user.messageBox(box);
         return box.text;
     }
     case Outcome::Folder:
@@ -224,28 +225,28 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         // The path is one argument of its own, so no character in a file
         // name can change what the program is asked to do.
         if (askOkCancel(text, openTitle))
-            host.startProgram(wordPath, {longPath});
+            router.startProgram(wordPath, {longPath});
         return QStringLiteral("ｻｲｽﾞが大きすぎます");
     }
     case Outcome::Picture:
-        host.startProgram(Folders::programFolder() + QStringLiteral("/Kestrow"), {longPath});
+        router.startProgram(Folders::programFolder() + QStringLiteral("/Kestrow"), {longPath});
         return QStringLiteral("ｲﾒｰｼﾞを開きます");
     case Outcome::Archive:
-        host.showArchiveWindow(longPath);
+        router.showArchiveWindow(longPath);
         return QString();
     case Outcome::Sound:
-        host.showSoundWindow(longPath);
+        router.showSoundWindow(longPath);
         return QString();
     case Outcome::NotText: {
         // A sound file the player refuses is named with the reason it has.
-        QString reason = host.soundFileRefusal(longPath);
+        QString reason = router.soundFileRefusal(longPath);
         if (reason.isEmpty())
             reason = QStringLiteral("不明な理由でﾌｧｲﾙが開けません") + kCrLf + kCrLf +
                      QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります");
         const QString text = reason + kCrLf + kCrLf + QStringLiteral("ﾌｧｲﾙを関連付けて開きますか");
         if (!askOkCancel(text, openTitle))
             return QStringLiteral("『") + title + QStringLiteral("』では開けません");
-        if (host.openWithAssociatedProgram(path))
+        if (router.openWithAssociatedProgram(path))
             return QStringLiteral("不明ﾌｧｲﾙを関連付けて開きます");
         // A program file is never run from here, and the desktop may have
         // no program for the file: the user and the log hear so.
@@ -255,7 +256,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
                    QStringLiteral("・実行できるﾌｧｲﾙは開きません") + kCrLf +
                    QStringLiteral("・関連付けられたﾌﾟﾛｸﾞﾗﾑがありません");
         box.icon = MessageIcon::Warning;
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("ﾌｧｲﾙを関連付けて開けませんでした");
     }
     case Outcome::NoConverter: {
@@ -264,7 +265,7 @@ QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QStrin
         box.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath + QStringLiteral("\" を開けません") + kCrLf + kCrLf +
                    noConverterReason();
         box.icon = MessageIcon::Critical;
-        host.messageBox(box);
+        user.messageBox(box);
         return QStringLiteral("CP932 の変換表がないため開けません");
     }
     }

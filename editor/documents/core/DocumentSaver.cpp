@@ -16,6 +16,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
+DocumentSaver::DocumentSaver(Documents &documents)
+    : m_documents(documents), m_user(documents.host()), m_box(documents.host()),
+      m_router(documents.host().fileRouter())
+{}
+
 bool DocumentSaver::save(const QString &path)
 {
     DocumentHost &host = m_documents.host();
@@ -66,13 +71,12 @@ bool DocumentSaver::converterReady(const QString &path)
 {
     if (Cp932Codec::isAvailable())
         return true;
-    DocumentHost &host = m_documents.host();
     MessageRequest box;
-    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + host.programTitle();
+    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + m_user.programTitle();
     box.text =
         QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentOpener::noConverterReason();
     box.icon = MessageIcon::Critical;
-    host.messageBox(box);
+    m_user.messageBox(box);
     Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
     return false;
 }
@@ -81,25 +85,23 @@ void DocumentSaver::refuseText(const DocumentWriter::Outcome &outcome, const QSt
 {
     // Writing a substitute would change the document behind the user's
     // back, so nothing is written and the text stays modified.
-    DocumentHost &host = m_documents.host();
     MessageRequest box;
-    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + host.programTitle();
+    box.title = QStringLiteral("ﾌｧｲﾙ書き込みｴﾗｰ ") + m_user.programTitle();
     box.text = QStringLiteral("ﾌｧｲﾙが 保存できません!!") + kCrLf + kCrLf + DocumentWriter::describe(outcome) +
                kCrLf + QStringLiteral("この文字を書き直してから保存して下さい");
     box.icon = MessageIcon::Warning;
-    host.messageBox(box);
+    m_user.messageBox(box);
     Documents::WriteErrorLog(QStringLiteral("ﾌｧｲﾙが 保存できません!!"), path);
 }
 
 void DocumentSaver::storePositions(const QString &path)
 {
-    DocumentHost &host = m_documents.host();
     DocumentSettings::writeDocumentValue(QStringLiteral("HScrollPos"), path,
-                                         QString::number(host.horizontalScroll()));
+                                         QString::number(m_box.horizontalScroll()));
     DocumentSettings::writeDocumentValue(QStringLiteral("VScrollPos"), path,
-                                         QString::number(host.verticalScroll()));
+                                         QString::number(m_box.verticalScroll()));
     DocumentSettings::writeDocumentValue(QStringLiteral("SelStartPos"), path,
-                                         QString::number(host.selStart()));
+                                         QString::number(m_box.selStart()));
 }
 
 bool DocumentSaver::overwriteSave()
@@ -144,7 +146,6 @@ bool DocumentSaver::overwriteSave()
 
 bool DocumentSaver::makeBackup(const QString &documentPath)
 {
-    DocumentHost &host = m_documents.host();
     const QString folder = DocumentSettings::value(SettingId::Path_UserBackUp);
     if (BackupCopy::isSwitchedOff(folder))
         return true;
@@ -164,16 +165,16 @@ bool DocumentSaver::makeBackup(const QString &documentPath)
     }
     if (DocumentSettings::value(SettingId::ArcUnLha) == QStringLiteral("True")) {
         QString error;
-        if (host.packBackupAsLzh(copyPath, &error)) {
+        if (m_router.packBackupAsLzh(copyPath, &error)) {
             paths.KillFile(copyPath);
         } else {
             // The plain copy stays, so the save goes on with its backup.
             Documents::WriteErrorLog(error, documentPath);
             MessageRequest box;
             box.text = error;
-            box.title = host.programTitle();
+            box.title = m_user.programTitle();
             box.icon = MessageIcon::Critical;
-            host.messageBox(box);
+            m_user.messageBox(box);
         }
     }
     return true;
@@ -181,13 +182,12 @@ bool DocumentSaver::makeBackup(const QString &documentPath)
 
 void DocumentSaver::backupFailed(const QString &logText, const QString &documentPath, const QString &boxText)
 {
-    DocumentHost &host = m_documents.host();
     Documents::WriteErrorLog(logText, documentPath);
     MessageRequest box;
-    box.title = QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ作成ｴﾗｰ ") + host.programTitle();
+    box.title = QStringLiteral("ﾊﾞｯｸｱｯﾌﾟ作成ｴﾗｰ ") + m_user.programTitle();
     box.text = boxText + kCrLf + kCrLf + QStringLiteral("上書き保存は中断されました");
     box.icon = MessageIcon::Critical;
-    host.messageBox(box);
+    m_user.messageBox(box);
 }
 
 bool DocumentSaver::askToSave(const QString &caption)

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class DocumentEditBox;
+class DocumentFileRouter;
+class DocumentUser;
 class Documents;
 
 // Writing the editing box back to disk: TextFileSave to a given path,
@@ -12,7 +15,7 @@ class Documents;
 class DocumentSaver
 {
 public:
-    explicit DocumentSaver(Documents &documents) : m_documents(documents) {}
+    explicit DocumentSaver(Documents &documents);
 
     bool save(const QString &path);
     bool overwriteSave();
@@ -29,4 +32,8 @@ private:
     void refuseText(const DocumentWriter::Outcome &outcome, const QString &path);
 
     Documents &m_documents;
+    // The roles of the documents' host that the steps of a save need alone.
+    DocumentUser &m_user;
+    DocumentEditBox &m_box;
+    DocumentFileRouter &m_router;
 };

@@ -67,6 +67,8 @@ class DocumentUser
 public:
     virtual ~DocumentUser() = default;
 
+    // The program title that boxes and messages carry ("Quorvel").
+    virtual QString programTitle() const = 0;
     virtual MessageAnswer messageBox(const MessageRequest &request) = 0;
     // A one-line question; nothing when it was cancelled.
     virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,

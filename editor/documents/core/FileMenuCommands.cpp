@@ -61,7 +61,7 @@ bool FileMenuCommands::OpenInNewWindow(const QString &editorProgram)
         return false;
     // The path is the new process's one argument, blanks and all, so the
     // process opens exactly the chosen file.
-    const bool started = host.startProgram(editorProgram, {answer->fileName});
+    const bool started = host.fileRouter().startProgram(editorProgram, {answer->fileName});
     DocumentDialogs::storeOpenFilterIndex(answer->filterIndex);
     return started;
 }

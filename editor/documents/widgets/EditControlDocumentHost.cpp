@@ -3,20 +3,18 @@
 #include "BusyPointer.h"
 #include "ClassCommonDialogFile.h"
 #include "DocumentMessageBox.h"
-#include "DocumentsLog.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
-#include "ShellVerbs.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QScrollBar>
 
 #include <limits>
 
-EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner)
-    : m_box(box), m_dialogOwner(dialogOwner)
+EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner,
+                                                 std::unique_ptr<DocumentFileRouter> router)
+    : DocumentHost(std::move(router)), m_box(box), m_dialogOwner(dialogOwner)
 {
     // Edits, and undoing them back to the saved text, come from the box;
     // the document state holds the answer.
@@ -213,63 +211,4 @@ std::optional<FileDialogAnswer> EditControlDocumentHost::runFileDialog(const Fil
     if (!(request.save ? dialog.ShowSave() : dialog.ShowOpen()))
         return std::nullopt;
     return FileDialogAnswer{dialog.FileName(), dialog.FilterIndex(), dialog.ReadOnly() == 1};
-}
-
-bool EditControlDocumentHost::startProgram(const QString &program, const QStringList &arguments)
-{
-    const bool started = ShellVerbs::startProgram(program, arguments);
-    if (!started)
-        qCWarning(lcDocuments) << "program not started:" << program << arguments;
-    return started;
-}
-
-bool EditControlDocumentHost::openWithAssociatedProgram(const QString &path)
-{
-    // ShellVerbs refuses a file that could run as a program: a file that is
-    // not text is opened, never executed.
-    const bool opened = ShellVerbs::open(path);
-    if (!opened)
-        qCWarning(lcDocuments) << "no program of the desktop took" << path;
-    return opened;
-}
-
-bool EditControlDocumentHost::isPictureExtension(const QString &extension)
-{
-    return QImageReader::supportedImageFormats().contains(extension.toLower().toLatin1());
-}
-
-int EditControlDocumentHost::archiveKind(const QString &path)
-{
-    Q_UNUSED(path);
-    return 0;
-}
-
-void EditControlDocumentHost::showArchiveWindow(const QString &path)
-{
-    Q_UNUSED(path);
-}
-
-bool EditControlDocumentHost::isSoundFile(const QString &path)
-{
-    Q_UNUSED(path);
-    return false;
-}
-
-QString EditControlDocumentHost::soundFileRefusal(const QString &path)
-{
-    Q_UNUSED(path);
-    return QString();
-}
-
-void EditControlDocumentHost::showSoundWindow(const QString &path)
-{
-    Q_UNUSED(path);
-}
-
-bool EditControlDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
-{
-    Q_UNUSED(copyPath);
-    if (errorMessage)
-        *errorMessage = QStringLiteral("LZH形式の書庫を作成できません (LZH の書庫作成機能がありません)");
-    return false;
 }

@@ -12,17 +12,15 @@ class QWidget;
 
 // The part of the document host that does not depend on the main window's
 // own records: the editing box over an EditControl, the message and input
-// boxes, the file dialogs, and handing files to other programs. The main
-// window derives from it and adds its state record, caption, status bar,
-// menus and instance log.
-//
-// The archive and LZH services answer "not available" until the archive
-// subsystem supplies them; a derived host overrides them then.
+// boxes and the file dialogs. The main window derives from it and adds its
+// state record, caption, status bar, menus and instance log.
 class EditControlDocumentHost : public DocumentHost
 {
 public:
-    // The box and the window that owns the dialogs; neither is owned.
-    EditControlDocumentHost(EditControl *box, QWidget *dialogOwner);
+    // The box and the window that owns the dialogs are not owned; the
+    // router is.
+    EditControlDocumentHost(EditControl *box, QWidget *dialogOwner,
+                            std::unique_ptr<DocumentFileRouter> router);
     ~EditControlDocumentHost() override;
 
     EditControl *editBox() const { return m_box; }
@@ -62,16 +60,6 @@ public:
     std::optional<QString> inputBox(const QString &prompt, const QString &title,
                                     const QString &proposal) override;
     std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest &request) override;
-
-    bool startProgram(const QString &program, const QStringList &arguments) override;
-    bool openWithAssociatedProgram(const QString &path) override;
-    bool isPictureExtension(const QString &extension) override;
-    int archiveKind(const QString &path) override;
-    void showArchiveWindow(const QString &path) override;
-    bool isSoundFile(const QString &path) override;
-    QString soundFileRefusal(const QString &path) override;
-    void showSoundWindow(const QString &path) override;
-    bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
 
 private:
     EditControl *m_box;

@@ -170,7 +170,7 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
             path, CommonPaths().IsFileAttribute(path, CommonPaths::FileAttributeReadOnly) ? 1 : 0);
         break;
     case 1:
-        m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
+        m_window.documentHost().fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
         break;
     case 2:
         m_fileMenu.showHtmlConversion(path);

@@ -1,9 +1,6 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
-#include "ArchiveWindows.h"
-#include "ClassArchiver.h"
-#include "ClassSusie.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
@@ -11,17 +8,17 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MainTagHints.h"
+#include "MainFileRouter.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "RecentDocuments.h"
-#include "SettingsFile.h"
-#include "SoundFiles.h"
 
 #include <QAction>
 #include <QCoreApplication>
 
 MainDocumentHost::MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints)
-    : EditControlDocumentHost(window.MainText(), &window), m_window(window), m_tagHints(tagHints)
+    : EditControlDocumentHost(window.MainText(), &window, std::make_unique<MainFileRouter>(&window)),
+      m_window(window), m_tagHints(tagHints)
 {}
 
 void MainDocumentHost::setEditorLocked(bool locked)
@@ -130,21 +127,6 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
     RecentDocuments::add(path, QStringLiteral("Quorvo"), command);
 }
 
-bool MainDocumentHost::isSoundFile(const QString &path)
-{
-    return SoundFiles::isPlayable(path);
-}
-
-QString MainDocumentHost::soundFileRefusal(const QString &path)
-{
-    return SoundFiles::refusal(path);
-}
-
-void MainDocumentHost::showSoundWindow(const QString &path)
-{
-    SoundFiles::showInPlayer(&m_window, path);
-}
-
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 {
     if (!NoticeBox::printsInstead())
@@ -153,34 +135,4 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
                                             NoticeBox::Warning, NoticeBox::Critical};
     NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
-}
-
-bool MainDocumentHost::isPictureExtension(const QString &extension)
-{
-    ClassSusie susie;
-    // The editor takes the settings dialog's default folder; only the
-    // viewer's start-up default is empty.
-    susie.setLoadDirectory(SettingsFile::editor().read(SettingId::Susie_Plugin_LoadDirectory));
-    return susie.IsSupportedExt(extension);
-}
-
-int MainDocumentHost::archiveKind(const QString &path)
-{
-    return ClassArchiver().IsArchive(path, false, 1);
-}
-
-void MainDocumentHost::showArchiveWindow(const QString &path)
-{
-    ArchiveWindows::showExtraction(&m_window, path);
-}
-
-bool MainDocumentHost::packBackupAsLzh(const QString &copyPath, QString *errorMessage)
-{
-    ClassArchiver archiver;
-    // The archive takes the copy's own name, in the copy's folder.
-    const bool packed = archiver.Archive(&m_window, copyPath, CommonPaths().CPath(copyPath, -2), QString(), 1,
-                                         QStringLiteral("*.*"));
-    if (!packed && errorMessage)
-        *errorMessage = archiver.ErrorMessage();
-    return packed;
 }

@@ -8,8 +8,8 @@ class HTMLfrm;
 class MainTagHints;
 
 // The document layer's view of the main window: the editing box through the
-// base class, and the state record, caption, status bar, File menu, instance
-// log and folder pane of HTMLfrm.
+// base class, the file router of the main window, and the state record,
+// caption, status bar, File menu, instance log and folder pane of HTMLfrm.
 class MainDocumentHost : public EditControlDocumentHost
 {
 public:
@@ -39,22 +39,10 @@ public:
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;
     void addToRecentDocuments(const QString &path) override;
-    bool isSoundFile(const QString &path) override;
-    QString soundFileRefusal(const QString &path) override;
-    void showSoundWindow(const QString &path) override;
-
-    // Archives: the kind by the archive back-ends, the extraction window
-    // modal over the main window, backups packed into LZH beside the copy.
-    int archiveKind(const QString &path) override;
-    void showArchiveWindow(const QString &path) override;
-    bool packBackupAsLzh(const QString &copyPath, QString *errorMessage) override;
 
     // While notices go to the error stream (offscreen runs of the program
     // under test), a box is printed there and answered with its default.
     MessageAnswer messageBox(const MessageRequest &request) override;
-    // Asks the image plug-ins of [Susie_Plugin] LoadDirectory and the
-    // platform's reader, loaded afresh for the one question.
-    bool isPictureExtension(const QString &extension) override;
 
     // The picture of a document that is not on disk yet: the page of the
     // File menu's "new" item.

@@ -301,7 +301,7 @@ void MainFileMenu::DADFileOpen(const QMimeData *data)
         QApplication::beep();
         m_statusBar.notice(QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
     } else if (MainSettingKeys(m_settings).number(SettingId::DragAndDropFileData) == 1) {
-        m_host.startProgram(editorProgram(), {files.first()});
+        m_host.fileRouter().startProgram(editorProgram(), {files.first()});
     } else if (m_window.FileReEditReturn(QStringLiteral("開く"))) {
         m_documents.TextFileOpen(files.first(), 0);
     }

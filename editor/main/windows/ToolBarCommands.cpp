@@ -242,7 +242,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
         if (m_window.FileReEditReturn(QStringLiteral("新規")))
             m_window.documents().NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
-        m_window.documentHost().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
+        m_window.documentHost().fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
     } else if (key == QLatin1String("Open5")) {
         ShellVerbs::open(QFileInfo(m_window.documentHost().documentPath()).absolutePath());
     } else if (key == QLatin1String("SettingDk")) {
