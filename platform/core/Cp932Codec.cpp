@@ -374,7 +374,11 @@ QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 
 Cp932Codec::TextDecoder::TextDecoder(qsizetype sizeHint)
 {
-    m_text.resize(std::max<qsizetype>(sizeHint, 0));
+    // One unit more than the bytes: the final feed asks room for a lead
+    // byte kept back even when none is, and a text of single-byte
+    // characters fills all the rest. Without it the whole text moved at
+    // the end (a 50 MiB file copied 100 MB more, and faulted its pages).
+    m_text.resize(std::max<qsizetype>(sizeHint, 0) + 1);
     preferHugePages(m_text.data(), m_text.size() * 2);
 }
 
