@@ -93,7 +93,15 @@ private:
         QCoreApplication::postEvent(m_box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, "q"));
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [this, before] {
-            if (m_box->document()->firstBlock().text() == before || m_box->document()->blockCount() < 1000)
+            if (m_box->document()->firstBlock().text() == before)
+                return;
+            // The key on the first lines shown, which may come before the
+            // whole text is in.
+            if (!m_keyShown) {
+                m_keyShown = true;
+                mark("key-shown");
+            }
+            if (m_box->document()->blockCount() < 1000)
                 return;
             mark("input-accepted");
             mark("peak-MiB", BenchSupport::peakMiB());
@@ -106,6 +114,7 @@ private:
     QFile m_out;
     const bool m_answerOnly;
     QPlainTextEdit *m_box = nullptr;
+    bool m_keyShown = false;
 };
 
 } // namespace

@@ -369,14 +369,17 @@ int main(int argc, char **argv)
         };
         figures[QStringLiteral("question-left-out_ms")].append(question / kMs);
         figures[QStringLiteral("text-on-screen_ms")].append(ms("text-painted"));
+        figures[QStringLiteral("key-shown_ms")].append(ms("key-shown"));
         figures[QStringLiteral("accepting-input_ms")].append(ms("input-accepted"));
         figures[QStringLiteral("peak_MiB")].append(m.value("peak-MiB"));
     }
     out << "offscreen (probe inside the program):" << Qt::endl;
     BenchSupport::printMedians(out, figures,
-                               {QStringLiteral("text-on-screen_ms"), QStringLiteral("accepting-input_ms"),
-                                QStringLiteral("peak_MiB"), QStringLiteral("question-left-out_ms")});
-    out << "targets: text on screen < 1000 ms, accepting input < 2500 ms, peak < 300 MiB" << Qt::endl;
+                               {QStringLiteral("text-on-screen_ms"), QStringLiteral("key-shown_ms"),
+                                QStringLiteral("accepting-input_ms"), QStringLiteral("peak_MiB"),
+                                QStringLiteral("question-left-out_ms")});
+    out << "targets: text on screen < 1000 ms, key shown < 1500 ms, accepting input < 2500 ms, peak < 300 MiB"
+        << Qt::endl;
 
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
@@ -404,8 +407,16 @@ int main(int argc, char **argv)
         const QString name = i == 0 ? QStringLiteral("Quorvo") : QStringLiteral("Quorvo#%1").arg(i + 1);
         if (i > 0)
             out << name << ": " << folders[i] << Qt::endl;
-        Contender self{name, QDir(folders[i]).filePath(QStringLiteral("Quorvo")), document, {}, probeOut,
-                       emptyDocument, shortDocument, 0, 0, 0};
+        Contender self{name,
+                       QDir(folders[i]).filePath(QStringLiteral("Quorvo")),
+                       document,
+                       {},
+                       probeOut,
+                       emptyDocument,
+                       shortDocument,
+                       0,
+                       0,
+                       0};
         QProcessEnvironment env = desktop.environment(dir.filePath(QStringLiteral("home-quorvo-%1").arg(i)));
         const QProcessEnvironment probed = probedEnvironment(probeOut, windows);
         for (const QString &key : {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("QT_PLUGIN_PATH"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <sys/mman.h>
@@ -66,7 +67,8 @@ private:
             iconv_close(toText);
         }
         if (canEncode) {
-            fillEncoding(toBytes);
+            if (!fillEncodingAtOnce(toBytes))
+                fillEncoding(toBytes, 0, 65536);
             iconv_close(toBytes);
         }
         m_available = canDecode && canEncode;
@@ -129,10 +131,91 @@ private:
         }
     }
 
-    void fillEncoding(iconv_t cd)
+    // Whether the character may keep a code once one-way codes are
+    // dropped: some bytes read as it, or it is a JIS look-alike.
+    bool mayKeepCode(char16_t unit, const std::vector<bool> &read) const
+    {
+        return read[unit] ||
+               std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), unit) != kJisLookAlikes.end();
+    }
+
+    // The encoding table from one conversion of the characters that may
+    // keep a code, each followed by a line feed, characters the converter
+    // cannot take left out: the bytes between two line feeds are the
+    // character's, none when it has none. A character converts alone
+    // whatever stands around it, so this gives what one conversion per
+    // character gives, once one-way codes are dropped, at a fraction of the
+    // cost. False when the converter cannot be asked this way; the table is
+    // then left as it was.
+    bool fillEncodingAtOnce(iconv_t toBytes)
+    {
+        std::vector<bool> read(65536, false);
+        for (int b = 0; b < 256; ++b) {
+            if (m_single[std::size_t(b)] != kNoChar)
+                read[m_single[std::size_t(b)]] = true;
+        }
+        for (const char16_t c : m_pair) {
+            if (c != kNoChar)
+                read[c] = true;
+        }
+        iconv_t cd = iconv_open("CP932//IGNORE", "UTF-16LE");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return false;
+        std::vector<char16_t> units;
+        for (int u = 0; u < 65536; ++u) {
+            // The line feed separates, and is asked alone.
+            if (u == '\n' || QChar::isSurrogate(char32_t(u)) ||
+                (u >= 0x80 && !mayKeepCode(char16_t(u), read)))
+                continue;
+            units.push_back(char16_t(u));
+            units.push_back(u'\n');
+        }
+        // At most two bytes per character and one per line feed.
+        std::vector<unsigned char> bytes(units.size() / 2 * 3);
+        char *src = reinterpret_cast<char *>(units.data());
+        size_t srcLeft = units.size() * sizeof(char16_t);
+        char *dst = reinterpret_cast<char *>(bytes.data());
+        size_t dstLeft = bytes.size();
+        // Skipping a character may end a call early; the next one goes on.
+        while (srcLeft > 0) {
+            const size_t before = srcLeft;
+            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1) || srcLeft == before ||
+                errno != EILSEQ)
+                break;
+        }
+        iconv_close(cd);
+        if (srcLeft != 0)
+            return false;
+        const std::size_t size = std::size_t(dst - reinterpret_cast<char *>(bytes.data()));
+        std::vector<quint16> code(65536, kNoBytes);
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < units.size(); i += 2) {
+            const char16_t u = units[i];
+            std::size_t end = at;
+            while (end < size && bytes[end] != '\n')
+                ++end;
+            if (end >= size)
+                return false;
+            if (end - at == 1)
+                code[u] = bytes[at];
+            else if (end - at == 2)
+                code[u] = quint16(bytes[at] << 8 | bytes[at + 1]);
+            else if (end != at)
+                return false;
+            at = end + 1;
+        }
+        if (at != size)
+            return false;
+        m_code = std::move(code);
+        fillEncoding(toBytes, u'\n', u'\n' + 1);
+        return true;
+    }
+
+    // One conversion per character from `first` up to `end`.
+    void fillEncoding(iconv_t cd, int first, int end)
     {
         unsigned char bytes[4];
-        for (int u = 0; u < 65536; ++u) {
+        for (int u = first; u < end; ++u) {
             if (QChar::isSurrogate(char32_t(u)))
                 continue;
             const char16_t unit = char16_t(u);
@@ -291,7 +374,11 @@ QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 
 Cp932Codec::TextDecoder::TextDecoder(qsizetype sizeHint)
 {
-    m_text.resize(std::max<qsizetype>(sizeHint, 0));
+    // One unit more than the bytes: the final feed asks room for a lead
+    // byte kept back even when none is, and a text of single-byte
+    // characters fills all the rest. Without it the whole text moved at
+    // the end (a 50 MiB file copied 100 MB more, and faulted its pages).
+    m_text.resize(std::max<qsizetype>(sizeHint, 0) + 1);
     preferHugePages(m_text.data(), m_text.size() * 2);
 }
 

@@ -189,6 +189,7 @@ void EditControl::setTextInBackground(const QString &text)
     replaceWholeText(doc, firstScreen(text));
     setTextCursor(QTextCursor(doc));
     doc->setModified(false);
+    m_headAsLoaded = doc->toRawText();
 
     if (m_pieces) {
         // The text was taken in while it was read.
@@ -277,6 +278,7 @@ void EditControl::cancelLoading()
         return;
     m_loader.reset();
     m_held.clear();
+    m_headAsLoaded.clear();
     setReadOnly(m_readOnly);
 }
 
@@ -303,6 +305,12 @@ void EditControl::swapInDocument(QTextDocument *whole)
     // Only the scroll bars could move the lines shown meanwhile.
     const int top = firstVisibleLine();
     const int left = horizontalScrollBar()->value();
+    // Typing and clicks meanwhile went to the first lines, which the whole
+    // text starts with, so the caret's place means the same there.
+    const int anchor = textCursor().anchor();
+    const int caret = textCursor().position();
+    const QString headNow = shown->toRawText();
+    const bool modified = shown->isModified();
     {
         // Taking the whole text is no edit.
         const QSignalBlocker quiet(this);
@@ -314,7 +322,12 @@ void EditControl::swapInDocument(QTextDocument *whole)
         setDocument(whole);
         whole->setUndoRedoEnabled(true);
         whole->setModified(false);
-        setTextCursor(QTextCursor(whole));
+        carryHeadEdits(headNow, whole);
+        whole->setModified(modified);
+        QTextCursor cursor(whole);
+        cursor.setPosition(anchor);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
     }
     if (ours)
         delete shown;
@@ -322,9 +335,32 @@ void EditControl::swapInDocument(QTextDocument *whole)
     horizontalScrollBar()->setValue(left);
 }
 
+void EditControl::carryHeadEdits(const QString &after, QTextDocument *whole)
+{
+    // Whatever was typed meanwhile changed the first lines only: the one
+    // span where they now differ from what was loaded goes into the whole
+    // text, as one step to undo.
+    const QString before = std::exchange(m_headAsLoaded, QString());
+    if (after == before)
+        return;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    QTextCursor cursor(whole);
+    cursor.setPosition(int(head));
+    cursor.setPosition(int(before.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(after.sliced(head, after.size() - tail - head));
+}
+
 bool EditControl::holdsInput(QObject *target, QEvent *event)
 {
     if (!m_loader)
+        return false;
+    if (m_held.empty() && goesToTheHead(event))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -342,6 +378,30 @@ bool EditControl::holdsInput(QObject *target, QEvent *event)
         // finished first and the drop taken at once.
         finishLoading();
         return false;
+    default:
+        return false;
+    }
+}
+
+bool EditControl::goesToTheHead(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Characters and the keys that type or delete one change the
+        // first lines where the caret is, as they would the whole text;
+        // moving keys and shortcuts mean the whole text and wait for it.
+        const QList<char32_t> typed = charsOfKey(static_cast<const QKeyEvent *>(event));
+        return !typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](char32_t code) {
+            return isTypable(code) || code == Tab || code == Enter || code == Backspace;
+        });
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // A click or a drag finds the same place in the first lines.
+        return true;
     default:
         return false;
     }

@@ -45,9 +45,11 @@ public:
     // Replaces the whole text as setText does, for a long text: the box
     // shows the text's first lines at once while the whole text is laid
     // into a document of its own on another thread, which then takes the
-    // first lines' place; it is read-only to input until then, which
-    // textLoaded() tells. Keys, clicks and input-method events that arrive
-    // meanwhile are held and handed to the box afterwards, in their order.
+    // first lines' place, which textLoaded() tells. Meanwhile keys that
+    // type or delete a character, and clicks, work on the first lines at
+    // once, and whatever they changed there is carried into the whole text
+    // with the caret; other keys and input-method events are held, with all
+    // input after them, and handed to the box afterwards, in their order.
     // Program calls that read the whole text (text(), textLength()) or
     // change the text, the selection or the scroll place wait for the whole
     // text first; the line and offset queries answer for the lines shown.
@@ -238,6 +240,8 @@ private:
     void showLoading();
     std::unique_ptr<TextDocumentLoader> newLoader();
     bool holdsInput(QObject *target, QEvent *event);
+    static bool goesToTheHead(const QEvent *event);
+    void carryHeadEdits(const QString &after, QTextDocument *whole);
     void waitForWholeText() const;
 
     struct HeldEvent
@@ -259,6 +263,7 @@ private:
     // Claims each loaded document's layout for the box (see TextDocumentLoader).
     QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading
+    QString m_headAsLoaded;        // the first lines shown while loading, as they came
     // Made last: becoming the box's child sends the box an event, which
     // reads the members above.
     InputMethodGuard *m_inputMethodGuard;

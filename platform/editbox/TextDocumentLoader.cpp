@@ -106,11 +106,10 @@ TextDocumentLoader::~TextDocumentLoader()
 void TextDocumentLoader::addPiece(const QString &piece)
 {
     {
-        // Put in form here: the window's thread waits on the file, the
-        // worker on the text engine.
-        QString formed = m_form ? m_form(piece) : piece;
+        // Put in form on the worker: the window's thread reads the file,
+        // and a key typed meanwhile waits for it.
         std::lock_guard lock(shared().mutex);
-        m_pieces.push_back(std::move(formed));
+        m_pieces.push_back(piece);
     }
     shared().changed.notify_all();
 }
@@ -172,8 +171,7 @@ std::deque<QString> TextDocumentLoader::cutIntoSlices(const QString &text) const
             const qsizetype lineEnd = text.indexOf(u'\n', end);
             end = lineEnd < 0 ? text.size() : lineEnd + 1;
         }
-        const QString slice = text.sliced(from, end - from);
-        slices.push_back(m_form ? m_form(slice) : slice);
+        slices.push_back(text.sliced(from, end - from));
         from = end;
     }
     return slices;
@@ -187,7 +185,7 @@ void TextDocumentLoader::fill()
         DocumentTextBuilder builder(m_document);
         QString piece;
         while (nextPiece(piece)) {
-            builder.append(piece);
+            builder.append(m_form ? m_form(piece) : piece);
             piece = QString();
         }
         if (!m_cancelled)

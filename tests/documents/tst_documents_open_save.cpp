@@ -55,6 +55,7 @@ private slots:
     void saveQuestion();
     void positionsAreKeptPerDocument();
     void longDocumentShownFirstThenWhole();
+    void keyTypedWhileLongDocumentLoads();
     void sizeQuestionComesBeforeTheRestIsRead();
     void longFileNotTakenLeavesTheBox_data();
     void longFileNotTakenLeavesTheBox();
@@ -72,6 +73,8 @@ private:
     std::unique_ptr<TestDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
     QString openDocument(const QString &name, const QByteArray &bytes);
+    // The line repeated until the page is loaded in the background.
+    static QByteArray longPage(const QByteArray &line);
 };
 
 void TestDocumentsOpenSave::init()
@@ -683,13 +686,19 @@ void TestDocumentsOpenSave::positionsAreKeptPerDocument()
     QCOMPARE(m_host->selStart(), 60);
 }
 
+QByteArray TestDocumentsOpenSave::longPage(const QByteArray &line)
+{
+    QByteArray lines;
+    while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
+        lines += line;
+    return lines;
+}
+
 void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
 {
     DocumentSettings::write(SettingId::TextScrollPos, "1");
-    QByteArray lines;
     const QByteArray line = "<p>a line of a long page</p>\r\n";
-    while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
-        lines += line;
+    const QByteArray lines = longPage(line);
     const QString path = m_folder->write("long.htm", lines);
     DocumentSettings::writeDocumentValue("SelStartPos", path,
                                          QString::number(lines.size() - 2 * line.size()));
@@ -705,6 +714,26 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
     QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
     QVERIFY(!m_host->isTextModified());
     QCOMPARE(m_host->editorText().size() + 2, lines.size());
+}
+
+void TestDocumentsOpenSave::keyTypedWhileLongDocumentLoads()
+{
+    DocumentSettings::write("Setting", "TextScrollPos", "1");
+    const QByteArray line = "<p>a line of a long page</p>\r\n";
+    const QByteArray lines = longPage(line);
+    const QString path = m_folder->write("long.htm", lines);
+    DocumentSettings::writeDocumentValue("SelStartPos", path, QString::number(5 * line.size()));
+    m_host->answers = {MessageAnswer::Yes};
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_host->isLoadingText());
+    QTest::keyClicks(m_host->editBox(), QStringLiteral("x"));
+    // On screen at once, at the caret.
+    QCOMPARE(m_host->editBox()->lineText(0), QStringLiteral("x<p>a line of a long page</p>"));
+    QTRY_VERIFY(!m_host->isLoadingText());
+    // The caret stays after what was typed, and the text is whole.
+    QCOMPARE(m_host->selStart(), 1);
+    QVERIFY(m_host->isTextModified());
+    QCOMPARE(m_host->editorText(), QStringLiteral("x") + QString::fromLatin1(lines.chopped(2)));
 }
 
 void TestDocumentsOpenSave::sizeQuestionComesBeforeTheRestIsRead()

@@ -34,6 +34,12 @@ private slots:
         write(QStringLiteral("locked.txt"), QByteArray("abc"));
         QFile::setPermissions(root + QStringLiteral("/locked.txt"), QFileDevice::Permissions());
         QVERIFY(QFile::link(root, root + QStringLiteral("/sub/loop")));
+        // A hidden file, a name that sorts before lower case, and a link to
+        // a file, which is searched as the file it leads to.
+        write(QStringLiteral(".hidden.txt"), QByteArray("abc"));
+        write(QStringLiteral("sub/Z.txt"), QByteArray("abc"));
+        QVERIFY(
+            QFile::link(root + QStringLiteral("/sub/deeper/d.txt"), root + QStringLiteral("/sub/zlink.txt")));
         QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/sub/pipe")).constData(), 0600), 0);
     }
 
@@ -45,11 +51,14 @@ private slots:
         QTest::addColumn<QStringList>("hits");
         QTest::newRow("japanese, nested") << "検索語句" << 0 << true << QStringList{"a.html", "sub/c.html"};
         QTest::newRow("top only") << "検索語句" << 0 << false << QStringList{"a.html"};
-        QTest::newRow("exact") << "abc" << 0 << true << QStringList{"sub/utf8.txt", "sub/deeper/d.txt"};
+        QTest::newRow("exact") << "abc" << 0 << true
+                               << QStringList{".hidden.txt", "sub/Z.txt", "sub/utf8.txt", "sub/zlink.txt",
+                                              "sub/deeper/d.txt"};
         QTest::newRow("sign with two CP932 forms") << "≒" << 0 << true << QStringList{"sub/dup.txt"};
         QTest::newRow("bytes across characters") << "@x" << 0 << true << QStringList{};
         QTest::newRow("folded") << "abc" << 1 << true
-                                << QStringList{"sub/c.html", "sub/utf8.txt", "sub/deeper/d.txt"};
+                                << QStringList{".hidden.txt",  "sub/Z.txt",     "sub/c.html",
+                                               "sub/utf8.txt", "sub/zlink.txt", "sub/deeper/d.txt"};
     }
     void walk()
     {

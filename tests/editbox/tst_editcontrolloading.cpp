@@ -16,8 +16,8 @@ private slots:
     void init();
     void cleanup();
     void firstLinesAtOnceThenWholeText();
-    void typedKeysWaitAndKeepTheirOrder();
-    void clickWaitsForTheSwap();
+    void inputMeanwhileLandsAtTheCaret_data();
+    void inputMeanwhileLandsAtTheCaret();
     void programCallsWaitForTheWholeText();
     void newTextCancelsTheLoad();
     void destroyingTheBoxCancelsTheLoad();
@@ -100,35 +100,86 @@ void TstEditControlLoading::firstLinesAtOnceThenWholeText()
     QCOMPARE(changed.size(), 0);
 }
 
-void TstEditControlLoading::typedKeysWaitAndKeepTheirOrder()
+void TstEditControlLoading::inputMeanwhileLandsAtTheCaret_data()
 {
+    QTest::addColumn<bool>("inPieces");
+    QTest::addColumn<int>("clickedLine");
+    // Typed as keys: '\r' is Return, '\b' Backspace, '\x1f' Ctrl+End.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("firstLineMeanwhile");
+    // The whole text afterwards: the loaded one with its start replaced
+    // and something appended.
+    QTest::addColumn<QString>("replaced");
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<QString>("appended");
+    QTest::addColumn<int>("caretAfter"); // -1: at the end
+
+    const QString line0 = QStringLiteral("<p>line 0</p>");
+    const QString typed = QStringLiteral("abc\rd");
+    const QString typedText = QStringLiteral("abc\r\nd");
+    QTest::newRow("typed keys") << false << -1 << typed << QStringLiteral("abc") << QString() << typedText
+                                << QString() << 6;
+    QTest::newRow("typed keys, text read in pieces")
+        << true << -1 << typed << QStringLiteral("abc") << QString() << typedText << QString() << 6;
+    QTest::newRow("a click, then a deleted line break")
+        << false << 1 << QStringLiteral("\bx") << line0 + QStringLiteral("x<p>line 1</p>")
+        << line0 + QStringLiteral("\r\n") << line0 + QStringLiteral("x") << QString() << 14;
+    QTest::newRow("a moving key holds what follows")
+        << true << -1 << QStringLiteral("ab\x1f\rc") << QStringLiteral("ab") + line0 << QString()
+        << QStringLiteral("ab") << QStringLiteral("\r\nc") << -1;
+}
+
+// Keys that type, and clicks, work on the first lines at once; anything
+// else waits with all that follows it. After the swap the whole text holds
+// every change in its place, in order, with the caret where it was.
+void TstEditControlLoading::inputMeanwhileLandsAtTheCaret()
+{
+    QFETCH(bool, inPieces);
+    QFETCH(int, clickedLine);
+    QFETCH(QString, keys);
+    QFETCH(QString, firstLineMeanwhile);
+    QFETCH(QString, replaced);
+    QFETCH(QString, by);
+    QFETCH(QString, appended);
+    QFETCH(int, caretAfter);
     const QString text = numberedLines(2000);
     QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
     holdLoader();
+    if (inPieces) {
+        m_box->beginPieces();
+        m_box->addPiece(text);
+        m_box->showPiecesHead(text.left(4000));
+    }
     m_box->setTextInBackground(text);
-    QTest::keyClicks(m_box.get(), QStringLiteral("abc"));
-    QTest::keyClick(m_box.get(), Qt::Key_Return);
-    QTest::keyClicks(m_box.get(), QStringLiteral("d"));
-    QCOMPARE(m_box->lineText(0), QStringLiteral("<p>line 0</p>"));
+    if (clickedLine >= 0) {
+        const QRect line = m_box->lineRect(clickedLine);
+        QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, QPoint(line.left() + 1, line.center().y()));
+        QCOMPARE(m_box->lineFromChar(), clickedLine);
+    }
+    for (QChar key : keys) {
+        if (key == u'\r')
+            QTest::keyClick(m_box.get(), Qt::Key_Return);
+        else if (key == u'\b')
+            QTest::keyClick(m_box.get(), Qt::Key_Backspace);
+        else if (key == u'\x1f')
+            QTest::keyClick(m_box.get(), Qt::Key_End, Qt::ControlModifier);
+        else
+            QTest::keyClicks(m_box.get(), QString(key));
+    }
+    QVERIFY(m_box->isLoading());
+    QCOMPARE(m_box->lineText(0), firstLineMeanwhile);
     release();
     QTRY_COMPARE(loaded.size(), 1);
-    QCOMPARE(m_box->lineText(0), QStringLiteral("abc"));
-    QCOMPARE(m_box->lineText(1), QStringLiteral("d<p>line 0</p>"));
-    QCOMPARE(m_box->lineCount(), 2001);
+    QVERIFY(text.startsWith(replaced));
+    const QString expected = by + text.mid(replaced.size()) + appended;
+    QCOMPARE(m_box->text(), expected);
+    QCOMPARE(m_box->selStart(), caretAfter < 0 ? expected.size() : caretAfter);
+    QCOMPARE(m_box->selLength(), 0);
     QVERIFY(m_box->isModified());
-}
-
-void TstEditControlLoading::clickWaitsForTheSwap()
-{
-    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
-    holdLoader();
-    m_box->setTextInBackground(numberedLines(2000));
-    const QPoint onSecondLine = m_box->lineRect(1).center();
-    QTest::mouseClick(m_box->viewport(), Qt::LeftButton, {}, onSecondLine);
-    QCOMPARE(m_box->lineFromChar(), 0);
-    release();
-    QTRY_COMPARE(loaded.size(), 1);
-    QCOMPARE(m_box->lineFromChar(), 1);
+    // What was typed meanwhile is undone as any edit is.
+    while (m_box->canUndo())
+        m_box->document()->undo();
+    QCOMPARE(m_box->text(), text);
 }
 
 void TstEditControlLoading::programCallsWaitForTheWholeText()

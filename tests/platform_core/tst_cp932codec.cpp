@@ -264,6 +264,28 @@ private slots:
         QCOMPARE(byteByByte.takeText(), expected);
     }
 
+    // Sized from the file's bytes, the text never moves while it is read:
+    // a reader may hand out views of it until the end.
+    void textSizedOnceStaysInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("single-byte only") << QByteArray("abcdefghij\r\nklmnop\r\n");
+        QTest::newRow("double-byte cut at a piece border") << QByteArray("ab\x82\xa0\x88\x9fcd\x82\xa2");
+        QTest::newRow("lone lead byte at the end") << QByteArray("abcdefgh\x82");
+    }
+    void textSizedOnceStaysInPlace()
+    {
+        QFETCH(QByteArray, bytes);
+        constexpr qsizetype kPiece = 3;
+        Cp932Codec::TextDecoder decoder(bytes.size());
+        const QChar *const start = decoder.decoded().data();
+        for (qsizetype at = 0; at < bytes.size(); at += kPiece)
+            QVERIFY(decoder.feed(QByteArrayView(bytes).sliced(at, std::min(kPiece, bytes.size() - at))));
+        QVERIFY(decoder.feed(QByteArrayView(), true));
+        QCOMPARE(decoder.decoded().data(), start);
+        QCOMPARE(decoder.takeText(), Cp932Codec::decode(bytes));
+    }
+
     void textDecoderStopsAtCtrlZ_data()
     {
         QTest::addColumn<QByteArray>("bytes");

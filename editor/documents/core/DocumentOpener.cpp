@@ -17,7 +17,7 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kLoadingNotice = QStringLiteral("読み込み中です (終わるまで編集できません)");
+const QString kLoadingNotice = QStringLiteral("読み込み中です (ｶｰｿﾙ移動などは終わってから行います)");
 
 } // namespace
 
@@ -105,9 +105,13 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         return Outcome::TooLarge;
 
     // A long text is still being laid out: the caret and the scroll place
-    // wait for it, and the status bar says why typing waits too.
+    // wait for it, and the status bar says why moving keys wait too. Once
+    // the user has typed meanwhile, the caret stays where the typing went.
     if (DocumentSettings::textScrollPos())
-        host.whenTextLoaded([this, longPath] { restorePositions(longPath); });
+        host.whenTextLoaded([this, &host, longPath] {
+            if (!host.isTextModified())
+                restorePositions(longPath);
+        });
     m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.ends, finalLineEnd);
     Documents::RegisterRecentFile(longPath);
     if (host.isLoadingText()) {

@@ -4,17 +4,60 @@
 #include "GrepFile.h"
 #include "TextSearch.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 using Outcome = GrepFile::Outcome;
+
+// A folder's regular files (a link counts as what it leads to) and its
+// sub-folders (links left out), each sorted by name as QDir::Name sorts.
+// Read straight from the folder: the directory entry tells most kinds, so
+// only links and entries of unknown kind cost a look of their own, where
+// QDir's listing builds a file information object for every entry.
+void listFolder(const QString &path, std::vector<QString> &files, std::vector<QString> &folders)
+{
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat info;
+        if (type == DT_UNKNOWN) {
+            if (::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                   : S_ISREG(info.st_mode) ? DT_REG
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                                           : DT_UNKNOWN;
+        }
+        // A link counts as a file when it leads to one, never as a folder.
+        if (type == DT_LNK)
+            type = ::fstatat(fd, name, &info, 0) == 0 && S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        if (type == DT_REG)
+            files.push_back(QFile::decodeName(name));
+        else if (type == DT_DIR)
+            folders.push_back(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+}
 
 struct Walker
 {
@@ -42,23 +85,17 @@ struct Walker
     {
         const qsizetype self = qsizetype(entries.size());
         entries.push_back({path, -1});
-        const QDir dir(path);
-        const QFileInfoList files =
-            dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &info : files) {
-            // isFile() follows a link and answers true only for a regular file.
-            if (info.isFile())
-                entries.push_back({info.fileName(), self});
-        }
+        std::vector<QString> files;
+        std::vector<QString> folders;
+        listFolder(path, files, folders);
+        for (QString &name : files)
+            entries.push_back({std::move(name), self});
         if (!subFolders)
             return;
-        const QFileInfoList folders =
-            dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo &info : folders) {
+        for (const QString &name : folders) {
             if (cancel)
                 return;
-            if (!info.isSymLink())
-                collect(joined(path, info.fileName()), entries);
+            collect(joined(path, name), entries);
         }
     }
 
@@ -121,8 +158,10 @@ struct Walker
                     sink.folder(entries[std::size_t(i)].name);
                 continue;
             }
+            // Rather than wait for a file a helper is still searching, this
+            // thread searches another one while any is left unclaimed.
             while (outcomes[std::size_t(i)].load() == Pending) {
-                if (next.load() <= i)
+                if (next.load() < count)
                     step(buffer);
                 else
                     outcomes[std::size_t(i)].wait(Pending);
