@@ -106,6 +106,7 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
     const qint64 now = nowMs();
     Entry *entry =
         m_last && path.isSharedWith(m_lastPath) && path.size() == m_lastPath.size() ? m_last : nullptr;
+    const bool wasLast = entry != nullptr;
     if (!entry) {
         const auto it = m_entries.find(path);
         if (it == m_entries.end())
@@ -114,8 +115,10 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
     }
     if (current(*entry, now)) {
         entry->lastUse = ++m_clock;
-        m_lastPath = path;
-        m_last = entry;
+        if (!wasLast) { // the last key already shares the string: no count to move
+            m_lastPath = path;
+            m_last = entry;
+        }
         return entry->document;
     }
     return reload(path, entry->nativePath, now);
