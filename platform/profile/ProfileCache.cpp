@@ -116,6 +116,9 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
         path.size() == last.path.size() && !last.file.moved() && !last.target.moved() &&
         last.epoch == ProfileWatch::instance().epoch() && now - last.checkedMs < last.recheckMs)
         return last.document;
+    // Nothing stale is kept alive: neither a dropped document nor the watch
+    // of a file no longer read.
+    last = Recent{};
 
     QMutexLocker locker(&m_mutex);
     Entry *entry =
