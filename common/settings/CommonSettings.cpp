@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 // The reading buffers hold 256 and 1024 bytes with their terminating NUL.
@@ -34,12 +36,13 @@ QString joinPath(const QString &folder, const QString &name)
 
 } // namespace
 
-QString CommonSettings::iniPath(int Mode, const QString &siniPathName)
+const QString &CommonSettings::iniPath(int Mode, const QString &siniPathName)
 {
     if (Mode == 2)
         return siniPathName;
+    static const QString none;
     if (Mode != 0 && Mode != 1)
-        return QString();
+        return none;
     // Lists are read key after key from one file: the last path made is
     // kept rather than built again for every key.
     struct Resolved
@@ -64,11 +67,20 @@ QString CommonSettings::readValue(const QString &path, const QString &sSection, 
 {
     // Lists are read key by key: the value is decoded straight from the
     // parsed file, with no copy of its bytes on the way.
+    // The file read last is kept, so that a list read key by key does not
+    // copy its path for every key.
+    thread_local ProfileFile file{QString()};
+    if (!path.isSharedWith(file.path()) || path.size() != file.path().size())
+        file = ProfileFile(path);
     std::shared_ptr<const ProfileDocument> held;
-    const auto bytes = ProfileFile(path).valueView(sSection, sKey, held);
+    const auto bytes = file.valueView(sSection, sKey, held);
     if (!bytes)
         return cutAtNul(Cp932Codec::truncateText(Def, maxBytes));
-    return cutAtNul(Cp932Codec::decode(bytes->first(Cp932Codec::truncatedSize(*bytes, maxBytes))));
+    const QByteArrayView kept = bytes->first(Cp932Codec::truncatedSize(*bytes, maxBytes));
+    // Hardly any value holds a NUL: the bytes are searched faster than the text.
+    if (!std::memchr(kept.data(), '\0', size_t(kept.size())))
+        return Cp932Codec::decode(kept);
+    return cutAtNul(Cp932Codec::decode(kept));
 }
 
 int CommonSettings::writeValue(const QString &path, const QString &sSection,

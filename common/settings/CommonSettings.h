@@ -47,7 +47,8 @@ public:
     QString GetWindowsAppPathForWinINI(int AppFlag) const;
 
 private:
-    static QString iniPath(int Mode, const QString &siniPathName);
+    // The path of the file; a reference valid until the thread's next call.
+    static const QString &iniPath(int Mode, const QString &siniPathName);
     static QString readValue(const QString &path, const QString &sSection, const QString &sKey,
                              const QString &Def, qsizetype maxBytes);
     static int writeValue(const QString &path, const QString &sSection, const std::optional<QString> &sKey,

@@ -50,6 +50,13 @@ void ProfileCache::setRecheckIntervalForTesting(qint64 milliseconds)
 {
     QMutexLocker locker(&m_mutex);
     m_recheckMs = milliseconds;
+    m_generation.fetch_add(1, std::memory_order_release);
+}
+
+ProfileCache::Recent &ProfileCache::recent()
+{
+    thread_local Recent last;
+    return last;
 }
 
 bool ProfileCache::stampMatches(const Entry &entry)
@@ -102,10 +109,21 @@ void ProfileCache::watch(Entry &entry)
 
 std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
 {
-    QMutexLocker locker(&m_mutex);
+    // A list is read key by key from one file: those reads take no lock.
     const qint64 now = nowMs();
+    Recent &last = recent();
+    if (last.generation == m_generation.load(std::memory_order_acquire) && path.isSharedWith(last.path) &&
+        path.size() == last.path.size() && !last.file.moved() && !last.target.moved() &&
+        last.epoch == ProfileWatch::instance().epoch() && now - last.checkedMs < last.recheckMs)
+        return last.document;
+    // Nothing stale is kept alive: neither a dropped document nor the watch
+    // of a file no longer read.
+    last = Recent{};
+
+    QMutexLocker locker(&m_mutex);
     Entry *entry =
         m_last && path.isSharedWith(m_lastPath) && path.size() == m_lastPath.size() ? m_last : nullptr;
+    const bool wasLast = entry != nullptr;
     if (!entry) {
         const auto it = m_entries.find(path);
         if (it == m_entries.end())
@@ -114,8 +132,21 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
     }
     if (current(*entry, now)) {
         entry->lastUse = ++m_clock;
-        m_lastPath = path;
-        m_last = entry;
+        if (!wasLast) { // the last key already shares the string: no count to move
+            m_lastPath = path;
+            m_last = entry;
+        }
+        // Only a watched file can be trusted without a look at its stamp.
+        if (entry->file.counter) {
+            last = Recent{path,
+                          entry->document,
+                          entry->file,
+                          entry->target,
+                          entry->epoch,
+                          entry->checkedMs,
+                          m_generation.load(std::memory_order_relaxed),
+                          m_recheckMs};
+        }
         return entry->document;
     }
     return reload(path, entry->nativePath, now);
@@ -175,6 +206,7 @@ void ProfileCache::forget(const QString &path)
 void ProfileCache::clear()
 {
     QMutexLocker locker(&m_mutex);
+    m_generation.fetch_add(1, std::memory_order_release);
     for (const Entry &entry : std::as_const(m_entries)) {
         if (entry.fd >= 0)
             ::close(entry.fd);
@@ -185,7 +217,7 @@ void ProfileCache::clear()
 
 void ProfileCache::put(const QString &path, Entry entry)
 {
-    drop(path);
+    drop(path); // moves the generation on
     // Inserting may move the entries.
     m_last = nullptr;
     if (m_entries.size() >= kMaxEntries) {
@@ -205,6 +237,7 @@ void ProfileCache::put(const QString &path, Entry entry)
 void ProfileCache::drop(const QString &path)
 {
     m_last = nullptr;
+    m_generation.fetch_add(1, std::memory_order_release);
     const auto it = m_entries.find(path);
     if (it == m_entries.end())
         return;

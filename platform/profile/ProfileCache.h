@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 struct stat;
@@ -85,6 +86,22 @@ private:
         qint64 checkedMs = 0; // when the file was last looked at
     };
 
+    // What the thread's last read answered, given again without the lock
+    // while no entry was put or dropped since (the generation) and the
+    // file's watch reports no change.
+    struct Recent
+    {
+        QString path;
+        std::shared_ptr<const ProfileDocument> document;
+        Watched file;
+        Watched target;
+        quint64 epoch = 0;
+        qint64 checkedMs = 0;
+        quint64 generation = 0;
+        qint64 recheckMs = 0;
+    };
+    static Recent &recent();
+
     ProfileCache() = default;
     ~ProfileCache();
     static Stamp stampOf(const struct stat &st);
@@ -103,6 +120,9 @@ private:
     QString m_lastPath;
     Entry *m_last = nullptr;
     quint64 m_clock = 0;
+    // Moves on, under the mutex, with every change to the entries; 0 is
+    // never current, so that a thread's first read takes the lock.
+    std::atomic<quint64> m_generation{1};
     quint64 m_fileChecks = 0;
     qint64 m_recheckMs = 1000;
 };

@@ -9,9 +9,10 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
-bool isBlank(char c)
+// The byte as names are compared: ASCII capitals in lower case.
+unsigned char foldedByte(unsigned char b)
 {
-    return c == ' ' || c == '\t';
+    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
 }
 
 // Position of the last "]" that is a character of its own: the second byte
@@ -36,17 +37,6 @@ ProfileDocument::ProfileDocument(QByteArray bytes) : m_bytes(std::move(bytes))
     parse();
 }
 
-QByteArrayView ProfileDocument::trimBlanks(QByteArrayView text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from);
-}
-
 // Appends the folded form of the name to out.
 template <typename Out> void ProfileDocument::appendFolded(Out &out, QByteArrayView name)
 {
@@ -55,10 +45,9 @@ template <typename Out> void ProfileDocument::appendFolded(Out &out, QByteArrayV
     out.append(trimmed.data(), trimmed.size());
     for (qsizetype i = from; i < out.size(); ++i) {
         const auto b = static_cast<unsigned char>(out[i]);
-        if (Cp932Codec::isLeadByte(b))
+        out[i] = char(foldedByte(b));
+        if (b >= 0x80 && Cp932Codec::isLeadByte(b))
             ++i; // its second byte may look like an ASCII letter
-        else if (b >= 'A' && b <= 'Z')
-            out[i] = char(b - 'A' + 'a');
     }
 }
 
@@ -69,24 +58,37 @@ QByteArray ProfileDocument::foldName(QByteArrayView name)
     return folded;
 }
 
-quint32 ProfileDocument::hashOf(quint32 hash, QByteArrayView folded)
+quint32 ProfileDocument::hashOf(quint32 hash, QByteArrayView name)
 {
-    for (char c : folded)
-        hash = ProfileNameIndex::hashStep(hash, static_cast<unsigned char>(c));
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        hash = ProfileNameIndex::hashStep(hash, foldedByte(b));
+        if (b >= 0x80 && Cp932Codec::isLeadByte(b) && i + 1 < name.size())
+            hash = ProfileNameIndex::hashStep(hash, static_cast<unsigned char>(name[++i])); // never folded
+    }
     return hash;
 }
 
-quint32 ProfileDocument::keyHash(quint32 sectionHash, QByteArrayView foldedKey)
+quint32 ProfileDocument::keyHash(quint32 sectionHash, QByteArrayView key)
 {
     // A name never holds LF, so the pair cannot be mistaken for another one.
-    return hashOf(ProfileNameIndex::hashStep(sectionHash, '\n'), foldedKey);
+    return hashOf(ProfileNameIndex::hashStep(sectionHash, '\n'), key);
 }
 
-bool ProfileDocument::foldsTo(QByteArrayView name, QByteArrayView folded)
+bool ProfileDocument::sameFolded(QByteArrayView a, QByteArrayView b)
 {
-    FoldedName own;
-    appendFolded(own, name);
-    return QByteArrayView(own.constData(), own.size()) == folded;
+    if (a.size() != b.size())
+        return false;
+    // Bytes at or above 0x80 are never folded, so a lead byte in one name is
+    // the same lead byte in the other, and both go on in step.
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        if (foldedByte(x) != foldedByte(static_cast<unsigned char>(b[i])))
+            return false;
+        if (x >= 0x80 && Cp932Codec::isLeadByte(x) && ++i < a.size() && a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 QByteArrayView ProfileDocument::lineText(const Line &line) const
@@ -170,11 +172,10 @@ void ProfileDocument::parse()
         m_lines.push_back(line);
         if (line.kind == Kind::Key && currentIsFirst) {
             const Section &section = m_sections[current];
-            FoldedName key;
-            appendFolded(key, lineName(line));
-            const QByteArrayView folded(key.constData(), key.size());
-            if (!keyLineFolded(section.folded, section.hash, folded))
-                m_keyIndex.insert(keyHash(section.hash, folded), number);
+            const QByteArrayView name = lineName(line);
+            const quint32 hash = keyHash(section.hash, name);
+            if (!keyLineHashed(hash, section.folded, name))
+                m_keyIndex.insert(hash, number);
         }
         start = end;
     }
@@ -182,34 +183,32 @@ void ProfileDocument::parse()
         m_sections[current].endLine = qsizetype(m_lines.size());
 }
 
-std::optional<qsizetype> ProfileDocument::sectionOf(QByteArrayView folded) const
+std::optional<qsizetype> ProfileDocument::sectionOf(QByteArrayView section) const
 {
-    return m_sectionIndex.find(hashOf(ProfileNameIndex::kHashStart, folded),
-                               [&](qsizetype number) { return m_sections[number].folded == folded; });
+    const QByteArrayView name = trimBlanks(section);
+    return m_sectionIndex.find(hashOf(ProfileNameIndex::kHashStart, name),
+                               [&](qsizetype number) { return sameFolded(m_sections[number].folded, name); });
 }
 
-std::optional<qsizetype> ProfileDocument::keyLineFolded(QByteArrayView foldedSection, quint32 sectionHash,
-                                                        QByteArrayView foldedKey) const
+std::optional<qsizetype> ProfileDocument::keyLineHashed(quint32 hash, QByteArrayView section,
+                                                        QByteArrayView key) const
 {
-    return m_keyIndex.find(keyHash(sectionHash, foldedKey), [&](qsizetype number) {
+    return m_keyIndex.find(hash, [&](qsizetype number) {
         const Line &line = m_lines[number];
-        return m_sections[line.section].folded == foldedSection && foldsTo(lineName(line), foldedKey);
+        return sameFolded(lineName(line), key) && sameFolded(m_sections[line.section].folded, section);
     });
 }
 
-std::optional<qsizetype> ProfileDocument::keyLine(QByteArrayView foldedSection, QByteArrayView key) const
+std::optional<qsizetype> ProfileDocument::keyLine(QByteArrayView section, QByteArrayView key) const
 {
-    FoldedName folded;
-    appendFolded(folded, key);
-    return keyLineFolded(foldedSection, hashOf(ProfileNameIndex::kHashStart, foldedSection),
-                         QByteArrayView(folded.constData(), folded.size()));
+    const QByteArrayView s = trimBlanks(section);
+    const QByteArrayView k = trimBlanks(key);
+    return keyLineHashed(keyHash(hashOf(ProfileNameIndex::kHashStart, s), k), s, k);
 }
 
 std::optional<QByteArrayView> ProfileDocument::valueView(QByteArrayView section, QByteArrayView key) const
 {
-    FoldedName folded;
-    appendFolded(folded, section);
-    const auto number = keyLine(QByteArrayView(folded.constData(), folded.size()), key);
+    const auto number = keyLine(section, key);
     if (!number)
         return std::nullopt;
     const QByteArrayView text = lineText(m_lines[*number]);
@@ -226,9 +225,7 @@ std::optional<QByteArray> ProfileDocument::value(QByteArrayView section, QByteAr
 
 bool ProfileDocument::hasSection(QByteArrayView section) const
 {
-    FoldedName folded;
-    appendFolded(folded, section);
-    return sectionOf(QByteArrayView(folded.constData(), folded.size())).has_value();
+    return sectionOf(section).has_value();
 }
 
 QList<QByteArray> ProfileDocument::keys(QByteArrayView section) const

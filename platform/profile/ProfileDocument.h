@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QVarLengthArray>
 
 #include <optional>
 #include <vector>
@@ -60,7 +59,16 @@ public:
     // The name as it is compared: blanks trimmed, ASCII letters in lower case.
     static QByteArray foldName(QByteArrayView name);
     // The text without spaces and tabs at either end.
-    static QByteArrayView trimBlanks(QByteArrayView text);
+    static QByteArrayView trimBlanks(QByteArrayView text)
+    {
+        qsizetype from = 0;
+        qsizetype to = text.size();
+        while (from < to && (text[from] == ' ' || text[from] == '\t'))
+            ++from;
+        while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
+            --to;
+        return text.sliced(from, to - from);
+    }
 
 private:
     enum class Kind : quint8
@@ -92,19 +100,24 @@ private:
     Line parseLine(qsizetype start, qsizetype length, qsizetype end) const;
     QByteArrayView lineText(const Line &line) const;
     QByteArrayView lineName(const Line &line) const;
-    // A folded name kept on the stack: names are short.
-    using FoldedName = QVarLengthArray<char, 128>;
-    std::optional<qsizetype> sectionOf(QByteArrayView folded) const;
-    std::optional<qsizetype> keyLine(QByteArrayView foldedSection, QByteArrayView key) const;
-    std::optional<qsizetype> keyLineFolded(QByteArrayView foldedSection, quint32 sectionHash,
-                                           QByteArrayView foldedKey) const;
+    // The look-ups below take names as written or folded; they fold as they
+    // compare, so that a read builds no folded copy.
+
+    // The first section of the name, blanks trimmed.
+    std::optional<qsizetype> sectionOf(QByteArrayView section) const;
+    // The first line of the key in the first section of its name.
+    std::optional<qsizetype> keyLine(QByteArrayView section, QByteArrayView key) const;
+    // The same for trimmed names whose keyHash is known.
+    std::optional<qsizetype> keyLineHashed(quint32 hash, QByteArrayView section, QByteArrayView key) const;
     void replace(qsizetype start, qsizetype length, QByteArrayView with);
     void removeRanges(const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
     template <typename Out> static void appendFolded(Out &out, QByteArrayView name);
-    static quint32 hashOf(quint32 hash, QByteArrayView folded);
-    static bool foldsTo(QByteArrayView name, QByteArrayView folded);
+    // The hash continued with the folded form of a trimmed name.
+    static quint32 hashOf(quint32 hash, QByteArrayView name);
+    // True when two trimmed names fold to the same bytes.
+    static bool sameFolded(QByteArrayView a, QByteArrayView b);
     // The hash of a key's index name: its folded section, LF, its folded name.
-    static quint32 keyHash(quint32 sectionHash, QByteArrayView foldedKey);
+    static quint32 keyHash(quint32 sectionHash, QByteArrayView key);
 
     QByteArray m_bytes;
     std::vector<Line> m_lines;

@@ -68,6 +68,16 @@ void TstProfileDocument::value_data()
     // 0x83 0x41 and 0x83 0x61 are two different characters.
     QTest::newRow("second byte never folded")
         << QByteArray("[A]\r\n\x83\x61=v\r\n") << QByteArray("A") << QByteArray("\x83\x41") << false << none;
+    QTest::newRow("letters after a double-byte character folded")
+        << QByteArray("[\x83\x41Sec]\r\n\x83\x61Key=v\r\n") << QByteArray("\x83\x41sEC")
+        << QByteArray("\x83\x61kEY") << true << QByteArray("v");
+    QTest::newRow("section's second byte never folded")
+        << QByteArray("[\x83\x41]\r\nk=v\r\n") << QByteArray("\x83\x61") << QByteArray("k") << false << none;
+    QTest::newRow("name ending in a lone first byte") << QByteArray("[A]\r\nK\x83=v\r\n") << QByteArray("a")
+                                                      << QByteArray("k\x83") << true << QByteArray("v");
+    QTest::newRow("names equal but for the second section")
+        << QByteArray("[A]\r\nk=1\r\n[B]\r\nk=2\r\n") << QByteArray("b") << QByteArray("K") << true
+        << QByteArray("2");
     QTest::newRow("full-width letters compared exactly")
         << QByteArray("[A]\r\n\x82\x60=v\r\n") << QByteArray("A") << QByteArray("\x82\x81") << false << none;
     QTest::newRow("bytes that are not CP932 answered raw")
@@ -178,6 +188,8 @@ void TstProfileDocument::keysListsFirstOccurrencesInOrder()
         QByteArray("[L]\r\n002=b\r\n001=a\r\n;c=x\r\n002=c\r\n 003 = d\r\n[M]\r\n9=z\r\n"));
     QCOMPARE(doc.keys("l"), (QList<QByteArray>{"002", "001", "003"}));
     QVERIFY(doc.keys("none").isEmpty());
+    QVERIFY(doc.hasSection(" m\t"));
+    QVERIFY(!doc.hasSection("\x82\x6C")); // full-width M
 }
 
 void TstProfileDocument::foldName_data()

@@ -34,6 +34,7 @@ private slots:
     void cachedReadsLookAtNoFile();
     void unreportedChangeSeenAfterRecheck();
     void lostEventsDropEveryCache();
+    void writeOnAnotherThreadSeenAtOnce();
     void withoutWatchEveryReadLooks();
     void linkTargetReplacedElsewhere();
     void killedWriterLeavesWholeFile();
@@ -397,6 +398,28 @@ void TstProfileFile::lostEventsDropEveryCache()
     ProfileWatch::instance().simulateOverflowForTesting();
     QCOMPARE(first.value(u"S", u"k"), QByteArray("a2"));
     QCOMPARE(second.value(u"S", u"k"), QByteArray("b2"));
+}
+
+void TstProfileFile::writeOnAnotherThreadSeenAtOnce()
+{
+    ProfileFile file(path("shared.ini"));
+    writeBytes(file.path(), "[S]\r\nk=old\r\n");
+    if (!watchAvailable(file.path()))
+        QSKIP("no inotify watch can be had here; reads look at the file instead");
+    ProfileCache::instance().setRecheckIntervalForTesting(3600 * 1000);
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("old"));
+    QVERIFY(ProfileWatch::instance().sync());
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("old"));
+    // No report of the change comes: the write itself must make this
+    // thread's next read look again.
+    ProfileWatch::instance().setHoldingEventsForTesting(true);
+    bool written = false;
+    std::unique_ptr<QThread> writer(
+        QThread::create([&] { written = ProfileFile(file.path()).setValue(u"S", u"k", u"new"); }));
+    writer->start();
+    QVERIFY(writer->wait(10000));
+    QVERIFY(written);
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("new"));
 }
 
 void TstProfileFile::withoutWatchEveryReadLooks()
