@@ -718,7 +718,7 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
 
 void TestDocumentsOpenSave::keyTypedWhileLongDocumentLoads()
 {
-    DocumentSettings::write("Setting", "TextScrollPos", "1");
+    DocumentSettings::write(SettingId::TextScrollPos, "1");
     const QByteArray line = "<p>a line of a long page</p>\r\n";
     const QByteArray lines = longPage(line);
     const QString path = m_folder->write("long.htm", lines);
