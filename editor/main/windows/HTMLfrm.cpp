@@ -29,6 +29,7 @@
 #include "MainImeCommands.h"
 #include "MainLayout.h"
 #include "MainMenuHints.h"
+#include "MainMenuPreparation.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
@@ -121,7 +122,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands = new Commands(this);
     m_commands->adopt(m_menus.items);
     m_commands->adopt(m_clickMenH->items());
-    m_commands->setStateSource([this] { return commandState(); });
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
@@ -147,7 +147,11 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
     m_switcher = MainSwitcherCommands::install(*this, *m_topMost);
-    connectCommandState();
+    m_menuPreparation = new MainMenuPreparation({*m_commands, m_menus.items, m_menus.top, m_clickMenH,
+                                                 m_mainText, m_settings, *m_host, *m_fileMenu, *m_topMost,
+                                                 *m_viewSwitches, *m_toolBar, statusBar(), m_dirFrame},
+                                                this);
+    m_host->setMenuPreparation(m_menuPreparation);
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);
@@ -285,7 +289,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     // changes.
     connect(&switches, &EditorSettings::changed, this, [this](SettingId id) {
         if (id == SettingId::htmlNAV)
-            HtmlNavigationRefresh();
+            m_menuPreparation->HtmlNavigationRefresh();
     });
     m_tagHints->timer()->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
     m_tagHints->timer()->start();

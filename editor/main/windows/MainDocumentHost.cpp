@@ -10,6 +10,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainMenuPreparation.h"
 #include "MainTagHints.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
@@ -99,13 +100,13 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
 
 void MainDocumentHost::setRevertEnabled(bool enabled)
 {
-    m_window.setDocumentOnDisk(enabled);
+    m_menus->setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 {
     Q_UNUSED(path);
-    m_window.HtmlNavigationRefresh();
+    m_menus->HtmlNavigationRefresh();
 }
 
 void MainDocumentHost::hideTagHint()
