@@ -21,6 +21,7 @@
 #include "MainAsciiArtCommands.h"
 #include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
+#include "MainBoxAids.h"
 #include "MainCompletionHost.h"
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
@@ -112,7 +113,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
-    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
+    connect(m_gutter, &LineNumberGutter::widthChanged, m_layout, &MainLayout::resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
@@ -125,6 +126,8 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
+    m_boxAids =
+        new MainBoxAids(m_mainText, m_gutter, *m_proc, *m_toolBar, *m_layout, m_settings, m_window, this);
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
     m_viewSwitches = new MainViewSwitches(*this, *m_commands, *m_layout, m_settings, m_mainText);
@@ -134,14 +137,14 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_statusBar->panel(5));
     MainAssistCommands::wire(*this, *m_topMost, *m_tagHints);
     MainCssCommands::wire(*this);
-    MainPickerCommands::wire(*this);
+    MainPickerCommands::wire(*this, *m_boxAids);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this, *m_topMost);
-    MainSearchCommands::install(*this, *m_tagHints);
-    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches);
-    MainPreviewCommands::install(*this, *m_tagHints);
+    MainSearchCommands::install(*this, *m_tagHints, *m_boxAids);
+    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches, *m_boxAids);
+    MainPreviewCommands::install(*this, *m_tagHints, *m_boxAids);
     MainToolCommands::install(*this, *m_tagHints);
     MainBatchCommands::install(*this);
     MainImeCommands::install(*this);
@@ -167,7 +170,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches);
+    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches, *m_boxAids);
     m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
 }
 
@@ -275,7 +278,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
     if (!m_settings.loadSubclassSwitches(switches))
         return false;
-    SubClassSwitch(m_window.SubClass);
+    m_boxAids->SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!m_documents->NewText(2, false))
@@ -283,8 +286,11 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
                                                                    QStringLiteral("無題"),
                                                                    QStringLiteral(".htm")),
                                         -1);
-    if (!m_settings.countStart())
+    if (!m_settings.countStart()) {
+        // A refused start gives the box back without the program's handling.
+        m_boxAids->SubClassSwitch(0);
         return false;
+    }
     // From here on the window follows the switches the settings dialog
     // changes.
     connect(&switches, &EditorSettings::changed, this, [this](SettingId id) {
@@ -293,7 +299,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     });
     m_tagHints->timer()->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
     m_tagHints->timer()->start();
-    Form_Resize();
+    m_layout->resize();
     return true;
 }
 
@@ -351,7 +357,7 @@ void HTMLfrm::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
         return;
     if (isActiveWindow())
-        FocusMainText();
+        m_boxAids->FocusMainText();
     else
         m_gutter->ResetLineNumberCache();
 }
@@ -359,17 +365,12 @@ void HTMLfrm::changeEvent(QEvent *event)
 void HTMLfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    m_layout->resize();
 }
 
 Toolbar1 *HTMLfrm::toolbar1() const
 {
     return m_layout->toolbar1();
-}
-
-void HTMLfrm::Form_Resize()
-{
-    m_layout->resize();
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -414,7 +415,7 @@ void HTMLfrm::Form_Unload()
     m_settings.store(sQorv, EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
     unloadCompletionWindows();
-    SubClassSwitch(0);
+    m_boxAids->SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();

@@ -21,6 +21,7 @@ class HintLabel;
 class InstanceLog;
 class MainSwitcherCommands;
 class LineNumberGutter;
+class MainBoxAids;
 class MainCompletionHost;
 class MainDocumentHost;
 class MainFileMenu;
@@ -97,17 +98,6 @@ public:
     // A notice in panel 1 with a time stamp; "" clears the panel.
     void MessageToStatusBar(const QString &text);
 
-    // Lays out the client area for the current bars.
-    void Form_Resize();
-    // 1 puts the program's own handling in front of the editing box and
-    // shows the gutter aids; any other value takes them away. Switching to
-    // the state already set is harmless.
-    void SubClassSwitch(int on);
-    // Rebuilds the gutter from the box's font and the settings.
-    void EofMarkReset();
-    // Gives the editing box the focus and repaints the gutter.
-    void FocusMainText();
-
     // What the start-up asks of the File menu: the new-document and
     // recent-file chooser (grey leaves its start-up box greyed so that
     // closing keeps [Setting] WinF), and opening a document named on the
@@ -163,6 +153,7 @@ private:
     std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
     std::unique_ptr<TopMostWindows> m_topMost;
+    MainBoxAids *m_boxAids = nullptr;
     MainMenuHints *m_menuHints = nullptr;
     MainViewSwitches *m_viewSwitches = nullptr;
     FolderPane *m_dirFrame = nullptr;
