@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "InToTAGFrm.h"
 #include "MainDictionaryCommands.h"
+#include "MainMenuPreparation.h"
 #include "NoticeBox.h"
 #include "TopMostWindows.h"
 #include "UserDictionary.h"
@@ -144,7 +145,7 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     QVERIFY(main.commands().run(CommandId::TopMost));
     item->trigger();
     // The editor's windows give up staying on top for the dictionary editor.
-    main.Menu_Click(3);
+    main.findChild<MainMenuPreparation *>()->Menu_Click(3);
     QVERIFY(!main.commands().action(CommandId::TopMost)->isChecked());
     QVERIFY(!main.isEnabled());
     QVERIFY(!main.completion().popupLoaded());

@@ -13,6 +13,7 @@
 #include "InstanceLog.h"
 #include "MainAsciiArtCommands.h"
 #include "MainDocumentHost.h"
+#include "MainMenuPreparation.h"
 #include "MainPreviewCommands.h"
 #include "MainViewSwitches.h"
 #include "MenuPictures.h"
@@ -196,7 +197,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 {
     Editor e;
     write(e.iniPath(), "[FileReg]\r\nFileReg00=/a/b/c/d&e.htm\r\nFileReg01=Empty!!\r\nFileReg02=/x.txt\r\n");
-    e->Menu_Click(0);
+    e->findChild<MainMenuPreparation *>()->Menu_Click(0);
     // The places 0 to 9, then 21 "more" and 23 "clear".
     const auto item = [&](int i) {
         const CommandId id = i == 21   ? CommandId::RecentFilesMore
@@ -212,7 +213,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 
     QVERIFY(e->commands().run(CommandId::RecentFilesClear));
     QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
-    e->Menu_Click(0);
+    e->findChild<MainMenuPreparation *>()->Menu_Click(0);
     QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
     QVERIFY(!item(0)->isEnabled() && !item(21)->isEnabled() && !item(23)->isEnabled());
     QVERIFY(!item(2)->isVisible());
@@ -724,7 +725,7 @@ void TestEditorMainFiles::roadOfADocument()
         main->MainText()->setSelStart(5);
         QTest::keyClicks(main->MainText(), " second");
         main->commands().action(CommandId::FileSave)->trigger();
-        main->Menu_Click(0);
+        main->findChild<MainMenuPreparation *>()->Menu_Click(0);
         QCOMPARE(main->commands().action(CommandId::RecentFile0)->text(),
                  "&0 ： " + CommonPaths().CFile2(doc));
         main->close();

@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainMenuPreparation.h"
 #include "NavigationSwitches.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ private slots:
         wireForTest(editor);
         editor->documentHost().document().setKind(DocumentKind(kind));
         editor->MainText()->setReadOnly(readOnly);
-        editor->HtmlNavigationRefresh();
+        editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         QCOMPARE(editor->commands().action(CommandId::CompleteTag)->isEnabled(), completion);
         QCOMPARE(editor->commands().action(CommandId::TagHint)->isEnabled(), hints);
         QCOMPARE(editor->commands().action(CommandId::InsertTime3)->isEnabled(), dateItem);
@@ -75,7 +76,7 @@ private slots:
         wireForTest(editor);
         editor->documentHost().document().setKind(DocumentKind::Text);
         editor->MainText()->setReadOnly(false);
-        editor->HtmlNavigationRefresh();
+        editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         QAction *completion = editor->commands().action(CommandId::CompleteTag);
         QVERIFY(!completion->isEnabled());
         EditorSettings::program().setNumber(SettingId::htmlNAV, 0);
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         editor->documentHost().document().setKind(DocumentKind::Html);
         editor->MainText()->setReadOnly(false);
-        editor->HtmlNavigationRefresh();
+        editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         // The tag analysis and the special characters have a command; the
         // reconversion item has none.
         QVERIFY(editor->commands().action(CommandId::AnalyseTag)->isEnabled());

@@ -4,6 +4,7 @@
 #include "EditorSettingFrm.h"
 #include "EofMarkPicture.h"
 #include "LineNumberGutter.h"
+#include "MainBoxAids.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
@@ -56,7 +57,7 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
     });
     TopMostWindows topMost(e.window());
     MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
-                                  *e->findChild<MainViewSwitches *>());
+                                  *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");

@@ -5,6 +5,7 @@
 #include "EditorProcesses.h"
 #include "HotButton.h"
 #include "InstanceLog.h"
+#include "MainMenuPreparation.h"
 #include "MainSwitcherCommands.h"
 #include "WinShowFrm.h"
 
@@ -232,7 +233,7 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
     QVERIFY(editor->commands().run(CommandId::WindowSwitcher));
     closer.stop();
     QVERIFY(seen);
-    editor->Menu_Click(3);
+    editor->findChild<MainMenuPreparation *>()->Menu_Click(3);
     QVERIFY(!editor->commands().action(CommandId::TopMost)->isChecked());
 }
 

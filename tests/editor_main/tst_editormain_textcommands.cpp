@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "MainDocumentHost.h"
+#include "MainMenuPreparation.h"
 
 #include <QAction>
 #include <QFile>
@@ -81,7 +82,7 @@ private slots:
         Editor e;
         trigger(e, CommandId::BracketsHalfWidth);
         QCOMPARE(e.setting("Setting", "KAKKO_HorZ"), QStringLiteral("1"));
-        e->Menu_Click(1);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         QCOMPARE(e->items().part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
     }
 
@@ -182,7 +183,7 @@ private slots:
         QVERIFY(e->panelText(1).startsWith("Slot(2).Save"));
         e->MainText()->setText("changed");
         e->MainText()->setModified(false);
-        e->Menu_Click(1);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
         QCOMPARE(e->MainText()->text(), QStringLiteral("slot\ttext\r\n"));
         QVERIFY(e->panelText(1).startsWith("Slot(2).Load"));
@@ -206,7 +207,7 @@ private slots:
     {
         Editor e;
         e->MainText()->setText("x");
-        e->Menu_Click(1);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         e->commands().prepare();
         QCOMPARE(e->commands().action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
         QVERIFY(!e->commands().action(CommandId::SlotLoad5)->isEnabled());
@@ -236,7 +237,7 @@ private slots:
         e->MainText()->setText("x");
         trigger(e, CommandId::SlotChoose7);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
-        e->Menu_Click(1);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         QVERIFY(e->commands().action(CommandId::SlotChoose7)->isChecked());
         QCOMPARE(e->commands().action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);

@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 #include "Folders.h"
 #include "MainDocumentHost.h"
+#include "MainMenuPreparation.h"
 #include "NoticeBox.h"
 #include "SettingKeys.h"
 
@@ -66,11 +67,11 @@ private slots:
         QAction *top = toolButton(e.window(), "Top");
         QVERIFY(top->isEnabled());
         top->trigger();
-        e->Menu_Click(3);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(3);
         QVERIFY(e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(top->isChecked());
         top->trigger();
-        e->Menu_Click(3);
+        e->findChild<MainMenuPreparation *>()->Menu_Click(3);
         QVERIFY(!e->commands().action(CommandId::TopMost)->isChecked());
         QVERIFY(!top->isChecked());
     }
@@ -122,7 +123,7 @@ private slots:
         // The default htmlNAV=1 keeps the HTML items of the menus off for
         // these kinds; the button still runs what the kind asks for.
         e->documentHost().document().setKind(DocumentKind(kind));
-        e->HtmlNavigationRefresh();
+        e->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         toolButton(e.window(), "Run")->trigger();
         QCOMPARE(int(ran), command);
     }

@@ -7,6 +7,7 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
+#include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
@@ -277,14 +278,15 @@ void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
 void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
 {
     Editor e;
-    e->SubClassSwitch(1);
-    e->SubClassSwitch(1);
+    auto *aids = e->findChild<MainBoxAids *>();
+    aids->SubClassSwitch(1);
+    aids->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
-    e->SubClassSwitch(0);
-    e->SubClassSwitch(0);
+    aids->SubClassSwitch(0);
+    aids->SubClassSwitch(0);
     QVERIFY(!e->MainText()->isSubclassed());
     QVERIFY(!e->findChild<LineNumberGutter *>()->isVisible());
-    e->SubClassSwitch(1);
+    aids->SubClassSwitch(1);
     QVERIFY(e->MainText()->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
 }
@@ -351,7 +353,7 @@ void TestEditorMainWindow::paste()
     QFETCH(int, tabSpaceCount);
     QFETCH(QString, expected);
     Editor e;
-    e->SubClassSwitch(subclassed ? 1 : 0);
+    e->findChild<MainBoxAids *>()->SubClassSwitch(subclassed ? 1 : 0);
     EditorSettings::program().setNumber(SettingId::TabSpaceCount, qint16(tabSpaceCount));
     EditControl *box = e->MainText();
     box->setText("xy");
@@ -469,7 +471,7 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     Editor e;
     e.window().resize(800, 600);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
-    e->Form_Resize();
+    e->findChild<MainBoxAids *>()->Form_Resize();
     QTRY_VERIFY(e->folderPane()->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
@@ -500,7 +502,7 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     e->countRunningInstances = [] { return 2; };
     TopMostWindows topMost(e.window());
     MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
-                                  *e->findChild<MainViewSwitches *>());
+                                  *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));

@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "InToTAGFrm.h"
 #include "LineNumberGutter.h"
+#include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ void TestInputMethod::init()
     box()->setText(QString());
     m_editor->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_editor->window()));
-    (*m_editor)->FocusMainText();
+    (*m_editor)->findChild<MainBoxAids *>()->FocusMainText();
     QTRY_COMPARE(QGuiApplication::focusObject(), box());
 }
 
@@ -185,7 +186,7 @@ void TestInputMethod::viewFollowsCompositionAndCaret_data()
 void TestInputMethod::viewFollowsCompositionAndCaret()
 {
     QFETCH(int, fill);
-    (*m_editor)->SubClassSwitch(1);
+    (*m_editor)->findChild<MainBoxAids *>()->SubClassSwitch(1);
     (*m_editor)->findChild<LineNumberGutter *>()->EofMarkReset(1, 0);
     const int charWidth = box()->fontMetrics().horizontalAdvance(u'a');
     const int length = fill * box()->viewport()->width() / 100 / charWidth;
@@ -319,7 +320,7 @@ void TestInputMethod::marksStayClearOfTheComposition()
 {
     QFETCH(int, line);
     QFETCH(int, caretInside);
-    (*m_editor)->SubClassSwitch(1);
+    (*m_editor)->findChild<MainBoxAids *>()->SubClassSwitch(1);
     (*m_editor)->findChild<LineNumberGutter *>()->EofMarkReset(1, 0);
     box()->setText(QStringLiteral("ab\r\ncd"));
     box()->select(box()->lineIndex(line) + 2, 0);

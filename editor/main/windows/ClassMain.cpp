@@ -204,7 +204,6 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         setMainPartsEnabled(false);
     }
     if (!m_main->Form_Load([this](const QString &step) { splashStatus(step); })) {
-        m_main->SubClassSwitch(0);
         const Result refused =
             refuse(StartupChecks::brokenSettingsTitle(), StartupChecks::brokenSettingsText());
         m_main.reset();

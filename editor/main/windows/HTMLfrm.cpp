@@ -21,6 +21,7 @@
 #include "MainAsciiArtCommands.h"
 #include "MainAssistCommands.h"
 #include "MainBatchCommands.h"
+#include "MainBoxAids.h"
 #include "MainCompletionHost.h"
 #include "MainCssCommands.h"
 #include "MainDictionaryCommands.h"
@@ -29,6 +30,7 @@
 #include "MainImeCommands.h"
 #include "MainLayout.h"
 #include "MainMenuHints.h"
+#include "MainMenuPreparation.h"
 #include "MainMenus.h"
 #include "MainPickerCommands.h"
 #include "MainPictureCommands.h"
@@ -110,7 +112,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             m_gutter->ruler()->update();
         }
     });
-    connect(m_gutter, &LineNumberGutter::widthChanged, this, &HTMLfrm::Form_Resize);
+    connect(m_gutter, &LineNumberGutter::widthChanged, m_layout, &MainLayout::resize);
     connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
     connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
@@ -120,10 +122,11 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_commands = new Commands(this);
     m_commands->adopt(m_menus.items);
     m_commands->adopt(m_clickMenH->items());
-    m_commands->setStateSource([this] { return commandState(); });
     m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
+    m_boxAids =
+        new MainBoxAids(m_mainText, m_gutter, *m_proc, *m_toolBar, *m_layout, m_settings, m_window, this);
     m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
     m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
     m_viewSwitches = new MainViewSwitches(*this, *m_commands, *m_layout, m_settings, m_mainText);
@@ -133,20 +136,24 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     new DateTimeMenu(*this, m_statusBar->panel(5));
     MainAssistCommands::wire(*this, *m_topMost, *m_tagHints);
     MainCssCommands::wire(*this);
-    MainPickerCommands::wire(*this);
+    MainPickerCommands::wire(*this, *m_boxAids);
     MainPictureCommands::wire(*this);
     MainSoundCommands::wire(*this);
     MainArchiveCommands::wire(*this);
     MainDictionaryCommands::install(*this, *m_topMost);
-    MainSearchCommands::install(*this, *m_tagHints);
-    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches);
-    MainPreviewCommands::install(*this, *m_tagHints);
+    MainSearchCommands::install(*this, *m_tagHints, *m_boxAids);
+    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches, *m_boxAids);
+    MainPreviewCommands::install(*this, *m_tagHints, *m_boxAids);
     MainToolCommands::install(*this, *m_tagHints);
     MainBatchCommands::install(*this);
     MainImeCommands::install(*this);
     MainAsciiArtCommands::install(*this);
     m_switcher = MainSwitcherCommands::install(*this, *m_topMost);
-    connectCommandState();
+    m_menuPreparation = new MainMenuPreparation({*m_commands, m_menus.items, m_menus.top, m_clickMenH,
+                                                 m_mainText, m_settings, *m_host, *m_fileMenu, *m_topMost,
+                                                 *m_viewSwitches, *m_toolBar, statusBar(), m_dirFrame},
+                                                this);
+    m_host->setMenuPreparation(m_menuPreparation);
     setAcceptDrops(true);
     m_mainText->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);
@@ -162,7 +169,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches);
+    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches, *m_boxAids);
     m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
 }
 
@@ -269,7 +276,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
     if (!m_settings.loadSubclassSwitches(switches))
         return false;
-    SubClassSwitch(m_window.SubClass);
+    m_boxAids->SubClassSwitch(m_window.SubClass);
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!m_documents->NewText(2, false))
@@ -277,17 +284,20 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
                                                                    QStringLiteral("無題"),
                                                                    QStringLiteral(".htm")),
                                         -1);
-    if (!m_settings.countStart())
+    if (!m_settings.countStart()) {
+        // A refused start gives the box back without the program's handling.
+        m_boxAids->SubClassSwitch(0);
         return false;
+    }
     // From here on the window follows the switches the settings dialog
     // changes.
     connect(&switches, &EditorSettings::changed, this, [this](SettingId id) {
         if (id == SettingId::htmlNAV)
-            HtmlNavigationRefresh();
+            m_menuPreparation->HtmlNavigationRefresh();
     });
     m_tagHints->timer()->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
     m_tagHints->timer()->start();
-    Form_Resize();
+    m_layout->resize();
     return true;
 }
 
@@ -345,7 +355,7 @@ void HTMLfrm::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
         return;
     if (isActiveWindow())
-        FocusMainText();
+        m_boxAids->FocusMainText();
     else
         m_gutter->ResetLineNumberCache();
 }
@@ -353,17 +363,12 @@ void HTMLfrm::changeEvent(QEvent *event)
 void HTMLfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    m_layout->resize();
 }
 
 Toolbar1 *HTMLfrm::toolbar1() const
 {
     return m_layout->toolbar1();
-}
-
-void HTMLfrm::Form_Resize()
-{
-    m_layout->resize();
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -408,7 +413,7 @@ void HTMLfrm::Form_Unload()
     m_settings.store(EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
     unloadCompletionWindows();
-    SubClassSwitch(0);
+    m_boxAids->SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();

@@ -21,11 +21,13 @@ class HintLabel;
 class InstanceLog;
 class MainSwitcherCommands;
 class LineNumberGutter;
+class MainBoxAids;
 class MainCompletionHost;
 class MainDocumentHost;
 class MainFileMenu;
 class MainLayout;
 class MainMenuHints;
+class MainMenuPreparation;
 class MainStatusBar;
 class MainTagHints;
 class MainToolBar;
@@ -96,26 +98,6 @@ public:
     // A notice in panel 1 with a time stamp; "" clears the panel.
     void MessageToStatusBar(const QString &text);
 
-    // Lays out the client area for the current bars.
-    void Form_Resize();
-    // 1 puts the program's own handling in front of the editing box and
-    // shows the gutter aids; any other value takes them away. Switching to
-    // the state already set is harmless.
-    void SubClassSwitch(int on);
-    // Rebuilds the gutter from the box's font and the settings.
-    void EofMarkReset();
-    // Gives the editing box the focus and repaints the gutter.
-    void FocusMainText();
-
-    // Brings a top-level menu (0 to 4) up to date as it opens: every
-    // command's enabled state, then the captions and check marks of the
-    // File, Edit and Settings menus.
-    void Menu_Click(int index);
-    // The document's state as the commands see it.
-    CommandState commandState() const;
-    // Whether the document exists as a file (revert, properties).
-    void setDocumentOnDisk(bool onDisk);
-
     // What the start-up asks of the File menu: the new-document and
     // recent-file chooser (grey leaves its start-up box greyed so that
     // closing keeps [Setting] WinF), and opening a document named on the
@@ -128,9 +110,6 @@ public:
     QString ApplyColorScheme(const QString &label);
     // Labels the outside-program items of the Tools menu from the settings.
     void SetAppMenu();
-    // Enables the HTML assistance items that the document's kind and the
-    // box's read-only state allow (items without a command stay disabled).
-    void HtmlNavigationRefresh();
 
     // The save question before the document is replaced or the window
     // closes; true lets the caller go on. The document layer answers it;
@@ -156,10 +135,6 @@ private:
     void placeWindow(const MainSettings::Window &w);
     void decorateMenus(const Progress &progress);
     void Form_Unload();
-    void prepareEditMenu();
-    void prepareSettingsMenu();
-    void prepareSubmenus();
-    void connectCommandState();
     void buildCompletion();
     void unloadCompletionWindows();
 
@@ -169,9 +144,6 @@ private:
     std::unique_ptr<InstanceLog> m_instanceLog;
     Commands *m_commands = nullptr;
     MainSwitcherCommands *m_switcher = nullptr;
-    bool m_documentOnDisk = false;
-    bool m_htmlAllowed = false;
-    bool m_clipboardText = false;
     MainMenus m_menus;
     ClickMenH *m_clickMenH;
     QWidget *m_client = nullptr;
@@ -181,6 +153,7 @@ private:
     std::unique_ptr<MainToolBar> m_toolBar;
     std::unique_ptr<MainStatusBar> m_statusBar;
     std::unique_ptr<TopMostWindows> m_topMost;
+    MainBoxAids *m_boxAids = nullptr;
     MainMenuHints *m_menuHints = nullptr;
     MainViewSwitches *m_viewSwitches = nullptr;
     FolderPane *m_dirFrame = nullptr;
@@ -189,6 +162,7 @@ private:
     std::unique_ptr<MainDocumentHost> m_host;
     std::unique_ptr<Documents> m_documents;
     MainFileMenu *m_fileMenu = nullptr;
+    MainMenuPreparation *m_menuPreparation = nullptr;
     std::unique_ptr<MainCompletionHost> m_completionHost;
     std::unique_ptr<CompletionController> m_completion;
     MainTagHints *m_tagHints = nullptr;

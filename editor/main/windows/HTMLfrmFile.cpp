@@ -4,7 +4,9 @@
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "MainFileMenu.h"
+#include "MainLayout.h"
 #include "MainToolBar.h"
+#include "Toolbar1.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,7 +26,7 @@ void HTMLfrm::dropEvent(QDropEvent *event)
 bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
-        Form_Resize();
+        m_layout->resize();
         return false;
     }
     const bool box = watched == m_mainText->viewport();

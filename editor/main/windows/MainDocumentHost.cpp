@@ -7,6 +7,7 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainMenuPreparation.h"
 #include "MainTagHints.h"
 #include "MainFileRouter.h"
 #include "MenuPictures.h"
@@ -95,13 +96,13 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
 
 void MainDocumentHost::setRevertEnabled(bool enabled)
 {
-    m_window.setDocumentOnDisk(enabled);
+    m_menus->setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
 {
     Q_UNUSED(path);
-    m_window.HtmlNavigationRefresh();
+    m_menus->HtmlNavigationRefresh();
 }
 
 void MainDocumentHost::hideTagHint()

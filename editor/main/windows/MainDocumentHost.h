@@ -5,6 +5,7 @@
 #include <QIcon>
 
 class HTMLfrm;
+class MainMenuPreparation;
 class MainTagHints;
 
 // The document layer's view of the main window: the editing box through the
@@ -15,6 +16,9 @@ class MainDocumentHost : public EditControlDocumentHost
 public:
     // The window is not owned and outlives the host.
     MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints);
+    // The menus are built after the document layer; the window hands their
+    // preparation over once they exist, before any document is loaded.
+    void setMenuPreparation(MainMenuPreparation *menus) { m_menus = menus; }
 
     // Has the menus follow the read-only state.
     void setEditorLocked(bool locked) override;
@@ -52,6 +56,7 @@ private:
     HTMLfrm &m_window;
     QString m_captionSuffix;
     MainTagHints &m_tagHints;
+    MainMenuPreparation *m_menus = nullptr;
     // The input mode the box had before the program last changed it.
     int m_savedImeMode = 0;
 };

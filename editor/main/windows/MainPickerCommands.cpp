@@ -10,6 +10,7 @@
 #include "EditControl.h"
 #include "EditSubFrm.h"
 #include "HTMLfrm.h"
+#include "MainBoxAids.h"
 #include "NoticeBox.h"
 #include "VbRuntime.h"
 
@@ -31,12 +32,12 @@ void insertAnswer(HTMLfrm &window, const QString &answer)
 
 } // namespace
 
-void MainPickerCommands::wire(HTMLfrm &window)
+void MainPickerCommands::wire(HTMLfrm &window, MainBoxAids &boxAids)
 {
     Commands &commands = window.commands();
     commands.bind(CommandId::ColorReference, &window, [&window] { ColorEdit_Click(window); });
     commands.bind(CommandId::RelativePath, &window, [&window] { FilePathEdit_Click(window); });
-    commands.bind(CommandId::ViewFont, &window, [&window] { MenV2_Click(window); });
+    commands.bind(CommandId::ViewFont, &window, [&window, &boxAids] { MenV2_Click(window, boxAids); });
 }
 
 void MainPickerCommands::equip(EditSubFrm &menus, HTMLfrm &window)
@@ -74,7 +75,7 @@ void MainPickerCommands::FilePathEdit_Click(HTMLfrm &window)
                                                 QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
 }
 
-void MainPickerCommands::MenV2_Click(HTMLfrm &window)
+void MainPickerCommands::MenV2_Click(HTMLfrm &window, MainBoxAids &boxAids)
 {
     if (window.countRunningInstances && window.countRunningInstances() > 1) {
         NoticeBox::show(&window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
@@ -89,7 +90,7 @@ void MainPickerCommands::MenV2_Click(HTMLfrm &window)
     picker.setFontBold(current.bold());
     picker.setFontItalic(current.italic());
     if (!picker.ShowFont(&window)) {
-        window.Form_Resize();
+        boxAids.Form_Resize();
         return;
     }
     QFont chosen = current;
@@ -99,10 +100,10 @@ void MainPickerCommands::MenV2_Click(HTMLfrm &window)
     chosen.setItalic(picker.FontItalic());
     box->setFont(chosen);
     if (box->isSubclassed()) {
-        window.EofMarkReset();
-        window.Form_Resize();
-        window.FocusMainText();
+        boxAids.EofMarkReset();
+        boxAids.Form_Resize();
+        boxAids.FocusMainText();
     } else {
-        window.Form_Resize();
+        boxAids.Form_Resize();
     }
 }

@@ -8,6 +8,7 @@
 #include "EditorSettings.h"
 #include "HtmlAcrFrm.h"
 #include "HTMLfrm.h"
+#include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 #include "MainPictureCommands.h"
 #include "MainSettingKeys.h"
@@ -23,15 +24,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
-MainPreviewCommands::MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints)
-    : QObject(&main), m_main(main), m_tagHints(tagHints)
+MainPreviewCommands::MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
+    : QObject(&main), m_main(main), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
 MainPreviewCommands::~MainPreviewCommands() = default;
 
-MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main, MainTagHints &tagHints)
+MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
 {
-    auto *commands = new MainPreviewCommands(main, tagHints);
+    auto *commands = new MainPreviewCommands(main, tagHints, boxAids);
     Commands &table = main.commands();
     table.bind(CommandId::ToolMiniBrowser, commands, [commands] { commands->toggleMiniBrowser(); });
     table.bind(CommandId::RunAssociatedTest, commands, [commands] { commands->runTest(); });
@@ -178,7 +179,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
             toolbar1->show();
         if (self) {
             self->m_tagHints.timer()->start();
-            self->m_main.Form_Resize();
+            self->m_boxAids.Form_Resize();
         }
     };
     hooks.showVersion = [](QWidget *owner) { MainPictureCommands::showVersion(owner); };

@@ -6,6 +6,7 @@
 #include <memory>
 
 class HTMLfrm;
+class MainBoxAids;
 class MainTagHints;
 class PreviewWindows;
 class QWidget;
@@ -18,10 +19,10 @@ class MainPreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints);
+    MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
     ~MainPreviewCommands() override;
 
-    static MainPreviewCommands *install(HTMLfrm &main, MainTagHints &tagHints);
+    static MainPreviewCommands *install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
@@ -56,5 +57,6 @@ private:
 
     HTMLfrm &m_main;
     MainTagHints &m_tagHints;
+    MainBoxAids &m_boxAids;
     QPointer<QWidget> m_browser;
 };

@@ -10,6 +10,7 @@
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineIndexFrm.h"
+#include "MainBoxAids.h"
 #include "MainSettingKeys.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
@@ -24,13 +25,14 @@
 #include <QLocale>
 #include <QStatusBar>
 
-MainSearchCommands::MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, QObject *parent)
-    : QObject(parent), m_main(main), m_tagHints(tagHints)
+MainSearchCommands::MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids,
+                                       QObject *parent)
+    : QObject(parent), m_main(main), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
-MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tagHints)
+MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
 {
-    auto *commands = new MainSearchCommands(main, tagHints, &main);
+    auto *commands = new MainSearchCommands(main, tagHints, boxAids, &main);
     const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
                              CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
                              CommandId::ByteCount};
@@ -103,7 +105,7 @@ SearFrm *MainSearchCommands::searchWindow()
         host.instanceMark = QStringLiteral("#%1").arg(m_main.instanceLog().number(), 2, 10, QLatin1Char('0'));
         host.programTitle = AppVersion::title();
         m_searFrm = new SearFrm(host, &m_main);
-        connect(m_searFrm, &QDialog::finished, &m_main, [this] { m_main.FocusMainText(); });
+        connect(m_searFrm, &QDialog::finished, &m_main, [this] { m_boxAids.FocusMainText(); });
     }
     return m_searFrm;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class HTMLfrm;
+class MainBoxAids;
 class MainTagHints;
 class SearFrm;
 
@@ -15,10 +16,11 @@ class MainSearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, QObject *parent = nullptr);
+    MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids,
+                       QObject *parent = nullptr);
 
     // Gives the commands their handlers; the object lives as long as the window.
-    static MainSearchCommands *install(HTMLfrm &main, MainTagHints &tagHints);
+    static MainSearchCommands *install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Searches the current search text in the box from its selection; with
     // `alert` a miss beeps and is noted in the status bar.
@@ -38,6 +40,7 @@ private:
 
     HTMLfrm &m_main;
     MainTagHints &m_tagHints;
+    MainBoxAids &m_boxAids;
     // The word the next search looks for; the search window shares it.
     QString m_searchStr;
     QPointer<SearFrm> m_searFrm;

@@ -14,14 +14,17 @@
 #include <QWindow>
 
 MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                           MainViewSwitches &viewSwitches, QObject *parent)
-    : QObject(parent), m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches)
+                                           MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
+                                           QObject *parent)
+    : QObject(parent), m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids),
+      m_viewSwitches(viewSwitches)
 {}
 
 MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main, TopMostWindows &topMost,
-                                                    MainTagHints &tagHints, MainViewSwitches &viewSwitches)
+                                                    MainTagHints &tagHints, MainViewSwitches &viewSwitches,
+                                                    MainBoxAids &boxAids)
 {
-    auto *commands = new MainSettingsCommands(main, topMost, tagHints, viewSwitches, &main);
+    auto *commands = new MainSettingsCommands(main, topMost, tagHints, viewSwitches, boxAids, &main);
     main.commands().bind(CommandId::EditorSettings, commands, [commands] { commands->showSettings(); });
     return commands;
 }
@@ -38,7 +41,7 @@ bool MainSettingsCommands::showSettings()
     context.editorFont = m_main.MainText()->font().family();
     context.editorFontSize = m_main.MainText()->font().pointSizeF();
     const SettingsFile file(m_main.settings().path(), context);
-    MainSettingsHost host(m_main, m_topMost, m_tagHints, m_viewSwitches, file);
+    MainSettingsHost host(m_main, m_topMost, m_tagHints, m_viewSwitches, m_boxAids, file);
     EditorSettingFrm dialog(file, &host, &m_main);
     host.setDialog(&dialog);
     // The dialog keeps the other windows above the rest when it loses the

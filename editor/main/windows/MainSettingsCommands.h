@@ -3,6 +3,7 @@
 #include <QObject>
 
 class HTMLfrm;
+class MainBoxAids;
 class MainTagHints;
 class MainViewSwitches;
 class TopMostWindows;
@@ -15,11 +16,11 @@ class MainSettingsCommands : public QObject
     Q_OBJECT
 public:
     MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                         MainViewSwitches &viewSwitches, QObject *parent = nullptr);
+                         MainViewSwitches &viewSwitches, MainBoxAids &boxAids, QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
     static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                         MainViewSwitches &viewSwitches);
+                                         MainViewSwitches &viewSwitches, MainBoxAids &boxAids);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
@@ -28,5 +29,6 @@ private:
     HTMLfrm &m_main;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
+    MainBoxAids &m_boxAids;
     MainViewSwitches &m_viewSwitches;
 };

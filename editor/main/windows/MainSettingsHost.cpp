@@ -8,6 +8,7 @@
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
+#include "MainBoxAids.h"
 #include "MainSettingKeys.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
@@ -23,8 +24,10 @@
 #include <QTimer>
 
 MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                   MainViewSwitches &viewSwitches, const SettingsFile &file)
-    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches), m_file(file)
+                                   MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
+                                   const SettingsFile &file)
+    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
+      m_boxAids(boxAids), m_file(file)
 {}
 
 EditorSettings &MainSettingsHost::settings()
@@ -109,17 +112,17 @@ void MainSettingsHost::applySettings()
     m_tagHints.seTagHide();
     m_main.setPanelText(1, QString());
     m_main.SetAppMenu();
-    m_main.EofMarkReset();
+    m_boxAids.EofMarkReset();
     m_topMost.apply();
     const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
     m_viewSwitches.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
                           EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
-    m_main.SubClassSwitch(0);
+    m_boxAids.SubClassSwitch(0);
     if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
-        m_main.SubClassSwitch(1);
+        m_boxAids.SubClassSwitch(1);
     closeSecondaryWindows();
     m_tagHints.TipCommentsReset(false);
-    m_main.Form_Resize();
+    m_boxAids.Form_Resize();
 }
 
 void MainSettingsHost::closeSecondaryWindows()

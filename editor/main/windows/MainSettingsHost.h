@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class HTMLfrm;
+class MainBoxAids;
 class MainTagHints;
 class MainViewSwitches;
 class QDialog;
@@ -18,7 +19,7 @@ class MainSettingsHost : public SettingsHost
 {
 public:
     MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                     MainViewSwitches &viewSwitches, const SettingsFile &file);
+                     MainViewSwitches &viewSwitches, MainBoxAids &boxAids, const SettingsFile &file);
 
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
@@ -45,6 +46,7 @@ private:
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
     MainViewSwitches &m_viewSwitches;
+    MainBoxAids &m_boxAids;
     const SettingsFile &m_file;
     QPointer<QDialog> m_dialog;
 };

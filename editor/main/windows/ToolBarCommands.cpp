@@ -10,6 +10,7 @@
 #include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
@@ -119,8 +120,9 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches)
-    : QObject(&window), m_window(window), m_topMost(topMost), m_viewSwitches(viewSwitches)
+ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
+                                 MainBoxAids &boxAids)
+    : QObject(&window), m_window(window), m_topMost(topMost), m_viewSwitches(viewSwitches), m_boxAids(boxAids)
 {
     bindCommands();
     prepareButtons();
@@ -255,8 +257,9 @@ void ToolBarCommands::switchDocking()
     EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
     MainSettingKeys keys(m_window.settings());
     m_viewSwitches.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
-                          EditorSettings::program().isOn(SettingId::Bar_Dkg), keys.int16(SettingId::Bar_DirTree));
-    m_window.Form_Resize();
+                          EditorSettings::program().isOn(SettingId::Bar_Dkg),
+                          keys.int16(SettingId::Bar_DirTree));
+    m_boxAids.Form_Resize();
 }
 
 void ToolBarCommands::topMost()

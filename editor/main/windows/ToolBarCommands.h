@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class HTMLfrm;
+class MainBoxAids;
 class QAction;
 class QMenu;
 class MainViewSwitches;
@@ -21,7 +22,8 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
+    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
+                    MainBoxAids &boxAids);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -53,4 +55,5 @@ private:
     HTMLfrm &m_window;
     TopMostWindows &m_topMost;
     MainViewSwitches &m_viewSwitches;
+    MainBoxAids &m_boxAids;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MainSettings.h"
+
+#include <QObject>
+
+class EditControl;
+class LineNumberGutter;
+class MainLayout;
+class MainTextProc;
+class MainToolBar;
+
+// The editing box's aids: the program's own handling of keys and mouse in
+// front of the box, the gutter with its ruler and end-of-file mark, and the
+// line box of the tool bar; also lays the client area out when they change.
+class MainBoxAids : public QObject
+{
+    Q_OBJECT
+public:
+    // None of the parts is owned; the window owns them and this object.
+    // The end-of-file mark type read last is kept in the window's record.
+    MainBoxAids(EditControl *box, LineNumberGutter *gutter, MainTextProc &proc, MainToolBar &toolBar,
+                MainLayout &layout, MainSettings &settings, MainSettings::Window &window, QObject *parent);
+
+    // 1 puts the program's own handling in front of the editing box and
+    // shows the gutter aids; any other value takes them away. Switching to
+    // the state already set is harmless.
+    void SubClassSwitch(int on);
+    // Rebuilds the gutter from the box's font and the settings.
+    void EofMarkReset();
+    // Gives the editing box the focus and repaints the gutter.
+    void FocusMainText();
+    // Lays out the client area for the current bars.
+    void Form_Resize();
+
+private:
+    EditControl *m_box;
+    LineNumberGutter *m_gutter;
+    MainTextProc &m_proc;
+    MainToolBar &m_toolBar;
+    MainLayout &m_layout;
+    MainSettings &m_settings;
+    MainSettings::Window &m_window;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CommandTable.h"
+
+#include <QObject>
+
+#include <array>
+
+class ClickMenH;
+class Commands;
+class EditControl;
+class FolderPane;
+class MainDocumentHost;
+class MainFileMenu;
+class MainSettings;
+class MainToolBar;
+class MainViewSwitches;
+class MenuItems;
+class QMenu;
+class QStatusBar;
+class TopMostWindows;
+
+// Keeps the menus up to date: the document's state as the commands see it,
+// every command's enabled state from that state, and the captions and check
+// marks of the File, Edit and Settings menus as they open.
+class MainMenuPreparation : public QObject
+{
+    Q_OBJECT
+public:
+    // The parts the menus show belong to the window, which outlives this
+    // object and owns it.
+    struct Parts
+    {
+        Commands &commands;
+        MenuItems &items;
+        const std::array<QMenu *, 5> &topMenus;
+        ClickMenH *clickMenH;
+        EditControl *box;
+        MainSettings &settings;
+        MainDocumentHost &host;
+        MainFileMenu &fileMenu;
+        TopMostWindows &topMost;
+        MainViewSwitches &viewSwitches;
+        MainToolBar &toolBar;
+        QStatusBar *statusBar;
+        FolderPane *folderPane;
+    };
+    MainMenuPreparation(const Parts &parts, QObject *parent);
+
+    // Brings a top-level menu (0 to 4) up to date as it opens: every
+    // command's enabled state, then the captions and check marks of the
+    // File, Edit and Settings menus.
+    void Menu_Click(int index);
+    // The document's state as the commands see it.
+    CommandState commandState() const;
+    // Whether the document exists as a file (revert, properties).
+    void setDocumentOnDisk(bool onDisk);
+    // Enables the HTML assistance items that the document's kind and the
+    // box's read-only state allow (items without a command stay disabled).
+    void HtmlNavigationRefresh();
+
+private:
+    void connectCommandState();
+    void prepareEditMenu();
+    void prepareSettingsMenu();
+    void prepareSubmenus();
+
+    Parts m_parts;
+    bool m_documentOnDisk = false;
+    bool m_htmlAllowed = false;
+    bool m_clipboardText = false;
+};
