@@ -15,7 +15,8 @@
 // screen adds is the text's, and the pixels of that colour tell how much
 // text shows, wherever the window puts it. The text is on screen once half
 // the short one's screen of it shows; a key (Return typed three times at
-// the caret, sent with xdotool at that moment: three lines of squares move
+// the caret, sent with xdotool at that moment to the program's window,
+// focused first as a window manager would: three lines of squares move
 // down) shows once that changes by a twelfth. The probe only answers the
 // question there. Editors found installed (kwrite, geany) open the same
 // texts as UTF-8 in the same runs, interleaved, each measured the same way.
@@ -215,6 +216,11 @@ OnScreen runOnScreen(const Contender &who, const ScreenWatch &watch)
     const qint64 text =
         waitForText(watch, who, deadline, &shown, [half](qsizetype seen) { return seen >= half; });
     if (text >= 0) {
+        // Without a window manager the focus follows the pointer, and Qt
+        // takes such focus for no window of its own: give the program's
+        // window the focus as a window manager would, then type.
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(process.processId()), QStringLiteral("."), QStringLiteral("windowfocus")});
         const QString key = QStringLiteral("Return");
         xdotool({QStringLiteral("key"), key, key, key});
         const qsizetype change = std::max<qsizetype>(100, (who.with - who.without) / 12);
