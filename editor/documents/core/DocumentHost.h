@@ -28,7 +28,7 @@ public:
     DocumentState &document() { return m_document; }
     const DocumentState &document() const { return m_document; }
 
-    // --- The state record.
+    // --- The box's handling and the document's place.
     // True while the box runs with the program's own event handling; tabs
     // are expanded only then.
     virtual bool isSubclassed() const = 0;

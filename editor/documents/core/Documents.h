@@ -47,7 +47,7 @@ public:
     // the caller go on (saved, unchanged, or not to be saved).
     bool FileReEditReturn(const QString &caption);
 
-    // Brings the state record, caption, read-only state, status bar, menus
+    // Brings the document state, caption, read-only state, status bar, menus
     // and instance log in line with the document now in the box.
     // `finalLineEnd`: whether its file ends with a line end that the box
     // does not show (see DocumentState::hasFinalLineEnd).

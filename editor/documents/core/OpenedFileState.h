@@ -9,7 +9,7 @@
 class DocumentHost;
 
 // Makes everything around the editing box agree with the document that was
-// just put into it: state record, caption, icon, read-only state, status bar
+// just put into it: document state, caption, icon, read-only state, status bar
 // panels, menus and the instance log.
 class OpenedFileState
 {

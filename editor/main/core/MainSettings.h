@@ -10,7 +10,7 @@
 class EditorSettings;
 
 // The main window's own settings in the editor's settings file: read at
-// start-up into the state record and the values below, written back at a
+// start-up into the running settings and the values below, written back at a
 // normal exit. A stored value that does not convert to its form (a word
 // where a number is read, a number out of its range, an empty Boolean)
 // means a broken file: the start-up readers answer nothing then, and the
@@ -33,7 +33,7 @@ public:
         Maximised
     };
 
-    // Values of the main window that do not live in the state record.
+    // Values of the main window that do not live in the running settings.
     struct Window
     {
         QString FontName = QStringLiteral("ＭＳ ゴシック");
@@ -53,7 +53,7 @@ public:
         bool FileInfoOn = false;
     };
 
-    // What the main window hands over at exit besides the state record.
+    // What the main window hands over at exit besides the running settings.
     struct ExitState
     {
         QString FontName;
@@ -77,7 +77,7 @@ public:
     // The default of [Setting] TrpString.
     static QString defaultTrpString();
 
-    // Reads every key of the main window into the record and the answer;
+    // Reads every key of the main window into the running settings and the answer;
     // nothing when a value is broken. The working folder is the stored one
     // when it exists, else documentsFolder.
     std::optional<Window> load(EditorSettings &values, const QString &documentsFolder);

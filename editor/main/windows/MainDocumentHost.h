@@ -9,7 +9,7 @@ class MainMenuPreparation;
 class MainTagHints;
 
 // The document layer's view of the main window: the editing box through the
-// base class, the file router of the main window, and the state record,
+// base class, the file router of the main window, and the document state,
 // caption, status bar, File menu, instance log and folder pane of HTMLfrm.
 class MainDocumentHost : public EditControlDocumentHost
 {

@@ -12,7 +12,7 @@ class QDialog;
 class SettingsFile;
 class TopMostWindows;
 
-// The main window as the settings dialog sees it: the state record, the
+// The main window as the settings dialog sees it: the running settings, the
 // editing box's look, and the steps that put stored settings into effect
 // without a restart.
 class MainSettingsHost : public SettingsHost

@@ -38,7 +38,7 @@ public:
     // Draws a hint (lines joined by CR LF) below the caret and shows it.
     void TipComments(const QString &Comments);
     // Hides and empties the hint label; with ParamReset the image-hint
-    // numbers of the state record start afresh.
+    // numbers of the running settings start afresh.
     void TipCommentsReset(bool ParamReset);
     // The timer's tick: the clock in panel 5 and the hint kept with the caret.
     void TimeP_Timer();
