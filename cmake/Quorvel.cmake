@@ -70,6 +70,12 @@ function(qv_test_headers target)
     target_link_libraries(${target} PRIVATE Qt6::Widgets)
     target_precompile_headers(${target} REUSE_FROM qv_test_pch)
     target_compile_options(${target} PRIVATE -Winvalid-pch)
+    # Loading the shared header costs seconds; the moc collection file of a
+    # test is mostly empty (its test includes its own moc output), so it
+    # is compiled without it.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # The targets, in `dir` and every folder added below it so far, that the build
