@@ -415,7 +415,8 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->document().kind(), DocumentKind::Html);
     QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
     QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
-    QVERIFY(m_host->revertEnabled);
+    QVERIFY(m_host->document().isOnDisk());
+    QCOMPARE(m_host->iconPath, path);
     QVERIFY(m_host->iconOfExistingFile);
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
@@ -425,12 +426,13 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);
     QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
-    QVERIFY(!m_host->revertEnabled);
+    QVERIFY(!m_host->document().isOnDisk());
+    QVERIFY(!m_host->iconOfExistingFile);
 }
 
-// Caption and status panels show the document state: an edit, undoing it
-// back to the saved text, a save under another name and a state changed on
-// its own all show without anyone writing the panels.
+// Caption, icon and status panels show the document state: an edit, undoing
+// it back to the saved text, a save under another name and a state changed on
+// its own all show without anyone writing them.
 void TestDocumentsOpenSave::windowFollowsTheDocumentState()
 {
     const QString path = openDocument("page.htm", "<p>\r\n");
@@ -447,8 +449,15 @@ void TestDocumentsOpenSave::windowFollowsTheDocumentState()
     m_host->editBox()->setSelText("y");
     QVERIFY(m_documents->TextFileSave(m_folder->path("other.txt")));
     QCOMPARE(m_host->caption, QStringLiteral("other.txt - Quorvo #01"));
+    QCOMPARE(m_host->iconPath, m_folder->path("other.txt"));
     QCOMPARE(m_host->panels[2], QString());
     QCOMPARE(m_host->panels[4], QString());
+
+    m_host->document().setOnDisk(false);
+    QVERIFY(!m_host->iconOfExistingFile);
+    m_host->document().setPath(m_folder->path("moved.txt"));
+    QCOMPARE(m_host->caption, QStringLiteral("moved.txt - Quorvo #01"));
+    QCOMPARE(m_host->iconPath, m_folder->path("moved.txt"));
 
     m_host->document().setLineEnd(LineEnd::Lf);
     QCOMPARE(m_host->panels[3], QStringLiteral("LF"));
