@@ -36,6 +36,8 @@ private slots:
     void tooLargeOffersTheWordProcessor_data();
     void tooLargeOffersTheWordProcessor();
     void invalidCp932IsToldAndNeverSavedSilently();
+    void encodingTroubleLastsUntilCleared_data();
+    void encodingTroubleLastsUntilCleared();
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
     void windowFollowsTheDocumentState();
@@ -404,6 +406,45 @@ void TestDocumentsOpenSave::invalidCp932IsToldAndNeverSavedSilently()
     QVERIFY(m_host->dialogs.isEmpty());
     QCOMPARE(ProgramFolderFixture::read(path), bytes);
     QVERIFY(m_documents->IsTextModified());
+}
+
+// The document state holds the trouble of a file that is not CP932 and the
+// notice shows exactly that; a clean file, a new document and a save (which
+// writes only CP932) leave the state clean.
+void TestDocumentsOpenSave::encodingTroubleLastsUntilCleared_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("clean file opened") << "open clean";
+    QTest::newRow("new document") << "new";
+    QTest::newRow("mended and saved") << "save";
+}
+
+void TestDocumentsOpenSave::encodingTroubleLastsUntilCleared()
+{
+    QFETCH(QString, then);
+    // "日本語" in UTF-8 is no CP932 text.
+    const QString broken = openDocument("utf8.txt", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n");
+    QVERIFY(!broken.isEmpty());
+    const QString trouble = m_host->document().encodingTrouble();
+    QVERIFY(trouble.contains(broken));
+    QVERIFY(trouble.contains(QStringLiteral("読めないﾊﾞｲﾄ")));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->lastMessage(), trouble);
+    m_host->messages.clear();
+
+    if (then == "open clean") {
+        // "日本語" in CP932.
+        QVERIFY(!openDocument("sjis.txt", "\x93\xfa\x96\x7b\x8c\xea\r\n").isEmpty());
+        QCOMPARE(m_host->editorText(), QStringLiteral("日本語"));
+        QVERIFY(m_host->messages.isEmpty());
+    } else if (then == "new") {
+        QVERIFY(m_documents->NewText(2, false));
+    } else {
+        QVERIFY(m_documents->SetEditorText(QStringLiteral("日本語"), true));
+        QVERIFY(m_documents->TextFileSave(broken));
+        QCOMPARE(ProgramFolderFixture::read(broken), QByteArray("\x93\xfa\x96\x7b\x8c\xea\r\n"));
+    }
+    QCOMPARE(m_host->document().encodingTrouble(), QString());
 }
 
 void TestDocumentsOpenSave::openedStateAndRecentList()

@@ -63,6 +63,9 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     m_host.messageToStatusBar(decision.statusText);
     document.setLineEnds(lineEnds);
     document.setFinalLineEnd(finalLineEnd);
+    // A new document and a saved one hold only what CP932 writes; the opener
+    // tells of a file it could not read cleanly after this.
+    document.setEncodingTrouble(QString());
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);
 

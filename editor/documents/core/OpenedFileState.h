@@ -28,7 +28,8 @@ public:
     DocumentPresenter &presenter() { return m_presenter; }
 
     // Sets path, working folder, kind, line ends and read-only state of the
-    // document, and brings navigation, instance log and gutter up to date.
+    // document, clears the encoding trouble of the one before, and brings
+    // navigation, instance log and gutter up to date.
     void apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
 
     // readOnlyMode -1: writable; 1: read-only; any other value: the file's
