@@ -43,11 +43,14 @@ public:
     QString programTitle() const override { return QStringLiteral("Quorvo"); }
     QString captionSuffix() const override { return QStringLiteral(" - Quorvo #01"); }
     void setCaption(const QString &c) override { caption = c; }
-    void setDocumentIcon(const QString &, bool exists) override { iconOfExistingFile = exists; }
+    void setDocumentIcon(const QString &path, bool exists) override
+    {
+        iconPath = path;
+        iconOfExistingFile = exists;
+    }
     QString panelText(int panel) const override { return panels[std::size_t(panel)]; }
     void setPanelText(int panel, const QString &text) override { panels[std::size_t(panel)] = text; }
     void messageToStatusBar(const QString &text) override { panels[1] = text; }
-    void setRevertEnabled(bool enabled) override { revertEnabled = enabled; }
     void htmlNavigationRefresh(const QString &) override {}
     void hideTagHint() override {}
     void writeInstanceLog(const QString &p) override { instanceLogPath = p; }
@@ -81,9 +84,9 @@ public:
     int tabCount = 1;
     int savedIme = 0;
     QString caption;
+    QString iconPath;
     bool iconOfExistingFile = false;
     std::array<QString, 6> panels = {};
-    bool revertEnabled = false;
     QString instanceLogPath;
     int folderPaneRefreshes = 0;
     QList<MessageRequest> messages;

@@ -36,6 +36,8 @@ private slots:
     void tooLargeOffersTheWordProcessor_data();
     void tooLargeOffersTheWordProcessor();
     void invalidCp932IsToldAndNeverSavedSilently();
+    void encodingTroubleLastsUntilCleared_data();
+    void encodingTroubleLastsUntilCleared();
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
     void windowFollowsTheDocumentState();
@@ -406,6 +408,45 @@ void TestDocumentsOpenSave::invalidCp932IsToldAndNeverSavedSilently()
     QVERIFY(m_documents->IsTextModified());
 }
 
+// The document state holds the trouble of a file that is not CP932 and the
+// notice shows exactly that; a clean file, a new document and a save (which
+// writes only CP932) leave the state clean.
+void TestDocumentsOpenSave::encodingTroubleLastsUntilCleared_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("clean file opened") << "open clean";
+    QTest::newRow("new document") << "new";
+    QTest::newRow("mended and saved") << "save";
+}
+
+void TestDocumentsOpenSave::encodingTroubleLastsUntilCleared()
+{
+    QFETCH(QString, then);
+    // "日本語" in UTF-8 is no CP932 text.
+    const QString broken = openDocument("utf8.txt", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n");
+    QVERIFY(!broken.isEmpty());
+    const QString trouble = m_host->document().encodingTrouble();
+    QVERIFY(trouble.contains(broken));
+    QVERIFY(trouble.contains(QStringLiteral("読めないﾊﾞｲﾄ")));
+    QCOMPARE(m_host->messages.size(), 1);
+    QCOMPARE(m_host->lastMessage(), trouble);
+    m_host->messages.clear();
+
+    if (then == "open clean") {
+        // "日本語" in CP932.
+        QVERIFY(!openDocument("sjis.txt", "\x93\xfa\x96\x7b\x8c\xea\r\n").isEmpty());
+        QCOMPARE(m_host->editorText(), QStringLiteral("日本語"));
+        QVERIFY(m_host->messages.isEmpty());
+    } else if (then == "new") {
+        QVERIFY(m_documents->NewText(2, false));
+    } else {
+        QVERIFY(m_documents->SetEditorText(QStringLiteral("日本語"), true));
+        QVERIFY(m_documents->TextFileSave(broken));
+        QCOMPARE(ProgramFolderFixture::read(broken), QByteArray("\x93\xfa\x96\x7b\x8c\xea\r\n"));
+    }
+    QCOMPARE(m_host->document().encodingTrouble(), QString());
+}
+
 void TestDocumentsOpenSave::openedStateAndRecentList()
 {
     const QString path = openDocument("page.htm", "<p>\r\n");
@@ -415,7 +456,8 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->document().kind(), DocumentKind::Html);
     QCOMPARE(m_host->panels[4], QStringLiteral("HTML"));
     QCOMPARE(m_host->caption, QStringLiteral("page.htm - Quorvo #01"));
-    QVERIFY(m_host->revertEnabled);
+    QVERIFY(m_host->document().isOnDisk());
+    QCOMPARE(m_host->iconPath, path);
     QVERIFY(m_host->iconOfExistingFile);
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
@@ -425,12 +467,13 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);
     QCOMPARE(m_host->caption, QStringLiteral("new.htm - Quorvo #01"));
-    QVERIFY(!m_host->revertEnabled);
+    QVERIFY(!m_host->document().isOnDisk());
+    QVERIFY(!m_host->iconOfExistingFile);
 }
 
-// Caption and status panels show the document state: an edit, undoing it
-// back to the saved text, a save under another name and a state changed on
-// its own all show without anyone writing the panels.
+// Caption, icon and status panels show the document state: an edit, undoing
+// it back to the saved text, a save under another name and a state changed on
+// its own all show without anyone writing them.
 void TestDocumentsOpenSave::windowFollowsTheDocumentState()
 {
     const QString path = openDocument("page.htm", "<p>\r\n");
@@ -447,8 +490,15 @@ void TestDocumentsOpenSave::windowFollowsTheDocumentState()
     m_host->editBox()->setSelText("y");
     QVERIFY(m_documents->TextFileSave(m_folder->path("other.txt")));
     QCOMPARE(m_host->caption, QStringLiteral("other.txt - Quorvo #01"));
+    QCOMPARE(m_host->iconPath, m_folder->path("other.txt"));
     QCOMPARE(m_host->panels[2], QString());
     QCOMPARE(m_host->panels[4], QString());
+
+    m_host->document().setOnDisk(false);
+    QVERIFY(!m_host->iconOfExistingFile);
+    m_host->document().setPath(m_folder->path("moved.txt"));
+    QCOMPARE(m_host->caption, QStringLiteral("moved.txt - Quorvo #01"));
+    QCOMPARE(m_host->iconPath, m_folder->path("moved.txt"));
 
     m_host->document().setLineEnd(LineEnd::Lf);
     QCOMPARE(m_host->panels[3], QStringLiteral("LF"));

@@ -154,6 +154,11 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QVERIFY(!e->documentHost().document().isModified());
     QVERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
+    // The item follows the document state, whoever changes it.
+    e->documentHost().document().setOnDisk(false);
+    QTRY_VERIFY(!e->commands().action(CommandId::FileRevert)->isEnabled());
+    e->documentHost().document().setOnDisk(true);
+    QTRY_VERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
 
     // Unchanged text is not saved again, so no backup appears.
     QVERIFY(e->commands().run(CommandId::FileSave));

@@ -4,16 +4,18 @@
 #include "DocumentFileRouter.h"
 #include "DocumentState.h"
 #include "DocumentUser.h"
+#include "DocumentWindow.h"
 
 #include <QString>
 
 #include <memory>
 
 // Everything the document module needs from the main window, by role: its
-// editing box, the user (messages, dialogs, busy pointer), the file router it
-// holds, and the window's own parts (caption, status bar, menus, instance
-// log). The main window implements it; tests implement it with a small host.
-class DocumentHost : public DocumentEditBox, public DocumentUser
+// editing box, the user (messages, dialogs, busy pointer), the window's own
+// parts (caption, status bar, instance log), the file router it holds and the
+// document state. The main window implements it; tests implement it with a
+// small host.
+class DocumentHost : public DocumentEditBox, public DocumentUser, public DocumentWindow
 {
 public:
     // The host owns the router.
@@ -43,30 +45,6 @@ public:
     // The input-method mode kept while the box is writable.
     virtual int savedImeMode() const = 0;
     virtual void setSavedImeMode(int mode) = 0;
-
-    // --- The main window.
-    // Text shown after the document name in the caption.
-    virtual QString captionSuffix() const = 0;
-    virtual void setCaption(const QString &caption) = 0;
-    // The window icon: the file's icon when it exists, else the icon of a
-    // document that is not on disk yet.
-    virtual void setDocumentIcon(const QString &path, bool exists) = 0;
-    // Status bar panels 1 to 4.
-    virtual QString panelText(int panel) const = 0;
-    virtual void setPanelText(int panel, const QString &text) = 0;
-    // A notice with a time stamp in panel 1; "" empties it.
-    virtual void messageToStatusBar(const QString &text) = 0;
-    // Enables the File menu's "revert to the saved state" item.
-    virtual void setRevertEnabled(bool enabled) = 0;
-    // Enables the HTML assistance items for the document.
-    virtual void htmlNavigationRefresh(const QString &path) = 0;
-    virtual void hideTagHint() = 0;
-    // Writes this editor's two instance-log entries for the document.
-    virtual void writeInstanceLog(const QString &path) = 0;
-    // Refreshes the file list of the folder pane after a save.
-    virtual void refreshFolderPane() = 0;
-    // Adds the document to the desktop's recently used documents.
-    virtual void addToRecentDocuments(const QString &path) = 0;
 
 private:
     DocumentState m_document;

@@ -90,7 +90,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         }
     }
     bool finalLineEnd = false;
-    const bool validCp932 = reader.isValid();
+    const bool cleanRead = reader.isValid();
     const DocumentText::WithLineEnds converted = DocumentText::toEditorLineEnds(
         m_documents.TabToSpace(reader.takeText(&finalLineEnd)), DocumentSettings::crLfCheck());
 
@@ -123,15 +123,19 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         });
     }
 
-    if (!validCp932) {
-        // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so
-        // saving refuses until the user has mended them: the original bytes
-        // are never replaced behind the user's back.
+    // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so
+    // saving refuses until the user has mended them: the original bytes are
+    // never replaced behind the user's back. The document state keeps the
+    // trouble until a save or another document clears it.
+    if (!cleanRead)
+        host.document().setEncodingTrouble(
+            QStringLiteral("ﾌｧｲﾙ \"%1\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります").arg(longPath) +
+            kCrLf + QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
+            QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません"));
+    const QString trouble = host.document().encodingTrouble();
+    if (!trouble.isEmpty()) {
         MessageRequest notice;
-        notice.text = QStringLiteral("ﾌｧｲﾙ \"") + longPath +
-                      QStringLiteral("\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります") + kCrLf +
-                      QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
-                      QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません");
+        notice.text = trouble;
         notice.title = QStringLiteral("開く ") + host.programTitle();
         notice.icon = MessageIcon::Warning;
         host.messageBox(notice);

@@ -1,26 +1,37 @@
 #include "DocumentPresenter.h"
 
 #include "CommonPaths.h"
-#include "DocumentHost.h"
 #include "DocumentSettings.h"
+#include "DocumentState.h"
+#include "DocumentWindow.h"
 #include "OpenedFileState.h"
 
-DocumentPresenter::DocumentPresenter(DocumentHost &host) : m_host(host)
+DocumentPresenter::DocumentPresenter(const DocumentState &state, DocumentWindow &window)
+    : m_state(state), m_window(window)
 {
-    connect(&host.document(), &DocumentState::changed, this, &DocumentPresenter::show);
+    connect(&state, &DocumentState::changed, this, &DocumentPresenter::show);
 }
 
 void DocumentPresenter::show()
 {
-    const DocumentState &state = m_host.document();
     // Until a document is set, the caption still says that the window loads.
-    if (!state.path().isEmpty()) {
+    if (!m_state.path().isEmpty()) {
         const bool fullPath = DocumentSettings::isOn(SettingId::CaptionFilePath);
-        m_host.setCaption(caption(state, fullPath, m_host.captionSuffix()));
+        m_window.setCaption(caption(m_state, fullPath, m_window.captionSuffix()));
+        showIcon();
     }
-    m_host.setPanelText(2, stateMark(state));
-    m_host.setPanelText(3, LineEnds::text(state.lineEnd()));
-    m_host.setPanelText(4, OpenedFileState::kindLabel(state.kind()));
+    m_window.setPanelText(2, stateMark(m_state));
+    m_window.setPanelText(3, LineEnds::text(m_state.lineEnd()));
+    m_window.setPanelText(4, OpenedFileState::kindLabel(m_state.kind()));
+}
+
+void DocumentPresenter::showIcon()
+{
+    if (m_state.path() == m_iconPath && m_state.isOnDisk() == m_iconOnDisk)
+        return;
+    m_iconPath = m_state.path();
+    m_iconOnDisk = m_state.isOnDisk();
+    m_window.setDocumentIcon(m_iconPath, m_iconOnDisk);
 }
 
 QString DocumentPresenter::caption(const DocumentState &state, bool fullPath, const QString &suffix)

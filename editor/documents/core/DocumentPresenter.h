@@ -3,21 +3,21 @@
 #include <QObject>
 #include <QString>
 
-class DocumentHost;
 class DocumentState;
+class DocumentWindow;
 
-// Shows the document state in the window: the caption and the status bar's
-// state, line-end and kind panels follow every change of the state, so no
-// caller writes them and nobody reads them back.
+// Shows the document state in the window: the caption, the window icon and
+// the status bar's state, line-end and kind panels follow every change of the
+// state, so no caller writes them and nobody reads them back.
 class DocumentPresenter : public QObject
 {
     Q_OBJECT
 public:
-    // The host is not owned and outlives the presenter.
-    explicit DocumentPresenter(DocumentHost &host);
+    // State and window are not owned and outlive the presenter.
+    DocumentPresenter(const DocumentState &state, DocumentWindow &window);
 
-    // Writes caption and panels from the state as it stands (also after a
-    // setting that changes how they look).
+    // Writes caption, icon and panels from the state as it stands (also
+    // after a setting that changes how they look).
     void show();
 
     // The caption: the file name, or the full path of a file on disk when
@@ -28,5 +28,12 @@ public:
     static QString stateMark(const DocumentState &state);
 
 private:
-    DocumentHost &m_host;
+    void showIcon();
+
+    const DocumentState &m_state;
+    DocumentWindow &m_window;
+    // The document the icon was last looked up for: the look-up asks the
+    // desktop's file types, so a change of the text alone does not repeat it.
+    QString m_iconPath;
+    bool m_iconOnDisk = false;
 };

@@ -4,6 +4,8 @@
 #include "DocumentHost.h"
 #include "DocumentSettings.h"
 
+OpenedFileState::OpenedFileState(DocumentHost &host) : m_host(host), m_presenter(host.document(), host) {}
+
 OpenedFileState::ReadOnlyDecision OpenedFileState::decide(qint16 readOnlyMode, bool fileIsReadOnly,
                                                           bool readOnlyCheck)
 {
@@ -44,7 +46,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     const CommonPaths paths;
     const bool exists = paths.PathExists(path);
 
-    // Caption and status panels follow the state (m_presenter).
+    // Caption, icon, status panels and the File menu follow the state.
     DocumentState &document = m_host.document();
     document.setPath(path);
     document.setFolder(folderOf(path));
@@ -53,7 +55,6 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     // the process's current folder is left alone.
 
     document.setKind(paths.FileTypeReturn(path));
-    m_host.setDocumentIcon(path, exists);
     m_host.setTextModified(false);
 
     const ReadOnlyDecision decision =
@@ -62,6 +63,9 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     m_host.messageToStatusBar(decision.statusText);
     document.setLineEnds(lineEnds);
     document.setFinalLineEnd(finalLineEnd);
+    // A new document and a saved one hold only what CP932 writes; the opener
+    // tells of a file it could not read cleanly after this.
+    document.setEncodingTrouble(QString());
     if (m_host.isEditorLocked() != decision.readOnly)
         m_host.setEditorLocked(decision.readOnly);
 
@@ -75,7 +79,6 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
 
     // Shown again also when nothing changed: the caption's settings may have.
     m_presenter.show();
-    m_host.setRevertEnabled(exists);
     m_host.htmlNavigationRefresh(path);
     m_host.hideTagHint();
     m_host.writeInstanceLog(path);

@@ -9,8 +9,8 @@
 class DocumentHost;
 
 // Makes everything around the editing box agree with the document that was
-// just put into it: document state, caption, icon, read-only state, status bar
-// panels, menus and the instance log.
+// just put into it: document state (which caption, icon, status bar panels and
+// the File menu follow), read-only state, the HTML items and the instance log.
 class OpenedFileState
 {
 public:
@@ -22,13 +22,14 @@ public:
         bool readOnly = false;
     };
 
-    explicit OpenedFileState(DocumentHost &host) : m_host(host), m_presenter(host) {}
+    explicit OpenedFileState(DocumentHost &host);
 
-    // Caption and status panels, which follow the document state.
+    // Caption, icon and status panels, which follow the document state.
     DocumentPresenter &presenter() { return m_presenter; }
 
-    // Sets path, working folder, kind, icon, caption, read-only state, panels,
-    // revert item, navigation, instance log and gutter for the document.
+    // Sets path, working folder, kind, line ends and read-only state of the
+    // document, clears the encoding trouble of the one before, and brings
+    // navigation, instance log and gutter up to date.
     void apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
 
     // readOnlyMode -1: writable; 1: read-only; any other value: the file's

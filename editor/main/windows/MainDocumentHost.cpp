@@ -7,9 +7,9 @@
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
+#include "MainFileRouter.h"
 #include "MainMenuPreparation.h"
 #include "MainTagHints.h"
-#include "MainFileRouter.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
 #include "RecentDocuments.h"
@@ -92,11 +92,6 @@ void MainDocumentHost::setPanelText(int panel, const QString &text)
 void MainDocumentHost::messageToStatusBar(const QString &text)
 {
     m_window.MessageToStatusBar(text);
-}
-
-void MainDocumentHost::setRevertEnabled(bool enabled)
-{
-    m_menus->setDocumentOnDisk(enabled);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)

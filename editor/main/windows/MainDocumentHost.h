@@ -37,7 +37,6 @@ public:
     QString panelText(int panel) const override;
     void setPanelText(int panel, const QString &text) override;
     void messageToStatusBar(const QString &text) override;
-    void setRevertEnabled(bool enabled) override;
     void htmlNavigationRefresh(const QString &path) override;
     void hideTagHint() override;
     void writeInstanceLog(const QString &path) override;

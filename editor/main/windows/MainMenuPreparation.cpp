@@ -50,14 +50,9 @@ CommandState MainMenuPreparation::commandState() const
     state.clipboard = m_clipboardText;
     state.canUndo = box->document()->isUndoAvailable();
     state.html = m_htmlAllowed;
-    state.onDisk = m_documentOnDisk;
+    // Revert and the file's properties need the document on disk.
+    state.onDisk = m_parts.host.document().isOnDisk();
     return state;
-}
-
-void MainMenuPreparation::setDocumentOnDisk(bool onDisk)
-{
-    m_documentOnDisk = onDisk;
-    m_parts.commands.schedulePrepare();
 }
 
 void MainMenuPreparation::HtmlNavigationRefresh()
@@ -75,6 +70,7 @@ void MainMenuPreparation::connectCommandState()
     connect(m_parts.box, &QPlainTextEdit::selectionChanged, commands, later);
     connect(m_parts.box, &QPlainTextEdit::undoAvailable, commands, later);
     connect(m_parts.box, &QPlainTextEdit::textChanged, commands, later);
+    connect(&m_parts.host.document(), &DocumentState::changed, commands, later);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this, commands] {
         m_clipboardText = clipboardHoldsText();
         commands->schedulePrepare();

@@ -53,8 +53,6 @@ public:
     void Menu_Click(int index);
     // The document's state as the commands see it.
     CommandState commandState() const;
-    // Whether the document exists as a file (revert, properties).
-    void setDocumentOnDisk(bool onDisk);
     // Enables the HTML assistance items that the document's kind and the
     // box's read-only state allow (items without a command stay disabled).
     void HtmlNavigationRefresh();
@@ -66,7 +64,6 @@ private:
     void prepareSubmenus();
 
     Parts m_parts;
-    bool m_documentOnDisk = false;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
 };
