@@ -378,8 +378,8 @@ void TestEditorMainCore::settingsDefaults()
     QCOMPARE(w->FontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(w->FontSize, 14.0);
     QCOMPARE(w->StartUpWindow, QStringLiteral("DEFAULT"));
-    QCOMPARE(w->SubClass, 1);
-    QCOMPARE(w->ToolBarShow0, 1);
+    QCOMPARE(values.number(SettingId::SubClass), 1);
+    QCOMPARE(values.number(SettingId::Bar_ToolBarShow0), 1);
     QCOMPARE(values.text(SettingId::IMGTint_IMGPath), QStringLiteral("/p/DataFiles/Brenquil_B.bmp"));
     QCOMPARE(values.text(SettingId::TrpString), MainSettings::defaultTrpString());
     QCOMPARE(values.number(SettingId::TextTrp), 1);
@@ -406,7 +406,7 @@ void TestEditorMainCore::settingsConvertTheirForms()
     const std::optional<MainSettings::Window> w = settings.load(values, QStringLiteral("/docs"));
     QVERIFY(w);
     QVERIFY(settings.loadSubclassSwitches(values));
-    QCOMPARE(w->SubClass, 2);
+    QCOMPARE(values.number(SettingId::SubClass), 2);
     QCOMPARE(w->FontSize, 10.5);
     QCOMPARE(w->MenIcon, 1.0);
     QVERIFY(values.isOn(SettingId::Bar_Dkg));

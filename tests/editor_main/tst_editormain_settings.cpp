@@ -6,20 +6,28 @@
 #include "LineNumberGutter.h"
 #include "MainBoxAids.h"
 #include "MainSettingsCommands.h"
+#include "MainSettingsHost.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
+#include "SettingsFile.h"
+#include "SettingsPage.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
+
+#include "Commands.h"
+#include "Documents.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 
@@ -35,6 +43,9 @@ private slots:
     void okClosesSecondaryWindows();
     void untouchedOkKeepsTheLineBreakMarks();
     void markTypeAndStatusHeightApplyAtOnce();
+    void partsFollowTheirPage_data();
+    void partsFollowTheirPage();
+    void gutterFollowsTheFont();
 
 private:
     // Opens the dialog through the menu command, runs change on it, then
@@ -153,6 +164,160 @@ void TestEditorMainSettings::markTypeAndStatusHeightApplyAtOnce()
     // A record the dialog changed is in the file before the window closes.
     QCOMPARE(e.setting("Setting", "TabASeT"), EditorSettings::program().text(SettingId::TabASeT));
     QCOMPARE(e.setting("Setting", "TabASeT"), QStringLiteral("0"));
+}
+
+namespace {
+
+// What a part of the main window shows of its setting.
+enum class Part
+{
+    HintSpeed,
+    ToolBar,
+    StatusBar,
+    FolderPane,
+    Marks,
+    MarkType,
+    Subclassing,
+    Caption,
+    TopMost,
+    ToolsMenu
+};
+
+QVariant shown(Editor &e, Part part, const QString &document)
+{
+    switch (part) {
+    case Part::HintSpeed:
+        return e->findChild<QTimer *>("TimeP")->interval();
+    case Part::ToolBar:
+        return e->toolBar()->isVisible();
+    case Part::StatusBar:
+        return e->statusBar()->isVisible();
+    case Part::FolderPane:
+        return e->findChild<QWidget *>("DirFrame")->isVisible();
+    case Part::Marks:
+        return e->findChild<LineNumberGutter *>()->marksEnabled();
+    case Part::MarkType:
+        return e->findChild<LineNumberGutter *>()->eofMarkType();
+    case Part::Subclassing:
+        return e->MainText()->isSubclassed() && e->findChild<LineNumberGutter *>()->isVisible();
+    case Part::Caption:
+        return e->windowTitle().startsWith(document);
+    case Part::TopMost:
+        return e->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    case Part::ToolsMenu:
+        return e->commands().action(CommandId::OutsideProgram0)->text();
+    }
+    return {};
+}
+
+// Gives a control of the dialog the value: a check box "0" or "1", the
+// slider a number, a text box its text, a mark picture a click.
+void setControl(QWidget *control, const QString &value)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        box->setChecked(value == QLatin1String("1"));
+    else if (auto *slider = qobject_cast<QSlider *>(control))
+        slider->setValue(value.toInt());
+    else if (auto *text = qobject_cast<QLineEdit *>(control))
+        text->setText(value);
+    else
+        QTest::mouseClick(control, Qt::LeftButton);
+}
+
+} // namespace
+
+void TestEditorMainSettings::partsFollowTheirPage_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QVariant>("after");
+    QTest::newRow("hint speed") << QByteArray() << "ClSlider"
+                                << "4" << int(Part::HintSpeed) << QVariant(201);
+    QTest::newRow("tool bar hidden") << QByteArray() << "CheckE_5"
+                                     << "0" << int(Part::ToolBar) << QVariant(false);
+    QTest::newRow("status bar hidden") << QByteArray() << "CheckE_3"
+                                       << "0" << int(Part::StatusBar) << QVariant(false);
+    QTest::newRow("folder pane hidden") << QByteArray() << "CheckE_28"
+                                        << "0" << int(Part::FolderPane) << QVariant(false);
+    QTest::newRow("folder pane shown") << QByteArray("[Bar]\r\nDirTree=0\r\n") << "CheckE_28"
+                                       << "1" << int(Part::FolderPane) << QVariant(true);
+    QTest::newRow("line-break marks off") << QByteArray() << "CheckS_8"
+                                          << "0" << int(Part::Marks) << QVariant(false);
+    QTest::newRow("mark type") << QByteArray() << "EofPic_1"
+                               << "" << int(Part::MarkType) << QVariant(1);
+    QTest::newRow("subclassing off") << QByteArray() << "CheckE_11"
+                                     << "0" << int(Part::Subclassing) << QVariant(false);
+    QTest::newRow("subclassing on") << QByteArray("[Setting]\r\nSubClass=0\r\n") << "CheckE_11"
+                                    << "1" << int(Part::Subclassing) << QVariant(true);
+    QTest::newRow("caption with full path") << QByteArray() << "CheckE_14"
+                                            << "1" << int(Part::Caption) << QVariant(true);
+    QTest::newRow("top-most") << QByteArray() << "CheckE_7"
+                              << "1" << int(Part::TopMost) << QVariant(true);
+    QTest::newRow("tools menu") << QByteArray() << "PathTextE_0"
+                                << "/opt/zz/prog %PATH%" << int(Part::ToolsMenu)
+                                << QVariant("/opt/zz/prog %PATH%");
+}
+
+// A page's OK stores its values; the part of the main window that shows one
+// follows at once, before and without the dialog's own closing steps.
+void TestEditorMainSettings::partsFollowTheirPage()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(int, part);
+    const Part shownPart = Part(part);
+    QFETCH(QVariant, after);
+    Editor e(ini);
+    QVERIFY(e.m_loaded);
+    const QString document = e.work() + "/page.htm";
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<p>");
+    file.close();
+    QVERIFY(e->documents().TextFileOpen(document, 0));
+    QVERIFY(shown(e, shownPart, document) != after);
+
+    TopMostWindows topMost(e.window());
+    const SettingsFile settings(e.iniPath(), SettingsFile::editor().context());
+    MainSettingsHost host(e.window(), topMost, *e->findChild<MainTagHints *>(),
+                          *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>(), settings);
+    EditorSettingFrm frm(settings, &host, &e.window());
+    QWidget *widget = frm.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    // Switching subclassing off warns in a message box.
+    QTimer notices;
+    connect(&notices, &QTimer::timeout, [] {
+        if (QWidget *notice = QApplication::activeModalWidget())
+            notice->close();
+    });
+    notices.start(20);
+    setControl(widget, value);
+    notices.stop();
+    QWidget *page = widget;
+    while (page && !qobject_cast<SettingsPage *>(page))
+        page = page->parentWidget();
+    QVERIFY(page);
+    static_cast<SettingsPage *>(page)->store();
+    QTRY_COMPARE(shown(e, shownPart, document), after);
+}
+
+// A proportional font takes the line-break marks away at once, whoever sets
+// it.
+void TestEditorMainSettings::gutterFollowsTheFont()
+{
+    Editor e;
+    auto *gutter = e->findChild<LineNumberGutter *>();
+    QVERIFY(gutter->marksEnabled());
+    QFont font = e->MainText()->font();
+    font.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
+    e->MainText()->setFont(font);
+    QVERIFY(!gutter->marksEnabled());
+    font.setFamily(QStringLiteral("ＭＳ ゴシック"));
+    e->MainText()->setFont(font);
+    QVERIFY(gutter->marksEnabled());
 }
 
 QTEST_MAIN(TestEditorMainSettings)

@@ -124,9 +124,9 @@ std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, c
 
     w.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
     values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
-    w.ToolBarShow0 = keys.int16(SettingId::Bar_ToolBarShow0);
-    w.StatusBar0 = keys.int16(SettingId::Bar_StatusBar0);
-    w.DirTree = keys.int16(SettingId::Bar_DirTree);
+    number(SettingId::Bar_ToolBarShow0);
+    number(SettingId::Bar_StatusBar0);
+    number(SettingId::Bar_DirTree);
 
     w.StartUpWindow = keys.text(SettingId::StartUpWindow);
     w.HTMLfrmLeft = keys.twips(SettingId::HTMLfrmLeft);
@@ -134,15 +134,23 @@ std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, c
     w.HTMLfrmWidth = keys.twips(SettingId::HTMLfrmWidth);
     w.HTMLfrmHeight = keys.twips(SettingId::HTMLfrmHeight);
 
-    w.SubClass = keys.int32(SettingId::SubClass);
-    w.ClTimer = keys.number(SettingId::ClTimer);
+    values.setNumber(SettingId::SubClass, keys.int32(SettingId::SubClass));
+    values.setText(SettingId::ClTimer, VbRuntime::numberText(keys.number(SettingId::ClTimer)));
     if (keys.broken())
         return std::nullopt;
     // The end-of-file mark's keys belong to the box's own refresh, which
-    // takes a value it cannot read for its default.
-    MainSettingKeys marks(*this);
-    w.EofMarkType = marks.int16(SettingId::EofMarkType);
-    values.setNumber(SettingId::EofMark, marks.int16(SettingId::EofMark));
+    // takes a value it cannot read for its default; so do the caption's
+    // switch, the status bar's height and the outside programs, which
+    // their readers take as they find them.
+    MainSettingKeys tolerant(*this);
+    values.setNumber(SettingId::EofMarkType, tolerant.int16(SettingId::EofMarkType));
+    values.setNumber(SettingId::EofMark, tolerant.int16(SettingId::EofMark));
+    values.setNumber(SettingId::CaptionFilePath, tolerant.int16(SettingId::CaptionFilePath));
+    values.setText(SettingId::Bar_StatusBarHeight, tolerant.text(SettingId::Bar_StatusBarHeight));
+    for (int n = 0; n < 3; ++n) {
+        const SettingKeys::Key &program = SettingKeys::outsideProgram(n);
+        values.setText(program.id, tolerant.text(program));
+    }
     return w;
 }
 

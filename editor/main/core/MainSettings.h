@@ -43,10 +43,6 @@ public:
         QString StartUpWindow = QStringLiteral("DEFAULT");
         // Left, top, width and height in twips.
         double HTMLfrmLeft = 1000, HTMLfrmTop = 1000, HTMLfrmWidth = 9500, HTMLfrmHeight = 7200;
-        qint16 ToolBarShow0 = 1, StatusBar0 = 1, DirTree = 1;
-        qint32 SubClass = 1;
-        double ClTimer = 2;
-        qint16 EofMarkType = 0;
         // The folder that dialogs start in: the stored one when it exists.
         QString WorkingFolder;
         // [Bar] FileInfo: a click on a file in the folder pane shows its information.

@@ -7,6 +7,7 @@
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
+#include "DocumentPresenter.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -48,7 +49,6 @@
 #include "MainToolCommands.h"
 #include "MainViewSwitches.h"
 #include "MenuPictures.h"
-#include "SettingValues.h"
 #include "StartupChecks.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
@@ -267,8 +267,9 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
     m_layout->restoreDirWidth();
-    m_viewSwitches->BarSet(m_window.ToolBarShow0, m_window.StatusBar0, switches.isOn(SettingId::Bar_Dkg),
-                           m_window.DirTree);
+    m_viewSwitches->BarSet(switches.number(SettingId::Bar_ToolBarShow0),
+                           switches.number(SettingId::Bar_StatusBar0), switches.isOn(SettingId::Bar_Dkg),
+                           switches.number(SettingId::Bar_DirTree));
 
     progress(QStringLiteral("ｳｨﾝﾄﾞｳｻｲｽﾞ復元中..."));
     placeWindow(m_window);
@@ -276,7 +277,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
     if (!m_settings.loadSubclassSwitches(switches))
         return false;
-    m_boxAids->SubClassSwitch(m_window.SubClass);
+    m_boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!m_documents->NewText(2, false))
@@ -294,8 +295,13 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     connect(&switches, &EditorSettings::changed, this, [this](SettingId id) {
         if (id == SettingId::htmlNAV)
             m_menuPreparation->HtmlNavigationRefresh();
+        else if (id == SettingId::CaptionFilePath)
+            m_documents->presenter().show();
     });
-    m_tagHints->timer()->setInterval(SettingValues::hintTimerInterval(m_window.ClTimer));
+    m_viewSwitches->follow(switches);
+    m_boxAids->follow(switches);
+    m_toolBarCommands->follow(switches);
+    m_tagHints->follow(switches);
     m_tagHints->timer()->start();
     m_layout->resize();
     return true;

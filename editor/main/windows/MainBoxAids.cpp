@@ -4,10 +4,11 @@
 #include "EditorSettings.h"
 #include "LineNumberGutter.h"
 #include "MainLayout.h"
-#include "MainSettingKeys.h"
 #include "MainTextProc.h"
 #include "MainToolBar.h"
 #include "Toolbar1.h"
+
+#include <QEvent>
 
 MainBoxAids::MainBoxAids(EditControl *box, LineNumberGutter *gutter, MainTextProc &proc, MainToolBar &toolBar,
                          MainLayout &layout, MainSettings &settings, MainSettings::Window &window,
@@ -38,12 +39,38 @@ void MainBoxAids::SubClassSwitch(int on)
 
 void MainBoxAids::EofMarkReset()
 {
-    // The mark type is read anew, so that a type chosen in the settings
-    // dialog shows at once.
-    m_window.EofMarkType = MainSettingKeys(m_settings).int16(SettingId::EofMarkType);
-    m_gutter->EofMarkReset(EditorSettings::program().number(SettingId::EofMark), m_window.EofMarkType);
+    const EditorSettings &settings = EditorSettings::program();
+    m_gutter->EofMarkReset(settings.number(SettingId::EofMark), settings.number(SettingId::EofMarkType));
     m_gutter->show();
     m_gutter->ruler()->show();
+}
+
+void MainBoxAids::follow(const EditorSettings &settings)
+{
+    connect(&settings, &EditorSettings::changed, this, [this, &settings](SettingId id) {
+        if (id == SettingId::SubClass)
+            SubClassSwitch(settings.number(SettingId::SubClass) != 0 ? 1 : 0);
+        else if (id == SettingId::EofMark || id == SettingId::EofMarkType)
+            rebuildGutter();
+    });
+    m_box->installEventFilter(this);
+}
+
+bool MainBoxAids::eventFilter(QObject *watched, QEvent *event)
+{
+    // The gutter's width and marks depend on the box's font.
+    if (watched == m_box && event->type() == QEvent::FontChange)
+        rebuildGutter();
+    return QObject::eventFilter(watched, event);
+}
+
+void MainBoxAids::rebuildGutter()
+{
+    if (!m_box->isSubclassed())
+        return;
+    EofMarkReset();
+    Form_Resize();
+    m_box->refreshGutter();
 }
 
 void MainBoxAids::FocusMainText()

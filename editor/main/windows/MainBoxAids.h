@@ -5,6 +5,7 @@
 #include <QObject>
 
 class EditControl;
+class EditorSettings;
 class LineNumberGutter;
 class MainLayout;
 class MainTextProc;
@@ -32,8 +33,17 @@ public:
     void FocusMainText();
     // Lays out the client area for the current bars.
     void Form_Resize();
+    // From now on the aids follow the subclassing switch and the
+    // end-of-file mark in settings, and the gutter the box's font.
+    void follow(const EditorSettings &settings);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Builds the gutter anew while the aids are shown.
+    void rebuildGutter();
+
     EditControl *m_box;
     LineNumberGutter *m_gutter;
     MainTextProc &m_proc;

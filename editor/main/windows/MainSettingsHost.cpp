@@ -3,25 +3,18 @@
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
-#include "DocumentPresenter.h"
-#include "Documents.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
 #include "MainBoxAids.h"
-#include "MainSettingKeys.h"
 #include "MainTagHints.h"
-#include "MainViewSwitches.h"
 #include "NoticeBox.h"
-#include "SettingsFile.h"
-#include "SettingValues.h"
 #include "Toolbar1.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 
 MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
                                    MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
@@ -99,27 +92,12 @@ void MainSettingsHost::notice(Notice icon, const QString &text)
                     AppVersion::title(), text);
 }
 
-void MainSettingsHost::showCaption()
-{
-    m_main.documents().presenter().show();
-}
-
 void MainSettingsHost::applySettings()
 {
-    showCaption();
-    m_tagHints.timer()->setInterval(
-        SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
+    // The windows that show a changed value have followed it already; what
+    // is left belongs to closing the dialog with OK.
     m_tagHints.seTagHide();
     m_main.setPanelText(1, QString());
-    m_main.SetAppMenu();
-    m_boxAids.EofMarkReset();
-    m_topMost.apply();
-    const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
-    m_viewSwitches.BarSet(bar(SettingId::Bar_ToolBarShow0), bar(SettingId::Bar_StatusBar0),
-                          EditorSettings::program().isOn(SettingId::Bar_Dkg), bar(SettingId::Bar_DirTree));
-    m_boxAids.SubClassSwitch(0);
-    if (m_file.read(SettingId::SubClass).trimmed().toInt() != 0)
-        m_boxAids.SubClassSwitch(1);
     closeSecondaryWindows();
     m_tagHints.TipCommentsReset(false);
     m_boxAids.Form_Resize();

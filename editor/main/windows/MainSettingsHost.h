@@ -39,7 +39,6 @@ public:
     void applySettings() override;
 
 private:
-    void showCaption();
     void closeSecondaryWindows();
 
     HTMLfrm &m_main;

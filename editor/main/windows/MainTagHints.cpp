@@ -2,9 +2,11 @@
 
 #include "DateTimeText.h"
 #include "EditControl.h"
+#include "EditorSettings.h"
 #include "HintLabel.h"
 #include "MainStatusBar.h"
 #include "MainTagHintHost.h"
+#include "SettingValues.h"
 #include "TagHintController.h"
 
 #include <QApplication>
@@ -25,6 +27,18 @@ MainTagHints::MainTagHints(QMainWindow &window, EditControl *box, HintLabel *lab
 }
 
 MainTagHints::~MainTagHints() = default;
+
+void MainTagHints::follow(const EditorSettings &settings)
+{
+    const auto takeSpeed = [this, &settings] {
+        m_timer->setInterval(SettingValues::hintTimerInterval(settings.text(SettingId::ClTimer).toDouble()));
+    };
+    takeSpeed();
+    connect(&settings, &EditorSettings::changed, this, [takeSpeed](SettingId id) {
+        if (id == SettingId::ClTimer)
+            takeSpeed();
+    });
+}
 
 void MainTagHints::seTagHide()
 {

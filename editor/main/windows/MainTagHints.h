@@ -5,6 +5,7 @@
 #include <memory>
 
 class EditControl;
+class EditorSettings;
 class HintLabel;
 class MainStatusBar;
 class MainTagHintHost;
@@ -27,6 +28,9 @@ public:
     HintLabel *label() const { return m_label; }
     // The hint timer TimeP, started once the window is loaded.
     QTimer *timer() const { return m_timer; }
+    // Gives the timer the hint speed of settings ([Setting] ClTimer) now
+    // and again whenever it changes there.
+    void follow(const EditorSettings &settings);
 
     // Hides the hint; follows, starts or hides it for the caret (key
     // release); shows the hint of the tag at the caret now, true when one

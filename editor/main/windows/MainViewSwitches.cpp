@@ -43,6 +43,23 @@ void MainViewSwitches::BarSet(int tool, int status, bool toolDkg, int dirTree)
     m_commands.prepare();
 }
 
+void MainViewSwitches::showBars()
+{
+    const EditorSettings &settings = EditorSettings::program();
+    BarSet(settings.number(SettingId::Bar_ToolBarShow0), settings.number(SettingId::Bar_StatusBar0),
+           settings.isOn(SettingId::Bar_Dkg), settings.number(SettingId::Bar_DirTree));
+    m_layout.resize();
+}
+
+void MainViewSwitches::follow(const EditorSettings &settings)
+{
+    connect(&settings, &EditorSettings::changed, this, [this](SettingId id) {
+        if (id == SettingId::Bar_ToolBarShow0 || id == SettingId::Bar_StatusBar0 ||
+            id == SettingId::Bar_DirTree || id == SettingId::Bar_StatusBarHeight)
+            showBars();
+    });
+}
+
 void MainViewSwitches::bindCommands()
 {
     const CommandId views[] = {CommandId::ViewToolBar, CommandId::ViewStatusBar, CommandId::ViewFolderPane};
@@ -65,10 +82,7 @@ void MainViewSwitches::bindCommands()
 void MainViewSwitches::dockToolBar()
 {
     EditorSettings::program().setOn(SettingId::Bar_Dkg, false);
-    MainSettingKeys keys(m_settings);
-    BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0), false,
-           keys.int16(SettingId::Bar_DirTree));
-    m_layout.resize();
+    showBars();
 }
 
 void MainViewSwitches::MenV_Click(int index)
@@ -84,16 +98,18 @@ void MainViewSwitches::MenV_Click(int index)
     QAction *item = m_commands.action(*view);
     item->setChecked(!item->isChecked());
     m_layout.storeDirWidth();
+    // The switch's key is written, then its running value, which the bars
+    // follow.
     MainSettingKeys keys(m_settings);
-    const auto tick = [this](CommandId view) { return m_commands.action(view)->isChecked() ? 1 : 0; };
-    const int toolBar = tick(CommandId::ViewToolBar);
-    const int status = tick(CommandId::ViewStatusBar);
-    const int folders = tick(CommandId::ViewFolderPane);
-    BarSet(toolBar, status, EditorSettings::program().isOn(SettingId::Bar_Dkg), folders);
-    keys.writeInt(SettingId::Bar_ToolBarShow0, toolBar);
-    keys.writeInt(SettingId::Bar_StatusBar0, status);
-    keys.writeInt(SettingId::Bar_DirTree, folders);
-    m_layout.resize();
+    EditorSettings &settings = EditorSettings::program();
+    const std::pair<CommandId, SettingId> switches[] = {{CommandId::ViewToolBar, SettingId::Bar_ToolBarShow0},
+                                                        {CommandId::ViewStatusBar, SettingId::Bar_StatusBar0},
+                                                        {CommandId::ViewFolderPane, SettingId::Bar_DirTree}};
+    for (const auto &[command, id] : switches) {
+        const int on = m_commands.action(command)->isChecked() ? 1 : 0;
+        keys.writeInt(id, on);
+        settings.setNumber(id, on);
+    }
 }
 
 void MainViewSwitches::redraw()

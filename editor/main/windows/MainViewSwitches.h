@@ -4,6 +4,7 @@
 
 class Commands;
 class EditControl;
+class EditorSettings;
 class HTMLfrm;
 class MainLayout;
 class MainSettings;
@@ -22,6 +23,10 @@ public:
 
     // Shows, hides, docks or floats the bars and the folder pane.
     void BarSet(int tool, int status, bool toolDkg, int dirTree);
+    // The bars as the running settings hold them, laid out.
+    void showBars();
+    // From now on the bars follow their switches in settings.
+    void follow(const EditorSettings &settings);
     // Whether the tool bar floats in its own window, where the View menu
     // cannot hide it.
     bool toolBarFloating() const { return m_toolBarFloating; }

@@ -255,11 +255,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 void ToolBarCommands::switchDocking()
 {
     EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
-    MainSettingKeys keys(m_window.settings());
-    m_viewSwitches.BarSet(keys.int16(SettingId::Bar_ToolBarShow0), keys.int16(SettingId::Bar_StatusBar0),
-                          EditorSettings::program().isOn(SettingId::Bar_Dkg),
-                          keys.int16(SettingId::Bar_DirTree));
-    m_boxAids.Form_Resize();
+    m_viewSwitches.showBars();
 }
 
 void ToolBarCommands::topMost()
@@ -313,6 +309,18 @@ void ToolBarCommands::tool()
 QString ToolBarCommands::registered(int n)
 {
     return MainSettingKeys(m_window.settings()).text(SettingKeys::outsideProgram(n));
+}
+
+void ToolBarCommands::follow(const EditorSettings &settings)
+{
+    connect(&settings, &EditorSettings::changed, this, [this](SettingId id) {
+        for (int n = 0; n < OutsidePrograms::count(); ++n) {
+            if (id == SettingKeys::outsideProgram(n).id) {
+                SetAppMenu();
+                return;
+            }
+        }
+    });
 }
 
 void ToolBarCommands::SetAppMenu()

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class EditorSettings;
 class HTMLfrm;
 class MainBoxAids;
 class QAction;
@@ -29,6 +30,8 @@ public:
     void Toolbar_ButtonMenuClick(const QString &key);
     // Labels the outside-program items from [PrgReg].
     void SetAppMenu();
+    // From now on the items follow their programs in settings.
+    void follow(const EditorSettings &settings);
     // Runs registered outside program n (0 to 2).
     void MenOPg_Click(int n);
     void MenOPgPaint_Click();

@@ -9,6 +9,32 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+// The keys of the settings file that the running editor also holds for the
+// windows showing them, and that OK writes through a key binding.
+bool heldByTheEditor(SettingId id)
+{
+    switch (id) {
+    case SettingId::Bar_ToolBarShow0:
+    case SettingId::Bar_StatusBar0:
+    case SettingId::Bar_DirTree:
+    case SettingId::Bar_StatusBarHeight:
+    case SettingId::CaptionFilePath:
+    case SettingId::ClTimer:
+    case SettingId::EofMarkType:
+    case SettingId::SubClass:
+    case SettingId::PrgReg_PrgReg0:
+    case SettingId::PrgReg_PrgReg1:
+    case SettingId::PrgReg_PrgReg2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 SettingsPage::SettingsPage(const SettingsPages::Page &page, SettingsPageContext &context)
     : QGroupBox(page.caption), m_page(page), m_context(context), m_column(new QVBoxLayout(this))
 {
@@ -54,11 +80,17 @@ void SettingsPage::bindKey(SettingId id, Getter get, Setter set, std::optional<Q
         def = SettingKeys::defaultValue(key, settings.context());
     if (!resettable)
         def.reset();
+    EditorSettings *running = heldByTheEditor(id) ? &values() : nullptr;
     m_bindings.push_back({[&settings, &key] { return settings.read(key); },
-                          [&settings, &key, filter](const QString &value) {
+                          [&settings, &key, running, filter](const QString &value) {
                               const std::optional<QString> stored = filter ? filter(value) : value;
-                              if (stored)
-                                  settings.write(key, *stored);
+                              if (!stored)
+                                  return;
+                              settings.write(key, *stored);
+                              // The file first: a window that follows the
+                              // running value may read the key again.
+                              if (running)
+                                  running->setText(key.id, *stored);
                           },
                           std::move(get), std::move(set), std::move(def), QString()});
 }
