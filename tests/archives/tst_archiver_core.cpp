@@ -136,6 +136,10 @@ private slots:
     void oversizedEntriesAreRefused();
     void leftoversOfKilledRunsAreRemoved_data();
     void leftoversOfKilledRunsAreRemoved();
+    void zipPiecesAtTheirEdges_data();
+    void zipPiecesAtTheirEdges();
+    void fileShrunkAfterListing_data();
+    void fileShrunkAfterListing();
 
 private:
     QTemporaryDir m_dir;
@@ -1105,4 +1109,75 @@ void TestArchiverCore::leftoversOfKilledRunsAreRemoved()
 }
 
 QTEST_GUILESS_MAIN(TestArchiverCore)
+void TestArchiverCore::zipPiecesAtTheirEdges_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one byte short of a piece") << ZipWriter::Piece - 1;
+    QTest::newRow("a piece") << ZipWriter::Piece;
+    QTest::newRow("a piece and a byte") << ZipWriter::Piece + 1;
+    QTest::newRow("three pieces") << 3 * ZipWriter::Piece;
+}
+
+void TestArchiverCore::zipPiecesAtTheirEdges()
+{
+    QFETCH(int, size);
+    // Noise does not shrink, so the archive's own size crosses the edges
+    // of its output blocks as the file does those of the read pieces.
+    const Tree entries{{QStringLiteral("a.bin"), ArchiveFixture::noise(size, 7)},
+                       {QStringLiteral("b.bin"), ArchiveFixture::noise(size, 8)},
+                       {QStringLiteral("empty.txt"), {}}};
+    const QString folder = m_dir.path() + QStringLiteral("/edges%1").arg(size);
+    QVERIFY(QDir().mkpath(folder));
+    const QString archive = craft<ZipWriter>(folder, QStringLiteral("e.zip"), entries);
+    QVERIFY(!archive.isEmpty());
+    QFile written(archive);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.size() > 2 * qint64(size));
+    // The last block is not padded: the archive ends with its end record.
+    QVERIFY(bytes.right(22).startsWith(QByteArray("PK\x05\x06", 4)));
+    ClassArchiver arc;
+    QVERIFY2(arc.Dearchive(nullptr, archive, folder + QStringLiteral("/x"), 2, QString()),
+             qPrintable(arc.ErrorMessage()));
+    QCOMPARE(ArchiveFixture::read(folder + QStringLiteral("/x/e")), entries);
+}
+
+void TestArchiverCore::fileShrunkAfterListing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("listedSize");
+    QTest::addColumn<int>("size");
+    QTest::newRow("ZIP, within the first piece") << 2 << 1000 << 10;
+    QTest::newRow("ZIP, in a later piece") << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5;
+    QTest::newRow("ZIP, emptied") << 2 << 1000 << 0;
+    QTest::newRow("LZH") << 1 << 100000 << 60000;
+}
+
+// A file that loses bytes between the listing and its packing cannot be
+// read to its listed end: the packing fails naming it, and no archive, not
+// even a partial one, is left.
+void TestArchiverCore::fileShrunkAfterListing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, listedSize);
+    QFETCH(int, size);
+    const QString folder = m_dir.path() + QStringLiteral("/shrunk%1-%2").arg(kind).arg(size);
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = folder + QStringLiteral("/site");
+    QVERIFY(ArchiveFixture::write(source, {{QStringLiteral("a.htm"), ArchiveFixture::prose(3000, 1)},
+                                           {QStringLiteral("b.bin"), ArchiveFixture::noise(listedSize, 2)},
+                                           {QStringLiteral("c.htm"), ArchiveFixture::prose(3000, 3)}}));
+    QList<PackItem> items;
+    QVERIFY(PackList::collect(source, QStringLiteral("*.*"), QString(), items).ok());
+    QVERIFY(QFile::resize(source + QStringLiteral("/b.bin"), size));
+    const QString target = folder + QStringLiteral("/out.") + ClassArchiver().DefExt(kind);
+    const ArchiveTypes::Outcome outcome =
+        kind == 2 ? ZipWriter::write(target, items, {}) : LzhWriter::write(target, items, {});
+    QVERIFY(!outcome.ok());
+    QVERIFY2(outcome.message(QString()).contains(QStringLiteral("b.bin")),
+             qPrintable(outcome.message(QString())));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 #include "tst_archiver_core.moc"

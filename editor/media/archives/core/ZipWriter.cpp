@@ -41,11 +41,12 @@ Outcome ZipWriter::write(const QString &target, const QList<PackItem> &items,
     std::unique_ptr<archive, ArchiveDeleter> zip(archive_write_new());
     archive_write_set_format_zip(zip.get());
     archive_write_set_options(zip.get(), "zip:compression=deflate,zip:hdrcharset=UTF-8");
+    archive_write_set_bytes_per_block(zip.get(), Piece);
     archive_write_set_bytes_in_last_block(zip.get(), 1);
     if (archive_write_open_fd(zip.get(), out.handle()) != ARCHIVE_OK)
         return failure(zip.get(), ArchiveTypes::CannotWrite);
     PackProgress counter(progress, PackList::totalSize(items));
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    QByteArray buffer(Piece, Qt::Uninitialized);
     for (const PackItem &item : items) {
         if (!counter.tick())
             return Outcome::failure(ArchiveTypes::UserCancel);
