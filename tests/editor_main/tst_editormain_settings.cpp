@@ -56,7 +56,7 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     const bool accepted = commands.showSettings();
     if (!seen)
@@ -84,7 +84,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
     const ColorScheme scheme = ColorScheme::fromLabel(QStringLiteral("07. 白．青"));
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
     QVERIFY(back != QColor(Qt::white));
-    QCOMPARE(e->MainText()->palette().color(QPalette::Base), back);
+    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), back);
     QCOMPARE(EditorSettings::program().number(SettingId::GLine), 1);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("4"));
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
@@ -94,7 +94,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
 {
     Editor e;
     const int interval = e->findChild<QTimer *>("TimeP")->interval();
-    const QColor base = e->MainText()->palette().color(QPalette::Base);
+    const QColor base = e->parts().mainText->palette().color(QPalette::Base);
     QVERIFY(!runDialog(
         e,
         [](EditorSettingFrm &frm) {
@@ -104,7 +104,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
         },
         1));
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
-    QCOMPARE(e->MainText()->palette().color(QPalette::Base), base);
+    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), base);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("<none>"));
 }
 

@@ -32,6 +32,9 @@ public:
     void FocusMainText();
     // Lays out the client area for the current bars.
     void Form_Resize();
+    // Gives the editing box and its caret line the colours of a scheme;
+    // answers the label applied (the default one for an unknown label).
+    QString ApplyColorScheme(const QString &label);
 
 private:
     EditControl *m_box;

@@ -1,5 +1,10 @@
 #include "MainSettingsHost.h"
 #include "MainDocumentHost.h"
+#include "MainLayout.h"
+#include "MainParts.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
+#include "ToolBarCommands.h"
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
@@ -23,10 +28,10 @@
 #include <QDialog>
 #include <QTimer>
 
-MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+MainSettingsHost::MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
                                    MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
                                    const SettingsFile &file)
-    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
+    : m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
       m_boxAids(boxAids), m_file(file)
 {}
 
@@ -37,44 +42,44 @@ EditorSettings &MainSettingsHost::settings()
 
 QFont MainSettingsHost::editorFont() const
 {
-    return m_main.MainText()->font();
+    return m_parts.mainText->font();
 }
 
 QColor MainSettingsHost::editorTextColor() const
 {
-    return m_main.MainText()->palette().color(QPalette::Text);
+    return m_parts.mainText->palette().color(QPalette::Text);
 }
 
 QColor MainSettingsHost::editorBackColor() const
 {
-    return m_main.MainText()->palette().color(QPalette::Base);
+    return m_parts.mainText->palette().color(QPalette::Base);
 }
 
 QRectF MainSettingsHost::windowRectTwips() const
 {
-    const QRect g = m_main.geometry();
+    const QRect g = m_parts.window->geometry();
     return QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                   Twips::fromPixels(g.height()));
 }
 
 bool MainSettingsHost::windowMaximised() const
 {
-    return m_main.isMaximized();
+    return m_parts.window->isMaximized();
 }
 
 void MainSettingsHost::setEditorFont(const QFont &font)
 {
-    QFont shown = m_main.MainText()->font();
+    QFont shown = m_parts.mainText->font();
     shown.setFamily(font.family());
     shown.setPointSizeF(font.pointSizeF());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
-    m_main.MainText()->setFont(shown);
+    m_parts.mainText->setFont(shown);
 }
 
 QString MainSettingsHost::applyColorScheme(const QString &label)
 {
-    return m_main.ApplyColorScheme(label);
+    return m_parts.boxAids->ApplyColorScheme(label);
 }
 
 bool MainSettingsHost::topMost() const
@@ -94,24 +99,24 @@ void MainSettingsHost::refreshTopMost()
 
 void MainSettingsHost::notice(Notice icon, const QString &text)
 {
-    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : &m_main,
+    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : m_parts.window,
                     icon == Notice::Exclamation ? NoticeBox::Warning : NoticeBox::Information,
                     AppVersion::title(), text);
 }
 
 void MainSettingsHost::showCaption()
 {
-    m_main.documents().presenter().show();
+    m_parts.documents->presenter().show();
 }
 
 void MainSettingsHost::applySettings()
 {
     showCaption();
     m_tagHints.timer()->setInterval(
-        SettingValues::hintTimerInterval(MainSettingKeys(m_main.settings()).number(SettingId::ClTimer)));
+        SettingValues::hintTimerInterval(MainSettingKeys(*m_parts.settings).number(SettingId::ClTimer)));
     m_tagHints.seTagHide();
-    m_main.setPanelText(1, QString());
-    m_main.SetAppMenu();
+    m_parts.statusBar->setText(1, QString());
+    m_parts.toolBarCommands->SetAppMenu();
     m_boxAids.EofMarkReset();
     m_topMost.apply();
     const auto bar = [this](SettingId id) { return m_file.read(id).trimmed().toInt(); };
@@ -129,11 +134,12 @@ void MainSettingsHost::closeSecondaryWindows()
 {
     // The completion windows go with the rest, so they read the lists
     // again when next opened.
-    emit m_main.unloadAssistantWindows();
+    emit m_parts.window->unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
-        if (window == &m_main || window == m_dialog || window == m_main.toolbar1() || !window->isVisible())
+        if (window == m_parts.window || window == m_dialog || window == m_parts.layout->toolbar1() ||
+            !window->isVisible())
             continue;
         window->close();
     }

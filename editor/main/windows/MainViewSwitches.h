@@ -4,7 +4,7 @@
 
 class Commands;
 class EditControl;
-class HTMLfrm;
+struct MainParts;
 class MainLayout;
 class MainSettings;
 
@@ -17,7 +17,7 @@ class MainViewSwitches : public QObject
 public:
     // Binds the View commands; the parts outlive this object, which the
     // window owns.
-    MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout, MainSettings &settings,
+    MainViewSwitches(const MainParts &parts, Commands &commands, MainLayout &layout, MainSettings &settings,
                      EditControl *box);
 
     // Shows, hides, docks or floats the bars and the folder pane.
@@ -34,7 +34,7 @@ private:
     void redraw();
     void dockToolBar();
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     Commands &m_commands;
     MainLayout &m_layout;
     MainSettings &m_settings;
