@@ -7,7 +7,6 @@
 #include "Toolbar1.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -16,17 +15,12 @@
 class ClickMenH;
 class CompletionController;
 class Documents;
-class EditControl;
-class FolderPane;
 class HintLabel;
 class InstanceLog;
 class MainSwitcherCommands;
 class LineNumberGutter;
-class MainBoxAids;
 class MainCompletionHost;
 class MainDocumentHost;
-class MainFileMenu;
-class MainLayout;
 class MainMenuHints;
 class MainMenuPreparation;
 class MainStatusBar;
@@ -35,13 +29,8 @@ class MainToolBar;
 class MainViewSwitches;
 class MainTextEvents;
 class MainTextProc;
-class QLabel;
-class QMimeData;
-class QTimer;
-class QToolBar;
 class TextCommands;
 class FolderPaneCommands;
-class ToolBarCommands;
 class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
