@@ -83,7 +83,8 @@ private:
     void unloadCompletionWindows();
 
     IniFiles &m_ini;
-    // Declared early: the parts that keep a reference to it go first.
+    // Declared before the parts it names, so that it outlives every class
+    // that keeps a reference to it.
     MainParts m_parts;
     MainSettings m_settings;
     MainSettings::Window m_window;
