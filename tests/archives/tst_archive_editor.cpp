@@ -62,7 +62,7 @@ void TestArchiveEditor::archiveDocumentOpensTheExtractionWindow()
         }
         modal->close();
     });
-    QVERIFY(!e->documents().TextFileOpen(e.work() + "/site.zip", 0));
+    QVERIFY(!e->parts().documents->TextFileOpen(e.work() + "/site.zip", 0));
     QCOMPARE(title, QStringLiteral("ZIP書庫の解凍"));
     QCOMPARE(rows, 1);
     QCOMPARE(m_ends, 0);
@@ -84,7 +84,7 @@ void TestArchiveEditor::archiveDocumentWithoutTheSettingIsNotRouted()
         }
     });
     watch->start(10);
-    QVERIFY(!e->documents().TextFileOpen(e.work() + "/site.zip", 0));
+    QVERIFY(!e->parts().documents->TextFileOpen(e.work() + "/site.zip", 0));
     QVERIFY(shown != QLatin1String("ArchiverFrm"));
 }
 
@@ -93,9 +93,9 @@ void TestArchiveEditor::lzhBackupPacksTheCopy()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\nArcUnLha=True\r\n[Path]\r\nUserBackUp=%WORK%/backup\r\n");
     const QString page = e.work() + "/page.htm";
     QVERIFY(ArchiveFixture::write(e.work(), {{QStringLiteral("page.htm"), "<p>old</p>\r\n"}}));
-    QVERIFY(e->documents().TextFileOpen(page, 0));
-    e->MainText()->setSelText(QStringLiteral("new"));
-    QVERIFY(e->documents().OverwriteSave());
+    QVERIFY(e->parts().documents->TextFileOpen(page, 0));
+    e->parts().mainText->setSelText(QStringLiteral("new"));
+    QVERIFY(e->parts().documents->OverwriteSave());
 
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -115,10 +115,10 @@ void TestArchiveEditor::folderPaneCommands()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
     QVERIFY(ClassArchiver().Archive(nullptr, e.work() + "/site", e.work(), QString(), 1, QString()));
-    FolderPane *pane = e->folderPane();
+    FolderPane *pane = e->parts().folderPane;
     pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
     pane->DirectoryTree1()->setPath(e.work());
-    QVERIFY(!e->commands().isAllowed(CommandId::ListUnpack));
+    QVERIFY(!e->parts().commands->isAllowed(CommandId::ListUnpack));
     const QList<QListWidgetItem *> found = pane->DirTreeFile()->findItems("site.lzh", Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     pane->DirTreeFile()->setCurrentItem(found.first());
@@ -130,7 +130,7 @@ void TestArchiveEditor::folderPaneCommands()
                 title = modal->windowTitle();
             modal->close();
         });
-        e->commands().run(id);
+        e->parts().commands->run(id);
         return title;
     };
     QCOMPARE(shownBy(CommandId::ListUnpack), QStringLiteral("LHA書庫の解凍"));

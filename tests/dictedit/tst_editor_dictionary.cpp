@@ -91,7 +91,7 @@ QString TestEditorDictionary::writeStandIn(const QString &dictionary, int status
 QStringList TestEditorDictionary::dictionaryWords()
 {
     QStringList words;
-    for (const CandidateRow &row : m_editor->window().completion().popup()->session().rows()) {
+    for (const CandidateRow &row : m_editor->window().parts().completion->popup()->session().rows()) {
         if (row.kind == RowKind::DictionaryWord)
             words.append(row.text);
     }
@@ -109,13 +109,13 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
 
     HTMLfrm &main = m_editor->window();
     QVERIFY(dictionaryWords().isEmpty());
-    QVERIFY(main.completion().popupLoaded());
+    QVERIFY(main.parts().completion->popupLoaded());
 
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main, topMost);
+    MainDictionaryCommands commands(main.parts(), topMost);
     commands.program = writeStandIn(dictionary, 0);
     QVERIFY(commands.callDictionaryEditor());
-    QVERIFY(!main.completion().popupLoaded());
+    QVERIFY(!main.parts().completion->popupLoaded());
     QVERIFY(!main.isEnabled());
     QVERIFY(commands.running());
 
@@ -135,20 +135,20 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     const QString dictionary = m_editor->work() + QStringLiteral("/menu.qdc");
     QCOMPARE(UserDictionary::save(dictionary, QStringLiteral("m"), {{"fromMenu", "h"}}).written, 1);
     QVERIFY(!writeStandIn(dictionary, 0, QStringLiteral("SDovrel")).isEmpty());
-    main.completion().popup();
+    main.parts().completion->popup();
 
-    QAction *item = main.commands().action(CommandId::DovrelSettings);
+    QAction *item = main.parts().commands->action(CommandId::DovrelSettings);
     QVERIFY(item);
-    QCOMPARE(item, main.commands().action(CommandId::DovrelSettings));
-    main.commands().prepare();
+    QCOMPARE(item, main.parts().commands->action(CommandId::DovrelSettings));
+    main.parts().commands->prepare();
     QVERIFY(item->isEnabled());
-    QVERIFY(main.commands().run(CommandId::TopMost));
+    QVERIFY(main.parts().commands->run(CommandId::TopMost));
     item->trigger();
     // The editor's windows give up staying on top for the dictionary editor.
     main.findChild<MainMenuPreparation *>()->Menu_Click(3);
-    QVERIFY(!main.commands().action(CommandId::TopMost)->isChecked());
+    QVERIFY(!main.parts().commands->action(CommandId::TopMost)->isChecked());
     QVERIFY(!main.isEnabled());
-    QVERIFY(!main.completion().popupLoaded());
+    QVERIFY(!main.parts().completion->popupLoaded());
     letStandInEnd();
     QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
     QCOMPARE(dictionaryWords(), QStringList{QStringLiteral("fromMenu")});
@@ -158,7 +158,7 @@ void TestEditorDictionary::windowComesBackAfterCrash()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main, topMost);
+    MainDictionaryCommands commands(main.parts(), topMost);
     // A program killed by a signal still gives the window back.
     QFile script(m_editor->work() + QStringLiteral("/crash.sh"));
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -173,16 +173,16 @@ void TestEditorDictionary::windowComesBackAfterCrash()
 void TestEditorDictionary::refusedWhileOtherEditorsRun()
 {
     HTMLfrm &main = m_editor->window();
-    main.completion().popup();
+    main.parts().completion->popup();
     main.countRunningInstances = [] { return 2; };
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main, topMost);
+    MainDictionaryCommands commands(main.parts(), topMost);
     commands.program = QStringLiteral("/bin/true");
     topMost.set(true);
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(topMost.isOn());
     QVERIFY(main.isEnabled());
-    QVERIFY(main.completion().popupLoaded());
+    QVERIFY(main.parts().completion->popupLoaded());
     QVERIFY(!NoticeBox::history().isEmpty());
     // The same refusal as the settings dialog's, under the program's title.
     QCOMPARE(NoticeBox::history().last(),
@@ -193,7 +193,7 @@ void TestEditorDictionary::missingProgramLeavesWindowEnabled()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main, topMost);
+    MainDictionaryCommands commands(main.parts(), topMost);
     commands.program = m_editor->work() + QStringLiteral("/no-such-program");
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(main.isEnabled());
@@ -206,7 +206,7 @@ void TestEditorDictionary::dictionaryEditorOutlivesEditor()
     const QString script = writeStandIn(dictionary, 0);
     {
         TopMostWindows topMost(m_editor->window());
-        MainDictionaryCommands commands(m_editor->window(), topMost);
+        MainDictionaryCommands commands(m_editor->window().parts(), topMost);
         commands.program = script;
         QVERIFY(commands.callDictionaryEditor());
     }

@@ -4,6 +4,9 @@
 #include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainLayout.h"
+#include "MainStatusBar.h"
+#include "MainToolBar.h"
 #include "ProgramIniFiles.h"
 
 #include <QAction>
@@ -70,7 +73,7 @@ inline void dropOn(QWidget *target, const QMimeData &data)
 // The tool bar's button with the key, or nullptr.
 inline QAction *toolButton(HTMLfrm &window, const QString &key)
 {
-    for (QAction *a : window.toolBar()->actions()) {
+    for (QAction *a : window.parts().toolBar->bar()->actions()) {
         if (a->objectName() == key)
             return a;
     }

@@ -104,7 +104,7 @@ private slots:
                     items.insert(item);
             }
         };
-        for (QMenu *menu : e->topMenus())
+        for (QMenu *menu : (*e->parts().topMenus))
             walk(menu);
         for (int i = 0; i < 7; ++i)
             walk(e.m_menus.popup(i));
@@ -116,14 +116,14 @@ private slots:
         QSet<QAction *> commandItems;
         for (int i = 0; i < CommandTable::count(); ++i) {
             const auto id = CommandId(i);
-            QAction *action = e->commands().action(id);
+            QAction *action = e->parts().commands->action(id);
             QVERIFY2(items.contains(action) != withoutItem.contains(id), CommandTable::entry(id).key);
             commandItems.insert(action);
         }
         // A further item of a command runs that command.
-        for (const MenuItems *holder : {&e->items(), &e.m_menus.items()}) {
+        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
             for (const MenuItems::Placed &view : holder->views()) {
-                QVERIFY2(items.contains(e->commands().action(view.id)), CommandTable::entry(view.id).key);
+                QVERIFY2(items.contains(e->parts().commands->action(view.id)), CommandTable::entry(view.id).key);
                 commandItems.insert(view.action);
             }
         }
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(e.m_loaded);
         const PictureNames pictures;
         QStringList lines;
-        for (QMenu *menu : e->topMenus()) {
+        for (QMenu *menu : (*e->parts().topMenus)) {
             lines << menu->menuAction()->objectName() + QStringLiteral(" \"%1\"").arg(menu->title());
             describe(lines, pictures, menu->actions(), 1);
         }
@@ -163,7 +163,7 @@ private slots:
             describe(lines, pictures, e.m_menus.popup(i)->actions(), 1);
         }
         lines << QStringLiteral("ToolBar");
-        describe(lines, pictures, e->toolBar()->actions(), 1);
+        describe(lines, pictures, e->parts().toolBar->bar()->actions(), 1);
         // The outside programs' captions name the test's program folder.
         const QString actual =
             lines.join(QLatin1Char('\n')).replace(e.m_dir.path(), QStringLiteral("%PROGRAM%")) +
@@ -258,24 +258,24 @@ private slots:
         Editor e;
         QVERIFY(e.m_loaded);
         int runs = 0;
-        e->commands().bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
-        QAction *item = e->commands().action(CommandId::ToUpperCase);
-        e->MainText()->setPlainText("abc");
-        e->commands().prepare();
+        e->parts().commands->bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
+        QAction *item = e->parts().commands->action(CommandId::ToUpperCase);
+        e->parts().mainText->setPlainText("abc");
+        e->parts().commands->prepare();
         QVERIFY(!item->isEnabled());
-        e->MainText()->selectAll();
-        e->commands().prepare();
+        e->parts().mainText->selectAll();
+        e->parts().commands->prepare();
         QVERIFY(item->isEnabled());
 
         // A shortcut or a stale item: the state is checked again first.
-        e->MainText()->setReadOnly(true);
+        e->parts().mainText->setReadOnly(true);
         QVERIFY(item->isEnabled());
         item->trigger();
         QCOMPARE(runs, 0);
         QVERIFY(!item->isEnabled());
 
-        e->MainText()->setReadOnly(false);
-        e->commands().prepare();
+        e->parts().mainText->setReadOnly(false);
+        e->parts().commands->prepare();
         item->trigger();
         QCOMPARE(runs, 1);
     }
@@ -286,17 +286,17 @@ private slots:
         QVERIFY(e.m_loaded);
         bool ready = false;
         auto *owner = new QObject;
-        e->commands().bind(
+        e->parts().commands->bind(
             CommandId::FolderViewer, owner, [] {}, [&ready] { return ready; });
-        e->commands().prepare();
-        QAction *item = e->commands().action(CommandId::FolderViewer);
+        e->parts().commands->prepare();
+        QAction *item = e->parts().commands->action(CommandId::FolderViewer);
         QVERIFY(!item->isEnabled());
         ready = true;
-        e->commands().prepare();
+        e->parts().commands->prepare();
         QVERIFY(item->isEnabled());
         delete owner;
         QVERIFY(!item->isEnabled());
-        e->commands().prepare();
+        e->parts().commands->prepare();
         QVERIFY(!item->isEnabled());
     }
 
@@ -305,13 +305,13 @@ private slots:
         Editor e;
         QVERIFY(e.m_loaded);
         int runs = 0;
-        e->commands().bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
+        e->parts().commands->bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
         QAction *copyButton = toolButton(e.window(), "Copy");
         QAction *popupItem = e.m_menus.items().view(CommandId::Copy);
-        e->MainText()->setPlainText("abc");
-        e->commands().prepare();
+        e->parts().mainText->setPlainText("abc");
+        e->parts().commands->prepare();
         QVERIFY(!copyButton->isEnabled() && !popupItem->isEnabled());
-        e->MainText()->selectAll();
+        e->parts().mainText->selectAll();
         QTRY_VERIFY(copyButton->isEnabled() && popupItem->isEnabled());
         popupItem->trigger();
         copyButton->trigger();
@@ -341,19 +341,19 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<bool>, expected);
         Editor e;
-        e->MainText()->setText(text);
+        e->parts().mainText->setText(text);
         if (selection)
-            e->MainText()->select(0, 2);
-        e->MainText()->setReadOnly(readOnly);
-        QMenu *edit = e->topMenus()[1];
+            e->parts().mainText->select(0, 2);
+        e->parts().mainText->setReadOnly(readOnly);
+        QMenu *edit = (*e->parts().topMenus)[1];
         QMetaObject::invokeMethod(
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);
         edit->popup(QPoint(0, 0));
         QTRY_VERIFY(!edit->isVisible());
         const QList<QAction *> items = {
-            e->commands().action(CommandId::Cut),       e->commands().action(CommandId::Copy),
-            e->commands().action(CommandId::SelectAll), e->commands().action(CommandId::ToUpperCase),
-            e->items().part(MenuPart::LineEnds),        e->items().part(MenuPart::SlotSave)};
+            e->parts().commands->action(CommandId::Cut),       e->parts().commands->action(CommandId::Copy),
+            e->parts().commands->action(CommandId::SelectAll), e->parts().commands->action(CommandId::ToUpperCase),
+            e->parts().items->part(MenuPart::LineEnds),        e->parts().items->part(MenuPart::SlotSave)};
         for (int i = 0; i < items.size(); ++i)
             QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }

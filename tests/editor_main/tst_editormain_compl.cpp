@@ -55,10 +55,10 @@ class TstEditorMainCompl : public QObject
     static ComplForm *open(Editor &e, const QString &document)
     {
         QFile f(document);
-        if (!f.open(QIODevice::WriteOnly) || !e->documents().TextFileOpen(document, 0))
+        if (!f.open(QIODevice::WriteOnly) || !e->parts().documents->TextFileOpen(document, 0))
             return nullptr;
-        e->commands().prepare();
-        e->commands().run(CommandId::CompileSingle);
+        e->parts().commands->prepare();
+        e->parts().commands->run(CommandId::CompileSingle);
         return e->findChild<ComplForm *>();
     }
 
@@ -128,16 +128,16 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old");
         f.close();
-        QVERIFY(e->documents().TextFileOpen(document, 0));
-        e->MainText()->setSelStart(3);
-        e->MainText()->setSelText(" edited");
+        QVERIFY(e->parts().documents->TextFileOpen(document, 0));
+        e->parts().mainText->setSelStart(3);
+        e->parts().mainText->setSelText(" edited");
         QString caption;
         whenDialogShows<HtmlAcrFrm>([&](HtmlAcrFrm *question) {
             caption = question->windowTitle();
             question->findChild<QPushButton *>(button)->click();
         });
-        e->commands().prepare();
-        e->commands().run(CommandId::CompileSingle);
+        e->parts().commands->prepare();
+        e->parts().commands->run(CommandId::CompileSingle);
         QCOMPARE(caption, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
         QCOMPARE(e->findChild<ComplForm *>() != nullptr, opens);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -96,8 +96,8 @@ void TestEditorMainCompletion::startEditor(const QByteArray &ini)
     QVERIFY(m_editor->m_loaded);
     installShippedLists(m_editor->m_dir.path());
     QVERIFY(QTest::qWaitForWindowActive(&m_editor->window()));
-    (*m_editor)->MainText()->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), (*m_editor)->MainText());
+    (*m_editor)->parts().mainText->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), (*m_editor)->parts().mainText);
 }
 
 void TestEditorMainCompletion::cleanup()
@@ -107,13 +107,13 @@ void TestEditorMainCompletion::cleanup()
 
 InToTAGFrm *TestEditorMainCompletion::popup() const
 {
-    CompletionController &completion = (*m_editor)->completion();
+    CompletionController &completion = *(*m_editor)->parts().completion;
     return completion.popupLoaded() ? completion.popup() : nullptr;
 }
 
 QWidget *TestEditorMainCompletion::keyboardTarget()
 {
-    QWidget *wanted = popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->MainText();
+    QWidget *wanted = popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
     // Activation moves between the windows through the event queue.
     if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; }, 2000))
         return nullptr;
@@ -239,7 +239,7 @@ void TestEditorMainCompletion::typedKeys()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, keys);
-    EditControl *box = (*m_editor)->MainText();
+    EditControl *box = (*m_editor)->parts().mainText;
     box->setText(start);
     box->select(selStart, selLength);
     typeKeys(keys);
@@ -268,7 +268,7 @@ void TestEditorMainCompletion::tagRowsAreMarkedWhenItOpens()
     QVERIFY(marked > 100);
     // The pop-up opens on the caret line's lower part, its left edge 310
     // twips left of the caret.
-    const QRect caret = (*m_editor)->MainText()->caretGlobalRect();
+    const QRect caret = (*m_editor)->parts().mainText->caretGlobalRect();
     const QRect placed = popup()->frameGeometry();
     QVERIFY(placed.top() > caret.center().y());
     QVERIFY(placed.top() <= caret.bottom() + 1);
@@ -311,7 +311,7 @@ void TestEditorMainCompletion::defaultSettingsSlideAndInsert()
     startEditor(QByteArray());
     typeKeys(QStringLiteral("<bod"));
     typeKeys(QStringLiteral("\n"));
-    EditControl *box = (*m_editor)->MainText();
+    EditControl *box = (*m_editor)->parts().mainText;
     QCOMPARE(box->text(), QStringLiteral("<body>"));
     QCOMPARE(box->selStart(), 5);
     QTRY_VERIFY(!popupVisible());
@@ -335,17 +335,17 @@ void TestEditorMainCompletion::documentKindAndSwitches()
     QFETCH(int, kind);
     QFETCH(int, htmlNAV);
     QFETCH(int, htmlNAVkeyB);
-    (*m_editor)->documentHost().document().setKind(DocumentKind(kind));
+    (*m_editor)->parts().documentHost->document().setKind(DocumentKind(kind));
     EditorSettings::program().setNumber(SettingId::htmlNAV, htmlNAV);
     EditorSettings::program().setNumber(SettingId::htmlNAVkeyB, htmlNAVkeyB);
     typeKeys(QStringLiteral("<"));
-    QCOMPARE((*m_editor)->MainText()->text(), QStringLiteral("<"));
+    QCOMPARE((*m_editor)->parts().mainText->text(), QStringLiteral("<"));
     QTEST(popupVisible(), "open");
 }
 
 void TestEditorMainCompletion::programCharactersNeverOpenIt()
 {
-    EditControl *box = (*m_editor)->MainText();
+    EditControl *box = (*m_editor)->parts().mainText;
     box->setText(QStringLiteral("<p>"));
     box->setSelStart(2);
     box->sendChar(U' ');
@@ -362,7 +362,7 @@ void TestEditorMainCompletion::programCharactersNeverOpenIt()
 
 void TestEditorMainCompletion::readOnlyBoxTypesNothing()
 {
-    EditControl *box = (*m_editor)->MainText();
+    EditControl *box = (*m_editor)->parts().mainText;
     box->setText(QStringLiteral("<p>"));
     box->setReadOnly(true);
     box->setSelStart(2);
@@ -374,7 +374,7 @@ void TestEditorMainCompletion::readOnlyBoxTypesNothing()
 
 void TestEditorMainCompletion::inputMethodTextOpensIt()
 {
-    EditControl *box = (*m_editor)->MainText();
+    EditControl *box = (*m_editor)->parts().mainText;
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("<"));
     QApplication::sendEvent(box, &commit);
@@ -411,37 +411,37 @@ void TestEditorMainCompletion::asciiArtBlanksSelectTheNeighbour()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, message);
-    (*m_editor)->documentHost().document().setKind(DocumentKind::AsciiArt);
-    EditControl *box = (*m_editor)->MainText();
+    (*m_editor)->parts().documentHost->document().setKind(DocumentKind::AsciiArt);
+    EditControl *box = (*m_editor)->parts().mainText;
     box->setText(start);
     box->select(selStart, selLength);
-    (*m_editor)->setPanelText(1, QString());
+    (*m_editor)->parts().statusBar->setText(1, QString());
     typeKeys(QString::fromUtf8(QTest::currentDataTag()).startsWith(u"Tab") ? QStringLiteral("\t")
                                                                            : QStringLiteral(" "));
     QTEST(box->text(), "text");
     QTEST(box->selStart(), "selStartAfter");
     QTEST(box->selLength(), "selLengthAfter");
-    QCOMPARE((*m_editor)->panelText(1).section(QStringLiteral(" [ "), 0, 0), message);
+    QCOMPARE((*m_editor)->parts().statusBar->text(1).section(QStringLiteral(" [ "), 0, 0), message);
     QVERIFY(!popupVisible());
 }
 
 void TestEditorMainCompletion::firstChangeMarksTheDocument()
 {
     HTMLfrm &window = m_editor->window();
-    QCOMPARE(window.panelText(2), QString());
+    QCOMPARE(window.parts().statusBar->text(2), QString());
     typeKeys(QStringLiteral("x"));
-    QCOMPARE(window.panelText(2), QStringLiteral("変更あり"));
-    QVERIFY(window.documentHost().document().isModified());
+    QCOMPARE(window.parts().statusBar->text(2), QStringLiteral("変更あり"));
+    QVERIFY(window.parts().documentHost->document().isModified());
     // Written once per period of modification.
-    window.setPanelText(2, QString());
+    window.parts().statusBar->setText(2, QString());
     typeKeys(QStringLiteral("y"));
-    QCOMPARE(window.panelText(2), QString());
+    QCOMPARE(window.parts().statusBar->text(2), QString());
 }
 
 void TestEditorMainCompletion::hintFollowsTheCaret()
 {
     HTMLfrm &window = m_editor->window();
-    EditControl *box = window.MainText();
+    EditControl *box = window.parts().mainText;
     HintLabel *label = window.findChild<HintLabel *>();
     // Wide enough that the label never meets the client area's right edge.
     window.resize(1400, 600);
@@ -477,23 +477,23 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     window.findChild<MainTagHints *>()->TimeP_Timer();
     QLocale::setDefault(before);
     static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
-    QVERIFY2(clock.match(window.panelText(5)).hasMatch(), qPrintable(window.panelText(5)));
+    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(), qPrintable(window.parts().statusBar->text(5)));
 }
 
 void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
 {
     HTMLfrm &window = m_editor->window();
-    EditControl *box = window.MainText();
+    EditControl *box = window.parts().mainText;
     HintLabel *label = window.findChild<HintLabel *>();
     box->setText(QStringLiteral("<table border=\"1\">"));
     box->setSelStart(3);
     typeKeys(QStringLiteral("→"));
     QVERIFY(label->isVisible());
-    window.MessageToStatusBar(QStringLiteral("note"));
+    window.parts().statusBar->notice(QStringLiteral("note"));
     typeKeys(QStringLiteral("\x1b"));
     QVERIFY(!label->isVisible());
     QCOMPARE(label->tag(), TagHintController::kDismissed);
-    QCOMPARE(window.panelText(1), QString());
+    QCOMPARE(window.parts().statusBar->text(1), QString());
     // Dismissed: key releases inside the tag leave it away.
     typeKeys(QStringLiteral("→"));
     QVERIFY(!label->isVisible());
@@ -515,23 +515,23 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
 {
     HTMLfrm &window = m_editor->window();
     typeKeys(QStringLiteral("<"));
-    QVERIFY(window.completion().popupLoaded());
+    QVERIFY(window.parts().completion->popupLoaded());
     QMimeData data;
     data.setText(QStringLiteral("not a file"));
     dropOn(&window, data);
-    QVERIFY(!window.completion().popupLoaded());
-    QCOMPARE(window.panelText(1).section(QStringLiteral(" [ "), 0, 0),
+    QVERIFY(!window.parts().completion->popupLoaded());
+    QCOMPARE(window.parts().statusBar->text(1).section(QStringLiteral(" [ "), 0, 0),
              QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
 
-    window.completion().popup();
-    QVERIFY(window.completion().popupLoaded());
+    window.parts().completion->popup();
+    QVERIFY(window.parts().completion->popupLoaded());
     // A close the user cancels still unloads it first.
     window.FileReEditReturn = [](const QString &) { return false; };
     QVERIFY(!window.close());
-    QVERIFY(!window.completion().popupLoaded());
+    QVERIFY(!window.parts().completion->popupLoaded());
     // The next use reads the lists afresh.
     window.activateWindow();
-    window.MainText()->setFocus();
+    window.parts().mainText->setFocus();
     typeKeys(QStringLiteral("<"));
     QVERIFY(popupVisible());
 }
@@ -575,7 +575,7 @@ void TestEditorMainCompletion::splashLoadsThePopupAtStart()
         ClassMain start(files);
         QCOMPARE(start.Main(QString()), ClassMain::WindowsUp);
         QVERIFY(start.mainWindow());
-        CompletionController &completion = start.mainWindow()->completion();
+        CompletionController &completion = *start.mainWindow()->parts().completion;
         QTEST(completion.popupLoaded(), "loaded");
         if (completion.popupLoaded()) {
             QVERIFY(!completion.popup()->isVisible());

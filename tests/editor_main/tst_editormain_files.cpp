@@ -113,16 +113,16 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(e.m_loaded);
-    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.htm");
+    QCOMPARE(e->parts().documentHost->documentPath(), e.work() + "/無題.htm");
     QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
-    QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
-    QVERIFY(e->panelText(1).startsWith("新規作成 (.htm)"));
-    QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!e->documentHost().document().isModified());
+    QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
+    QVERIFY(e->parts().statusBar->text(1).startsWith("新規作成 (.htm)"));
+    QVERIFY(!e->parts().mainText->isReadOnly());
+    QVERIFY(!e->parts().documentHost->document().isModified());
     // Nothing is written for the new document, but the log names it.
-    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
-    QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
-    QVERIFY(!e->commands().action(CommandId::FileRevert)->isEnabled());
+    QVERIFY(!QFile::exists(e->parts().documentHost->documentPath()));
+    QCOMPARE(e->parts().instanceLog->documentOf(1, QString()), e->parts().documentHost->documentPath());
+    QVERIFY(!e->parts().commands->action(CommandId::FileRevert)->isEnabled());
 }
 
 void TestEditorMainFiles::firstDocumentSkipsTakenNames()
@@ -130,16 +130,16 @@ void TestEditorMainFiles::firstDocumentSkipsTakenNames()
     QTemporaryDir dir;
     write(dir.path() + "/無題.htm", "x");
     Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-    QCOMPARE(e->documentHost().documentPath(), dir.path() + "/無題1.htm");
+    QCOMPARE(e->parts().documentHost->documentPath(), dir.path() + "/無題1.htm");
 }
 
 void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n[Path]\r\nUserBackUp=%WORK%/backup\r\n");
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setFocus();
     QTest::keyClicks(box, "<p>one</p>");
-    QVERIFY(e->documentHost().document().isModified());
+    QVERIFY(e->parts().documentHost->document().isModified());
     const QString target = e.work() + "/page.htm";
     whenModalShows([&](QWidget *modal) {
         auto *files = qobject_cast<QFileDialog *>(modal);
@@ -147,24 +147,24 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
         files->findChild<QLineEdit *>("fileNameEdit")->setText(target);
         acceptDialog(files);
     });
-    QVERIFY(e->commands().run(CommandId::FileSaveAs));
+    QVERIFY(e->parts().commands->run(CommandId::FileSaveAs));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
-    QCOMPARE(e->documentHost().documentPath(), target);
+    QCOMPARE(e->parts().documentHost->documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
-    QVERIFY(!e->documentHost().document().isModified());
-    QVERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
+    QVERIFY(!e->parts().documentHost->document().isModified());
+    QVERIFY(e->parts().commands->action(CommandId::FileRevert)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
     // The item follows the document state, whoever changes it.
-    e->documentHost().document().setOnDisk(false);
-    QTRY_VERIFY(!e->commands().action(CommandId::FileRevert)->isEnabled());
-    e->documentHost().document().setOnDisk(true);
-    QTRY_VERIFY(e->commands().action(CommandId::FileRevert)->isEnabled());
+    e->parts().documentHost->document().setOnDisk(false);
+    QTRY_VERIFY(!e->parts().commands->action(CommandId::FileRevert)->isEnabled());
+    e->parts().documentHost->document().setOnDisk(true);
+    QTRY_VERIFY(e->parts().commands->action(CommandId::FileRevert)->isEnabled());
 
     // Unchanged text is not saved again, so no backup appears.
-    QVERIFY(e->commands().run(CommandId::FileSave));
+    QVERIFY(e->parts().commands->run(CommandId::FileSave));
     QVERIFY(!QDir(e.work() + "/backup").exists());
     QTest::keyClicks(box, "!");
-    QVERIFY(e->commands().run(CommandId::FileSave));
+    QVERIFY(e->parts().commands->run(CommandId::FileSave));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>!\r\n"));
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -180,22 +180,22 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
     write(other, "other");
     write(e.iniPath(), "[Setting]\r\nNawPath=" + e.work().toUtf8() +
                            "\r\n[FileReg]\r\nFileReg00=" + other.toUtf8() + "\r\n");
-    e->MainText()->setText("mine");
+    e->parts().mainText->setText("mine");
     QStringList asked;
     bool answer = false;
     e->FileReEditReturn = [&](const QString &caption) {
         asked << caption;
         return answer;
     };
-    QVERIFY(e->commands().run(CommandId::RecentFile0));
-    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
-    QVERIFY(e->commands().run(CommandId::FileNew));
+    QVERIFY(e->parts().commands->run(CommandId::RecentFile0));
+    QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
+    QVERIFY(e->parts().commands->run(CommandId::FileNew));
     QCOMPARE(asked, QStringList({"開く", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く", "新規"}));
-    QCOMPARE(e->MainText()->text(), QStringLiteral("mine"));
+    QCOMPARE(e->parts().mainText->text(), QStringLiteral("mine"));
     answer = true;
-    QVERIFY(e->commands().run(CommandId::RecentFile0));
-    QCOMPARE(e->MainText()->text(), QStringLiteral("other"));
-    QCOMPARE(e->documentHost().documentPath(), other);
+    QVERIFY(e->parts().commands->run(CommandId::RecentFile0));
+    QCOMPARE(e->parts().mainText->text(), QStringLiteral("other"));
+    QCOMPARE(e->parts().documentHost->documentPath(), other);
 }
 
 void TestEditorMainFiles::recentItemsFollowTheList()
@@ -208,7 +208,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
         const CommandId id = i == 21   ? CommandId::RecentFilesMore
                              : i == 23 ? CommandId::RecentFilesClear
                                        : *CommandTable::recentFile(i);
-        return e->commands().action(id);
+        return e->parts().commands->action(id);
     };
     QCOMPARE(item(0)->text(), QStringLiteral("&0 ： /.../c/d&&e.htm"));
     QVERIFY(!item(1)->isVisible());
@@ -216,7 +216,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
     QCOMPARE(item(2)->text(), QStringLiteral("&2 ： /x.txt"));
     QVERIFY(item(21)->isEnabled() && item(23)->isEnabled());
 
-    QVERIFY(e->commands().run(CommandId::RecentFilesClear));
+    QVERIFY(e->parts().commands->run(CommandId::RecentFilesClear));
     QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
     e->findChild<MainMenuPreparation *>()->Menu_Click(0);
     QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
@@ -227,17 +227,17 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 void TestEditorMainFiles::clipboardBecomesADocument()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-    e->MainText()->setReadOnly(true);
+    e->parts().mainText->setReadOnly(true);
     QApplication::clipboard()->setText("a\tb");
-    QVERIFY(e->commands().run(CommandId::FileOpenClipboard));
-    QCOMPARE(e->MainText()->text(), QStringLiteral("a    b"));
-    QVERIFY(!e->MainText()->isReadOnly());
-    QVERIFY(!e->documentHost().document().isModified());
-    QVERIFY2(QFileInfo(e->documentHost().documentPath()).fileName().startsWith("(Text_") &&
-                 e->documentHost().documentPath().endsWith(").clped") &&
-                 e->documentHost().documentPath().startsWith(e.work() + "/"),
-             qPrintable(e->documentHost().documentPath()));
-    QVERIFY(!QFile::exists(e->documentHost().documentPath()));
+    QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
+    QCOMPARE(e->parts().mainText->text(), QStringLiteral("a    b"));
+    QVERIFY(!e->parts().mainText->isReadOnly());
+    QVERIFY(!e->parts().documentHost->document().isModified());
+    QVERIFY2(QFileInfo(e->parts().documentHost->documentPath()).fileName().startsWith("(Text_") &&
+                 e->parts().documentHost->documentPath().endsWith(").clped") &&
+                 e->parts().documentHost->documentPath().startsWith(e.work() + "/"),
+             qPrintable(e->parts().documentHost->documentPath()));
+    QVERIFY(!QFile::exists(e->parts().documentHost->documentPath()));
 }
 
 void TestEditorMainFiles::newButtonUsesTheTemplate()
@@ -247,21 +247,21 @@ void TestEditorMainFiles::newButtonUsesTheTemplate()
     write(e.m_dir.path() + "/DataFiles/NewData2.fmtdat", "<html>\r\n\t\r\n</html>\r\n");
     write(e.m_dir.path() + "/DataFiles/NewData14.fmtdat", "aa");
     QAction *button = nullptr;
-    for (QAction *a : e->toolBar()->actions())
+    for (QAction *a : e->parts().toolBar->bar()->actions())
         if (a->objectName() == "New")
             button = a;
     QVERIFY(button && button->isEnabled());
     button->trigger();
-    QCOMPARE(e->MainText()->text(), QStringLiteral("<html>\r\n    \r\n</html>"));
-    QCOMPARE(e->MainText()->selStart(), 12);
+    QCOMPARE(e->parts().mainText->text(), QStringLiteral("<html>\r\n    \r\n</html>"));
+    QCOMPARE(e->parts().mainText->selStart(), 12);
     // The drop-down list is built as it opens; New4 is the ASCII-art sketch.
     emit button->menu()->aboutToShow();
     const QList<QAction *> items = button->menu()->actions();
     QCOMPARE(items.size(), 7);
     QCOMPARE(items.at(3)->text(), QStringLiteral("AsciiArt下書き"));
     items.at(3)->trigger();
-    QCOMPARE(e->MainText()->text(), QStringLiteral("aa"));
-    QCOMPARE(e->documentHost().documentPath(), e.work() + "/無題.aat");
+    QCOMPARE(e->parts().mainText->text(), QStringLiteral("aa"));
+    QCOMPARE(e->parts().documentHost->documentPath(), e.work() + "/無題.aat");
 }
 
 void TestEditorMainFiles::droppedFile_data()
@@ -296,9 +296,9 @@ void TestEditorMainFiles::droppedFile()
     // text; the window watches the box for them.
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QObject *watcher = &e.window();
-    QVERIFY(watcher->eventFilter(e->MainText()->viewport(), &drop));
+    QVERIFY(watcher->eventFilter(e->parts().mainText->viewport(), &drop));
     QCOMPARE(unloads, 1);
-    QCOMPARE(e->MainText()->text(), openedHere ? QStringLiteral("dropped text") : QString());
+    QCOMPARE(e->parts().mainText->text(), openedHere ? QStringLiteral("dropped text") : QString());
     QCOMPARE(asked, openedHere ? QStringList{"開く"} : QStringList());
 }
 
@@ -308,12 +308,12 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     QMimeData data;
     data.setText("words");
     dropOn(&e.window(), data);
-    QVERIFY(e->panelText(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
+    QVERIFY(e->parts().statusBar->text(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
     // A disabled window, as under the splash, takes nothing at all.
-    e->setPanelText(1, QString());
+    e->parts().statusBar->setText(1, QString());
     e->setEnabled(false);
     dropOn(&e.window(), data);
-    QCOMPARE(e->panelText(1), QString());
+    QCOMPARE(e->parts().statusBar->text(1), QString());
 }
 
 void TestEditorMainFiles::droppedText_data()
@@ -337,7 +337,7 @@ void TestEditorMainFiles::droppedText()
     QFETCH(QString, expected);
     QFETCH(bool, refused);
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText("abcd\r\nefg");
     box->select(1, 2);
     box->setReadOnly(readOnly);
@@ -372,9 +372,9 @@ void TestEditorMainFiles::filePropertiesWindow()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     // Typed, so that the document counts as changed since it was set.
-    e->MainText()->setText("ｱ\r\n");
-    e->MainText()->setSelStart(3);
-    e->MainText()->setSelText("b");
+    e->parts().mainText->setText("ｱ\r\n");
+    e->parts().mainText->setSelStart(3);
+    e->parts().mainText->setSelText("b");
     QStringList shown;
     bool focusOnOk = false;
     whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {
@@ -384,7 +384,7 @@ void TestEditorMainFiles::filePropertiesWindow()
         focusOnOk = window->focusWidget() == window->HotButton1()->focusProxy();
         window->HotButton1()->Click();
     });
-    QVERIFY(e->commands().run(CommandId::FilePropertiesA));
+    QVERIFY(e->parts().commands->run(CommandId::FilePropertiesA));
     QVERIFY(focusOnOk);
     QCOMPARE(shown, (QStringList{"ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "無題.htm", "ThisFile has Not been Saved yet.", "4 byte",
                                  "4", "CR+LF", "未保存", e.work()}));
@@ -393,20 +393,20 @@ void TestEditorMainFiles::filePropertiesWindow()
 void TestEditorMainFiles::statusBarPanels()
 {
     Editor e;
-    e->setPanelText(0, "none");
-    e->setPanelText(6, "none");
-    QCOMPARE(e->panelText(0), QString());
-    QCOMPARE(e->panelText(6), QString());
-    e->MessageToStatusBar("saved");
+    e->parts().statusBar->setText(0, "none");
+    e->parts().statusBar->setText(6, "none");
+    QCOMPARE(e->parts().statusBar->text(0), QString());
+    QCOMPARE(e->parts().statusBar->text(6), QString());
+    e->parts().statusBar->notice("saved");
     QVERIFY(QRegularExpression(R"(^saved \[ \d{4}/\d\d/\d\d \d\d:\d\d:\d\d\(\S+\) \]$)")
-                .match(e->panelText(1))
+                .match(e->parts().statusBar->text(1))
                 .hasMatch());
-    e->MessageToStatusBar(QString());
-    QCOMPARE(e->panelText(1), QString());
+    e->parts().statusBar->notice(QString());
+    QCOMPARE(e->parts().statusBar->text(1), QString());
     // A text wider than the panel widens it rather than being cut.
     auto *lineEnds = e->statusBar()->findChild<QLabel *>("Panel3");
     QVERIFY(lineEnds);
-    e->setPanelText(3, "CR+LF CR+LF CR+LF CR+LF");
+    e->parts().statusBar->setText(3, "CR+LF CR+LF CR+LF CR+LF");
     QVERIFY(lineEnds->minimumWidth() >= lineEnds->sizeHint().width());
 }
 
@@ -426,12 +426,12 @@ void TestEditorMainFiles::asciiArtPreview()
         QDir(e.m_dir.path()).mkdir("DataFiles");
         write(e.m_dir.path() + "/DataFiles/2ch_temp.htm", pageTemplate);
     }
-    e->MainText()->setText("a\r\n b");
+    e->parts().mainText->setText("a\r\n b");
     auto *preview = e->findChild<MainAsciiArtCommands *>();
     QVERIFY(preview);
     QString shown;
     preview->showPage = [&](const QString &page) { shown = page; };
-    QVERIFY(e->commands().run(CommandId::AsciiArtPreview));
+    QVERIFY(e->parts().commands->run(CommandId::AsciiArtPreview));
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown, preview->pagePath());
     QTEST(read(shown), "page");
@@ -452,7 +452,7 @@ void TestEditorMainFiles::temporaryPageFollowsTheSetting()
     QFETCH(QString, page);
     Editor e(ini);
     const QString expected = e.m_dir.path() + page;
-    e->MainText()->setText("x");
+    e->parts().mainText->setText("x");
     auto *preview = e->findChild<MainPreviewCommands *>();
     QVERIFY(preview);
     QCOMPARE(preview->writeTemporaryPage(), expected);
@@ -461,7 +461,7 @@ void TestEditorMainFiles::temporaryPageFollowsTheSetting()
     auto *board = e->findChild<MainAsciiArtCommands *>();
     QString shown;
     board->showPage = [&](const QString &file) { shown = file; };
-    QVERIFY(e->commands().run(CommandId::AsciiArtPreview));
+    QVERIFY(e->parts().commands->run(CommandId::AsciiArtPreview));
     QCOMPARE(shown, expected);
 }
 
@@ -483,8 +483,8 @@ void TestEditorMainFiles::desktopRecentListFollowsTheSwitch()
     const QString opened = e.work() + "/opened.htm";
     const QString saved = e.work() + "/saved.htm";
     write(opened, "<p>o</p>");
-    QVERIFY(e->documents().TextFileOpen(opened, 0));
-    QVERIFY(e->documents().TextFileSave(saved));
+    QVERIFY(e->parts().documents->TextFileOpen(opened, 0));
+    QVERIFY(e->parts().documents->TextFileSave(saved));
     const QString list = read(data + "/recently-used.xbel");
     qunsetenv("XDG_DATA_HOME");
     for (const QString &path : {opened, saved})
@@ -541,9 +541,9 @@ void TestEditorMainFiles::commandLineOpensTheDocument()
     {
         ClassMain start(ini);
         QCOMPARE(start.Main("\"" + doc + "\""), ClassMain::WindowsUp);
-        QCOMPARE(start.mainWindow()->MainText()->text(), QStringLiteral("<b>x</b>"));
-        QCOMPARE(start.mainWindow()->documentHost().documentPath(), doc);
-        QCOMPARE(start.mainWindow()->documentHost().workingFolder(), dir.path());
+        QCOMPARE(start.mainWindow()->parts().mainText->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(start.mainWindow()->parts().documentHost->documentPath(), doc);
+        QCOMPARE(start.mainWindow()->parts().documentHost->workingFolder(), dir.path());
         start.mainWindow()->close();
     }
     Folders::setProgramFolderForTesting(QString());
@@ -557,7 +557,7 @@ void TestEditorMainFiles::folderPaneListsTheWorkingFolder()
     QDir(dir.path()).mkdir("sub");
     write(dir.path() + "/sub/in.txt", "x");
     Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\nExtIndex=1\r\nExtIndexNo=3\r\n");
-    FolderPane *pane = e->folderPane();
+    FolderPane *pane = e->parts().folderPane;
     QVERIFY(pane->isVisible());
     QCOMPARE(pane->DirectoryTree1()->Path(), dir.path());
     QCOMPARE(pane->FileExtCombo()->count(), 13);
@@ -599,22 +599,22 @@ void TestEditorMainFiles::menuPictures()
     const auto shows = [](QAction *item, MenuPicture picture) {
         return item && item->icon().pixmap(16).toImage() == MenuPictures::icon(picture).pixmap(16).toImage();
     };
-    QCOMPARE(!e->commands().action(CommandId::FileNew)->icon().isNull(), pictures);
+    QCOMPARE(!e->parts().commands->action(CommandId::FileNew)->icon().isNull(), pictures);
     if (!pictures)
         return;
-    QVERIFY(shows(e->commands().action(CommandId::FileNew), MenuPicture::New));
-    QVERIFY(shows(e->commands().action(CommandId::FileSave), MenuPicture::Save));
-    QVERIFY(shows(e->commands().action(CommandId::FileExit), MenuPicture::Exit));
-    QVERIFY(shows(e->commands().action(CommandId::FileExplorer), MenuPicture::Open));
-    QVERIFY(shows(e->commands().action(CommandId::Cut), MenuPicture::Cut));
-    QVERIFY(shows(e->commands().action(CommandId::ToHalfWidth), MenuPicture::HalfWidth));
-    QVERIFY(shows(e->commands().action(CommandId::CallDovrel), MenuPicture::User));
-    QVERIFY(shows(e->commands().action(CommandId::TagHint), MenuPicture::Hint));
-    QVERIFY(shows(e->commands().action(CommandId::HelpHtml), MenuPicture::Help));
+    QVERIFY(shows(e->parts().commands->action(CommandId::FileNew), MenuPicture::New));
+    QVERIFY(shows(e->parts().commands->action(CommandId::FileSave), MenuPicture::Save));
+    QVERIFY(shows(e->parts().commands->action(CommandId::FileExit), MenuPicture::Exit));
+    QVERIFY(shows(e->parts().commands->action(CommandId::FileExplorer), MenuPicture::Open));
+    QVERIFY(shows(e->parts().commands->action(CommandId::Cut), MenuPicture::Cut));
+    QVERIFY(shows(e->parts().commands->action(CommandId::ToHalfWidth), MenuPicture::HalfWidth));
+    QVERIFY(shows(e->parts().commands->action(CommandId::CallDovrel), MenuPicture::User));
+    QVERIFY(shows(e->parts().commands->action(CommandId::TagHint), MenuPicture::Hint));
+    QVERIFY(shows(e->parts().commands->action(CommandId::HelpHtml), MenuPicture::Help));
     QVERIFY(shows(e.m_menus.items().view(CommandId::FileExplorer), MenuPicture::Open));
-    QVERIFY(shows(e->commands().action(CommandId::InsertTime6), MenuPicture::NewWindow));
+    QVERIFY(shows(e->parts().commands->action(CommandId::InsertTime6), MenuPicture::NewWindow));
     // Switches show one picture unticked and another ticked.
-    const QIcon tick = e->commands().action(CommandId::ToolMenuBar)->icon();
+    const QIcon tick = e->parts().commands->action(CommandId::ToolMenuBar)->icon();
     const auto own = [](MenuPicture picture) {
         return QIcon(MenuPictureTable::file(picture)).pixmap(16).toImage();
     };
@@ -654,8 +654,8 @@ void TestEditorMainFiles::picturesFollowTheIconTheme()
     Editor e("[Setting]\r\nMenIcon=1\r\n");
     const QImage ownSave = QIcon(MenuPictureTable::file(MenuPicture::Save)).pixmap(16).toImage();
     const QImage expected = themed ? red.convertToFormat(ownSave.format()) : ownSave;
-    QCOMPARE(e->commands()
-                 .action(CommandId::FileSave)
+    QCOMPARE(e->parts()
+                 .commands->action(CommandId::FileSave)
                  ->icon()
                  .pixmap(16)
                  .toImage()
@@ -686,16 +686,16 @@ void TestEditorMainFiles::floatingToolBarAppliesTopMost()
 {
     Editor e;
     // Chosen before the floating bar exists: its activation applies the choice.
-    QVERIFY(e->commands().run(CommandId::TopMost));
+    QVERIFY(e->parts().commands->run(CommandId::TopMost));
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
-    QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
-    QApplication::setActiveWindow(e->toolbar1());
-    QTRY_VERIFY(e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
+    QApplication::setActiveWindow(e->parts().layout->toolbar1());
+    QTRY_VERIFY(e->parts().layout->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(e->commands().run(CommandId::TopMost));
+    QVERIFY(e->parts().commands->run(CommandId::TopMost));
     QTRY_VERIFY(!e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!e->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!e->parts().layout->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The user's road through the start-up object, as the program runs it:
@@ -712,12 +712,12 @@ void TestEditorMainFiles::roadOfADocument()
         ClassMain start(ini);
         QCOMPARE(start.Main(QString()), ClassMain::WindowsUp);
         HTMLfrm *main = start.mainWindow();
-        QTest::keyClicks(main->MainText(), "first");
+        QTest::keyClicks(main->parts().mainText, "first");
         whenModalShows([&](QWidget *modal) {
             modal->findChild<QLineEdit *>("fileNameEdit")->setText(doc);
             acceptDialog(modal);
         });
-        main->commands().action(CommandId::FileSaveAs)->trigger();
+        main->parts().commands->action(CommandId::FileSaveAs)->trigger();
         QCOMPARE(read(doc), QStringLiteral("first\r\n"));
         main->close();
         QVERIFY(!main->isVisible());
@@ -726,12 +726,12 @@ void TestEditorMainFiles::roadOfADocument()
         ClassMain start(ini);
         QCOMPARE(start.Main(doc), ClassMain::WindowsUp);
         HTMLfrm *main = start.mainWindow();
-        QCOMPARE(main->MainText()->text(), QStringLiteral("first"));
-        main->MainText()->setSelStart(5);
-        QTest::keyClicks(main->MainText(), " second");
-        main->commands().action(CommandId::FileSave)->trigger();
+        QCOMPARE(main->parts().mainText->text(), QStringLiteral("first"));
+        main->parts().mainText->setSelStart(5);
+        QTest::keyClicks(main->parts().mainText, " second");
+        main->parts().commands->action(CommandId::FileSave)->trigger();
         main->findChild<MainMenuPreparation *>()->Menu_Click(0);
-        QCOMPARE(main->commands().action(CommandId::RecentFile0)->text(),
+        QCOMPARE(main->parts().commands->action(CommandId::RecentFile0)->text(),
                  "&0 ： " + CommonPaths().CFile2(doc));
         main->close();
     }

@@ -28,7 +28,7 @@ class TstEditorMainFolderPane : public QObject
 
     static void select(Editor &e, const QString &name)
     {
-        QListWidget *list = e->folderPane()->DirTreeFile();
+        QListWidget *list = e->parts().folderPane->DirTreeFile();
         const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
         list->setCurrentItem(found.first());
@@ -36,8 +36,8 @@ class TstEditorMainFolderPane : public QObject
 
     static void trigger(Editor &e, CommandId id)
     {
-        e->commands().prepare();
-        QAction *item = e->commands().action(id);
+        e->parts().commands->prepare();
+        QAction *item = e->parts().commands->action(id);
         QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
@@ -50,31 +50,31 @@ private slots:
         Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=0\r\n");
         const QString path = e.work() + "/locked.txt";
         write(path, "locked text");
-        e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
-        e->folderPane()->refreshFiles();
+        e->parts().folderPane->FileExtCombo()->setCurrentIndex(e->parts().folderPane->FileExtCombo()->count() - 1);
+        e->parts().folderPane->refreshFiles();
         select(e, "locked.txt");
         trigger(e, CommandId::ListOpen);
-        QCOMPARE(e->MainText()->text(), QStringLiteral("locked text"));
-        QCOMPARE(e->documentHost().documentPath(), path);
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("locked text"));
+        QCOMPARE(e->parts().documentHost->documentPath(), path);
     }
 
     void doubleClickOpensAndKeepsTheFilter()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         write(e.work() + "/a.htm", "<p>");
-        e->folderPane()->refreshFiles();
+        e->parts().folderPane->refreshFiles();
         select(e, "a.htm");
         e->findChild<FolderPaneCommands *>()->openSelected();
-        QCOMPARE(e->MainText()->text(), QStringLiteral("<p>"));
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("<p>"));
         QCOMPARE(e.setting("Setting", "ExtIndexNo"),
-                 QString::number(e->folderPane()->FileExtCombo()->currentIndex() + 1));
+                 QString::number(e->parts().folderPane->FileExtCombo()->currentIndex() + 1));
     }
 
     void infoSwitch()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         // Off when nothing is stored; the item switches it and shows it.
-        const QAction *item = e->commands().action(CommandId::ListInfoOnSelect);
+        const QAction *item = e->parts().commands->action(CommandId::ListInfoOnSelect);
         QVERIFY(!item->isChecked());
         trigger(e, CommandId::ListInfoOnSelect);
         QVERIFY(item->isChecked());
@@ -88,12 +88,12 @@ private slots:
         QDir(site.path()).mkdir("sub");
         write(site.path() + "/sub/x.png", "x");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
-        e->documentHost().setDocumentPath(site.path() + "/page.htm");
-        e->folderPane()->FileExtCombo()->setCurrentIndex(e->folderPane()->FileExtCombo()->count() - 1);
-        e->folderPane()->refreshFiles();
+        e->parts().documentHost->setDocumentPath(site.path() + "/page.htm");
+        e->parts().folderPane->FileExtCombo()->setCurrentIndex(e->parts().folderPane->FileExtCombo()->count() - 1);
+        e->parts().folderPane->refreshFiles();
         select(e, "x.png");
         trigger(e, CommandId::ListPasteRelativePath);
-        QCOMPARE(e->MainText()->text(), QStringLiteral("./sub/x.png"));
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("./sub/x.png"));
     }
 
     void missingFolderIsReported()
@@ -101,7 +101,7 @@ private slots:
         QTemporaryDir site;
         QDir(site.path()).mkdir("gone");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
-        QCOMPARE(e->folderPane()->folder(), site.path() + "/gone");
+        QCOMPARE(e->parts().folderPane->folder(), site.path() + "/gone");
         QDir(site.path()).rmdir("gone");
         const qsizetype before = NoticeBox::history().size();
         trigger(e, CommandId::FolderRetry);
@@ -115,7 +115,7 @@ private slots:
         QDir(site.path()).mkdir("gone");
         write(site.path() + "/gone/a.htm", "<p>");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
-        FolderPane *pane = e->folderPane();
+        FolderPane *pane = e->parts().folderPane;
         QCOMPARE(pane->DirTreeFile()->count(), 1);
         QVERIFY(QDir(site.path() + "/gone").removeRecursively());
         // What the tree reports when its folder's node is chosen.
@@ -141,16 +141,16 @@ private slots:
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         trigger(e, CommandId::FolderGoDocuments);
-        QCOMPARE(e->folderPane()->folder(),
+        QCOMPARE(e->parts().folderPane->folder(),
                  Folders::normalForm(CommonPaths().GetSystemDirectory(Folders::MyDocuments)));
     }
 
     void listCommandsNeedAFile()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-        e->folderPane()->DirTreeFile()->setCurrentItem(nullptr);
-        e->commands().prepare();
-        QVERIFY(!e->commands().action(CommandId::ListOpen)->isEnabled());
+        e->parts().folderPane->DirTreeFile()->setCurrentItem(nullptr);
+        e->parts().commands->prepare();
+        QVERIFY(!e->parts().commands->action(CommandId::ListOpen)->isEnabled());
     }
 };
 

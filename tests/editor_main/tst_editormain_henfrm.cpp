@@ -23,8 +23,8 @@ class TstEditorMainHenFrm : public QObject
 
     static HenFrm *open(Editor &e)
     {
-        e->commands().prepare();
-        e->commands().run(CommandId::FileOpenAsHtml);
+        e->parts().commands->prepare();
+        e->parts().commands->run(CommandId::FileOpenAsHtml);
         return e->findChild<HenFrm *>();
     }
 
@@ -70,11 +70,11 @@ private slots:
         QVERIFY(name.startsWith("(Html_") && name.endsWith(").htm"));
         w->CommandB_Click(1);
         QTRY_VERIFY(!e->findChild<HenFrm *>());
-        QCOMPARE(e->MainText()->toPlainText(),
+        QCOMPARE(e->parts().mainText->toPlainText(),
                  QStringLiteral("<HTML>\n\n<HEAD>\n<TITLE>T</TITLE>\n</HEAD>\n\n<BODY>\n\n"
                                 "a&amp;b&nbsp;&lt;c&gt;\n</BODY>\n\n</HTML>"));
-        QVERIFY(e->documentHost().documentPath().endsWith("/" + name));
-        QVERIFY(!QFile::exists(e->documentHost().documentPath()));
+        QVERIFY(e->parts().documentHost->documentPath().endsWith("/" + name));
+        QVERIFY(!QFile::exists(e->parts().documentHost->documentPath()));
         f.open(QIODevice::ReadOnly);
         QCOMPARE(f.readAll(), QByteArray("a&b <c>\n"));
     }
@@ -87,11 +87,11 @@ private slots:
         f.write("b");
         f.close();
         Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-        FolderPane *pane = e->folderPane();
+        FolderPane *pane = e->parts().folderPane;
         pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
         QCOMPARE(pane->DirTreeFile()->count(), 1);
         pane->DirTreeFile()->setCurrentRow(0);
-        QVERIFY(e->commands().run(CommandId::ListOpenAsHtml));
+        QVERIFY(e->parts().commands->run(CommandId::ListOpenAsHtml));
         HenFrm *w = e->findChild<HenFrm *>();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Opentxt(0)->text(), f.fileName());
@@ -103,16 +103,16 @@ private slots:
         Editor e;
         HenFrm *w = open(e);
         QVERIFY(w);
-        e->MainText()->setPlainText("kept");
-        const QString before = e->documentHost().documentPath();
+        e->parts().mainText->setPlainText("kept");
+        const QString before = e->parts().documentHost->documentPath();
         w->Opentxt(0)->setText(e.work() + "/missing.txt");
         const qsizetype notices = NoticeBox::history().size();
         w->CommandB_Click(1);
         QCOMPARE(NoticeBox::history().size(), notices + 1);
         QVERIFY(NoticeBox::history().last().contains("ﾃｷｽﾄのHTML型変換に失敗しました!! "));
         QVERIFY(w->isVisible());
-        QCOMPARE(e->MainText()->toPlainText(), QStringLiteral("kept"));
-        QCOMPARE(e->documentHost().documentPath(), before);
+        QCOMPARE(e->parts().mainText->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(e->parts().documentHost->documentPath(), before);
     }
 };
 

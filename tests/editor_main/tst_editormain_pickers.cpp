@@ -28,7 +28,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("a #ff8000 b"));
         box->select(2, 7);
         bool appeared = false;
@@ -40,7 +40,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->commands().run(CommandId::ColorReference));
+        QVERIFY(editor->parts().commands->run(CommandId::ColorReference));
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("a #FF8000 b"));
         QCOMPARE(box->selText(), QStringLiteral("#FF8000"));
@@ -50,7 +50,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
         box->setSelStart(1);
         bool appeared = false;
@@ -60,7 +60,7 @@ private slots:
                 window->cancelButton()->click();
             },
             &appeared);
-        editor->commands().run(CommandId::ColorReference);
+        editor->parts().commands->run(CommandId::ColorReference);
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("abc"));
         QVERIFY(!box->isModified());
@@ -78,12 +78,12 @@ private slots:
         QFETCH(int, command);
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
         box->setReadOnly(true);
-        QVERIFY(!editor->commands().action(CommandId(command))->isEnabled() ||
-                !editor->commands().isAllowed(CommandId(command)));
-        QVERIFY(!editor->commands().run(CommandId(command)));
+        QVERIFY(!editor->parts().commands->action(CommandId(command))->isEnabled() ||
+                !editor->parts().commands->isAllowed(CommandId(command)));
+        QVERIFY(!editor->parts().commands->run(CommandId(command)));
         QCOMPARE(box->text(), QStringLiteral("abc"));
     }
 
@@ -95,8 +95,8 @@ private slots:
         QFile file(doc);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        editor->documentHost().setDocumentPath(doc);
-        EditControl *box = editor->MainText();
+        editor->parts().documentHost->setDocumentPath(doc);
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("<a href=>"));
         box->setSelStart(8);
         bool appeared = false;
@@ -107,7 +107,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->commands().run(CommandId::RelativePath));
+        QVERIFY(editor->parts().commands->run(CommandId::RelativePath));
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("<a href=./index.htm>"));
     }
@@ -116,7 +116,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         QFont font = box->font();
         font.setPointSizeF(10.5);
         box->setFont(font);
@@ -132,7 +132,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->commands().run(CommandId::ViewFont));
+        QVERIFY(editor->parts().commands->run(CommandId::ViewFont));
         QVERIFY(appeared);
         QCOMPARE(box->font().pointSize(), 20);
         QVERIFY(box->font().bold());
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         auto *menus = editor->findChild<EditSubFrm *>(QStringLiteral("EditSubFrm"));
         QVERIFY(menus);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("#00ff00 Arial"));
         box->select(0, 7);
         bool appeared = false;
@@ -183,14 +183,14 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->countRunningInstances = [] { return 2; };
-        const QFont before = editor->MainText()->font();
+        const QFont before = editor->parts().mainText->font();
         bool appeared = false;
         whenModal<FontFrm>([](FontFrm *window) { QVERIFY(!window); }, &appeared);
-        editor->commands().run(CommandId::ViewFont);
+        editor->parts().commands->run(CommandId::ViewFont);
         QVERIFY(appeared);
         QVERIFY(NoticeBox::history().last().endsWith(
             QStringLiteral("が複数起動されている場合は設定が変更できません")));
-        QCOMPARE(editor->MainText()->font(), before);
+        QCOMPARE(editor->parts().mainText->font(), before);
     }
 };
 

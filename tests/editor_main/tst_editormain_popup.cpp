@@ -90,8 +90,8 @@ private slots:
         ini.close();
         QCOMPARE(shownRecent(e).size(), 1);
         e.m_menus.items().part(MenuPart::PopupRecent2)->trigger();
-        QCOMPARE(e->MainText()->text(), QStringLiteral("recent text"));
-        QCOMPARE(e->documentHost().documentPath(), path);
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("recent text"));
+        QCOMPARE(e->parts().documentHost->documentPath(), path);
     }
 
     // What each input-method item can do with the engine of the focused
@@ -126,7 +126,7 @@ private slots:
         // The reconversion item, the nine modes, then properties, word
         // registration and pad.
         const auto item = [&](CommandId first, int n) {
-            return e->commands().action(CommandId(int(first) + n));
+            return e->parts().commands->action(CommandId(int(first) + n));
         };
         QString shown = item(CommandId::ImeReconvert, 0)->isEnabled() ? "+ " : "- ";
         for (int i = 0; i <= 8; ++i)
@@ -142,7 +142,7 @@ private slots:
         // next opening checks it, and "ON" with it.
         item(CommandId::ImeMode0, 5)->trigger();
         QTRY_COMPARE(ibus.activated(), QStringList{"InputMode.Katakana=1"});
-        QCOMPARE(EditBoxUtilities::imeMode(e->MainText()), 5);
+        QCOMPARE(EditBoxUtilities::imeMode(e->parts().mainText), 5);
         emit e.m_menus.popup(0)->aboutToShow();
         for (int i = 0; i <= 8; ++i)
             QCOMPARE(item(CommandId::ImeMode0, i)->isChecked(), i == 1 || i == 5);
@@ -150,9 +150,9 @@ private slots:
         QTRY_COMPARE(ibus.activated().size(), 2);
         QCOMPARE(ibus.activated().last(), QStringLiteral("word_register_dialog=1"));
         // A read-only box keeps its mode.
-        e->MainText()->setReadOnly(true);
+        e->parts().mainText->setReadOnly(true);
         item(CommandId::ImeMode0, 8)->trigger();
-        QCOMPARE(EditBoxUtilities::imeMode(e->MainText()), 5);
+        QCOMPARE(EditBoxUtilities::imeMode(e->parts().mainText), 5);
         QTest::qWait(0);
         QCOMPARE(ibus.activated().size(), 2);
     }
@@ -160,7 +160,7 @@ private slots:
     void noBlankRows()
     {
         Editor e;
-        e->commands().prepare();
+        e->parts().commands->prepare();
         QStringList blank;
         visibleRows(e.m_menus.popup(0), blank);
         QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));

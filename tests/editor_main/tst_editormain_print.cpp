@@ -91,7 +91,7 @@ private slots:
     {
         Editor e;
         QStringList shown;
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get(),
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get(),
                                 [&shown](const QString &text) { shown << text; });
         const int fonts = int(QFontDatabase::families().size());
         QCOMPARE(w.PrintF()->count(), fonts);
@@ -103,17 +103,17 @@ private slots:
     void fileMenuShowsTheProgressInTheStatusBar()
     {
         Editor e;
-        e->MainText()->setText("text");
-        e->setPanelText(1, "before");
+        e->parts().mainText->setText("text");
+        e->parts().statusBar->setText(1, "before");
         QStringList seen;
         // The window is modal: look at the panel once it is up, then close it.
         QTimer::singleShot(0, e.m_window.get(), [&] {
-            seen << e->panelText(1);
+            seen << e->parts().statusBar->text(1);
             if (auto *w = e->findChild<EditorSettingPrintFrm *>())
                 w->reject();
         });
-        e->commands().prepare();
-        QVERIFY(e->commands().run(CommandId::FilePrint));
+        e->parts().commands->prepare();
+        QVERIFY(e->parts().commands->run(CommandId::FilePrint));
         QCOMPARE(seen, QStringList{QString()});
         QVERIFY(!e->findChild<EditorSettingPrintFrm *>());
     }
@@ -121,7 +121,7 @@ private slots:
     void listsOpenWithDown()
     {
         Editor e;
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QComboBox *paper = w.PageSizeCombo();
@@ -144,9 +144,9 @@ private slots:
     void defaultsAndSelection()
     {
         Editor e;
-        e->MainText()->setText("first\r\nsecond");
-        e->MainText()->select(7, 6);
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        e->parts().mainText->setText("first\r\nsecond");
+        e->parts().mainText->select(7, 6);
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText(), QStringLiteral("second"));
         QCOMPARE(w.PrintM()->currentText(), QStringLiteral("10000"));
         QVERIFY(!w.PrintM()->isEnabled());
@@ -181,10 +181,10 @@ private slots:
         QFETCH(bool, listed);
         QFETCH(int, wrapTwips);
         Editor e(ini);
-        e->MainText()->setText("text");
-        const QFont shown = e->MainText()->font();
+        e->parts().mainText->setText("text");
+        const QFont shown = e->parts().mainText->font();
         const QString family = QFontInfo(shown).family();
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
         QCOMPARE(w.PrintF()->currentIndex() >= 0, listed);
         if (listed)
             QCOMPARE(w.PrintF()->currentText(), family);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(printed.family(), family);
         QCOMPARE(printed.pointSizeF(), shown.pointSizeF());
         QCOMPARE(w.RichTextBox1()->lineWrapColumnOrWidth(),
-                 Twips::toPixels(wrapTwips ? wrapTwips : Twips::fromPixels(e->MainText()->width())));
+                 Twips::toPixels(wrapTwips ? wrapTwips : Twips::fromPixels(e->parts().mainText->width())));
         w.reject();
         if (listed)
             QCOMPARE(e.setting("Setting_Print", "Font"), family);
@@ -201,8 +201,8 @@ private slots:
     void emptyDocumentCannotPrint()
     {
         Editor e;
-        e->MainText()->setText("");
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        e->parts().mainText->setText("");
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
         QVERIFY(!w.Command1(0)->isEnabled());
     }
 
@@ -224,8 +224,8 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 150; ++i)
             lines << QStringLiteral("line %1").arg(i);
-        e->MainText()->setText(lines.join("\r\n"));
-        EditorSettingPrintFrm w(e->settings(), e->MainText(), e.m_window.get());
+        e->parts().mainText->setText(lines.join("\r\n"));
+        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText().count('\n'), 149);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -28,17 +28,17 @@ private slots:
     {
         QFETCH(bool, fromWindow);
         Editor e;
-        EditControl *box = e->MainText();
+        EditControl *box = e->parts().mainText;
         QStringList lines;
         for (int i = 1; i <= 9; ++i)
             lines << (i == 6 ? QStringLiteral("the needle") : QStringLiteral("line %1").arg(i));
         box->setText(lines.join("\r\n"));
         box->setSelStart(0);
         box->refreshGutter();
-        const QLabel *lineBox = e->toolBar()->findChild<QLabel *>("TextFrame");
+        const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 1 / 9"));
         if (fromWindow) {
-            QVERIFY(e->commands().run(CommandId::SearchProperties));
+            QVERIFY(e->parts().commands->run(CommandId::SearchProperties));
             SearFrm *window = e->findChild<SearFrm *>();
             QVERIFY(window);
             window->keyText(0)->setEditText(QStringLiteral("needle"));
@@ -54,9 +54,9 @@ private slots:
             });
             refuse.start(20);
             box->select(int(box->text().indexOf(QStringLiteral("needle"))), 6);
-            QVERIFY(e->commands().run(CommandId::FindDown));
+            QVERIFY(e->parts().commands->run(CommandId::FindDown));
             box->setSelStart(0);
-            QVERIFY(e->commands().run(CommandId::FindDown));
+            QVERIFY(e->parts().commands->run(CommandId::FindDown));
         }
         QCOMPARE(box->selText(), QStringLiteral("needle"));
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));

@@ -67,7 +67,7 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     const bool accepted = commands.showSettings();
     if (!seen)
@@ -95,7 +95,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
     const ColorScheme scheme = ColorScheme::fromLabel(QStringLiteral("07. 白．青"));
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
     QVERIFY(back != QColor(Qt::white));
-    QCOMPARE(e->MainText()->palette().color(QPalette::Base), back);
+    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), back);
     QCOMPARE(EditorSettings::program().number(SettingId::GLine), 1);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("4"));
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
@@ -105,7 +105,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
 {
     Editor e;
     const int interval = e->findChild<QTimer *>("TimeP")->interval();
-    const QColor base = e->MainText()->palette().color(QPalette::Base);
+    const QColor base = e->parts().mainText->palette().color(QPalette::Base);
     QVERIFY(!runDialog(
         e,
         [](EditorSettingFrm &frm) {
@@ -115,7 +115,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
         },
         1));
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
-    QCOMPARE(e->MainText()->palette().color(QPalette::Base), base);
+    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), base);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("<none>"));
 }
 
@@ -189,7 +189,7 @@ QVariant shown(Editor &e, Part part, const QString &document)
     case Part::HintSpeed:
         return e->findChild<QTimer *>("TimeP")->interval();
     case Part::ToolBar:
-        return e->toolBar()->isVisible();
+        return e->parts().toolBar->bar()->isVisible();
     case Part::StatusBar:
         return e->statusBar()->isVisible();
     case Part::FolderPane:
@@ -199,13 +199,13 @@ QVariant shown(Editor &e, Part part, const QString &document)
     case Part::MarkType:
         return e->findChild<LineNumberGutter *>()->eofMarkType();
     case Part::Subclassing:
-        return e->MainText()->isSubclassed() && e->findChild<LineNumberGutter *>()->isVisible();
+        return e->parts().mainText->isSubclassed() && e->findChild<LineNumberGutter *>()->isVisible();
     case Part::Caption:
         return e->windowTitle().startsWith(document);
     case Part::TopMost:
         return e->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     case Part::ToolsMenu:
-        return e->commands().action(CommandId::OutsideProgram0)->text();
+        return e->parts().commands->action(CommandId::OutsideProgram0)->text();
     }
     return {};
 }
@@ -277,12 +277,12 @@ void TestEditorMainSettings::partsFollowTheirPage()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<p>");
     file.close();
-    QVERIFY(e->documents().TextFileOpen(document, 0));
+    QVERIFY(e->parts().documents->TextFileOpen(document, 0));
     QVERIFY(shown(e, shownPart, document) != after);
 
     TopMostWindows topMost(e.window());
     const SettingsFile settings(e.iniPath(), SettingsFile::editor().context());
-    MainSettingsHost host(e.window(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsHost host(e->parts(), topMost, *e->findChild<MainTagHints *>(),
                           *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>(), settings);
     EditorSettingFrm frm(settings, &host, &e.window());
     QWidget *widget = frm.findChild<QWidget *>(control);
@@ -311,12 +311,12 @@ void TestEditorMainSettings::gutterFollowsTheFont()
     Editor e;
     auto *gutter = e->findChild<LineNumberGutter *>();
     QVERIFY(gutter->marksEnabled());
-    QFont font = e->MainText()->font();
+    QFont font = e->parts().mainText->font();
     font.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
-    e->MainText()->setFont(font);
+    e->parts().mainText->setFont(font);
     QVERIFY(!gutter->marksEnabled());
     font.setFamily(QStringLiteral("ＭＳ ゴシック"));
-    e->MainText()->setFont(font);
+    e->parts().mainText->setFont(font);
     QVERIFY(gutter->marksEnabled());
 }
 

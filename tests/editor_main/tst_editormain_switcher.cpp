@@ -201,8 +201,8 @@ void TestEditorMainSwitcher::editorAnswersAndComesBackFromMinimized()
     // An editor of this process, with a log of its own (not the other editors').
     Editor editor;
     QVERIFY(editor.m_loaded);
-    QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
-    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), editor->instanceLog().number())));
+    QVERIFY(editor->parts().commands->action(CommandId::WindowSwitcher)->isEnabled());
+    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), editor->parts().instanceLog->number())));
     auto *switcher = editor->findChild<MainSwitcherCommands *>();
     QVERIFY(switcher);
     editor->showMinimized();
@@ -216,9 +216,9 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
 {
     Editor editor;
     QVERIFY(editor.m_loaded);
-    QVERIFY(editor->commands().run(CommandId::TopMost));
-    editor->commands().prepare();
-    QVERIFY(editor->commands().action(CommandId::WindowSwitcher)->isEnabled());
+    QVERIFY(editor->parts().commands->run(CommandId::TopMost));
+    editor->parts().commands->prepare();
+    QVERIFY(editor->parts().commands->action(CommandId::WindowSwitcher)->isEnabled());
     bool seen = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
@@ -230,23 +230,23 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
         }
     });
     closer.start(10);
-    QVERIFY(editor->commands().run(CommandId::WindowSwitcher));
+    QVERIFY(editor->parts().commands->run(CommandId::WindowSwitcher));
     closer.stop();
     QVERIFY(seen);
     editor->findChild<MainMenuPreparation *>()->Menu_Click(3);
-    QVERIFY(!editor->commands().action(CommandId::TopMost)->isChecked());
+    QVERIFY(!editor->parts().commands->action(CommandId::TopMost)->isChecked());
 }
 
 void TestEditorMainSwitcher::slotsAboveTheLimitAreNotLookedAt()
 {
     Editor editor("[Setting]\r\nAppECount=2\r\n");
     QVERIFY(editor.m_loaded);
-    const QString log = editor->instanceLog().path();
+    const QString log = editor->parts().instanceLog->path();
     QVERIFY(editor.m_ini.write(log, QStringLiteral("HWND"), QStringLiteral("HWND003"), QStringLiteral("99")));
     const QList<WinShowFrm::Slot> entries = editor->findChild<MainSwitcherCommands *>()->loggedSlots();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0).number, 1);
-    QCOMPARE(entries.at(0).handle, QString::number(editor->instanceHandle()));
+    QCOMPARE(entries.at(0).handle, QString::number(MainSwitcherCommands::instanceHandle(editor.window())));
     // A slot that no editor logged answers the defaults.
     QCOMPARE(entries.at(1).handle, QStringLiteral("0"));
     QCOMPARE(entries.at(1).document, QString());

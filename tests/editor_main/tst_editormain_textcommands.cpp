@@ -18,8 +18,8 @@ class TstEditorMainTextCommands : public QObject
 
     static void trigger(Editor &e, CommandId id)
     {
-        e->commands().prepare();
-        QAction *item = e->commands().action(id);
+        e->parts().commands->prepare();
+        QAction *item = e->parts().commands->action(id);
         QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
@@ -30,23 +30,23 @@ private slots:
     void conversionIsOneUndoStep()
     {
         Editor e;
-        e->MainText()->setText("x aBc y");
-        e->MainText()->select(2, 3);
+        e->parts().mainText->setText("x aBc y");
+        e->parts().mainText->select(2, 3);
         trigger(e, CommandId::ToUpperCase);
-        QCOMPARE(e->MainText()->text(), QStringLiteral("x ABC y"));
-        QCOMPARE(e->MainText()->selText(), QStringLiteral("ABC"));
-        e->MainText()->undo();
-        QCOMPARE(e->MainText()->text(), QStringLiteral("x aBc y"));
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x ABC y"));
+        QCOMPARE(e->parts().mainText->selText(), QStringLiteral("ABC"));
+        e->parts().mainText->undo();
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x aBc y"));
     }
 
     void conversionWithoutChangeLeavesNoStep()
     {
         Editor e;
-        e->MainText()->setText("ABC");
-        QVERIFY(!e->MainText()->canUndo());
-        e->MainText()->select(0, 3);
+        e->parts().mainText->setText("ABC");
+        QVERIFY(!e->parts().mainText->canUndo());
+        e->parts().mainText->select(0, 3);
         trigger(e, CommandId::ToUpperCase);
-        QVERIFY(!e->MainText()->canUndo());
+        QVERIFY(!e->parts().mainText->canUndo());
     }
 
     void brackets_data()
@@ -70,11 +70,11 @@ private slots:
         QFETCH(int, selectLength);
         QFETCH(QString, expected);
         Editor e(ini);
-        e->MainText()->setText("div");
-        e->MainText()->select(0, selectLength);
+        e->parts().mainText->setText("div");
+        e->parts().mainText->select(0, selectLength);
         trigger(e, nth(CommandId::BracketKagi, index));
-        QCOMPARE(e->MainText()->text(), expected);
-        QCOMPARE(e->MainText()->selLength(), int(expected.size()));
+        QCOMPARE(e->parts().mainText->text(), expected);
+        QCOMPARE(e->parts().mainText->selLength(), int(expected.size()));
     }
 
     void bracketWidthIsStored()
@@ -83,19 +83,19 @@ private slots:
         trigger(e, CommandId::BracketsHalfWidth);
         QCOMPARE(e.setting("Setting", "KAKKO_HorZ"), QStringLiteral("1"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        QCOMPARE(e->items().part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
+        QCOMPARE(e->parts().items->part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
     }
 
     void lineEndIsSaved()
     {
         Editor e;
         const QString path = e.work() + "/a.txt";
-        e->MainText()->setText("a\r\nb");
+        e->parts().mainText->setText("a\r\nb");
         trigger(e, CommandId::LineEndLf);
-        QCOMPARE(e->panelText(3), QStringLiteral("LF"));
-        QVERIFY(e->documentHost().document().isModified());
-        QVERIFY(e->documentHost().document().isModified());
-        QVERIFY(e->documents().TextFileSave(path));
+        QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("LF"));
+        QVERIFY(e->parts().documentHost->document().isModified());
+        QVERIFY(e->parts().documentHost->document().isModified());
+        QVERIFY(e->parts().documents->TextFileSave(path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("a\nb\n"));
@@ -128,27 +128,27 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
-        QVERIFY(e->documents().TextFileOpen(path, 0));
+        QVERIFY(e->parts().documents->TextFileOpen(path, 0));
         for (const MenuPart part : {MenuPart::Advanced1, MenuPart::Advanced2}) {
-            QMenu *menu = e->items().menu(part);
+            QMenu *menu = e->parts().items->menu(part);
             menu->popup(e->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             menu->close();
         }
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(e->commands().action(nth(CommandId::LineEndCrLf, i))->isChecked(), i == lineCode);
-        QCOMPARE(e->items().part(MenuPart::LineEnds)->text(), caption);
+            QCOMPARE(e->parts().commands->action(nth(CommandId::LineEndCrLf, i))->isChecked(), i == lineCode);
+        QCOMPARE(e->parts().items->part(MenuPart::LineEnds)->text(), caption);
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(e->commands().action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
+            QCOMPARE(e->parts().commands->action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
                      i == bracketWidth);
         // Choosing another kind is shown the next time the submenu opens.
         trigger(e, nth(CommandId::LineEndCrLf, (lineCode + 1) % 3));
-        QMenu *menu = e->items().menu(MenuPart::Advanced2);
+        QMenu *menu = e->parts().items->menu(MenuPart::Advanced2);
         menu->popup(e->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(menu->isVisible());
         menu->close();
-        QVERIFY(e->commands().action(nth(CommandId::LineEndCrLf, (lineCode + 1) % 3))->isChecked());
-        QVERIFY(!e->commands().action(nth(CommandId::LineEndCrLf, lineCode))->isChecked());
+        QVERIFY(e->parts().commands->action(nth(CommandId::LineEndCrLf, (lineCode + 1) % 3))->isChecked());
+        QVERIFY(!e->parts().commands->action(nth(CommandId::LineEndCrLf, lineCode))->isChecked());
     }
 
     void byteCount_data()
@@ -169,52 +169,52 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QString, expected);
         Editor e;
-        e->MainText()->setText(text);
-        e->MainText()->select(0, selected);
+        e->parts().mainText->setText(text);
+        e->parts().mainText->select(0, selected);
         trigger(e, CommandId::ByteCount);
-        QCOMPARE(e->panelText(1), expected);
+        QCOMPARE(e->parts().statusBar->text(1), expected);
     }
 
     void slotLoadIsUndoableAndModified()
     {
         Editor e;
-        e->MainText()->setText("slot\ttext\r\n");
+        e->parts().mainText->setText("slot\ttext\r\n");
         trigger(e, CommandId::SlotSave2);
-        QVERIFY(e->panelText(1).startsWith("Slot(2).Save"));
-        e->MainText()->setText("changed");
-        e->MainText()->setModified(false);
+        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Save"));
+        e->parts().mainText->setText("changed");
+        e->parts().mainText->setModified(false);
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
-        QCOMPARE(e->MainText()->text(), QStringLiteral("slot\ttext\r\n"));
-        QVERIFY(e->panelText(1).startsWith("Slot(2).Load"));
-        QVERIFY(e->documentHost().document().isModified());
-        e->MainText()->undo();
-        QCOMPARE(e->MainText()->text(), QStringLiteral("changed"));
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("slot\ttext\r\n"));
+        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Load"));
+        QVERIFY(e->parts().documentHost->document().isModified());
+        e->parts().mainText->undo();
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("changed"));
     }
 
     void slotRefusalNamesThePlace()
     {
         Editor e;
-        e->MainText()->setText(QStringLiteral("ok\r\nx\U0001F600"));
+        e->parts().mainText->setText(QStringLiteral("ok\r\nx\U0001F600"));
         trigger(e, CommandId::SlotSave2);
-        QVERIFY2(e->panelText(1).startsWith(
+        QVERIFY2(e->parts().statusBar->text(1).startsWith(
                      QStringLiteral("Error - Slot(2).Save  Shift_JIS (CP932) で保存できない文字 "
                                     "\"\U0001F600\" があります (2 行 2 文字目)")),
-                 qPrintable(e->panelText(1)));
+                 qPrintable(e->parts().statusBar->text(1)));
     }
 
     void slotMenuShowsFiles()
     {
         Editor e;
-        e->MainText()->setText("x");
+        e->parts().mainText->setText("x");
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        e->commands().prepare();
-        QCOMPARE(e->commands().action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
-        QVERIFY(!e->commands().action(CommandId::SlotLoad5)->isEnabled());
+        e->parts().commands->prepare();
+        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
+        QVERIFY(!e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
         trigger(e, CommandId::SlotSave5);
-        e->commands().prepare();
-        QVERIFY(e->commands().action(CommandId::SlotLoad5)->isEnabled());
-        QVERIFY(e->commands().action(CommandId::SlotSave5)->text().startsWith("5: ["));
+        e->parts().commands->prepare();
+        QVERIFY(e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
+        QVERIFY(e->parts().commands->action(CommandId::SlotSave5)->text().startsWith("5: ["));
     }
 
     void slotChoiceByKey()
@@ -222,26 +222,26 @@ private slots:
         Editor e;
         e->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.operator->()));
-        e->MainText()->setText("x");
-        e->MainText()->setFocus();
-        QTest::keyClick(e->MainText(), Qt::Key_5, Qt::ControlModifier);
+        e->parts().mainText->setText("x");
+        e->parts().mainText->setFocus();
+        QTest::keyClick(e->parts().mainText, Qt::Key_5, Qt::ControlModifier);
         QTRY_COMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
-        QTest::keyClick(e->MainText(), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(e->parts().mainText, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
-        QCOMPARE(e->MainText()->text(), QStringLiteral("x"));
+        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x"));
     }
 
     void slotChoice()
     {
         Editor e;
-        e->MainText()->setText("x");
+        e->parts().mainText->setText("x");
         trigger(e, CommandId::SlotChoose7);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        QVERIFY(e->commands().action(CommandId::SlotChoose7)->isChecked());
-        QCOMPARE(e->commands().action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
+        QVERIFY(e->parts().commands->action(CommandId::SlotChoose7)->isChecked());
+        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);
-        QVERIFY(e->panelText(1).startsWith("Slot(7).Save"));
+        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(7).Save"));
     }
 
     void slotWriteFailure()
@@ -250,9 +250,9 @@ private slots:
         QFile blocker(e.m_dir.path() + "/SlotSave");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        e->MainText()->setText("x");
+        e->parts().mainText->setText("x");
         trigger(e, CommandId::SlotSave1);
-        QVERIFY(e->panelText(1).startsWith("Error - Slot(1).Save"));
+        QVERIFY(e->parts().statusBar->text(1).startsWith("Error - Slot(1).Save"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "MainMenuPreparation.h"
 #include "NoticeBox.h"
 #include "SettingKeys.h"
+#include "ToolBarCommands.h"
 
 #include <QAction>
 #include <QFile>
@@ -68,11 +69,11 @@ private slots:
         QVERIFY(top->isEnabled());
         top->trigger();
         e->findChild<MainMenuPreparation *>()->Menu_Click(3);
-        QVERIFY(e->commands().action(CommandId::TopMost)->isChecked());
+        QVERIFY(e->parts().commands->action(CommandId::TopMost)->isChecked());
         QVERIFY(top->isChecked());
         top->trigger();
         e->findChild<MainMenuPreparation *>()->Menu_Click(3);
-        QVERIFY(!e->commands().action(CommandId::TopMost)->isChecked());
+        QVERIFY(!e->parts().commands->action(CommandId::TopMost)->isChecked());
         QVERIFY(!top->isChecked());
     }
 
@@ -82,10 +83,10 @@ private slots:
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")),
                  QStringList({"Tool1_0", "Tool1_1", "Tool1_2", "Tool1_3", "-", "Tool3", "Tool5", "-", "Tool6",
                               "Tool7", "Tool8", "Tool9", "Tool10", "-", "SettingDk"}));
-        QCOMPARE(e->commands().action(CommandId::OutsideProgram1)->text(), QStringLiteral("(未登録)"));
-        e->commands().prepare();
-        QVERIFY(e->commands().action(CommandId::OutsideProgram0)->isEnabled());
-        QVERIFY(!e->commands().action(CommandId::OutsideProgram1)->isEnabled());
+        QCOMPARE(e->parts().commands->action(CommandId::OutsideProgram1)->text(), QStringLiteral("(未登録)"));
+        e->parts().commands->prepare();
+        QVERIFY(e->parts().commands->action(CommandId::OutsideProgram0)->isEnabled());
+        QVERIFY(!e->parts().commands->action(CommandId::OutsideProgram1)->isEnabled());
     }
 
     void toolListWithoutPrograms_data()
@@ -119,10 +120,10 @@ private slots:
         Editor e;
         CommandId ran = CommandId::Count;
         for (CommandId id : {CommandId::CompileSingle, CommandId::AsciiArtPreview, CommandId::WysiwygEditor})
-            e->commands().bind(id, e.m_window.get(), [&ran, id] { ran = id; });
+            e->parts().commands->bind(id, e.m_window.get(), [&ran, id] { ran = id; });
         // The default htmlNAV=1 keeps the HTML items of the menus off for
         // these kinds; the button still runs what the kind asks for.
-        e->documentHost().document().setKind(DocumentKind(kind));
+        e->parts().documentHost->document().setKind(DocumentKind(kind));
         e->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         toolButton(e.window(), "Run")->trigger();
         QCOMPARE(int(ran), command);
@@ -135,12 +136,12 @@ private slots:
         emit tool->menu()->aboutToShow();
         tool->menu()->actions().last()->trigger();
         QVERIFY(EditorSettings::program().isOn(SettingId::Bar_Dkg));
-        QTRY_VERIFY(e->toolbar1() && e->toolbar1()->isVisible());
+        QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
         emit tool->menu()->aboutToShow();
         QCOMPARE(tool->menu()->actions().last()->text(), QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ"));
         tool->menu()->actions().last()->trigger();
         QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
-        QCOMPARE(e->toolBar()->parentWidget(), &e.window());
+        QCOMPARE(e->parts().toolBar->bar()->parentWidget(), &e.window());
     }
 
     void outsideProgramGetsWholeArguments()
@@ -156,15 +157,15 @@ private slots:
         QVERIFY(ini.open(QIODevice::Append));
         ini.write(("[PrgReg]\r\nPrgReg0=\"" + script + "\" %PATH% --dir=%DIR%\r\n").toUtf8());
         ini.close();
-        e->documentHost().setDocumentPath(e.work() + "/a b;$(touch x) `c`.htm");
-        e->SetAppMenu();
-        e->commands().prepare();
-        e->commands().action(CommandId::OutsideProgram0)->trigger();
+        e->parts().documentHost->setDocumentPath(e.work() + "/a b;$(touch x) `c`.htm");
+        e->parts().toolBarCommands->SetAppMenu();
+        e->parts().commands->prepare();
+        e->parts().commands->action(CommandId::OutsideProgram0)->trigger();
         QTRY_VERIFY(QFileInfo(script + ".out").size() > 0);
         QFile out(script + ".out");
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(out.readAll()),
-                 "[" + e->documentHost().documentPath() + "]\n[--dir=" + e.work() + "/]\n");
+                 "[" + e->parts().documentHost->documentPath() + "]\n[--dir=" + e.work() + "/]\n");
         QVERIFY(!QFile::exists(e.work() + "/x"));
     }
 
@@ -199,10 +200,10 @@ private slots:
         QFETCH(bool, inToolList);
         Editor e(ini);
         value.replace("%PROGRAM%", e.m_dir.path());
-        QAction *item = e->commands().action(*CommandTable::outsideProgram(n));
+        QAction *item = e->parts().commands->action(*CommandTable::outsideProgram(n));
         QCOMPARE(item->data().toString(), value);
         QCOMPARE(item->text(), value.isEmpty() || value == u"(なし)" ? QStringLiteral("(未登録)") : value);
-        e->commands().prepare();
+        e->parts().commands->prepare();
         QCOMPARE(item->isEnabled(), listed);
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")).contains(QStringLiteral("Tool%1").arg(n + 3)),
                  inToolList);
@@ -254,9 +255,9 @@ private slots:
         }
         QFile::remove(m_desktopProgram + ".ran");
         const qsizetype notices = NoticeBox::history().size();
-        e->commands().prepare();
-        QVERIFY(e->commands().action(CommandId(command))->isEnabled());
-        e->commands().run(CommandId(command));
+        e->parts().commands->prepare();
+        QVERIFY(e->parts().commands->action(CommandId(command))->isEnabled());
+        e->parts().commands->run(CommandId(command));
         settings.SetINIex(2, winIni, section, std::nullopt, std::nullopt);
         const QMap<QString, QString> started = {
             {"stored", own}, {"winini", winIniProgram}, {"desktop", m_desktopProgram}};
@@ -282,9 +283,9 @@ private slots:
         QVERIFY(ini.open(QIODevice::Append));
         ini.write("[PrgReg]\r\nPrgReg1=/no/such/program %PATH%\r\n");
         ini.close();
-        e->SetAppMenu();
-        e->commands().prepare();
-        e->commands().action(CommandId::OutsideProgram1)->trigger();
+        e->parts().toolBarCommands->SetAppMenu();
+        e->parts().commands->prepare();
+        e->parts().commands->action(CommandId::OutsideProgram1)->trigger();
         QCOMPARE(NoticeBox::history().size(), before + 1);
         QVERIFY(NoticeBox::history().last().contains("\"/no/such/program %PATH%\""));
     }

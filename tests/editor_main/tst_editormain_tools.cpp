@@ -72,14 +72,14 @@ private slots:
         const QString path = editor.m_dir.path() + "/" + file;
         // Missing: nothing opens, and a box names the file.
         const qsizetype notices = NoticeBox::history().size();
-        QVERIFY(editor->commands().run(CommandId(command)));
+        QVERIFY(editor->parts().commands->run(CommandId(command)));
         QVERIFY(m_backend.opened.isEmpty());
         QCOMPARE(NoticeBox::history().size(), notices + 1);
         QVERIFY(NoticeBox::history().last().contains(QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙが見つかりません")));
         QVERIFY(NoticeBox::history().last().endsWith(path));
 
         writeFile(path, "help");
-        QVERIFY(editor->commands().run(CommandId(command)));
+        QVERIFY(editor->parts().commands->run(CommandId(command)));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(NoticeBox::history().size(), notices + 1);
     }
@@ -89,14 +89,14 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->show();
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
         box->setSelStart(3);
         QTest::keyClicks(box, QStringLiteral("d"));
         QCOMPARE(box->text(), QStringLiteral("abcd"));
         box->setReadOnly(true);
-        editor->commands().prepare();
-        QVERIFY(!editor->commands().action(CommandId::Undo)->isEnabled());
+        editor->parts().commands->prepare();
+        QVERIFY(!editor->parts().commands->action(CommandId::Undo)->isEnabled());
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QStringLiteral("abcd"));
         auto *panel = editor->statusBar()->findChild<QLabel *>(QStringLiteral("Panel1"));
@@ -106,7 +106,7 @@ private slots:
 
         // Writable again, the same key undoes.
         box->setReadOnly(false);
-        editor->commands().prepare();
+        editor->parts().commands->prepare();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(box->text(), QStringLiteral("abc"));
     }
@@ -115,11 +115,11 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("x https://a.example/p?q=1\r\nsecond line"));
         box->select(2, box->textLength() - 2);
-        editor->commands().prepare();
-        QVERIFY(editor->commands().run(CommandId::GoToUrl));
+        editor->parts().commands->prepare();
+        QVERIFY(editor->parts().commands->run(CommandId::GoToUrl));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl(QStringLiteral("https://a.example/p?q=1"))});
     }
 
@@ -146,12 +146,12 @@ private slots:
         if (!content.isEmpty())
             writeFile(file, content);
         tools->chooseTemplate = [&] { return content.isEmpty() ? QString() : file; };
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
         box->select(1, 1);
         const qsizetype notices = NoticeBox::history().size();
-        editor->commands().prepare();
-        QVERIFY(editor->commands().run(CommandId::InsertTemplate));
+        editor->parts().commands->prepare();
+        QVERIFY(editor->parts().commands->run(CommandId::InsertTemplate));
         QTEST(box->text(), "result");
         QTEST(box->selText(), "selected");
         const bool refused = content.contains('\x1a');
@@ -168,12 +168,12 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        QVERIFY(editor->commands().run(CommandId::ToolSubTextWindow));
+        QVERIFY(editor->parts().commands->run(CommandId::ToolSubTextWindow));
         QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
         QVERIFY(subText && subText->isVisible());
-        QVERIFY(editor->commands().run(CommandId::UnloadTools));
+        QVERIFY(editor->parts().commands->run(CommandId::UnloadTools));
         QTRY_VERIFY(!subText);
-        QVERIFY(!editor->commands().action(CommandId::ToolSubTextWindow)->isChecked());
+        QVERIFY(!editor->parts().commands->action(CommandId::ToolSubTextWindow)->isChecked());
         QVERIFY(editor->isVisible());
     }
 
@@ -182,10 +182,10 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        QVERIFY(editor->commands().run(CommandId::ToolSubTextWindow));
+        QVERIFY(editor->parts().commands->run(CommandId::ToolSubTextWindow));
         QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
         QVERIFY(subText);
-        EditControl *box = editor->MainText();
+        EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
         box->selectAll();
         editor->activateWindow();

@@ -97,19 +97,19 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("1"));
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("無題.htm - Quorvel (Version ")));
     QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
-    QCOMPARE(e->instanceLog().number(), 1);
-    QVERIFY(e->MainText()->isSubclassed());
+    QCOMPARE(e->parts().instanceLog->number(), 1);
+    QVERIFY(e->parts().mainText->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
-    QCOMPARE(e->panelText(3), QStringLiteral("CR+LF"));
-    QCOMPARE(e->instanceLog().documentOf(1, QString()), e->documentHost().documentPath());
-    QVERIFY(e->instanceLog().handleOf(1) != QStringLiteral("0"));
+    QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
+    QCOMPARE(e->parts().instanceLog->documentOf(1, QString()), e->parts().documentHost->documentPath());
+    QVERIFY(e->parts().instanceLog->handleOf(1) != QStringLiteral("0"));
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 101);
     QVERIFY(e->findChild<QTimer *>("TimeP")->isActive());
     // Items whose commands are not built yet stay disabled.
-    QVERIFY(!e->commands().action(CommandId::Paste)->isEnabled());
-    QVERIFY(e->commands().action(CommandId::ViewStatusBar)->isEnabled());
-    QCOMPARE(e->commands().action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
-    QCOMPARE(e->topMenus()[1]->actions().size(), 30);
+    QVERIFY(!e->parts().commands->action(CommandId::Paste)->isEnabled());
+    QVERIFY(e->parts().commands->action(CommandId::ViewStatusBar)->isEnabled());
+    QCOMPARE(e->parts().commands->action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
+    QCOMPARE((*e->parts().topMenus)[1]->actions().size(), 30);
 }
 
 void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed_data()
@@ -139,12 +139,12 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
                      "TrpString=<>\r\n[Bar]\r\nStatusBar0=0\r\nFileInfo=True\r\n";
     Editor e(ini);
     QVERIFY(e.m_loaded);
-    QCOMPARE(e->MainText()->font().pointSizeF(), 10.5);
+    QCOMPARE(e->parts().mainText->font().pointSizeF(), 10.5);
     QCOMPARE(EditorSettings::program().number(SettingId::TabSpaceCount), 2);
     QVERIFY(!e->statusBar()->isVisible());
-    QVERIFY(e->commands().action(CommandId::ListInfoOnSelect)->isChecked());
+    QVERIFY(e->parts().commands->action(CommandId::ListInfoOnSelect)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
-    const QString log = e->instanceLog().path();
+    const QString log = e->parts().instanceLog->path();
     QVERIFY(QFile::exists(log));
     e->close();
     QCOMPARE(e.setting("Setting", "FontSize"), QStringLiteral("10.5"));
@@ -155,7 +155,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QCOMPARE(e.setting("Bar", "FileInfo"), QStringLiteral("True"));
     // The last editor deletes the log.
     QVERIFY(!QFile::exists(log));
-    QVERIFY(!e->MainText()->isSubclassed());
+    QVERIFY(!e->parts().mainText->isSubclassed());
 }
 
 void TestEditorMainWindow::secondWindowTakesNextNumber()
@@ -168,7 +168,7 @@ void TestEditorMainWindow::secondWindowTakesNextNumber()
         QVERIFY(e->windowTitle().endsWith(QStringLiteral("#02")));
         e->close();
         // Another editor still runs: only this editor's keys go.
-        QVERIFY(e->instanceLog().handleOf(2) == QStringLiteral("0"));
+        QVERIFY(e->parts().instanceLog->handleOf(2) == QStringLiteral("0"));
     }
     other.release();
 }
@@ -176,7 +176,7 @@ void TestEditorMainWindow::secondWindowTakesNextNumber()
 void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 {
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00001"));
     QStringList lines;
     for (int i = 1; i <= 300; ++i)
@@ -189,7 +189,7 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     box->setFocus();
     box->setSelStart(box->lineIndex(120));
     QTest::keyClick(box, Qt::Key_End);
-    const QLabel *lineBox = e->toolBar()->findChild<QLabel *>("TextFrame");
+    const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 121 / 300"));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
@@ -199,7 +199,7 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 void TestEditorMainWindow::gutterWidensForSixDigits()
 {
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     LineNumberGutter *gutter = e->findChild<LineNumberGutter *>();
     const int fiveDigits = gutter->width();
     box->setText(QString(99998, QLatin1Char('\n')));
@@ -229,7 +229,7 @@ void TestEditorMainWindow::dateTimeMenuOpens()
 {
     QFETCH(bool, clockPanel);
     Editor e;
-    QMenu *menu = e->clickMenH()->popup(1);
+    QMenu *menu = e->parts().clickMenH->popup(1);
     bool shown = false;
     // The menu runs its own loop; it is looked at, and closed, from there.
     QTimer watch;
@@ -246,7 +246,7 @@ void TestEditorMainWindow::dateTimeMenuOpens()
         QVERIFY(panel);
         QTest::mouseClick(panel, Qt::LeftButton);
     } else {
-        QAction *item = e->clickMenH()->items().part(MenuPart::PopupTime);
+        QAction *item = e->parts().clickMenH->items().part(MenuPart::PopupTime);
         QVERIFY(item->isEnabled());
         item->trigger();
     }
@@ -256,12 +256,12 @@ void TestEditorMainWindow::dateTimeMenuOpens()
 void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
 {
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText(QStringLiteral("ab"));
     box->setSelStart(1);
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
-    e->commands().prepare();
-    QAction *item = e->commands().action(CommandId::InsertTime5);
+    e->parts().commands->prepare();
+    QAction *item = e->parts().commands->action(CommandId::InsertTime5);
     QVERIFY(item->isEnabled());
     item->trigger();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
@@ -271,7 +271,7 @@ void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
     QCOMPARE(box->selText(), date);
     // A read-only document takes no date.
     box->setReadOnly(true);
-    e->commands().prepare();
+    e->parts().commands->prepare();
     QVERIFY(!item->isEnabled());
 }
 
@@ -281,13 +281,13 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     auto *aids = e->findChild<MainBoxAids *>();
     aids->SubClassSwitch(1);
     aids->SubClassSwitch(1);
-    QVERIFY(e->MainText()->isSubclassed());
+    QVERIFY(e->parts().mainText->isSubclassed());
     aids->SubClassSwitch(0);
     aids->SubClassSwitch(0);
-    QVERIFY(!e->MainText()->isSubclassed());
+    QVERIFY(!e->parts().mainText->isSubclassed());
     QVERIFY(!e->findChild<LineNumberGutter *>()->isVisible());
     aids->SubClassSwitch(1);
-    QVERIFY(e->MainText()->isSubclassed());
+    QVERIFY(e->parts().mainText->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
 }
 
@@ -314,9 +314,9 @@ void TestEditorMainWindow::panesDoNotOverlap()
         return QRect(w->mapTo(&e.window(), QPoint(0, 0)), w->size());
     };
     const auto check = [&](bool shown) {
-        const QWidget *pane = e->folderPane();
+        const QWidget *pane = e->parts().folderPane;
         const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
-                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->MainText())};
+                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->parts().mainText)};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)
@@ -327,10 +327,10 @@ void TestEditorMainWindow::panesDoNotOverlap()
         QCOMPARE(pane->isVisible(), shown);
         if (shown) {
             QCOMPARE(pane->width(), Twips::toPixels(paneTwips));
-            QVERIFY(place(pane).contains(place(e->folderPane()->FileExtCombo())));
+            QVERIFY(place(pane).contains(place(e->parts().folderPane->FileExtCombo())));
         }
     };
-    QTRY_VERIFY(e->MainText()->isVisible());
+    QTRY_VERIFY(e->parts().mainText->isVisible());
     check(paneShown);
     // The view menu's switch lays the window out again.
     e->findChild<MainViewSwitches *>()->MenV_Click(2);
@@ -355,7 +355,7 @@ void TestEditorMainWindow::paste()
     Editor e;
     e->findChild<MainBoxAids *>()->SubClassSwitch(subclassed ? 1 : 0);
     EditorSettings::program().setNumber(SettingId::TabSpaceCount, qint16(tabSpaceCount));
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText("xy");
     box->setSelStart(1);
     QApplication::clipboard()->setText("a\tb");
@@ -374,7 +374,7 @@ void TestEditorMainWindow::paste()
 void TestEditorMainWindow::pasteIntoReadOnlyChangesNothing()
 {
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText("abc");
     box->setReadOnly(true);
     QApplication::clipboard()->setText("zzz");
@@ -397,7 +397,7 @@ void TestEditorMainWindow::doubleClick()
     QFETCH(QString, expected);
     Editor e;
     EditorSettings::program().setNumber(SettingId::TextTrp, qint16(textTrp));
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText("<table border=1>\r\nnext");
     const QPoint at = box->offsetRect(3).center();
     // As on screen, the first click of the double click places the caret.
@@ -414,7 +414,7 @@ void TestEditorMainWindow::doubleClick()
 void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
 {
     Editor e;
-    EditControl *box = e->MainText();
+    EditControl *box = e->parts().mainText;
     box->setText("hello world");
     box->setFocus();
     box->select(6, 5);
@@ -426,18 +426,18 @@ void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
 void TestEditorMainWindow::menuHints()
 {
     Editor e;
-    QMenu *file = e->topMenus()[0];
+    QMenu *file = (*e->parts().topMenus)[0];
     emit file->hovered(file->actions().at(1));
-    QCOMPARE(e->panelText(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
-    QMenu *other = e->items().menu(MenuPart::OtherFiles);
-    emit other->hovered(e->commands().action(CommandId::FileExplorer));
-    QCOMPARE(e->panelText(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
+    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
+    QMenu *other = e->parts().items->menu(MenuPart::OtherFiles);
+    emit other->hovered(e->parts().commands->action(CommandId::FileExplorer));
+    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
-    QCOMPARE(e->panelText(1), QString());
+    QCOMPARE(e->parts().statusBar->text(1), QString());
     EditorSettings::program().setNumber(SettingId::MenuHints, 0);
-    e->setPanelText(1, "kept");
+    e->parts().statusBar->setText(1, "kept");
     emit file->hovered(file->actions().at(1));
-    QCOMPARE(e->panelText(1), QStringLiteral("kept"));
+    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("kept"));
 }
 
 void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
@@ -445,15 +445,15 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     Editor e;
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
-    QVERIFY(e->toolbar1());
-    QTRY_VERIFY(e->toolbar1()->isVisible());
-    QVERIFY(e->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
-    QVERIFY(!e->commands().action(CommandId::ViewToolBar)->isEnabled());
-    e->toolbar1()->move(300, 200);
-    e->toolbar1()->close();
-    QTRY_VERIFY(!e->toolbar1());
+    QVERIFY(e->parts().layout->toolbar1());
+    QTRY_VERIFY(e->parts().layout->toolbar1()->isVisible());
+    QVERIFY(e->parts().layout->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
+    QVERIFY(!e->parts().commands->action(CommandId::ViewToolBar)->isEnabled());
+    e->parts().layout->toolbar1()->move(300, 200);
+    e->parts().layout->toolbar1()->close();
+    QTRY_VERIFY(!e->parts().layout->toolbar1());
     QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
-    QCOMPARE(e->toolBar()->parentWidget(), &e.window());
+    QCOMPARE(e->parts().toolBar->bar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
 }
@@ -472,27 +472,27 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     e.window().resize(800, 600);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
     e->findChild<MainBoxAids *>()->Form_Resize();
-    QTRY_VERIFY(e->folderPane()->isVisible());
+    QTRY_VERIFY(e->parts().folderPane->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
     QTRY_VERIFY(splitter->isVisible());
-    const int before = e->folderPane()->width();
+    const int before = e->parts().folderPane->width();
     QVERIFY(before > 0);
     const QPoint grip(splitter->width() / 2, splitter->height() / 2);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
     QTest::mouseMove(splitter, grip + QPoint(50, 0));
     if (cancel) {
         QTest::keyClick(splitter, Qt::Key_Escape);
-        QCOMPARE(e->folderPane()->width(), before);
+        QCOMPARE(e->parts().folderPane->width(), before);
         QCOMPARE(splitter->geometry().right() + 1, before);
         return;
     }
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip);
     // The splitter's left edge follows the pointer; its right edge is the pane's.
     const int after = before + grip.x() + 50;
-    QCOMPARE(e->folderPane()->width(), after);
-    QVERIFY(e->MainText()->mapTo(&e.window(), QPoint(0, 0)).x() >=
-            e->folderPane()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+    QCOMPARE(e->parts().folderPane->width(), after);
+    QVERIFY(e->parts().mainText->mapTo(&e.window(), QPoint(0, 0)).x() >=
+            e->parts().folderPane->mapTo(&e.window(), QPoint(0, 0)).x() + after);
 }
 
 void TestEditorMainWindow::settingsRefusedWhileOthersRun()
@@ -501,7 +501,7 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     const int before = NoticeBox::history().size();
     e->countRunningInstances = [] { return 2; };
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e.window(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);

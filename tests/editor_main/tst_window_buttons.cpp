@@ -187,19 +187,19 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html>\r\n<body>\r\n<p>text</p>\r\n</body>\r\n</html>\r\n");
         file.close();
-        QVERIFY(e->documents().TextFileOpen(page, 0));
+        QVERIFY(e->parts().documents->TextFileOpen(page, 0));
         // Inside the first tag.
-        e->MainText()->select(1, 4);
-        e->folderPane()->refreshFiles();
+        e->parts().mainText->select(1, 4);
+        e->parts().folderPane->refreshFiles();
         const QList<QListWidgetItem *> listed =
-            e->folderPane()->DirTreeFile()->findItems("page.htm", Qt::MatchExactly);
+            e->parts().folderPane->DirTreeFile()->findItems("page.htm", Qt::MatchExactly);
         QVERIFY(!listed.isEmpty());
-        e->folderPane()->DirTreeFile()->setCurrentItem(listed.first());
-        e->commands().prepare();
-        QVERIFY2(e->commands().isAllowed(CommandId(command)), qPrintable(window));
+        e->parts().folderPane->DirTreeFile()->setCurrentItem(listed.first());
+        e->parts().commands->prepare();
+        QVERIFY2(e->parts().commands->isAllowed(CommandId(command)), qPrintable(window));
 
         WindowWatch watch;
-        e->commands().run(CommandId(command));
+        e->parts().commands->run(CommandId(command));
         QTRY_VERIFY2(watch.m_windows.contains(window), qPrintable(watch.m_windows.join(", ")));
         QCOMPARE(watch.m_buttons > 0, buttons);
         QVERIFY2(watch.m_faults.isEmpty(), qPrintable(watch.m_faults.join("\n")));

@@ -40,7 +40,7 @@ private slots:
     void marksStayClearOfTheComposition();
 
 private:
-    EditControl *box() const { return (*m_editor)->MainText(); }
+    EditControl *box() const { return (*m_editor)->parts().mainText; }
     InToTAGFrm *popup() const;
     bool popupVisible() const { return popup() && popup()->isVisible(); }
     void send(QObject *target, const QString &step);
@@ -122,7 +122,7 @@ void TestInputMethod::cleanup()
 
 InToTAGFrm *TestInputMethod::popup() const
 {
-    CompletionController &completion = (*m_editor)->completion();
+    CompletionController &completion = *(*m_editor)->parts().completion;
     return completion.popupLoaded() ? completion.popup() : nullptr;
 }
 
@@ -166,12 +166,12 @@ void TestInputMethod::onlyRealChangesMarkTheDocument()
     box()->setText(QStringLiteral("abc"));
     box()->setSelStart(3);
     box()->setModified(false);
-    (*m_editor)->setPanelText(2, QString());
+    (*m_editor)->parts().statusBar->setText(2, QString());
     for (const QString &step : steps)
         send(box(), step);
     QCOMPARE(box()->text(), text);
-    QCOMPARE((*m_editor)->documentHost().document().isModified(), changed);
-    QCOMPARE((*m_editor)->panelText(2) == kChanged, changed);
+    QCOMPARE((*m_editor)->parts().documentHost->document().isModified(), changed);
+    QCOMPARE((*m_editor)->parts().statusBar->text(2) == kChanged, changed);
 }
 
 void TestInputMethod::viewFollowsCompositionAndCaret_data()

@@ -57,7 +57,7 @@ private slots:
         Editor editor(ini);
         QVERIFY(QFile::copy(bin + QStringLiteral("/Spilink.so"),
                             editor.m_dir.filePath(QStringLiteral("Spilink.so"))));
-        QCOMPARE(editor->documentHost().fileRouter().isPictureExtension(extension), picture);
+        QCOMPARE(editor->parts().documentHost->fileRouter().isPictureExtension(extension), picture);
     }
 
     // The menu commands bring up the converter and the version window
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, window);
         Editor editor("[Setting]\r\nTopWinShow=0\r\n");
         const auto id = CommandId(command);
-        QVERIFY(editor->commands().isBound(id));
+        QVERIFY(editor->parts().commands->isBound(id));
         QString shown;
         QString title;
         QTimer::singleShot(0, [&] {
@@ -90,12 +90,12 @@ private slots:
                 title += QLatin1Char('|') + converter->folder();
             modal->close();
         });
-        QVERIFY(editor->commands().run(id));
+        QVERIFY(editor->parts().commands->run(id));
         QCOMPARE(shown, window);
         if (id == CommandId::About)
             QCOMPARE(title, QStringLiteral("Quorvel のﾊﾞｰｼﾞｮﾝ情報"));
         if (id == CommandId::FolderBmpToJpeg)
-            QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->folderPane()->folder());
+            QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->parts().folderPane->folder());
     }
 
     // The converter's message boxes carry the title of the editor's other
@@ -117,7 +117,7 @@ private slots:
             converter->Command4->click();
             converter->close();
         });
-        QVERIFY(editor->commands().run(CommandId::ImageConvert));
+        QVERIFY(editor->parts().commands->run(CommandId::ImageConvert));
         QCOMPARE(titles, QStringList{AppVersion::title()});
     }
 

@@ -10,9 +10,12 @@
 #include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainFileMenu.h"
 #include "MainLog.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
+#include "MainToolBar.h"
 #include "NoticeBox.h"
 #include "ProgramLauncher.h"
 #include "RunArtFrm.h"
@@ -131,7 +134,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         return OneShotDone;
     if (result == WindowsUp && m_main) {
         m_main->activateWindow();
-        m_main->MainText()->setFocus();
+        m_main->parts().mainText->setFocus();
     }
     return result;
 }
@@ -174,15 +177,15 @@ void ClassMain::chooser(bool recentPage, bool grey)
     if (showChooser)
         showChooser(recentPage, grey);
     else
-        m_main->showChooser(recentPage, grey);
+        m_main->parts().fileMenu->showChooser(recentPage, grey);
 }
 
 void ClassMain::setMainPartsEnabled(bool enabled)
 {
-    for (QMenu *menu : m_main->topMenus())
+    for (QMenu *menu : *m_main->parts().topMenus)
         menu->menuAction()->setEnabled(enabled);
-    m_main->toolBar()->setEnabled(enabled);
-    m_main->MainText()->setEnabled(enabled);
+    m_main->parts().toolBar->bar()->setEnabled(enabled);
+    m_main->parts().mainText->setEnabled(enabled);
     m_main->setEnabled(enabled);
 }
 
@@ -215,7 +218,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         QCoreApplication::processEvents();
         // Reading every candidate list now, under the splash, spares the
         // wait at the first "<".
-        m_main->completion().popup();
+        m_main->parts().completion->popup();
         TopFrm::unload();
         QCoreApplication::processEvents();
         setMainPartsEnabled(true);
@@ -246,7 +249,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         } else if (openDocument)
             openDocument(argument);
         else
-            m_main->openDocument(argument);
+            m_main->parts().fileMenu->openDocument(argument);
         break;
     }
     return WindowsUp;

@@ -1,11 +1,14 @@
 #include "DateTimeMenu.h"
 
 #include "ClickMenH.h"
+#include "Commands.h"
 #include "CommandTable.h"
 #include "DateTimeText.h"
+#include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
+#include "MainParts.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -16,26 +19,26 @@ constexpr int DateTimePopup = 1;
 
 } // namespace
 
-DateTimeMenu::DateTimeMenu(HTMLfrm &window, QWidget *clockPanel)
-    : QObject(&window), m_window(window), m_clockPanel(clockPanel)
+DateTimeMenu::DateTimeMenu(const MainParts &parts, QWidget *clockPanel)
+    : QObject(parts.window), m_parts(parts), m_clockPanel(clockPanel)
 {
     for (int i = 0; i <= 8; ++i)
-        m_window.commands().bind(*CommandTable::insertTime(i), this, [this, i] { insert(i); });
-    m_window.clickMenH()->items().wire(MenuPart::PopupTime, this, [this] { popup(); });
+        m_parts.commands->bind(*CommandTable::insertTime(i), this, [this, i] { insert(i); });
+    m_parts.clickMenH->items().wire(MenuPart::PopupTime, this, [this] { popup(); });
     m_clockPanel->installEventFilter(this);
 }
 
 void DateTimeMenu::popup()
 {
-    m_window.clickMenH()->popupAt(DateTimePopup, QCursor::pos());
-    m_window.MainText()->setFocus();
+    m_parts.clickMenH->popupAt(DateTimePopup, QCursor::pos());
+    m_parts.mainText->setFocus();
 }
 
 void DateTimeMenu::insert(int index)
 {
-    EditControl *box = m_window.MainText();
+    EditControl *box = m_parts.mainText;
     EditBoxUtilities::InsertEditText(
-        m_window.documents(), box, DateTimeText::insertion(index, QDateTime::currentDateTime()), true, true);
+        *m_parts.documents, box, DateTimeText::insertion(index, QDateTime::currentDateTime()), true, true);
     box->refreshGutter();
 }
 

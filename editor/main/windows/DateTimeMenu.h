@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class HTMLfrm;
+struct MainParts;
 class QWidget;
 
 // The date and time insertion of the main window: the items of the holder's
@@ -13,7 +13,7 @@ class DateTimeMenu : public QObject
 {
     Q_OBJECT
 public:
-    DateTimeMenu(HTMLfrm &window, QWidget *clockPanel);
+    DateTimeMenu(const MainParts &parts, QWidget *clockPanel);
 
     // Opens the date and time menu at the mouse pointer.
     void popup();
@@ -24,6 +24,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     QWidget *m_clockPanel;
 };

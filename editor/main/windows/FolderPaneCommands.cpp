@@ -14,6 +14,7 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainFileMenu.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -26,16 +27,16 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-FolderPaneCommands::FolderPaneCommands(HTMLfrm &window, MainFileMenu &fileMenu)
-    : QObject(&window), m_window(window), m_pane(window.folderPane()), m_fileMenu(fileMenu)
+FolderPaneCommands::FolderPaneCommands(const MainParts &parts, MainFileMenu &fileMenu)
+    : QObject(parts.window), m_parts(parts), m_pane(parts.folderPane), m_fileMenu(fileMenu)
 {
     bindCommands();
     m_pane->DirTreeFile()->viewport()->installEventFilter(this);
     connect(m_pane->DirectoryTree1(), &DirectoryTree::MouseUp, this,
             [this](int &button, int &, float &, float &) {
                 if (button == 2) {
-                    m_window.commands().prepare();
-                    m_window.clickMenH()->popupAt(5, QCursor::pos());
+                    m_parts.commands->prepare();
+                    m_parts.clickMenH->popupAt(5, QCursor::pos());
                 }
             });
     connect(m_pane->DirTreeFile(), &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
@@ -43,7 +44,7 @@ FolderPaneCommands::FolderPaneCommands(HTMLfrm &window, MainFileMenu &fileMenu)
 
 void FolderPaneCommands::bindCommands()
 {
-    Commands &c = m_window.commands();
+    Commands &c = *m_parts.commands;
     using C = CommandId;
     const std::pair<CommandId, int> treeItems[] = {
         {C::FolderRetry, 0}, {C::FolderRebuild, 1}, {C::FolderOpenFrom, 3},    {C::FolderSaveInto, 4},
@@ -75,10 +76,10 @@ void FolderPaneCommands::bindCommands()
         C::ListPasteRelativePath, this,
         [this] {
             const QString link = DocumentText::PathToFileUrl(
-                QFileInfo(m_window.documentHost().documentPath()).absolutePath(), selectedFile());
-            EditBoxUtilities::InsertEditText(m_window.documents(), m_window.MainText(), link, true, true);
+                QFileInfo(m_parts.documentHost->documentPath()).absolutePath(), selectedFile());
+            EditBoxUtilities::InsertEditText(*m_parts.documents, m_parts.mainText, link, true, true);
         },
-        [this, selected] { return selected() && !m_window.MainText()->isReadOnly(); });
+        [this, selected] { return selected() && !m_parts.mainText->isReadOnly(); });
     QAction *info = c.action(C::ListInfoOnSelect);
     info->setCheckable(true);
     c.bind(C::ListInfoOnSelect, this, [this] { setFileInfoOn(!m_fileInfoOn); });
@@ -87,7 +88,7 @@ void FolderPaneCommands::bindCommands()
 void FolderPaneCommands::setFileInfoOn(bool on)
 {
     m_fileInfoOn = on;
-    m_window.commands().action(CommandId::ListInfoOnSelect)->setChecked(on);
+    m_parts.commands->action(CommandId::ListInfoOnSelect)->setChecked(on);
 }
 
 QString FolderPaneCommands::selectedFile() const
@@ -106,14 +107,14 @@ bool FolderPaneCommands::folderReady()
     const QString folder = m_pane->folder();
     if (QFileInfo(folder).isDir())
         return true;
-    NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+    NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral(" \"%1\" は準備されていません").arg(folder));
     return false;
 }
 
 void FolderPaneCommands::fileNotFound()
 {
-    NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+    NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral("ﾌｧｲﾙが見つかりません"));
 }
 
@@ -133,11 +134,11 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
         tree->CreateTree();
         break;
     case 3:
-        if (m_window.FileReEditReturn(QStringLiteral("開く")))
-            m_window.documents().ShowOpenDialog(folder);
+        if (m_parts.window->FileReEditReturn(QStringLiteral("開く")))
+            m_parts.documents->ShowOpenDialog(folder);
         break;
     case 4:
-        m_window.documents().ShowSaveAsDialog(folder);
+        m_parts.documents->ShowSaveAsDialog(folder);
         break;
     case 10:
         if (tree->CreateNewDirectory())
@@ -156,7 +157,7 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
 
 void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 {
-    if (index == 0 && !m_window.FileReEditReturn(QStringLiteral("開く(&O)")))
+    if (index == 0 && !m_parts.window->FileReEditReturn(QStringLiteral("開く(&O)")))
         return;
     const QString path = selectedFile();
     const QFileInfo file(path);
@@ -166,11 +167,12 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
     }
     switch (index) {
     case 0:
-        m_window.documents().TextFileOpen(
+        m_parts.documents->TextFileOpen(
             path, CommonPaths().IsFileAttribute(path, CommonPaths::FileAttributeReadOnly) ? 1 : 0);
         break;
     case 1:
-        m_window.documentHost().fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {path});
+        m_parts.documentHost->fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
+                                                        {path});
         break;
     case 2:
         m_fileMenu.showHtmlConversion(path);
@@ -189,13 +191,13 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 void FolderPaneCommands::openSelected()
 {
     const QString path = selectedFile();
-    if (path.isEmpty() || !m_window.FileReEditReturn(QString()))
+    if (path.isEmpty() || !m_parts.window->FileReEditReturn(QString()))
         return;
-    if (!m_window.documents().TextFileOpen(path, 0))
+    if (!m_parts.documents->TextFileOpen(path, 0))
         return;
-    MainSettingKeys(m_window.settings())
+    MainSettingKeys(*m_parts.settings)
         .writeInt(SettingId::ExtIndexNo, m_pane->FileExtCombo()->currentIndex() + 1);
-    m_window.MainText()->setFocus();
+    m_parts.mainText->setFocus();
 }
 
 QString FolderPaneCommands::infoText(const QString &path) const
@@ -225,7 +227,7 @@ void FolderPaneCommands::FileViewInhfo(bool infoWindow)
     // The file-information window belongs to the sound subsystem, which
     // binds the command when it is built.
     if (infoWindow)
-        m_window.commands().run(CommandId::ListFileInfo);
+        m_parts.commands->run(CommandId::ListFileInfo);
 }
 
 bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
@@ -244,8 +246,8 @@ bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
     list->setCurrentItem(item);
     const Qt::KeyboardModifiers keys = mouse->modifiers();
     if (mouse->button() == Qt::RightButton) {
-        m_window.commands().prepare();
-        m_window.clickMenH()->popupAt(6, mouse->globalPosition().toPoint());
+        m_parts.commands->prepare();
+        m_parts.clickMenH->popupAt(6, mouse->globalPosition().toPoint());
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::ShiftModifier) {
         FileViewInhfo(true);
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::NoModifier) {

@@ -4,7 +4,7 @@
 #include <QString>
 
 class FolderPane;
-class HTMLfrm;
+struct MainParts;
 class MainFileMenu;
 
 // The folder pane's events and the commands of its two pop-up menus: the
@@ -17,7 +17,7 @@ class FolderPaneCommands : public QObject
     Q_OBJECT
 public:
     // Binds its commands and watches the pane; the window outlives this.
-    FolderPaneCommands(HTMLfrm &window, MainFileMenu &fileMenu);
+    FolderPaneCommands(const MainParts &parts, MainFileMenu &fileMenu);
 
     // The selected file of the list, "" when none is selected.
     QString selectedFile() const;
@@ -44,7 +44,7 @@ private:
     void fileNotFound();
     QString infoText(const QString &path) const;
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     FolderPane *m_pane;
     MainFileMenu &m_fileMenu;
     bool m_fileInfoOn = false;

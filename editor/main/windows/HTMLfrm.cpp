@@ -3,7 +3,7 @@
 #include "AppVersion.h"
 #include "BusyPointer.h"
 #include "ClickMenH.h"
-#include "ColorScheme.h"
+#include "Commands.h"
 #include "CommonPaths.h"
 #include "CompletionController.h"
 #include "DateTimeMenu.h"
@@ -38,6 +38,7 @@
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
 #include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
 #include "MainStatusBar.h"
@@ -48,6 +49,7 @@
 #include "MainToolBar.h"
 #include "MainToolCommands.h"
 #include "MainViewSwitches.h"
+#include "MenuItems.h"
 #include "MenuPictures.h"
 #include "StartupChecks.h"
 #include "TextCommands.h"
@@ -76,8 +78,10 @@
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     : QMainWindow(parent), m_ini(ini),
       m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
-      m_clickMenH(menus)
+      m_parts{this}
 {
+    m_parts.clickMenH = menus;
+    m_parts.settings = &m_settings;
     countRunningInstances = [] {
         return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
     };
@@ -88,129 +92,110 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_dirFrame = new FolderPane(Twips::toPixels(MainLayout::SplitterTwips), m_client);
-    m_mainText = new EditControl(m_client);
-    m_mainText->setObjectName(QStringLiteral("MainText"));
-    m_gutter = new LineNumberGutter(m_mainText, m_client);
+    m_parts.folderPane = new FolderPane(Twips::toPixels(MainLayout::SplitterTwips), m_client);
+    m_parts.mainText = new EditControl(m_client);
+    m_parts.mainText->setObjectName(QStringLiteral("MainText"));
+    m_gutter = new LineNumberGutter(m_parts.mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
-    m_layout = new MainLayout(this, m_client, m_dirFrame, m_mainText, m_gutter, m_settings, *m_instanceLog);
-    connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
+    m_parts.instanceLog = m_instanceLog.get();
+    m_parts.layout = new MainLayout(this, m_client, m_parts.folderPane, m_parts.mainText, m_gutter,
+                                    m_settings, *m_instanceLog);
+    connect(m_parts.layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
-    m_tagHints = new MainTagHints(*this, m_mainText, m_labelText, *m_statusBar);
-    m_host = std::make_unique<MainDocumentHost>(*this, *m_tagHints);
+    m_parts.statusBar = m_statusBar.get();
+    m_tagHints = new MainTagHints(*this, m_parts.mainText, m_labelText, *m_statusBar);
+    m_host = std::make_unique<MainDocumentHost>(m_parts, *m_tagHints);
+    m_parts.documentHost = m_host.get();
     m_documents = std::make_unique<Documents>(*m_host);
+    m_parts.documents = m_documents.get();
     FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
-    m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
+    m_proc = std::make_unique<MainTextProc>(m_gutter, m_parts.clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
-    connect(m_mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
-        if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
+    connect(m_parts.mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0 || m_parts.mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
             m_gutter->update();
             m_gutter->ruler()->update();
         }
     });
-    connect(m_gutter, &LineNumberGutter::widthChanged, m_layout, &MainLayout::resize);
-    connect(m_mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
+    connect(m_gutter, &LineNumberGutter::widthChanged, m_parts.layout, &MainLayout::resize);
+    connect(m_parts.mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
-    connect(m_mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
+    connect(m_parts.mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
             qOverload<>(&QWidget::update));
 
     m_menus = MainMenus::build(menuBar());
-    m_commands = new Commands(this);
-    m_commands->adopt(m_menus.items);
-    m_commands->adopt(m_clickMenH->items());
-    m_toolBar = std::make_unique<MainToolBar>(this, *m_commands);
+    m_parts.items = &m_menus.items;
+    m_parts.topMenus = &m_menus.top;
+    m_parts.commands = new Commands(this);
+    m_parts.commands->adopt(m_menus.items);
+    m_parts.commands->adopt(m_parts.clickMenH->items());
+    m_toolBar = std::make_unique<MainToolBar>(this, *m_parts.commands);
+    m_parts.toolBar = m_toolBar.get();
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
-    m_boxAids =
-        new MainBoxAids(m_mainText, m_gutter, *m_proc, *m_toolBar, *m_layout, m_settings, m_window, this);
-    m_layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
-    m_menuHints = new MainMenuHints(*this, m_menus.top, m_mainText, *m_statusBar);
-    m_viewSwitches = new MainViewSwitches(*this, *m_commands, *m_layout, m_settings, m_mainText);
-    m_commands->bind(CommandId::FileExit, this, [this] { close(); });
-    m_fileMenu = new MainFileMenu(*this, *m_commands, m_clickMenH, *m_documents, *m_host, m_mainText,
-                                  m_settings, *m_instanceLog, *m_statusBar);
-    new DateTimeMenu(*this, m_statusBar->panel(5));
-    MainAssistCommands::wire(*this, *m_topMost, *m_tagHints);
-    MainCssCommands::wire(*this);
-    MainPickerCommands::wire(*this, *m_boxAids);
-    MainPictureCommands::wire(*this);
-    MainSoundCommands::wire(*this);
-    MainArchiveCommands::wire(*this);
-    MainDictionaryCommands::install(*this, *m_topMost);
-    MainSearchCommands::install(*this, *m_tagHints, *m_boxAids);
-    MainSettingsCommands::install(*this, *m_topMost, *m_tagHints, *m_viewSwitches, *m_boxAids);
-    MainPreviewCommands::install(*this, *m_tagHints, *m_boxAids);
-    MainToolCommands::install(*this, *m_tagHints);
-    MainBatchCommands::install(*this);
-    MainImeCommands::install(*this);
-    MainAsciiArtCommands::install(*this);
-    m_switcher = MainSwitcherCommands::install(*this, *m_topMost);
-    m_menuPreparation = new MainMenuPreparation({*m_commands, m_menus.items, m_menus.top, m_clickMenH,
-                                                 m_mainText, m_settings, *m_host, *m_fileMenu, *m_topMost,
-                                                 *m_viewSwitches, *m_toolBar, statusBar(), m_dirFrame},
-                                                this);
+    m_parts.boxAids = new MainBoxAids(m_parts.mainText, m_gutter, *m_proc, *m_toolBar, *m_parts.layout,
+                                      m_settings, m_window, this);
+    m_parts.layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(),
+                            m_statusBar.get());
+    m_menuHints = new MainMenuHints(*this, m_menus.top, m_parts.mainText, *m_statusBar);
+    m_viewSwitches =
+        new MainViewSwitches(m_parts, *m_parts.commands, *m_parts.layout, m_settings, m_parts.mainText);
+    m_parts.commands->bind(CommandId::FileExit, this, [this] { close(); });
+    m_parts.fileMenu = new MainFileMenu(*this, *m_parts.commands, m_parts.clickMenH, *m_documents, *m_host,
+                                        m_parts.mainText, m_settings, *m_instanceLog, *m_statusBar);
+    new DateTimeMenu(m_parts, m_statusBar->panel(5));
+    MainAssistCommands::wire(m_parts, *m_topMost, *m_tagHints);
+    MainCssCommands::wire(m_parts);
+    MainPickerCommands::wire(m_parts, *m_parts.boxAids);
+    MainPictureCommands::wire(m_parts);
+    MainSoundCommands::wire(m_parts);
+    MainArchiveCommands::wire(m_parts);
+    MainDictionaryCommands::install(m_parts, *m_topMost);
+    MainSearchCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
+    MainSettingsCommands::install(m_parts, *m_topMost, *m_tagHints, *m_viewSwitches, *m_parts.boxAids);
+    MainPreviewCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
+    MainToolCommands::install(m_parts, *m_tagHints);
+    MainBatchCommands::install(m_parts);
+    MainImeCommands::install(m_parts);
+    MainAsciiArtCommands::install(m_parts);
+    m_switcher = MainSwitcherCommands::install(m_parts, *m_topMost);
+    m_menuPreparation =
+        new MainMenuPreparation({*m_parts.commands, m_menus.items, m_menus.top, m_parts.clickMenH,
+                                 m_parts.mainText, m_settings, *m_host, *m_parts.fileMenu, *m_topMost,
+                                 *m_viewSwitches, *m_toolBar, statusBar(), m_parts.folderPane},
+                                this);
     m_host->setMenuPreparation(m_menuPreparation);
     setAcceptDrops(true);
-    m_mainText->viewport()->installEventFilter(this);
+    m_parts.mainText->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
     buildCompletion();
     const MenuItems &items = m_menus.items;
-    m_textCommands = std::make_unique<TextCommands>(*this, *m_events, items.part(MenuPart::LineEnds));
+    m_textCommands = std::make_unique<TextCommands>(m_parts, *m_events, items.part(MenuPart::LineEnds));
     connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markBracketWidth);
     connect(items.menu(MenuPart::Advanced2), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_toolBarCommands = new ToolBarCommands(*this, *m_topMost, *m_viewSwitches, *m_boxAids);
-    m_folderCommands = new FolderPaneCommands(*this, *m_fileMenu);
-}
-
-void HTMLfrm::SetAppMenu()
-{
-    m_toolBarCommands->SetAppMenu();
+    m_parts.toolBarCommands = new ToolBarCommands(m_parts, *m_topMost, *m_viewSwitches, *m_parts.boxAids);
+    m_folderCommands = new FolderPaneCommands(m_parts, *m_parts.fileMenu);
 }
 
 HTMLfrm::~HTMLfrm()
 {
-    m_mainText->viewport()->removeEventFilter(this);
+    m_parts.mainText->viewport()->removeEventFilter(this);
     m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
-    m_mainText->setHandler(nullptr);
+    m_parts.mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
-    disconnect(m_mainText, nullptr, this, nullptr);
-}
-
-QToolBar *HTMLfrm::toolBar() const
-{
-    return m_toolBar->bar();
-}
-
-qint64 HTMLfrm::instanceHandle() const
-{
-    return qint64(quint32(winId()));
-}
-
-QString HTMLfrm::panelText(int panel) const
-{
-    return m_statusBar->text(panel);
-}
-
-void HTMLfrm::setPanelText(int panel, const QString &text)
-{
-    m_statusBar->setText(panel, text);
-}
-
-void HTMLfrm::MessageToStatusBar(const QString &text)
-{
-    m_statusBar->notice(text);
+    disconnect(m_parts.mainText, nullptr, this, nullptr);
 }
 
 bool HTMLfrm::Form_Load(const Progress &reportStep)
@@ -251,22 +236,22 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     QFont font(m_window.FontName);
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
     font.setStyleHint(QFont::TypeWriter);
-    m_mainText->setFont(font);
-    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, m_window.ColorLabel));
+    m_parts.mainText->setFont(font);
+    m_parts.boxAids->ApplyColorScheme(m_window.ColorLabel);
     m_documents->SetEditorText(QString(), true);
     for (int panel = 1; panel <= 5; ++panel)
-        setPanelText(panel, QString());
+        m_statusBar->setText(panel, QString());
 
     decorateMenus(progress);
 
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
     m_menuHints->build(AppVersion::instanceMark(m_instanceLog->number()));
 
-    EditBoxUtilities::SetImeMode(m_mainText, 0);
+    EditBoxUtilities::SetImeMode(m_parts.mainText, 0);
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
-    m_layout->restoreDirWidth();
+    m_parts.layout->restoreDirWidth();
     m_viewSwitches->BarSet(switches.number(SettingId::Bar_ToolBarShow0),
                            switches.number(SettingId::Bar_StatusBar0), switches.isOn(SettingId::Bar_Dkg),
                            switches.number(SettingId::Bar_DirTree));
@@ -277,7 +262,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
     if (!m_settings.loadSubclassSwitches(switches))
         return false;
-    m_boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
+    m_parts.boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!m_documents->NewText(2, false))
@@ -287,7 +272,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
                                         -1);
     if (!m_settings.countStart()) {
         // A refused start gives the box back without the program's handling.
-        m_boxAids->SubClassSwitch(0);
+        m_parts.boxAids->SubClassSwitch(0);
         return false;
     }
     // From here on the window follows the switches the settings dialog
@@ -299,11 +284,11 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
             m_documents->presenter().show();
     });
     m_viewSwitches->follow(switches);
-    m_boxAids->follow(switches);
-    m_toolBarCommands->follow(switches);
+    m_parts.boxAids->follow(switches);
+    m_parts.toolBarCommands->follow(switches);
     m_tagHints->follow(switches);
     m_tagHints->timer()->start();
-    m_layout->resize();
+    m_parts.layout->resize();
     return true;
 }
 
@@ -332,36 +317,20 @@ void HTMLfrm::decorateMenus(const Progress &progress)
     if (m_window.MenIcon == 1) {
         progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
         MenuPictures::attach(m_menus.items);
-        MenuPictures::attach(m_clickMenH->items());
+        MenuPictures::attach(m_parts.clickMenH->items());
     }
     // Menu animation is a system-wide desktop setting: never touched here.
     m_menus.items.part(MenuPart::MenuAnimation)->setEnabled(false);
-    MenuPictures::applyLayout(m_clickMenH);
-}
-
-void HTMLfrm::showChooser(bool recentPage, bool grey)
-{
-    m_fileMenu->showChooser(recentPage, grey);
-}
-
-void HTMLfrm::openDocument(const QString &path)
-{
-    m_fileMenu->openDocument(path);
-}
-
-QString HTMLfrm::ApplyColorScheme(const QString &label)
-{
-    m_proc->setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_mainText, label));
-    return ColorScheme::fromLabel(label).label;
+    MenuPictures::applyLayout(m_parts.clickMenH);
 }
 
 void HTMLfrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
+    if (event->type() != QEvent::ActivationChange || !m_parts.mainText->isSubclassed())
         return;
     if (isActiveWindow())
-        m_boxAids->FocusMainText();
+        m_parts.boxAids->FocusMainText();
     else
         m_gutter->ResetLineNumberCache();
 }
@@ -369,12 +338,7 @@ void HTMLfrm::changeEvent(QEvent *event)
 void HTMLfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    m_layout->resize();
-}
-
-Toolbar1 *HTMLfrm::toolbar1() const
-{
-    return m_layout->toolbar1();
+    m_parts.layout->resize();
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -404,12 +368,12 @@ void HTMLfrm::Form_Unload()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     MainSettings::ExitState exit;
-    exit.FontName = m_mainText->font().family();
-    exit.FontSize = m_mainText->font().pointSizeF();
-    exit.DirPaneVisible = !m_dirFrame->isHidden();
+    exit.FontName = m_parts.mainText->font().family();
+    exit.FontSize = m_parts.mainText->font().pointSizeF();
+    exit.DirPaneVisible = !m_parts.folderPane->isHidden();
     exit.WorkingFolder = m_host->workingFolder();
     exit.FileInfoOn = m_folderCommands->fileInfoOn();
-    exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
+    exit.DirectoryTreeWidth = Twips::fromPixels(m_parts.layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised
                                  : MainSettings::WindowState::Normal;
@@ -419,12 +383,12 @@ void HTMLfrm::Form_Unload()
     m_settings.store(EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
     unloadCompletionWindows();
-    m_boxAids->SubClassSwitch(0);
+    m_parts.boxAids->SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
     busy.reset();
-    if (Toolbar1 *floating = m_layout->toolbar1()) {
+    if (Toolbar1 *floating = m_parts.layout->toolbar1()) {
         floating->setOwnerClosing(true);
         floating->close();
     }

@@ -10,14 +10,15 @@
 
 void HTMLfrm::buildCompletion()
 {
-    m_completionHost = std::make_unique<MainCompletionHost>(*this, *m_tagHints);
+    m_completionHost = std::make_unique<MainCompletionHost>(m_parts, *m_tagHints);
     m_completion = std::make_unique<CompletionController>(*m_completionHost);
-    m_events = std::make_unique<MainTextEvents>(*this, *m_completion, *m_proc, *m_tagHints);
+    m_parts.completion = m_completion.get();
+    m_events = std::make_unique<MainTextEvents>(m_parts, *m_completion, *m_proc, *m_tagHints);
     m_proc->setEvents(m_events.get());
     // The key and mouse handlers run whether or not subclassing is on.
-    m_mainText->setHandler(m_proc.get());
-    m_completion->watchInputMethod(m_mainText);
-    connect(m_mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
+    m_parts.mainText->setHandler(m_proc.get());
+    m_completion->watchInputMethod(m_parts.mainText);
+    connect(m_parts.mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
     connect(this, &HTMLfrm::unloadAssistantWindows, this, &HTMLfrm::unloadCompletionWindows);
 }
 

@@ -2,40 +2,42 @@
 
 #include "ArchiveWindows.h"
 #include "ClassArchiver.h"
+#include "Commands.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
+#include "MainParts.h"
 #include "VersionInfoText.h"
 
 namespace {
 
-QString selectedFile(HTMLfrm &window)
+QString selectedFile(const MainParts &parts)
 {
-    const FolderPane *pane = window.folderPane();
+    const FolderPane *pane = parts.folderPane;
     return pane ? pane->selectedFile() : QString();
 }
 
-QString selectedFolder(HTMLfrm &window)
+QString selectedFolder(const MainParts &parts)
 {
-    const FolderPane *pane = window.folderPane();
+    const FolderPane *pane = parts.folderPane;
     return pane ? pane->folder() : QString();
 }
 
 } // namespace
 
-void MainArchiveCommands::wire(HTMLfrm &window)
+void MainArchiveCommands::wire(const MainParts &parts)
 {
-    Commands &commands = window.commands();
-    const auto fileSelected = [&window] { return !selectedFile(window).isEmpty(); };
+    Commands &commands = *parts.commands;
+    const auto fileSelected = [&parts] { return !selectedFile(parts).isEmpty(); };
     commands.bind(
-        CommandId::ListUnpack, &window,
-        [&window] { ArchiveWindows::showExtraction(&window, selectedFile(window)); }, fileSelected);
+        CommandId::ListUnpack, parts.window,
+        [&parts] { ArchiveWindows::showExtraction(parts.window, selectedFile(parts)); }, fileSelected);
     commands.bind(
-        CommandId::ListCompress, &window,
-        [&window] { ArchiveWindows::showCreation(&window, selectedFile(window)); }, fileSelected);
+        CommandId::ListCompress, parts.window,
+        [&parts] { ArchiveWindows::showCreation(parts.window, selectedFile(parts)); }, fileSelected);
     commands.bind(
-        CommandId::FolderCompress, &window,
-        [&window] { ArchiveWindows::showCreation(&window, selectedFolder(window)); },
-        [&window] { return !selectedFolder(window).isEmpty(); });
+        CommandId::FolderCompress, parts.window,
+        [&parts] { ArchiveWindows::showCreation(parts.window, selectedFolder(parts)); },
+        [&parts] { return !selectedFolder(parts).isEmpty(); });
     VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
     VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 }

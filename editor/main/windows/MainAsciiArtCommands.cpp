@@ -7,24 +7,25 @@
 #include "EditControl.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "MainParts.h"
 #include "MainPreviewCommands.h"
 #include "NoticeBox.h"
 #include "TemporaryPage.h"
 
-MainAsciiArtCommands::MainAsciiArtCommands(HTMLfrm &main) : QObject(&main), m_main(main)
+MainAsciiArtCommands::MainAsciiArtCommands(const MainParts &parts) : QObject(parts.window), m_parts(parts)
 {
     showPage = [this](const QString &page) {
-        if (auto *preview = m_main.findChild<MainPreviewCommands *>())
+        if (auto *preview = m_parts.window->findChild<MainPreviewCommands *>())
             preview->view(page);
     };
 }
 
 MainAsciiArtCommands::~MainAsciiArtCommands() = default;
 
-MainAsciiArtCommands *MainAsciiArtCommands::install(HTMLfrm &main)
+MainAsciiArtCommands *MainAsciiArtCommands::install(const MainParts &parts)
 {
-    auto *commands = new MainAsciiArtCommands(main);
-    main.commands().bind(CommandId::AsciiArtPreview, commands, [commands] { commands->Preview2chText(); });
+    auto *commands = new MainAsciiArtCommands(parts);
+    parts.commands->bind(CommandId::AsciiArtPreview, commands, [commands] { commands->Preview2chText(); });
     return commands;
 }
 
@@ -39,13 +40,13 @@ void MainAsciiArtCommands::Preview2chText()
     QString pageTemplate;
     const bool haveTemplate = common.ReadTextFile(
         AsciiArtPage::templatePath(Folders::programFolder() + QStringLiteral("/DataFiles")), pageTemplate);
-    const QString page = AsciiArtPage::page(m_main.MainText()->text(),
+    const QString page = AsciiArtPage::page(m_parts.mainText->text(),
                                             haveTemplate ? std::optional(pageTemplate) : std::nullopt,
                                             QDateTime::currentDateTime(), common.GetUserName());
     // The page goes where the settings name the temporary page file.
-    const QString path = MainPreviewCommands::temporaryPagePath(m_main);
+    const QString path = MainPreviewCommands::temporaryPagePath(m_parts);
     if (!TemporaryPage::writeFile(path, page)) {
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         path + QStringLiteral(" が作成せきません"));
         return;
     }

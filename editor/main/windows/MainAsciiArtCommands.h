@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class HTMLfrm;
+struct MainParts;
 
 // The ASCII-art document's page preview: the text as a bulletin-board post,
 // written to a temporary page and shown in the small browser.
@@ -14,10 +14,10 @@ class MainAsciiArtCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainAsciiArtCommands(HTMLfrm &main);
+    explicit MainAsciiArtCommands(const MainParts &parts);
     ~MainAsciiArtCommands() override;
 
-    static MainAsciiArtCommands *install(HTMLfrm &main);
+    static MainAsciiArtCommands *install(const MainParts &parts);
 
     void Preview2chText();
     // The page file of the last preview; "" before one was written.
@@ -27,6 +27,6 @@ public:
     std::function<void(const QString &page)> showPage;
 
 private:
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     QString m_pagePath;
 };

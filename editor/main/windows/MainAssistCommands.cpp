@@ -8,6 +8,8 @@
 #include "EditControlBox.h"
 #include "HTMLfrm.h"
 #include "MainInsertTools.h"
+#include "MainParts.h"
+#include "MainStatusBar.h"
 #include "MainTagHints.h"
 #include "NumberedListFile.h"
 #include "TagAnalysis.h"
@@ -17,24 +19,24 @@
 
 namespace {
 
-void refuse(HTMLfrm &window, const QString &text)
+void refuse(const MainParts &parts, const QString &text)
 {
     QApplication::beep();
-    window.MessageToStatusBar(text);
+    parts.statusBar->notice(text);
 }
 
 // Replaces the inside of the tag at the caret by the tag's default form.
-void completeTag(HTMLfrm &window)
+void completeTag(const MainParts &parts)
 {
-    EditControl *edit = window.MainText();
+    EditControl *edit = parts.mainText;
     if (edit->isReadOnly()) {
-        refuse(window, QStringLiteral("読み取り専用で開かれています"));
+        refuse(parts, QStringLiteral("読み取り専用で開かれています"));
         return;
     }
     const EditControlBox box(edit);
     const CaretTag::Found found = CaretTag::GetCaretTag(box, edit->selStart());
     if (!found.inside) {
-        refuse(window, QStringLiteral("ﾀｸﾞが取得できません"));
+        refuse(parts, QStringLiteral("ﾀｸﾞが取得できません"));
         return;
     }
     edit->select(found.start, found.length);
@@ -42,7 +44,7 @@ void completeTag(HTMLfrm &window)
         NumberedListFile::dataFile(QStringLiteral("SelectTAG.lib")), CaretTag::GetTagName(found.text));
     QString inside = listing.defaultTag.trimmed();
     if (inside.isEmpty()) {
-        refuse(window, QStringLiteral("ﾀｸﾞのﾃﾞﾌｫﾙﾄﾊﾟﾗﾒｰﾀが見つかりませんでした"));
+        refuse(parts, QStringLiteral("ﾀｸﾞのﾃﾞﾌｫﾙﾄﾊﾟﾗﾒｰﾀが見つかりませんでした"));
         return;
     }
     if (inside.size() >= 2 && inside.startsWith(u'<') && inside.endsWith(u'>'))
@@ -55,43 +57,44 @@ void completeTag(HTMLfrm &window)
 
 } // namespace
 
-void MainAssistCommands::wire(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints)
+void MainAssistCommands::wire(const MainParts &parts, const TopMostWindows &topMost, MainTagHints &tagHints)
 {
-    Commands &commands = window.commands();
-    const auto writable = [&window] {
-        const bool ok = !window.MainText()->isReadOnly();
+    Commands &commands = *parts.commands;
+    const auto writable = [&parts] {
+        const bool ok = !parts.mainText->isReadOnly();
         if (!ok)
-            refuse(window, QStringLiteral("読み取り専用で開かれています"));
+            refuse(parts, QStringLiteral("読み取り専用で開かれています"));
         return ok;
     };
-    commands.bind(CommandId::AnalyseTag, &window, [&window, writable] {
+    commands.bind(CommandId::AnalyseTag, parts.window, [&parts, writable] {
         if (writable())
-            window.completion().tagAnalyse();
+            parts.completion->tagAnalyse();
     });
     const std::pair<CommandId, int> lists[] = {
         {CommandId::TagList, 1}, {CommandId::AttributeList, 2}, {CommandId::ValueList, 3}};
     for (const auto &[id, mode] : lists) {
-        commands.bind(id, &window, [&window, writable, mode] {
+        commands.bind(id, parts.window, [&parts, writable, mode] {
             if (writable())
-                window.completion().openList(mode);
+                parts.completion->openList(mode);
         });
     }
-    commands.bind(CommandId::FavouriteStrings, &window, [&window] { window.completion().openFavourites(); });
+    commands.bind(CommandId::FavouriteStrings, parts.window,
+                  [&parts] { parts.completion->openFavourites(); });
     // The key marked "\" (or the yen sign) with Ctrl, as the menu item shows.
     for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Backslash, Qt::CTRL | Qt::Key_yen}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), &window);
-        QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [&window] { window.commands().run(CommandId::FavouriteStrings); });
+        auto *shortcut = new QShortcut(QKeySequence(key), parts.window);
+        QObject::connect(shortcut, &QShortcut::activated, parts.window,
+                         [&parts] { parts.commands->run(CommandId::FavouriteStrings); });
     }
-    commands.bind(CommandId::CallDovrel, &window, [&window] {
-        EditControl *edit = window.MainText();
+    commands.bind(CommandId::CallDovrel, parts.window, [&parts] {
+        EditControl *edit = parts.mainText;
         edit->select(edit->selStart(), 0);
-        window.completion().openList(DictionaryMode);
+        parts.completion->openList(DictionaryMode);
     });
-    commands.bind(CommandId::CompleteTag, &window, [&window] { completeTag(window); });
-    commands.bind(CommandId::TagHint, &window, [&window, &tagHints] {
+    commands.bind(CommandId::CompleteTag, parts.window, [&parts] { completeTag(parts); });
+    commands.bind(CommandId::TagHint, parts.window, [&parts, &tagHints] {
         if (!tagHints.seTagHintPriSet())
-            window.MessageToStatusBar(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
+            parts.statusBar->notice(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
     });
-    new MainInsertTools(window, topMost, tagHints);
+    new MainInsertTools(parts, topMost, tagHints);
 }

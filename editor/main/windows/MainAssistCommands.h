@@ -1,6 +1,6 @@
 #pragma once
 
-class HTMLfrm;
+struct MainParts;
 class MainTagHints;
 class TopMostWindows;
 
@@ -10,5 +10,5 @@ class TopMostWindows;
 class MainAssistCommands
 {
 public:
-    static void wire(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
+    static void wire(const MainParts &parts, const TopMostWindows &topMost, MainTagHints &tagHints);
 };

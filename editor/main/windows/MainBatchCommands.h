@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class HTMLfrm;
+struct MainParts;
 
 // The main window's single-file runner command: saves the document, then
 // opens the runner on the saved file.
@@ -10,12 +10,12 @@ class MainBatchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainBatchCommands(HTMLfrm &main);
+    explicit MainBatchCommands(const MainParts &parts);
 
-    static MainBatchCommands *install(HTMLfrm &main);
+    static MainBatchCommands *install(const MainParts &parts);
 
     void mnuCmpl_Click();
 
 private:
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
 };

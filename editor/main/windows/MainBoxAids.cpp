@@ -1,5 +1,7 @@
 #include "MainBoxAids.h"
 
+#include "ColorScheme.h"
+#include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "LineNumberGutter.h"
@@ -82,4 +84,10 @@ void MainBoxAids::FocusMainText()
 void MainBoxAids::Form_Resize()
 {
     m_layout.resize();
+}
+
+QString MainBoxAids::ApplyColorScheme(const QString &label)
+{
+    m_proc.setCaretLineColour(EditBoxUtilities::ApplyColorScheme(m_box, label));
+    return ColorScheme::fromLabel(label).label;
 }

@@ -33,6 +33,9 @@ public:
     void FocusMainText();
     // Lays out the client area for the current bars.
     void Form_Resize();
+    // Gives the editing box and its caret line the colours of a scheme;
+    // answers the label applied (the default one for an unknown label).
+    QString ApplyColorScheme(const QString &label);
     // From now on the aids follow the subclassing switch and the
     // end-of-file mark in settings, and the gutter the box's font.
     void follow(const EditorSettings &settings);

@@ -10,18 +10,20 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "Twips.h"
 
 EditControl *MainCompletionHost::completionBox() const
 {
-    return m_window.MainText();
+    return m_parts.mainText;
 }
 
 QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const
 {
-    return MainSettingKeys(m_window.settings()).text(key);
+    return MainSettingKeys(*m_parts.settings).text(key);
 }
 
 CompletionSwitches MainCompletionHost::completionSwitches() const
@@ -30,34 +32,34 @@ CompletionSwitches MainCompletionHost::completionSwitches() const
     switches.htmlNAV = EditorSettings::program().number(SettingId::htmlNAV);
     switches.htmlNAVkeyB = EditorSettings::program().number(SettingId::htmlNAVkeyB);
     switches.htmlNAVkeyB_AUTO = EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO);
-    switches.documentKind = m_window.documentHost().document().kind();
+    switches.documentKind = m_parts.documentHost->document().kind();
     switches.trpString = EditorSettings::program().text(SettingId::TrpString);
     return switches;
 }
 
 int MainCompletionHost::keyDownMark() const
 {
-    return m_window.MainText()->keyMark();
+    return m_parts.mainText->keyMark();
 }
 
 void MainCompletionHost::setKeyDownMark(int mark)
 {
-    m_window.MainText()->setKeyMark(mark);
+    m_parts.mainText->setKeyMark(mark);
 }
 
 QString MainCompletionHost::tabToSpace(const QString &text) const
 {
-    return m_window.documents().TabToSpace(text);
+    return m_parts.documents->TabToSpace(text);
 }
 
 void MainCompletionHost::insertEditText(const QString &text)
 {
-    EditBoxUtilities::InsertEditText(m_window.documents(), m_window.MainText(), text, true, true);
+    EditBoxUtilities::InsertEditText(*m_parts.documents, m_parts.mainText, text, true, true);
 }
 
 void MainCompletionHost::messageToStatusBar(const QString &text)
 {
-    m_window.MessageToStatusBar(text);
+    m_parts.statusBar->notice(text);
 }
 
 void MainCompletionHost::reportFailure(const QString &text)
@@ -68,7 +70,7 @@ void MainCompletionHost::reportFailure(const QString &text)
 
 void MainCompletionHost::setStatusText(const QString &text)
 {
-    m_window.setPanelText(1, text);
+    m_parts.statusBar->setText(1, text);
 }
 
 void MainCompletionHost::seTagHide()
@@ -99,15 +101,15 @@ int MainCompletionHost::hintLabelHeight() const
 
 QWidget *MainCompletionHost::mainWindow() const
 {
-    return &m_window;
+    return m_parts.window;
 }
 
 void MainCompletionHost::tagAnalyse()
 {
-    m_window.completion().tagAnalyse();
+    m_parts.completion->tagAnalyse();
 }
 
 QString MainCompletionHost::documentPath() const
 {
-    return m_window.documentHost().documentPath();
+    return m_parts.documentHost->documentPath();
 }

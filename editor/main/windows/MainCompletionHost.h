@@ -2,7 +2,7 @@
 
 #include "CompletionHost.h"
 
-class HTMLfrm;
+struct MainParts;
 class MainTagHints;
 
 // Completion's view of the main window: its editing box, settings file,
@@ -11,7 +11,8 @@ class MainCompletionHost : public CompletionHost
 {
 public:
     // The window is not owned and outlives the host.
-    MainCompletionHost(HTMLfrm &window, MainTagHints &tagHints) : m_window(window), m_tagHints(tagHints) {}
+    MainCompletionHost(const MainParts &parts, MainTagHints &tagHints) : m_parts(parts), m_tagHints(tagHints)
+    {}
 
     EditControl *completionBox() const override;
     QString completionSetting(const SettingKeys::Key &key) const override;
@@ -36,6 +37,6 @@ public:
     QString documentPath() const override;
 
 private:
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     MainTagHints &m_tagHints;
 };

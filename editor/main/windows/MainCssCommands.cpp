@@ -2,30 +2,33 @@
 
 #include "ClassCSS.h"
 #include "Commands.h"
+#include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainParts.h"
 
 namespace {
 
-void insertStyleRule(HTMLfrm &window)
+void insertStyleRule(const MainParts &parts)
 {
     QString rule;
     {
         ClassCSS css;
-        rule = css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), &window, window.documentHost().documentPath());
+        rule =
+            css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), parts.window, parts.documentHost->documentPath());
     }
-    EditControl *box = window.MainText();
+    EditControl *box = parts.mainText;
     // The document may have become read-only while the picker was open.
     if (rule.isEmpty() || box->isReadOnly())
         return;
-    EditBoxUtilities::InsertEditText(window.documents(), box, rule, true, true);
+    EditBoxUtilities::InsertEditText(*parts.documents, box, rule, true, true);
 }
 
 } // namespace
 
-void MainCssCommands::wire(HTMLfrm &window)
+void MainCssCommands::wire(const MainParts &parts)
 {
-    window.commands().bind(CommandId::StyleSheet, &window, [&window] { insertStyleRule(window); });
+    parts.commands->bind(CommandId::StyleSheet, parts.window, [&parts] { insertStyleRule(parts); });
 }

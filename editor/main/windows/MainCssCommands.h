@@ -1,11 +1,11 @@
 #pragma once
 
-class HTMLfrm;
+struct MainParts;
 
 // The main window's style-sheet command: composes a style rule in the
 // style-sheet picker and inserts it at the caret.
 class MainCssCommands
 {
 public:
-    static void wire(HTMLfrm &window);
+    static void wire(const MainParts &parts);
 };

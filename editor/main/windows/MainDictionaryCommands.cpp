@@ -5,14 +5,17 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainLog.h"
+#include "MainParts.h"
+#include "MainStatusBar.h"
 #include "NoticeBox.h"
 #include "TopMostWindows.h"
 
 #include <QApplication>
 #include <QProcess>
 
-MainDictionaryCommands::MainDictionaryCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent)
-    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_main(main),
+MainDictionaryCommands::MainDictionaryCommands(const MainParts &parts, TopMostWindows &topMost,
+                                               QObject *parent)
+    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_parts(parts),
       m_topMost(topMost)
 {}
 
@@ -27,10 +30,10 @@ MainDictionaryCommands::~MainDictionaryCommands()
     }
 }
 
-MainDictionaryCommands *MainDictionaryCommands::install(HTMLfrm &main, TopMostWindows &topMost)
+MainDictionaryCommands *MainDictionaryCommands::install(const MainParts &parts, TopMostWindows &topMost)
 {
-    auto *commands = new MainDictionaryCommands(main, topMost, &main);
-    main.commands().bind(CommandId::DovrelSettings, commands,
+    auto *commands = new MainDictionaryCommands(parts, topMost, parts.window);
+    parts.commands->bind(CommandId::DovrelSettings, commands,
                          [commands] { commands->callDictionaryEditor(); });
     return commands;
 }
@@ -42,15 +45,16 @@ bool MainDictionaryCommands::running() const
 
 bool MainDictionaryCommands::callDictionaryEditor()
 {
-    if (m_main.countRunningInstances() > 1) {
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
+    if (m_parts.window->countRunningInstances() > 1) {
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+                        AppVersion::severalEditorsText());
         return false;
     }
     if (running())
         return false;
     // No editor window may stay above the dictionary editor.
     m_topMost.set(false);
-    emit m_main.unloadAssistantWindows();
+    emit m_parts.window->unloadAssistantWindows();
 
     auto *process = new QProcess(this);
     process->setProgram(program);
@@ -62,11 +66,11 @@ bool MainDictionaryCommands::callDictionaryEditor()
             qCWarning(lcMain) << "not started:" << program << process->errorString();
             restore();
             QApplication::beep();
-            m_main.MessageToStatusBar(QStringLiteral("%1 を起動できませんでした").arg(program));
+            m_parts.statusBar->notice(QStringLiteral("%1 を起動できませんでした").arg(program));
         }
     });
     m_process = process;
-    m_main.setEnabled(false);
+    m_parts.window->setEnabled(false);
     process->start();
     return process->waitForStarted();
 }
@@ -77,8 +81,8 @@ void MainDictionaryCommands::restore()
         return;
     m_process->deleteLater();
     m_process = nullptr;
-    m_main.setEnabled(true);
-    m_main.raise();
-    m_main.activateWindow();
+    m_parts.window->setEnabled(true);
+    m_parts.window->raise();
+    m_parts.window->activateWindow();
     emit finished();
 }

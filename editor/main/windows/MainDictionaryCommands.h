@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class HTMLfrm;
+struct MainParts;
 class TopMostWindows;
 class QProcess;
 
@@ -16,12 +16,12 @@ class MainDictionaryCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainDictionaryCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent = nullptr);
+    MainDictionaryCommands(const MainParts &parts, TopMostWindows &topMost, QObject *parent = nullptr);
     ~MainDictionaryCommands() override;
 
     // Gives the main window's dictionary-editor command its handler; the
     // object lives as long as the window.
-    static MainDictionaryCommands *install(HTMLfrm &main, TopMostWindows &topMost);
+    static MainDictionaryCommands *install(const MainParts &parts, TopMostWindows &topMost);
 
     // The menu command: refused while other editors run (they share the
     // settings file); otherwise starts SDovrel. False when it was refused or
@@ -42,7 +42,7 @@ signals:
 private:
     void restore();
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     TopMostWindows &m_topMost;
     QPointer<QProcess> m_process;
 };

@@ -1,6 +1,7 @@
 #include "MainDocumentHost.h"
 
 #include "AppVersion.h"
+#include "Commands.h"
 #include "CommonPaths.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
@@ -9,6 +10,9 @@
 #include "InstanceLog.h"
 #include "MainFileRouter.h"
 #include "MainMenuPreparation.h"
+#include "MainParts.h"
+#include "MainStatusBar.h"
+#include "MainSwitcherCommands.h"
 #include "MainTagHints.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
@@ -17,20 +21,20 @@
 #include <QAction>
 #include <QCoreApplication>
 
-MainDocumentHost::MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints)
-    : EditControlDocumentHost(window.MainText(), &window, std::make_unique<MainFileRouter>(&window)),
-      m_window(window), m_tagHints(tagHints)
+MainDocumentHost::MainDocumentHost(const MainParts &parts, MainTagHints &tagHints)
+    : EditControlDocumentHost(parts.mainText, parts.window, std::make_unique<MainFileRouter>(parts.window)),
+      m_parts(parts), m_tagHints(tagHints)
 {}
 
 void MainDocumentHost::setEditorLocked(bool locked)
 {
     EditControlDocumentHost::setEditorLocked(locked);
-    m_window.commands().schedulePrepare();
+    m_parts.commands->schedulePrepare();
 }
 
 bool MainDocumentHost::isSubclassed() const
 {
-    return m_window.MainText()->isSubclassed();
+    return m_parts.mainText->isSubclassed();
 }
 
 int MainDocumentHost::tabSpaceCount() const
@@ -65,7 +69,7 @@ void MainDocumentHost::setCaptionSuffix(const QString &suffix)
 
 void MainDocumentHost::setCaption(const QString &caption)
 {
-    m_window.setWindowTitle(caption);
+    m_parts.window->setWindowTitle(caption);
 }
 
 QIcon MainDocumentHost::newDocumentIcon()
@@ -76,22 +80,22 @@ QIcon MainDocumentHost::newDocumentIcon()
 void MainDocumentHost::setDocumentIcon(const QString &path, bool exists)
 {
     const QPixmap icon = exists ? CommonPaths().GetFileIcon(path, 0) : QPixmap();
-    m_window.setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
+    m_parts.window->setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
 }
 
 QString MainDocumentHost::panelText(int panel) const
 {
-    return m_window.panelText(panel);
+    return m_parts.statusBar->text(panel);
 }
 
 void MainDocumentHost::setPanelText(int panel, const QString &text)
 {
-    m_window.setPanelText(panel, text);
+    m_parts.statusBar->setText(panel, text);
 }
 
 void MainDocumentHost::messageToStatusBar(const QString &text)
 {
-    m_window.MessageToStatusBar(text);
+    m_parts.statusBar->notice(text);
 }
 
 void MainDocumentHost::htmlNavigationRefresh(const QString &path)
@@ -107,12 +111,12 @@ void MainDocumentHost::hideTagHint()
 
 void MainDocumentHost::writeInstanceLog(const QString &path)
 {
-    m_window.instanceLog().writeEntries(path, m_window.instanceHandle());
+    m_parts.instanceLog->writeEntries(path, MainSwitcherCommands::instanceHandle(*m_parts.window));
 }
 
 void MainDocumentHost::refreshFolderPane()
 {
-    if (FolderPane *pane = m_window.folderPane())
+    if (FolderPane *pane = m_parts.folderPane)
         pane->refreshFiles();
 }
 
@@ -129,6 +133,6 @@ MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
         return EditControlDocumentHost::messageBox(request);
     static const NoticeBox::Icon icons[] = {NoticeBox::NoIcon, NoticeBox::Information, NoticeBox::Information,
                                             NoticeBox::Warning, NoticeBox::Critical};
-    NoticeBox::show(&m_window, icons[int(request.icon)], request.title, request.text);
+    NoticeBox::show(m_parts.window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
 }

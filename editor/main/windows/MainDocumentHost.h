@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-class HTMLfrm;
+struct MainParts;
 class MainMenuPreparation;
 class MainTagHints;
 
@@ -15,7 +15,7 @@ class MainDocumentHost : public EditControlDocumentHost
 {
 public:
     // The window is not owned and outlives the host.
-    MainDocumentHost(HTMLfrm &window, MainTagHints &tagHints);
+    MainDocumentHost(const MainParts &parts, MainTagHints &tagHints);
     // The menus are built after the document layer; the window hands their
     // preparation over once they exist, before any document is loaded.
     void setMenuPreparation(MainMenuPreparation *menus) { m_menus = menus; }
@@ -52,7 +52,7 @@ public:
     static QIcon newDocumentIcon();
 
 private:
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     QString m_captionSuffix;
     MainTagHints &m_tagHints;
     MainMenuPreparation *m_menus = nullptr;

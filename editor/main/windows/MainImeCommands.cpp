@@ -7,6 +7,7 @@
 #include "HTMLfrm.h"
 #include "IBusInputMethod.h"
 #include "InputMethodItems.h"
+#include "MainParts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,12 +30,12 @@ CommandId toolCommand(int index)
 
 } // namespace
 
-MainImeCommands::MainImeCommands(HTMLfrm &main) : QObject(&main), m_main(main) {}
+MainImeCommands::MainImeCommands(const MainParts &parts) : QObject(parts.window), m_parts(parts) {}
 
-MainImeCommands *MainImeCommands::install(HTMLfrm &main)
+MainImeCommands *MainImeCommands::install(const MainParts &parts)
 {
-    auto *commands = new MainImeCommands(main);
-    Commands &table = main.commands();
+    auto *commands = new MainImeCommands(parts);
+    Commands &table = *parts.commands;
     for (int i = 0; i < ModeCount; ++i) {
         table.action(modeCommand(i))->setCheckable(true);
         // "(ﾃﾞﾌｫﾙﾄ)" only sets the box's own mode and always works.
@@ -50,23 +51,23 @@ MainImeCommands *MainImeCommands::install(HTMLfrm &main)
             [commands, i] { return !InputMethodItems::toolProperty(commands->m_engine, i).isEmpty(); });
     }
     // Before the menu's items are prepared, which reads the answer.
-    connect(main.clickMenH()->popup(0), &QMenu::aboutToShow, commands, &MainImeCommands::refresh);
+    connect(parts.clickMenH->popup(0), &QMenu::aboutToShow, commands, &MainImeCommands::refresh);
     return commands;
 }
 
 void MainImeCommands::refresh()
 {
     m_engine = IBusInputMethod().engine();
-    const int boxMode = EditBoxUtilities::imeMode(m_main.MainText());
+    const int boxMode = EditBoxUtilities::imeMode(m_parts.mainText);
     for (int i = 0; i < ModeCount; ++i)
-        m_main.commands().action(modeCommand(i))->setChecked(InputMethodItems::checked(i, boxMode));
+        m_parts.commands->action(modeCommand(i))->setChecked(InputMethodItems::checked(i, boxMode));
 }
 
 void MainImeCommands::MenIMEsub_Click(int index)
 {
-    if (m_main.MainText()->isReadOnly())
+    if (m_parts.mainText->isReadOnly())
         return;
-    EditBoxUtilities::SetImeMode(m_main.MainText(), index);
+    EditBoxUtilities::SetImeMode(m_parts.mainText, index);
     activateLater(InputMethodItems::modeProperty(m_engine, index));
 }
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class HTMLfrm;
+struct MainParts;
 
 // The context menu's input-method items: the nine modes and the engine's
 // tools, carried out by the desktop's input method (ibus) where its engine
@@ -14,9 +14,9 @@ class MainImeCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainImeCommands(HTMLfrm &main);
+    explicit MainImeCommands(const MainParts &parts);
 
-    static MainImeCommands *install(HTMLfrm &main);
+    static MainImeCommands *install(const MainParts &parts);
 
     // Asks the input method for its engine and sets the mode items' check
     // marks from the editing box's mode.
@@ -27,7 +27,7 @@ public:
 private:
     void activateLater(const QString &property);
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     // The engine of the focused input context when the menu last opened.
     QString m_engine;
 };

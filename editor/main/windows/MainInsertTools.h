@@ -7,7 +7,7 @@
 
 class AAFrm;
 class EditSubFrm;
-class HTMLfrm;
+struct MainParts;
 class MainCompletionHost;
 class MainTagHints;
 class TopMostWindows;
@@ -19,7 +19,7 @@ class MainInsertTools : public QObject
 {
     Q_OBJECT
 public:
-    MainInsertTools(HTMLfrm &window, const TopMostWindows &topMost, MainTagHints &tagHints);
+    MainInsertTools(const MainParts &parts, const TopMostWindows &topMost, MainTagHints &tagHints);
     ~MainInsertTools() override;
 
     // The menus' window: created with the tools, hidden until the menu bar
@@ -36,7 +36,7 @@ private:
     void togglePalette();
     void freeIndent();
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     std::unique_ptr<MainCompletionHost> m_host;
     QPointer<EditSubFrm> m_editSub;
     QPointer<AAFrm> m_palette;

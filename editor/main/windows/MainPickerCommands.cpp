@@ -1,5 +1,8 @@
 #include "MainPickerCommands.h"
+#include "Documents.h"
 #include "MainDocumentHost.h"
+#include "MainParts.h"
+#include "MainStatusBar.h"
 
 #include "AppVersion.h"
 #include "ClassColor.h"
@@ -22,66 +25,67 @@ const QString ReadOnlyText = QStringLiteral("読み取り専用で開かれて�
 
 // Puts a picker's answer at the caret as one undoable step; nothing goes
 // into a box that became or always was read-only.
-void insertAnswer(HTMLfrm &window, const QString &answer)
+void insertAnswer(const MainParts &parts, const QString &answer)
 {
-    EditControl *box = window.MainText();
+    EditControl *box = parts.mainText;
     if (answer.isEmpty() || box->isReadOnly())
         return;
-    EditBoxUtilities::InsertEditText(window.documents(), box, answer, true, true);
+    EditBoxUtilities::InsertEditText(*parts.documents, box, answer, true, true);
 }
 
 } // namespace
 
-void MainPickerCommands::wire(HTMLfrm &window, MainBoxAids &boxAids)
+void MainPickerCommands::wire(const MainParts &parts, MainBoxAids &boxAids)
 {
-    Commands &commands = window.commands();
-    commands.bind(CommandId::ColorReference, &window, [&window] { ColorEdit_Click(window); });
-    commands.bind(CommandId::RelativePath, &window, [&window] { FilePathEdit_Click(window); });
-    commands.bind(CommandId::ViewFont, &window, [&window, &boxAids] { MenV2_Click(window, boxAids); });
+    Commands &commands = *parts.commands;
+    commands.bind(CommandId::ColorReference, parts.window, [&parts] { ColorEdit_Click(parts); });
+    commands.bind(CommandId::RelativePath, parts.window, [&parts] { FilePathEdit_Click(parts); });
+    commands.bind(CommandId::ViewFont, parts.window, [&parts, &boxAids] { MenV2_Click(parts, boxAids); });
 }
 
-void MainPickerCommands::equip(EditSubFrm &menus, HTMLfrm &window)
+void MainPickerCommands::equip(EditSubFrm &menus, const MainParts &parts)
 {
-    menus.setColourPicker([&window](const QString &initial) {
-        window.setFocus();
+    menus.setColourPicker([&parts](const QString &initial) {
+        parts.window->setFocus();
         ClassColor picker;
-        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, &window);
+        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, parts.window);
     });
     menus.setFontPicker(
-        [&window](const QString &initial) { return ClassFontDialog::chooseFace(initial, &window); });
+        [&parts](const QString &initial) { return ClassFontDialog::chooseFace(initial, parts.window); });
 }
 
-void MainPickerCommands::ColorEdit_Click(HTMLfrm &window)
+void MainPickerCommands::ColorEdit_Click(const MainParts &parts)
 {
-    EditControl *box = window.MainText();
+    EditControl *box = parts.mainText;
     if (box->isReadOnly()) {
         QApplication::beep();
-        window.MessageToStatusBar(ReadOnlyText);
+        parts.statusBar->notice(ReadOnlyText);
         return;
     }
     ClassColor picker;
-    insertAnswer(window, picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), box->selText(), &window));
+    insertAnswer(parts, picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), box->selText(), parts.window));
 }
 
-void MainPickerCommands::FilePathEdit_Click(HTMLfrm &window)
+void MainPickerCommands::FilePathEdit_Click(const MainParts &parts)
 {
-    if (window.MainText()->isReadOnly()) {
+    if (parts.mainText->isReadOnly()) {
         QApplication::beep();
-        window.MessageToStatusBar(ReadOnlyText);
+        parts.statusBar->notice(ReadOnlyText);
         return;
     }
     ClassOpenPath picker;
-    insertAnswer(window, picker.SettingFilePath(window.documentHost().documentPath(), &window,
-                                                QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
+    insertAnswer(parts, picker.SettingFilePath(parts.documentHost->documentPath(), parts.window,
+                                               QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
 }
 
-void MainPickerCommands::MenV2_Click(HTMLfrm &window, MainBoxAids &boxAids)
+void MainPickerCommands::MenV2_Click(const MainParts &parts, MainBoxAids &boxAids)
 {
-    if (window.countRunningInstances && window.countRunningInstances() > 1) {
-        NoticeBox::show(&window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
+    if (parts.window->countRunningInstances && parts.window->countRunningInstances() > 1) {
+        NoticeBox::show(parts.window, NoticeBox::Critical, AppVersion::title(),
+                        AppVersion::severalEditorsText());
         return;
     }
-    EditControl *box = window.MainText();
+    EditControl *box = parts.mainText;
     const QFont current = box->font();
     ClassFontDialog picker;
     picker.setDialogTitle(QStringLiteral("作業ﾌｫﾝﾄの選択"));
@@ -89,7 +93,7 @@ void MainPickerCommands::MenV2_Click(HTMLfrm &window, MainBoxAids &boxAids)
     picker.setFontSize(VbRuntime::CInt(current.pointSizeF()).value_or(14));
     picker.setFontBold(current.bold());
     picker.setFontItalic(current.italic());
-    if (!picker.ShowFont(&window)) {
+    if (!picker.ShowFont(parts.window)) {
         boxAids.Form_Resize();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 class EditSubFrm;
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 
 // The main window's picker commands: the colour code and the file path
@@ -9,13 +9,13 @@ class MainBoxAids;
 class MainPickerCommands
 {
 public:
-    static void wire(HTMLfrm &window, MainBoxAids &boxAids);
+    static void wire(const MainParts &parts, MainBoxAids &boxAids);
     // Gives the colour and font menus their picker items: the colour picker
     // and the font picker, owned by the main window.
-    static void equip(EditSubFrm &menus, HTMLfrm &window);
+    static void equip(EditSubFrm &menus, const MainParts &parts);
 
     // The commands themselves, for the tool bar and tests.
-    static void ColorEdit_Click(HTMLfrm &window);
-    static void FilePathEdit_Click(HTMLfrm &window);
-    static void MenV2_Click(HTMLfrm &window, MainBoxAids &boxAids);
+    static void ColorEdit_Click(const MainParts &parts);
+    static void FilePathEdit_Click(const MainParts &parts);
+    static void MenV2_Click(const MainParts &parts, MainBoxAids &boxAids);
 };

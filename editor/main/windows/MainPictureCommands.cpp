@@ -1,5 +1,6 @@
 #include "MainPictureCommands.h"
 #include "MainDocumentHost.h"
+#include "MainParts.h"
 
 #include "AppVersion.h"
 #include "ClassArchiver.h"
@@ -22,15 +23,15 @@ namespace {
 
 // Loads the converter afresh, optionally on a folder, and runs it modally
 // over the main window.
-void showConverter(HTMLfrm &window, const QString *folder)
+void showConverter(const MainParts &parts, const QString *folder)
 {
-    IMGCFrm converter(AppVersion::title(), window.documentHost().workingFolder(), QString(), false);
+    IMGCFrm converter(AppVersion::title(), parts.documentHost->workingFolder(), QString(), false);
     if (folder) {
         const CommonPaths paths;
         converter.setFolder(paths.PathExists(*folder) ? *folder
                                                       : paths.GetSystemDirectory(Folders::MyDocuments));
     }
-    CommonShell().ShowModalWindow(&converter, &window);
+    CommonShell().ShowModalWindow(&converter, parts.window);
 }
 
 } // namespace
@@ -51,23 +52,23 @@ void MainPictureCommands::showVersion(QWidget *owner)
     CommonShell().ShowModalWindow(&version, owner);
 }
 
-void MainPictureCommands::wire(HTMLfrm &window)
+void MainPictureCommands::wire(const MainParts &parts)
 {
-    Commands &commands = window.commands();
+    Commands &commands = *parts.commands;
     // The version window lists the archiver libraries as the archive
     // back-end reports them.
     VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
     VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 
-    commands.bind(CommandId::ImageConvert, &window, [&window] { showConverter(window, nullptr); });
-    commands.bind(CommandId::FolderBmpToJpeg, &window, [&window] {
-        const QString folder = window.folderPane()->folder();
-        showConverter(window, &folder);
+    commands.bind(CommandId::ImageConvert, parts.window, [&parts] { showConverter(parts, nullptr); });
+    commands.bind(CommandId::FolderBmpToJpeg, parts.window, [&parts] {
+        const QString folder = parts.folderPane->folder();
+        showConverter(parts, &folder);
     });
-    commands.bind(CommandId::FolderViewer, &window, [&window] {
+    commands.bind(CommandId::FolderViewer, parts.window, [&parts] {
         const QString viewer = Folders::programFolder() + QStringLiteral("/Kestrow");
-        if (!ProgramLauncher::startDetached(viewer, {window.folderPane()->folder()}))
+        if (!ProgramLauncher::startDetached(viewer, {parts.folderPane->folder()}))
             qCWarning(lcMain) << "the picture viewer did not start:" << viewer;
     });
-    commands.bind(CommandId::About, &window, [&window] { showVersion(&window); });
+    commands.bind(CommandId::About, parts.window, [&parts] { showVersion(parts.window); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class HTMLfrm;
+struct MainParts;
 class QWidget;
 
 // The main window's picture commands: the picture converter from the Tools
@@ -9,7 +9,7 @@ class QWidget;
 class MainPictureCommands
 {
 public:
-    static void wire(HTMLfrm &window);
+    static void wire(const MainParts &parts);
     // The version window, modal over owner (the main window or the WYSIWYG
     // window that stands in for it).
     static void showVersion(QWidget *owner);

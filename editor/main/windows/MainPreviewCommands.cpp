@@ -10,8 +10,11 @@
 #include "HTMLfrm.h"
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
+#include "MainLayout.h"
+#include "MainParts.h"
 #include "MainPictureCommands.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "PreviewLoader.h"
@@ -24,16 +27,17 @@
 #include <QFileInfo>
 #include <QTimer>
 
-MainPreviewCommands::MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
-    : QObject(&main), m_main(main), m_tagHints(tagHints), m_boxAids(boxAids)
+MainPreviewCommands::MainPreviewCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids)
+    : QObject(parts.window), m_parts(parts), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
 MainPreviewCommands::~MainPreviewCommands() = default;
 
-MainPreviewCommands *MainPreviewCommands::install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
+MainPreviewCommands *MainPreviewCommands::install(const MainParts &parts, MainTagHints &tagHints,
+                                                  MainBoxAids &boxAids)
 {
-    auto *commands = new MainPreviewCommands(main, tagHints, boxAids);
-    Commands &table = main.commands();
+    auto *commands = new MainPreviewCommands(parts, tagHints, boxAids);
+    Commands &table = *parts.commands;
     table.bind(CommandId::ToolMiniBrowser, commands, [commands] { commands->toggleMiniBrowser(); });
     table.bind(CommandId::RunAssociatedTest, commands, [commands] { commands->runTest(); });
     table.bind(CommandId::RunAssociated, commands, [commands] { commands->runSaved(); });
@@ -48,7 +52,7 @@ PreviewWindows *MainPreviewCommands::windows(const QString &failure)
     QString reason;
     PreviewWindows *windows = PreviewLoader::windows(&reason);
     if (!windows)
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         failure.isEmpty() ? PreviewLoader::failureMessage(reason) : failure);
     return windows;
 }
@@ -60,14 +64,14 @@ QWidget *MainPreviewCommands::openBrowser()
     PreviewWindows *plugin = windows(QString());
     if (!plugin)
         return nullptr;
-    const QString suffix = m_main.documentHost().captionSuffix();
+    const QString suffix = m_parts.documentHost->captionSuffix();
     const QString titleBase =
         QStringLiteral("MiniWebBrowser for %1 (%2)").arg(AppVersion::title(), suffix.right(3));
     PreviewWindows::BrowserHooks hooks;
-    hooks.documentPath = [this] { return m_main.documentHost().documentPath(); };
-    hooks.overwriteSave = [this] { return m_main.documents().OverwriteSave(); };
-    QWidget *browser = plugin->createBrowser(&m_main, titleBase, hooks);
-    QAction *item = m_main.commands().action(CommandId::ToolMiniBrowser);
+    hooks.documentPath = [this] { return m_parts.documentHost->documentPath(); };
+    hooks.overwriteSave = [this] { return m_parts.documents->OverwriteSave(); };
+    QWidget *browser = plugin->createBrowser(m_parts.window, titleBase, hooks);
+    QAction *item = m_parts.commands->action(CommandId::ToolMiniBrowser);
     item->setChecked(true);
     connect(browser, &QObject::destroyed, item, [item] { item->setChecked(false); });
     m_browser = browser;
@@ -92,17 +96,17 @@ QWidget *MainPreviewCommands::view(const QString &file)
     return browser;
 }
 
-QString MainPreviewCommands::temporaryPagePath(HTMLfrm &main)
+QString MainPreviewCommands::temporaryPagePath(const MainParts &parts)
 {
-    return MainSettingKeys(main.settings()).text(SettingId::Path_TempText);
+    return MainSettingKeys(*parts.settings).text(SettingId::Path_TempText);
 }
 
 QString MainPreviewCommands::writeTemporaryPage()
 {
-    const QString path = temporaryPagePath(m_main);
-    if (TemporaryPage::writeFile(path, m_main.MainText()->text()))
+    const QString path = temporaryPagePath(m_parts);
+    if (TemporaryPage::writeFile(path, m_parts.mainText->text()))
         return path;
-    NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(),
+    NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral("指定された場所に一時ﾌｧｲﾙが作成できませんでした"));
     return QString();
 }
@@ -114,17 +118,17 @@ void MainPreviewCommands::runTest()
         ShellVerbs::open(page);
 }
 
-QString MainPreviewCommands::savedPage(HTMLfrm &main, const QString &caption)
+QString MainPreviewCommands::savedPage(const MainParts &parts, const QString &caption)
 {
-    const QString path = main.documentHost().documentPath();
-    const int answer =
-        caption.isEmpty() ? HtmlAcrFrm::ask(&main, path) : HtmlAcrFrm::ask(&main, path, caption);
+    const QString path = parts.documentHost->documentPath();
+    const int answer = caption.isEmpty() ? HtmlAcrFrm::ask(parts.window, path)
+                                         : HtmlAcrFrm::ask(parts.window, path, caption);
     if (answer == HtmlAcrFrm::HTMLACT_OK)
-        return main.documents().OverwriteSave() ? main.documentHost().documentPath() : QString();
+        return parts.documents->OverwriteSave() ? parts.documentHost->documentPath() : QString();
     if (answer == HtmlAcrFrm::HTMLACT_NO) {
         if (QFileInfo::exists(path))
             return path;
-        NoticeBox::show(&main, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(parts.window, NoticeBox::Critical, AppVersion::title(),
                         QStringLiteral("\"%1\"\r\n\r\n新規ﾌｧｲﾙです\r\n保存しないと実行できません")
                             .arg(QFileInfo(path).fileName()));
     }
@@ -133,14 +137,14 @@ QString MainPreviewCommands::savedPage(HTMLfrm &main, const QString &caption)
 
 void MainPreviewCommands::runSaved()
 {
-    const QString page = savedPage(m_main);
+    const QString page = savedPage(m_parts);
     if (!page.isEmpty())
         ShellVerbs::open(page);
 }
 
 void MainPreviewCommands::wysiwygSaved()
 {
-    const QString page = savedPage(m_main);
+    const QString page = savedPage(m_parts);
     if (!page.isEmpty())
         openWysiwyg(page);
 }
@@ -160,10 +164,10 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     PreviewWindows *plugin = windows(QStringLiteral("\"DHTMLEdit.DHTMLEdit\"ｵﾌﾞｼﾞｪｸﾄ の生成に失敗しました"));
     if (!plugin)
         return nullptr;
-    if (m_main.commands().isBound(CommandId::UnloadTools))
-        m_main.commands().run(CommandId::UnloadTools);
+    if (m_parts.commands->isBound(CommandId::UnloadTools))
+        m_parts.commands->run(CommandId::UnloadTools);
     else
-        emit m_main.unloadAssistantWindows();
+        emit m_parts.window->unloadAssistantWindows();
     if (m_browser)
         m_browser->close();
 
@@ -171,7 +175,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     QPointer<MainPreviewCommands> self(this);
     // The floating tool bar belongs to the main window and hides with it.
     QPointer<QWidget> toolbar1 =
-        EditorSettings::program().isOn(SettingId::Bar_Dkg) ? m_main.toolbar1() : nullptr;
+        EditorSettings::program().isOn(SettingId::Bar_Dkg) ? m_parts.layout->toolbar1() : nullptr;
     if (toolbar1)
         toolbar1->hide();
     hooks.returned = [self, toolbar1](bool) {
@@ -189,26 +193,26 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
             (*made)->close();
         if (self)
             NoticeBox::show(
-                &self->m_main, NoticeBox::Critical, page,
+                self->m_parts.window, NoticeBox::Critical, page,
                 QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
     };
-    QWidget *window = plugin->createWysiwyg(&m_main, m_main.MainText(), m_main.windowTitle(),
-                                            m_main.documentHost().documentPath(), hooks);
+    QWidget *window = plugin->createWysiwyg(m_parts.window, m_parts.mainText, m_parts.window->windowTitle(),
+                                            m_parts.documentHost->documentPath(), hooks);
     *made = window;
     m_tagHints.timer()->stop();
     // The page goes in before the window shows: the engine's view settles
     // its drawing surface then, where doing so later would remake the
     // window's native window and lose the state it was shown with.
-    const bool maximised = m_main.isMaximized();
+    const bool maximised = m_parts.window->isMaximized();
     if (maximised)
         window->resize(Twips::toPixels(8600), Twips::toPixels(6500));
     else
-        window->setGeometry(m_main.geometry());
+        window->setGeometry(m_parts.window->geometry());
     plugin->loadDocument(window, page);
     if (maximised)
         window->showMaximized();
     else
         window->show();
-    m_main.hide();
+    m_parts.window->hide();
     return window;
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 class MainTagHints;
 class PreviewWindows;
@@ -19,10 +19,10 @@ class MainPreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainPreviewCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
+    MainPreviewCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
     ~MainPreviewCommands() override;
 
-    static MainPreviewCommands *install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
+    static MainPreviewCommands *install(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
@@ -31,7 +31,7 @@ public:
     QWidget *view(const QString &file);
 
     // The temporary page file that the settings name ([Path] TempText).
-    static QString temporaryPagePath(HTMLfrm &main);
+    static QString temporaryPagePath(const MainParts &parts);
     // Writes the editing box's text into the temporary page file; its path,
     // or "" after telling the user that it could not be written.
     QString writeTemporaryPage();
@@ -39,7 +39,7 @@ public:
     void runTest();
     // The document's file to run, after the save question; "" when the run
     // is not to go ahead.
-    static QString savedPage(HTMLfrm &main, const QString &caption = QString());
+    static QString savedPage(const MainParts &parts, const QString &caption = QString());
     // Opens the saved document in the desktop's browser.
     void runSaved();
     // Opens the WYSIWYG window on the saved document.
@@ -55,7 +55,7 @@ private:
     QWidget *openBrowser();
     PreviewWindows *windows(const QString &failure);
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;
     QPointer<QWidget> m_browser;

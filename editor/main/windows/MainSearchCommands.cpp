@@ -5,13 +5,17 @@
 #include "Commands.h"
 #include "CommonShell.h"
 #include "CommonText.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineIndexFrm.h"
 #include "MainBoxAids.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
 #include "SearchTexts.h"
@@ -25,34 +29,35 @@
 #include <QLocale>
 #include <QStatusBar>
 
-MainSearchCommands::MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids,
+MainSearchCommands::MainSearchCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids,
                                        QObject *parent)
-    : QObject(parent), m_main(main), m_tagHints(tagHints), m_boxAids(boxAids)
+    : QObject(parent), m_parts(parts), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
-MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids)
+MainSearchCommands *MainSearchCommands::install(const MainParts &parts, MainTagHints &tagHints,
+                                                MainBoxAids &boxAids)
 {
-    auto *commands = new MainSearchCommands(main, tagHints, boxAids, &main);
+    auto *commands = new MainSearchCommands(parts, tagHints, boxAids, parts.window);
     const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
                              CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
                              CommandId::ByteCount};
     for (int i = 0; i < int(std::size(ids)); ++i) {
         std::function<bool()> available;
         if (i >= 5)
-            available = [&main] { return !main.statusBar()->isHidden(); };
-        main.commands().bind(
+            available = [&parts] { return !parts.window->statusBar()->isHidden(); };
+        parts.commands->bind(
             ids[i], commands, [commands, i] { commands->SearEdit_Click(i); }, available);
     }
-    main.commands().bind(CommandId::FolderGrep, commands, [commands, &main] {
-        commands->searchWindow()->OpenGrep(main.folderPane()->folder());
+    parts.commands->bind(CommandId::FolderGrep, commands, [commands, &parts] {
+        commands->searchWindow()->OpenGrep(parts.folderPane->folder());
     });
-    main.commands().bind(CommandId::FileOpenUrl, commands,
+    parts.commands->bind(CommandId::FileOpenUrl, commands,
                          [commands] { commands->showUrlExtraction(QString()); });
-    const auto selectedFile = [&main] {
-        const FolderPane *pane = main.folderPane();
+    const auto selectedFile = [&parts] {
+        const FolderPane *pane = parts.folderPane;
         return pane ? pane->selectedFile() : QString();
     };
-    main.commands().bind(
+    parts.commands->bind(
         CommandId::ListExtractUrls, commands,
         [commands, selectedFile] { commands->showUrlExtraction(selectedFile()); },
         [selectedFile] { return !selectedFile().isEmpty(); });
@@ -61,31 +66,31 @@ MainSearchCommands *MainSearchCommands::install(HTMLfrm &main, MainTagHints &tag
 
 int MainSearchCommands::menuMode() const
 {
-    return MainSettingKeys(m_main.settings()).number(SettingId::SearLU) == 1 ? TextSearch::Exact
+    return MainSettingKeys(*m_parts.settings).number(SettingId::SearLU) == 1 ? TextSearch::Exact
                                                                              : TextSearch::Folded;
 }
 
 bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)
 {
-    EditControl *box = m_main.MainText();
+    EditControl *box = m_parts.mainText;
     const bool found = BoxSearch::find(box, m_searchStr, mode, upward);
     m_tagHints.seTagHide();
     if (found) {
         box->refreshGutter();
     } else if (alert) {
         QApplication::beep();
-        m_main.MessageToStatusBar(SearchTexts::notFoundStatus(m_searchStr));
+        m_parts.statusBar->notice(SearchTexts::notFoundStatus(m_searchStr));
     }
     return found;
 }
 
 bool MainSearchCommands::SearchInput()
 {
-    EditControl *box = m_main.MainText();
+    EditControl *box = m_parts.mainText;
     if (box->selLength() > 0)
         m_searchStr = box->selText();
     bool ok = false;
-    const QString answer = QInputDialog::getText(&m_main, QStringLiteral("検索語句の入力"),
+    const QString answer = QInputDialog::getText(m_parts.window, QStringLiteral("検索語句の入力"),
                                                  QStringLiteral("検索語句を入力して下さい"),
                                                  QLineEdit::Normal, m_searchStr, &ok);
     if (!ok || answer.isEmpty())
@@ -98,21 +103,21 @@ SearFrm *MainSearchCommands::searchWindow()
 {
     if (!m_searFrm) {
         SearFrm::Host host;
-        host.box = m_main.MainText();
-        host.documents = &m_main.documents();
-        host.settingsPath = m_main.settings().path();
+        host.box = m_parts.mainText;
+        host.documents = m_parts.documents;
+        host.settingsPath = m_parts.settings->path();
         host.searchStr = &m_searchStr;
-        host.instanceMark = QStringLiteral("#%1").arg(m_main.instanceLog().number(), 2, 10, QLatin1Char('0'));
+        host.instanceMark = QStringLiteral("#%1").arg(m_parts.instanceLog->number(), 2, 10, QLatin1Char('0'));
         host.programTitle = AppVersion::title();
-        m_searFrm = new SearFrm(host, &m_main);
-        connect(m_searFrm, &QDialog::finished, &m_main, [this] { m_boxAids.FocusMainText(); });
+        m_searFrm = new SearFrm(host, m_parts.window);
+        connect(m_searFrm, &QDialog::finished, m_parts.window, [this] { m_boxAids.FocusMainText(); });
     }
     return m_searFrm;
 }
 
 void MainSearchCommands::SearEdit_Click(int index)
 {
-    EditControl *box = m_main.MainText();
+    EditControl *box = m_parts.mainText;
     switch (index) {
     case 0:
         if (SearchInput())
@@ -130,8 +135,8 @@ void MainSearchCommands::SearEdit_Click(int index)
         searchWindow()->Show2(0);
         break;
     case 4: {
-        LineIndexFrm frm(box, &m_main);
-        frm.statusMessage = [this](const QString &text) { m_main.MessageToStatusBar(text); };
+        LineIndexFrm frm(box, m_parts.window);
+        frm.statusMessage = [this](const QString &text) { m_parts.statusBar->notice(text); };
         frm.warn = [&frm](const QString &text) {
             NoticeBox::show(&frm, NoticeBox::Warning, AppVersion::title(), text);
         };
@@ -140,7 +145,7 @@ void MainSearchCommands::SearEdit_Click(int index)
     }
     case 5:
         box->setSelStart(box->selStart());
-        m_main.setPanelText(
+        m_parts.statusBar->setText(
             1, QStringLiteral("%1(ｲﾝﾃﾞｯｸｽ) / %2(総ｲﾝﾃﾞｯｸｽ)").arg(box->selStart()).arg(box->textLength()));
         break;
     case 6: {
@@ -150,7 +155,7 @@ void MainSearchCommands::SearEdit_Click(int index)
         // language: "1.50ｷﾛﾊﾞｲﾄ (1,500ﾊﾞｲﾄ)".
         QLocale grouped = QLocale::c();
         grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-        m_main.setPanelText(
+        m_parts.statusBar->setText(
             1, (selection ? QStringLiteral("ｾﾙのﾃｷｽﾄｻｲｽﾞは ") : QStringLiteral("現在のﾃｷｽﾄの総ｻｲｽﾞは ")) +
                    QStringLiteral("%1ｷﾛﾊﾞｲﾄ (%2ﾊﾞｲﾄ) です")
                        .arg(grouped.toString(double(bytes) / 1000, 'f', 2), grouped.toString(bytes)));
@@ -163,11 +168,11 @@ void MainSearchCommands::SearEdit_Click(int index)
 
 void MainSearchCommands::showUrlExtraction(const QString &file)
 {
-    if (!m_main.FileReEditReturn(QStringLiteral("URLを抽出して開く")))
+    if (!m_parts.window->FileReEditReturn(QStringLiteral("URLを抽出して開く")))
         return;
-    URLFrm window(m_main.documents(), &m_main);
+    URLFrm window(*m_parts.documents, m_parts.window);
     window.narrow = TextConversions::toHalfWidth;
     if (!file.isEmpty())
         window.setDefFile(file);
-    CommonShell().ShowModalWindow(&window, &m_main);
+    CommonShell().ShowModalWindow(&window, m_parts.window);
 }

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 class MainTagHints;
 class SearFrm;
@@ -16,11 +16,11 @@ class MainSearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSearchCommands(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids,
+    MainSearchCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids,
                        QObject *parent = nullptr);
 
     // Gives the commands their handlers; the object lives as long as the window.
-    static MainSearchCommands *install(HTMLfrm &main, MainTagHints &tagHints, MainBoxAids &boxAids);
+    static MainSearchCommands *install(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Searches the current search text in the box from its selection; with
     // `alert` a miss beeps and is noted in the status bar.
@@ -38,7 +38,7 @@ public:
 private:
     int menuMode() const;
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;
     // The word the next search looks for; the search window shares it.

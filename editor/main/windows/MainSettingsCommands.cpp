@@ -5,6 +5,8 @@
 #include "EditControl.h"
 #include "EditorSettingFrm.h"
 #include "HTMLfrm.h"
+#include "MainParts.h"
+#include "MainSettings.h"
 #include "MainSettingsHost.h"
 #include "NoticeBox.h"
 #include "SettingsFile.h"
@@ -13,36 +15,37 @@
 #include <QApplication>
 #include <QWindow>
 
-MainSettingsCommands::MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                           MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
-                                           QObject *parent)
-    : QObject(parent), m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids),
+MainSettingsCommands::MainSettingsCommands(const MainParts &parts, TopMostWindows &topMost,
+                                           MainTagHints &tagHints, MainViewSwitches &viewSwitches,
+                                           MainBoxAids &boxAids, QObject *parent)
+    : QObject(parent), m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids),
       m_viewSwitches(viewSwitches)
 {}
 
-MainSettingsCommands *MainSettingsCommands::install(HTMLfrm &main, TopMostWindows &topMost,
+MainSettingsCommands *MainSettingsCommands::install(const MainParts &parts, TopMostWindows &topMost,
                                                     MainTagHints &tagHints, MainViewSwitches &viewSwitches,
                                                     MainBoxAids &boxAids)
 {
-    auto *commands = new MainSettingsCommands(main, topMost, tagHints, viewSwitches, boxAids, &main);
-    main.commands().bind(CommandId::EditorSettings, commands, [commands] { commands->showSettings(); });
+    auto *commands = new MainSettingsCommands(parts, topMost, tagHints, viewSwitches, boxAids, parts.window);
+    parts.commands->bind(CommandId::EditorSettings, commands, [commands] { commands->showSettings(); });
     return commands;
 }
 
 bool MainSettingsCommands::showSettings()
 {
-    if (m_main.countRunningInstances && m_main.countRunningInstances() > 1) {
-        NoticeBox::show(&m_main, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
+    if (m_parts.window->countRunningInstances && m_parts.window->countRunningInstances() > 1) {
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+                        AppVersion::severalEditorsText());
         return false;
     }
     // The word processor and the paint program the desktop registers are
     // looked up by the table when their keys are read.
     SettingKeys::Context context = SettingsFile::editor().context();
-    context.editorFont = m_main.MainText()->font().family();
-    context.editorFontSize = m_main.MainText()->font().pointSizeF();
-    const SettingsFile file(m_main.settings().path(), context);
-    MainSettingsHost host(m_main, m_topMost, m_tagHints, m_viewSwitches, m_boxAids, file);
-    EditorSettingFrm dialog(file, &host, &m_main);
+    context.editorFont = m_parts.mainText->font().family();
+    context.editorFontSize = m_parts.mainText->font().pointSizeF();
+    const SettingsFile file(m_parts.settings->path(), context);
+    MainSettingsHost host(m_parts, m_topMost, m_tagHints, m_viewSwitches, m_boxAids, file);
+    EditorSettingFrm dialog(file, &host, m_parts.window);
     host.setDialog(&dialog);
     // The dialog keeps the other windows above the rest when it loses the
     // focus; with top-most off there is nothing to keep.

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 class MainTagHints;
 class MainViewSwitches;
@@ -15,18 +15,19 @@ class MainSettingsCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSettingsCommands(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+    MainSettingsCommands(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
                          MainViewSwitches &viewSwitches, MainBoxAids &boxAids, QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
-    static MainSettingsCommands *install(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
-                                         MainViewSwitches &viewSwitches, MainBoxAids &boxAids);
+    static MainSettingsCommands *install(const MainParts &parts, TopMostWindows &topMost,
+                                         MainTagHints &tagHints, MainViewSwitches &viewSwitches,
+                                         MainBoxAids &boxAids);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
 
 private:
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;

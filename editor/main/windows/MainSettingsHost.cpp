@@ -1,5 +1,10 @@
 #include "MainSettingsHost.h"
 #include "MainDocumentHost.h"
+#include "MainLayout.h"
+#include "MainParts.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
+#include "ToolBarCommands.h"
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
@@ -16,10 +21,10 @@
 #include <QApplication>
 #include <QDialog>
 
-MainSettingsHost::MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+MainSettingsHost::MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
                                    MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
                                    const SettingsFile &file)
-    : m_main(main), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
+    : m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
       m_boxAids(boxAids), m_file(file)
 {}
 
@@ -30,44 +35,44 @@ EditorSettings &MainSettingsHost::settings()
 
 QFont MainSettingsHost::editorFont() const
 {
-    return m_main.MainText()->font();
+    return m_parts.mainText->font();
 }
 
 QColor MainSettingsHost::editorTextColor() const
 {
-    return m_main.MainText()->palette().color(QPalette::Text);
+    return m_parts.mainText->palette().color(QPalette::Text);
 }
 
 QColor MainSettingsHost::editorBackColor() const
 {
-    return m_main.MainText()->palette().color(QPalette::Base);
+    return m_parts.mainText->palette().color(QPalette::Base);
 }
 
 QRectF MainSettingsHost::windowRectTwips() const
 {
-    const QRect g = m_main.geometry();
+    const QRect g = m_parts.window->geometry();
     return QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                   Twips::fromPixels(g.height()));
 }
 
 bool MainSettingsHost::windowMaximised() const
 {
-    return m_main.isMaximized();
+    return m_parts.window->isMaximized();
 }
 
 void MainSettingsHost::setEditorFont(const QFont &font)
 {
-    QFont shown = m_main.MainText()->font();
+    QFont shown = m_parts.mainText->font();
     shown.setFamily(font.family());
     shown.setPointSizeF(font.pointSizeF());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
-    m_main.MainText()->setFont(shown);
+    m_parts.mainText->setFont(shown);
 }
 
 QString MainSettingsHost::applyColorScheme(const QString &label)
 {
-    return m_main.ApplyColorScheme(label);
+    return m_parts.boxAids->ApplyColorScheme(label);
 }
 
 bool MainSettingsHost::topMost() const
@@ -87,7 +92,7 @@ void MainSettingsHost::refreshTopMost()
 
 void MainSettingsHost::notice(Notice icon, const QString &text)
 {
-    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : &m_main,
+    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : m_parts.window,
                     icon == Notice::Exclamation ? NoticeBox::Warning : NoticeBox::Information,
                     AppVersion::title(), text);
 }
@@ -97,7 +102,7 @@ void MainSettingsHost::applySettings()
     // The windows that show a changed value have followed it already; what
     // is left belongs to closing the dialog with OK.
     m_tagHints.seTagHide();
-    m_main.setPanelText(1, QString());
+    m_parts.statusBar->setText(1, QString());
     closeSecondaryWindows();
     m_tagHints.TipCommentsReset(false);
     m_boxAids.Form_Resize();
@@ -107,11 +112,12 @@ void MainSettingsHost::closeSecondaryWindows()
 {
     // The completion windows go with the rest, so they read the lists
     // again when next opened.
-    emit m_main.unloadAssistantWindows();
+    emit m_parts.window->unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
-        if (window == &m_main || window == m_dialog || window == m_main.toolbar1() || !window->isVisible())
+        if (window == m_parts.window || window == m_dialog || window == m_parts.layout->toolbar1() ||
+            !window->isVisible())
             continue;
         window->close();
     }

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 class MainTagHints;
 class MainViewSwitches;
@@ -18,7 +18,7 @@ class TopMostWindows;
 class MainSettingsHost : public SettingsHost
 {
 public:
-    MainSettingsHost(HTMLfrm &main, TopMostWindows &topMost, MainTagHints &tagHints,
+    MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
                      MainViewSwitches &viewSwitches, MainBoxAids &boxAids, const SettingsFile &file);
 
     // The dialog itself stays open while the other windows are closed.
@@ -41,7 +41,7 @@ public:
 private:
     void closeSecondaryWindows();
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
     MainViewSwitches &m_viewSwitches;

@@ -2,8 +2,10 @@
 
 #include "ClassCommon.h"
 #include "ClassVBMP3.h"
+#include "Commands.h"
 #include "FolderPane.h"
 #include "HTMLfrm.h"
+#include "MainParts.h"
 #include "SoundFiles.h"
 #include "VersionInfoText.h"
 
@@ -12,28 +14,28 @@
 namespace {
 
 // The full path of the list's selected file; "" when none is selected.
-QString selectedFile(HTMLfrm &window)
+QString selectedFile(const MainParts &parts)
 {
-    const FolderPane *pane = window.folderPane();
+    const FolderPane *pane = parts.folderPane;
     return pane ? pane->selectedFile() : QString();
 }
 
 } // namespace
 
-void MainSoundCommands::wire(HTMLfrm &window)
+void MainSoundCommands::wire(const MainParts &parts)
 {
-    window.commands().bind(
-        CommandId::ListFileInfo, &window, [&window] { showSelectedFile(window); },
-        [&window] { return !selectedFile(window).isEmpty(); });
+    parts.commands->bind(
+        CommandId::ListFileInfo, parts.window, [&parts] { showSelectedFile(parts); },
+        [&parts] { return !selectedFile(parts).isEmpty(); });
     // The sound library is built into the program, so the version window
     // always finds it.
     VersionInfoText::setMp3VersionHook([] { return std::optional<QString>(ClassVBMP3().Vbmp3Version()); });
 }
 
-void MainSoundCommands::showSelectedFile(HTMLfrm &window)
+void MainSoundCommands::showSelectedFile(const MainParts &parts)
 {
-    const QString path = selectedFile(window);
+    const QString path = selectedFile(parts);
     if (path.isEmpty() || !ClassCommon().PathExists(path))
         return;
-    SoundFiles::showInPlayer(&window, path);
+    SoundFiles::showInPlayer(parts.window, path);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class HTMLfrm;
+struct MainParts;
 
 // The main window's commands that reach the file information and player
 // window.
@@ -8,10 +8,10 @@ namespace MainSoundCommands {
 
 // Binds the file list's "ﾌｧｲﾙ情報" item and tells the version window the
 // sound library's version.
-void wire(HTMLfrm &window);
+void wire(const MainParts &parts);
 
 // Shows the file selected in the folder pane's list in the file information
 // window; nothing when no file is selected or it no longer exists.
-void showSelectedFile(HTMLfrm &window);
+void showSelectedFile(const MainParts &parts);
 
 } // namespace MainSoundCommands

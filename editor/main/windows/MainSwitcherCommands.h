@@ -4,8 +4,10 @@
 
 #include <QObject>
 
+class QWidget;
+
 class EditorLink;
-class HTMLfrm;
+struct MainParts;
 class TopMostWindows;
 
 // The window switcher of the Tools menu, and this editor's side of it: once
@@ -14,10 +16,10 @@ class MainSwitcherCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSwitcherCommands(HTMLfrm &main, TopMostWindows &topMost, QObject *parent = nullptr);
+    MainSwitcherCommands(const MainParts &parts, TopMostWindows &topMost, QObject *parent = nullptr);
 
     // Gives the command its handler; the object lives as long as the window.
-    static MainSwitcherCommands *install(HTMLfrm &main, TopMostWindows &topMost);
+    static MainSwitcherCommands *install(const MainParts &parts, TopMostWindows &topMost);
 
     // Starts answering other editors under this editor's instance number.
     bool listen();
@@ -27,9 +29,12 @@ public:
     void showSwitcher();
     // Restores the main window when minimized and brings it to the front.
     bool bringToFront();
+    // What other editors reach the editor with this main window by, as the
+    // instance log keeps it.
+    static qint64 instanceHandle(const QWidget &window);
 
 private:
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     TopMostWindows &m_topMost;
     EditorLink *m_link;
 };

@@ -4,7 +4,7 @@
 
 class CompletionController;
 class EditControl;
-class HTMLfrm;
+struct MainParts;
 class MainTagHints;
 class MainTextProc;
 class QKeyEvent;
@@ -20,7 +20,7 @@ class MainTextEvents
 {
 public:
     // None is owned; all outlive this object.
-    MainTextEvents(HTMLfrm &window, CompletionController &completion, MainTextProc &proc,
+    MainTextEvents(const MainParts &parts, CompletionController &completion, MainTextProc &proc,
                    MainTagHints &tagHints);
 
     // A real key went down; true cancels it (Ctrl+Tab).
@@ -45,7 +45,7 @@ private:
     void asciiArtBlank(char32_t &code);
     void skipIndentation();
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     MainTagHints &m_tagHints;
     CompletionController &m_completion;
     MainTextProc &m_proc;

@@ -1,5 +1,8 @@
 #include "MainToolCommands.h"
+#include "Documents.h"
 #include "MainDocumentHost.h"
+#include "MainLayout.h"
+#include "MainParts.h"
 
 #include "AppVersion.h"
 #include "ClassCommonDialogFile.h"
@@ -19,14 +22,15 @@
 
 #include <array>
 
-MainToolCommands::MainToolCommands(HTMLfrm &main, MainTagHints &tagHints)
-    : QObject(&main), chooseTemplate([this] { return askTemplate(); }), m_main(main), m_tagHints(tagHints)
+MainToolCommands::MainToolCommands(const MainParts &parts, MainTagHints &tagHints)
+    : QObject(parts.window), chooseTemplate([this] { return askTemplate(); }), m_parts(parts),
+      m_tagHints(tagHints)
 {}
 
-MainToolCommands *MainToolCommands::install(HTMLfrm &main, MainTagHints &tagHints)
+MainToolCommands *MainToolCommands::install(const MainParts &parts, MainTagHints &tagHints)
 {
-    auto *commands = new MainToolCommands(main, tagHints);
-    Commands &table = main.commands();
+    auto *commands = new MainToolCommands(parts, tagHints);
+    Commands &table = *parts.commands;
     const std::array<CommandId, 4> help = {CommandId::HelpText, CommandId::HelpHtml, CommandId::Readme,
                                            CommandId::History};
     for (int i = 0; i < int(help.size()); ++i)
@@ -52,18 +56,18 @@ void MainToolCommands::openHelp(int index)
     if (file.isEmpty())
         return;
     if (!QFileInfo(file).isFile()) {
-        NoticeBox::show(&m_main, NoticeBox::Warning, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Warning, AppVersion::title(),
                         QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙが見つかりません\r\n\r\n%1").arg(file));
         return;
     }
     if (!ShellVerbs::open(file))
-        NoticeBox::show(&m_main, NoticeBox::Warning, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Warning, AppVersion::title(),
                         QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙを開くｱﾌﾟﾘｹｰｼｮﾝがありません\r\n\r\n%1").arg(file));
 }
 
 void MainToolCommands::goToUrl()
 {
-    const QString target = CommonText().CrLfCurFirstSplitString(m_main.MainText()->selText());
+    const QString target = CommonText().CrLfCurFirstSplitString(m_parts.mainText->selText());
     if (!target.isEmpty())
         ShellVerbs::open(target);
 }
@@ -71,12 +75,12 @@ void MainToolCommands::goToUrl()
 QString MainToolCommands::askTemplate()
 {
     ClassCommonDialogFile dialog;
-    dialog.setOwnerhWnd(&m_main);
+    dialog.setOwnerhWnd(m_parts.window);
     dialog.setFilter(QStringLiteral("ﾃﾝﾌﾟﾚｰﾄに使用可能なﾌｧｲﾙ (*.txt;*.htm;*.html)|*.txt;*.htm;*.html|"
                                     "すべてのﾌｧｲﾙ (*.*)|*.*"));
     dialog.setDialogTitle(QStringLiteral("ﾃﾝﾌﾟﾚｰﾄ・ﾌｧｲﾙの挿入"));
     dialog.setFilterIndex(1);
-    dialog.setDirectoryName(m_main.documentHost().workingFolder());
+    dialog.setDirectoryName(m_parts.documentHost->workingFolder());
     return dialog.ShowOpen() ? dialog.FileName() : QString();
 }
 
@@ -85,31 +89,31 @@ void MainToolCommands::insertTemplate()
     const QString file = chooseTemplate();
     if (file.isEmpty())
         return;
-    EditControl *box = m_main.MainText();
+    EditControl *box = m_parts.mainText;
     if (box->isReadOnly())
         return;
     QString text;
     if (!CommonText().ReadTextFile(file, text)) {
-        NoticeBox::show(&m_main, NoticeBox::Warning, QStringLiteral("ｴﾗｰ ") + AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Warning, QStringLiteral("ｴﾗｰ ") + AppVersion::title(),
                         QStringLiteral("選択されたﾌｧｲﾙは 挿入できません\r\n\r\n"
                                        "・ﾌｧｲﾙｻｲｽﾞが 大きすぎる\r\n・適切なﾌｧｲﾙではない"));
         return;
     }
-    EditBoxUtilities::InsertEditText(m_main.documents(), box, text, false, true);
+    EditBoxUtilities::InsertEditText(*m_parts.documents, box, text, false, true);
 }
 
 void MainToolCommands::unloadTools()
 {
     m_tagHints.TipCommentsReset(false);
-    emit m_main.unloadAssistantWindows();
+    emit m_parts.window->unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
         const Qt::WindowType type = window->windowType();
         // Menus, tool tips and pop-ups belong to whatever opened them; the
         // floating tool bar stays as the main window does.
-        if (window == &m_main || window == m_main.toolbar1() || qobject_cast<QMenu *>(window) ||
-            type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop)
+        if (window == m_parts.window || window == m_parts.layout->toolbar1() ||
+            qobject_cast<QMenu *>(window) || type == Qt::ToolTip || type == Qt::Popup || type == Qt::Desktop)
             continue;
         window->close();
     }

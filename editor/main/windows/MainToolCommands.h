@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class HTMLfrm;
+struct MainParts;
 class MainTagHints;
 
 // The smaller commands of the Tools, Help and Edit menus that open
@@ -14,9 +14,9 @@ class MainToolCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainToolCommands(HTMLfrm &main, MainTagHints &tagHints);
+    MainToolCommands(const MainParts &parts, MainTagHints &tagHints);
 
-    static MainToolCommands *install(HTMLfrm &main, MainTagHints &tagHints);
+    static MainToolCommands *install(const MainParts &parts, MainTagHints &tagHints);
 
     // The help file of the Help menu's item 0 to 3, in the program folder.
     static QString helpFile(int index);
@@ -36,6 +36,6 @@ public:
 private:
     QString askTemplate();
 
-    HTMLfrm &m_main;
+    const MainParts &m_parts;
     MainTagHints &m_tagHints;
 };

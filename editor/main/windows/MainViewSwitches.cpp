@@ -7,6 +7,7 @@
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainLayout.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "NoticeBox.h"
 #include "Twips.h"
@@ -14,9 +15,9 @@
 #include <QAction>
 #include <QStatusBar>
 
-MainViewSwitches::MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout,
+MainViewSwitches::MainViewSwitches(const MainParts &parts, Commands &commands, MainLayout &layout,
                                    MainSettings &settings, EditControl *box)
-    : QObject(&window), m_window(window), m_commands(commands), m_layout(layout), m_settings(settings),
+    : QObject(parts.window), m_parts(parts), m_commands(commands), m_layout(layout), m_settings(settings),
       m_box(box)
 {
     bindCommands();
@@ -26,14 +27,15 @@ MainViewSwitches::MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayo
 void MainViewSwitches::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
     if (dirTree != 0)
-        m_layout.prepareFolderPane(m_window.documentHost().workingFolder());
+        m_layout.prepareFolderPane(m_parts.documentHost->workingFolder());
     m_layout.showBars(tool, status, toolDkg, dirTree);
     if (status != 0) {
         // The stored height in twips; like the platform's own bar, it never
         // gets lower than its text needs.
         const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
         const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
-        m_window.statusBar()->setFixedHeight(qMax(wanted, m_window.statusBar()->minimumSizeHint().height()));
+        m_parts.window->statusBar()->setFixedHeight(
+            qMax(wanted, m_parts.window->statusBar()->minimumSizeHint().height()));
     }
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
     m_toolBarFloating = tool != 0 && toolDkg;
@@ -87,8 +89,8 @@ void MainViewSwitches::dockToolBar()
 
 void MainViewSwitches::MenV_Click(int index)
 {
-    if (m_window.countRunningInstances() > 1) {
-        NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+    if (m_parts.window->countRunningInstances() > 1) {
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         AppVersion::severalEditorsText());
         return;
     }
@@ -115,6 +117,6 @@ void MainViewSwitches::MenV_Click(int index)
 void MainViewSwitches::redraw()
 {
     m_layout.resize();
-    m_window.update();
+    m_parts.window->update();
     m_box->refreshGutter();
 }

@@ -5,7 +5,7 @@
 class Commands;
 class EditControl;
 class EditorSettings;
-class HTMLfrm;
+struct MainParts;
 class MainLayout;
 class MainSettings;
 
@@ -18,7 +18,7 @@ class MainViewSwitches : public QObject
 public:
     // Binds the View commands; the parts outlive this object, which the
     // window owns.
-    MainViewSwitches(HTMLfrm &window, Commands &commands, MainLayout &layout, MainSettings &settings,
+    MainViewSwitches(const MainParts &parts, Commands &commands, MainLayout &layout, MainSettings &settings,
                      EditControl *box);
 
     // Shows, hides, docks or floats the bars and the folder pane.
@@ -39,7 +39,7 @@ private:
     void redraw();
     void dockToolBar();
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     Commands &m_commands;
     MainLayout &m_layout;
     MainSettings &m_settings;

@@ -7,7 +7,10 @@
 #include "Folders.h"
 #include "HTMLfrm.h"
 #include "MainDocumentHost.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
 #include "MainTextEvents.h"
 #include "TextSlots.h"
 
@@ -33,8 +36,8 @@ QString slotText(const char *prefix, int n, const char *suffix)
 
 } // namespace
 
-TextCommands::TextCommands(HTMLfrm &window, MainTextEvents &events, QAction *lineEnds)
-    : QObject(&window), m_window(window), m_events(events), m_lineEnds(lineEnds), m_box(window.MainText())
+TextCommands::TextCommands(const MainParts &parts, MainTextEvents &events, QAction *lineEnds)
+    : QObject(parts.window), m_parts(parts), m_events(events), m_lineEnds(lineEnds), m_box(parts.mainText)
 {
     bindEditing();
     bindSlots();
@@ -71,7 +74,7 @@ bool TextCommands::eventFilter(QObject *watched, QEvent *event)
 
 void TextCommands::bindEditing()
 {
-    Commands &c = m_window.commands();
+    Commands &c = *m_parts.commands;
     using C = CommandId;
     c.bind(C::Undo, this, [this] { m_box->undo(); });
     c.bind(C::Cut, this, [this] { m_box->cut(); });
@@ -103,7 +106,7 @@ void TextCommands::bindEditing()
 
 void TextCommands::bindSlots()
 {
-    Commands &c = m_window.commands();
+    Commands &c = *m_parts.commands;
     for (int n = 0; n < TextSlots::count(); ++n) {
         c.bind(*CommandTable::slotSave(n), this, [this, n] { SaveSlot_Click(n); });
         c.bind(
@@ -152,7 +155,7 @@ void TextCommands::convertSelection(TextConversions::Kind kind)
         return;
     const QString converted = TextConversions::convert(selected, kind);
     if (converted != selected)
-        EditBoxUtilities::InsertEditText(m_window.documents(), m_box, converted, false, true);
+        EditBoxUtilities::InsertEditText(*m_parts.documents, m_box, converted, false, true);
 }
 
 void TextCommands::KakkoMenu_Click(int index)
@@ -160,17 +163,16 @@ void TextCommands::KakkoMenu_Click(int index)
     if (m_box->isReadOnly())
         return;
     const bool fullWidth =
-        MainSettingKeys(m_window.settings()).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
+        MainSettingKeys(*m_parts.settings).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
     const auto [open, close] = TextConversions::bracketPair(index, fullWidth);
     if (open.isEmpty())
         return;
-    EditBoxUtilities::InsertEditText(m_window.documents(), m_box, open + m_box->selText() + close, false,
-                                     true);
+    EditBoxUtilities::InsertEditText(*m_parts.documents, m_box, open + m_box->selText() + close, false, true);
 }
 
 void TextCommands::KakkoFSet_Click(int index)
 {
-    MainSettingKeys(m_window.settings()).writeInt(SettingId::KAKKO_HorZ, index);
+    MainSettingKeys(*m_parts.settings).writeInt(SettingId::KAKKO_HorZ, index);
 }
 
 void TextCommands::LineCode_Click(int index)
@@ -178,7 +180,7 @@ void TextCommands::LineCode_Click(int index)
     static const LineEnd kinds[] = {LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf};
     if (index < 0 || index > 2)
         return;
-    DocumentState &document = m_window.documentHost().document();
+    DocumentState &document = m_parts.documentHost->document();
     document.setLineEnd(kinds[index]);
     // The file no longer matches what the box shows as saved.
     m_box->setModified(true);
@@ -187,16 +189,16 @@ void TextCommands::LineCode_Click(int index)
 
 void TextCommands::markBracketWidth()
 {
-    const bool fullWidth = MainSettingKeys(m_window.settings()).number(SettingId::KAKKO_HorZ) == 0;
-    Commands &c = m_window.commands();
+    const bool fullWidth = MainSettingKeys(*m_parts.settings).number(SettingId::KAKKO_HorZ) == 0;
+    Commands &c = *m_parts.commands;
     c.action(CommandId::BracketsFullWidth)->setChecked(fullWidth);
     c.action(CommandId::BracketsHalfWidth)->setChecked(!fullWidth);
 }
 
 void TextCommands::markLineEnd()
 {
-    const LineEnd kind = m_window.documentHost().document().lineEnd();
-    Commands &c = m_window.commands();
+    const LineEnd kind = m_parts.documentHost->document().lineEnd();
+    Commands &c = *m_parts.commands;
     c.action(CommandId::LineEndCrLf)->setChecked(kind == LineEnd::CrLf);
     c.action(CommandId::LineEndCr)->setChecked(kind == LineEnd::Cr);
     c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
@@ -206,26 +208,26 @@ void TextCommands::markLineEnd()
 
 int TextCommands::defaultSlot() const
 {
-    return TextSlots::defaultSlot(MainSettingKeys(m_window.settings()).text(SettingId::SaveSlot));
+    return TextSlots::defaultSlot(MainSettingKeys(*m_parts.settings).text(SettingId::SaveSlot));
 }
 
 void TextCommands::SaveSlot_Click(int n)
 {
     QString refusal;
-    const bool saved = slotStore().save(m_window.documentHost().documentPath(), n, m_box->text(), &refusal);
+    const bool saved = slotStore().save(m_parts.documentHost->documentPath(), n, m_box->text(), &refusal);
     QString message = slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save");
     if (!refusal.isEmpty())
         message += QStringLiteral("  ") + refusal;
-    m_window.MessageToStatusBar(message);
+    m_parts.statusBar->notice(message);
     if (saved)
         SlotSaveEdit_Click();
 }
 
 void TextCommands::LoadSlot_Click(int n)
 {
-    const std::optional<QString> text = slotStore().load(m_window.documentHost().documentPath(), n);
+    const std::optional<QString> text = slotStore().load(m_parts.documentHost->documentPath(), n);
     if (!text || m_box->isReadOnly()) {
-        m_window.MessageToStatusBar(slotText("Error - Slot(", n, ").Load"));
+        m_parts.statusBar->notice(slotText("Error - Slot(", n, ").Load"));
         return;
     }
     // One undoable replacement: the document keeps its path and counts as
@@ -233,15 +235,15 @@ void TextCommands::LoadSlot_Click(int n)
     m_box->select(0, m_box->textLength());
     m_box->setSelText(*text);
     m_box->select(0, 0);
-    m_window.MessageToStatusBar(slotText("Slot(", n, ").Load"));
+    m_parts.statusBar->notice(slotText("Slot(", n, ").Load"));
 }
 
 void TextCommands::Slot_Click(int n)
 {
     for (int i = 0; i < TextSlots::count(); ++i)
-        m_window.commands().action(*CommandTable::slotChoose(i))->setChecked(false);
-    MainSettingKeys(m_window.settings()).writeInt(SettingId::SaveSlot, n);
-    m_window.MessageToStatusBar(slotText("Slot(", n, ").Change"));
+        m_parts.commands->action(*CommandTable::slotChoose(i))->setChecked(false);
+    MainSettingKeys(*m_parts.settings).writeInt(SettingId::SaveSlot, n);
+    m_parts.statusBar->notice(slotText("Slot(", n, ").Change"));
 }
 
 void TextCommands::DefSlotSave_Click()
@@ -258,10 +260,10 @@ void TextCommands::SlotSaveEdit_Click()
 {
     const TextSlots store = slotStore();
     for (int n = 0; n < TextSlots::count(); ++n) {
-        const QString caption = store.caption(m_window.documentHost().documentPath(), n);
+        const QString caption = store.caption(m_parts.documentHost->documentPath(), n);
         m_slotFiles[std::size_t(n)] = !caption.endsWith(QStringLiteral("------------"));
-        m_window.commands().action(*CommandTable::slotSave(n))->setText(caption);
-        m_window.commands().action(*CommandTable::slotLoad(n))->setText(caption);
+        m_parts.commands->action(*CommandTable::slotSave(n))->setText(caption);
+        m_parts.commands->action(*CommandTable::slotLoad(n))->setText(caption);
     }
-    m_window.commands().schedulePrepare();
+    m_parts.commands->schedulePrepare();
 }

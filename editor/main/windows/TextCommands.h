@@ -5,7 +5,7 @@
 #include <QObject>
 
 class EditControl;
-class HTMLfrm;
+struct MainParts;
 class MainTextEvents;
 class QAction;
 
@@ -20,7 +20,7 @@ public:
     // Binds its commands to the window's; the window outlives this object.
     // lineEnds is the item that opens the line-end submenu; its caption
     // names the document's kind.
-    TextCommands(HTMLfrm &window, MainTextEvents &events, QAction *lineEnds);
+    TextCommands(const MainParts &parts, MainTextEvents &events, QAction *lineEnds);
 
     void HighEdit_Click(int index);
     void KakkoMenu_Click(int index);
@@ -48,7 +48,7 @@ private:
     void convertSelection(TextConversions::Kind kind);
     int defaultSlot() const;
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     MainTextEvents &m_events;
     QAction *m_lineEnds;
     EditControl *m_box;

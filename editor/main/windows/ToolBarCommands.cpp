@@ -13,7 +13,10 @@
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
+#include "MainParts.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
+#include "MainToolBar.h"
 #include "MainViewSwitches.h"
 #include "NoticeBox.h"
 #include "OutsidePrograms.h"
@@ -120,9 +123,10 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
-                                 MainBoxAids &boxAids)
-    : QObject(&window), m_window(window), m_topMost(topMost), m_viewSwitches(viewSwitches), m_boxAids(boxAids)
+ToolBarCommands::ToolBarCommands(const MainParts &parts, TopMostWindows &topMost,
+                                 MainViewSwitches &viewSwitches, MainBoxAids &boxAids)
+    : QObject(parts.window), m_parts(parts), m_topMost(topMost), m_viewSwitches(viewSwitches),
+      m_boxAids(boxAids)
 {
     bindCommands();
     prepareButtons();
@@ -131,13 +135,13 @@ ToolBarCommands::ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainV
 
 void ToolBarCommands::bindCommands()
 {
-    Commands &c = m_window.commands();
+    Commands &c = *m_parts.commands;
     using C = CommandId;
     c.action(C::TopMost)->setCheckable(true);
     c.bind(C::TopMost, this, [this] { topMost(); });
     c.bind(C::ToolNewHtml, this, [this] {
-        if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.documents().NewText(2, true);
+        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
+            m_parts.documents->NewText(2, true);
     });
     c.bind(C::ToolRun, this, [this] { run(); });
     c.bind(C::ToolTool, this, [this] { tool(); });
@@ -146,7 +150,7 @@ void ToolBarCommands::bindCommands()
             *CommandTable::outsideProgram(n), this, [this, n] { MenOPg_Click(n); },
             [this, n] {
                 return OutsidePrograms::isRegistered(
-                    m_window.commands().action(*CommandTable::outsideProgram(n))->data().toString());
+                    m_parts.commands->action(*CommandTable::outsideProgram(n))->data().toString());
             });
     c.bind(C::OutsidePaint, this, [this] { MenOPgPaint_Click(); });
     c.bind(C::OutsideWordPad, this, [this] { MenOPgWord_Click(); });
@@ -154,14 +158,14 @@ void ToolBarCommands::bindCommands()
 
 void ToolBarCommands::prepareButtons()
 {
-    QToolBar *bar = m_window.toolBar();
+    QToolBar *bar = m_parts.toolBar->bar();
     bar->setAcceptDrops(true);
     for (QAction *button : bar->actions()) {
         const QString key = button->objectName();
         static const QStringList lists = {"New", "Open", "ReSave", "Run", "Tool", "Search"};
         if (!lists.contains(key))
             continue;
-        auto *menu = new QMenu(&m_window);
+        auto *menu = new QMenu(m_parts.window);
         menu->setObjectName(key + QStringLiteral("Menu"));
         button->setMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, key, menu] { rebuildButtonMenu(key, menu); });
@@ -180,7 +184,7 @@ QAction *ToolBarCommands::addItem(QMenu *menu, const QString &key, const QString
     item->setObjectName(key);
     if (const auto id = commandOf(key)) {
         // The item shows its command's state and runs it.
-        m_window.commands().addView(*id, item);
+        m_parts.commands->addView(*id, item);
     } else {
         connect(item, &QAction::triggered, this, [this, key] { Toolbar_ButtonMenuClick(key); });
     }
@@ -190,7 +194,7 @@ QAction *ToolBarCommands::addItem(QMenu *menu, const QString &key, const QString
 void ToolBarCommands::rebuildButtonMenu(const QString &key, QMenu *menu)
 {
     menu->clear();
-    m_window.commands().prepare();
+    m_parts.commands->prepare();
     const auto fill = [this, menu](const auto &items) {
         for (const ListItem &item : items)
             addItem(menu, QString::fromLatin1(item.key), QString::fromUtf16(item.caption));
@@ -217,8 +221,7 @@ void ToolBarCommands::fillToolList(QMenu *menu)
     bool any = false;
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         // Only what the user registered: no stored entry, no item.
-        const QString stored =
-            MainSettingKeys(m_window.settings()).storedText(SettingKeys::outsideProgram(n));
+        const QString stored = MainSettingKeys(*m_parts.settings).storedText(SettingKeys::outsideProgram(n));
         if (!OutsidePrograms::isRegistered(stored))
             continue;
         // The number stays the entry's own, also when an earlier one is left out.
@@ -239,14 +242,15 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 {
     static const QHash<QString, int> newFormats = {{"New1", 0}, {"New2", 1}, {"New3", 2}, {"New4", 14}};
     if (const auto id = commandOf(key)) {
-        m_window.commands().run(*id);
+        m_parts.commands->run(*id);
     } else if (newFormats.contains(key)) {
-        if (m_window.FileReEditReturn(QStringLiteral("新規")))
-            m_window.documents().NewText(newFormats.value(key), true);
+        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
+            m_parts.documents->NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
-        m_window.documentHost().fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
+        m_parts.documentHost->fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
+                                                        {});
     } else if (key == QLatin1String("Open5")) {
-        ShellVerbs::open(QFileInfo(m_window.documentHost().documentPath()).absolutePath());
+        ShellVerbs::open(QFileInfo(m_parts.documentHost->documentPath()).absolutePath());
     } else if (key == QLatin1String("SettingDk")) {
         switchDocking();
     }
@@ -254,34 +258,35 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 
 void ToolBarCommands::switchDocking()
 {
-    EditorSettings::program().setOn(SettingId::Bar_Dkg, m_window.toolBar()->parentWidget() == &m_window);
+    EditorSettings::program().setOn(SettingId::Bar_Dkg,
+                                    m_parts.toolBar->bar()->parentWidget() == m_parts.window);
     m_viewSwitches.showBars();
 }
 
 void ToolBarCommands::topMost()
 {
     m_topMost.set(!m_topMost.isOn());
-    m_window.commands().action(CommandId::TopMost)->setChecked(m_topMost.isOn());
+    m_parts.commands->action(CommandId::TopMost)->setChecked(m_topMost.isOn());
 }
 
 DocumentKind ToolBarCommands::documentKind() const
 {
-    return m_window.documentHost().document().kind();
+    return m_parts.documentHost->document().kind();
 }
 
 void ToolBarCommands::run()
 {
     switch (documentKind()) {
     case DocumentKind::CSource:
-        m_window.commands().run(CommandId::CompileSingle);
+        m_parts.commands->run(CommandId::CompileSingle);
         break;
     case DocumentKind::AsciiArt:
-        m_window.commands().run(CommandId::AsciiArtPreview);
+        m_parts.commands->run(CommandId::AsciiArtPreview);
         break;
     default:
         // Any other kind is edited in the WYSIWYG window, whatever the menu
         // item's HTML condition says.
-        m_window.commands().runForDocument(CommandId::WysiwygEditor);
+        m_parts.commands->runForDocument(CommandId::WysiwygEditor);
         break;
     }
 }
@@ -290,25 +295,25 @@ void ToolBarCommands::tool()
 {
     switch (documentKind()) {
     case DocumentKind::Html:
-        m_window.commands().run(CommandId::AnalyseTag);
+        m_parts.commands->run(CommandId::AnalyseTag);
         break;
     case DocumentKind::CSource:
     case DocumentKind::BasicSource:
-        m_window.commands().run(CommandId::CompileSingle);
+        m_parts.commands->run(CommandId::CompileSingle);
         break;
     case DocumentKind::AsciiArt:
-        m_window.commands().run(CommandId::ToolAsciiArtPalette);
+        m_parts.commands->run(CommandId::ToolAsciiArtPalette);
         break;
     default:
-        m_window.commands().prepare();
-        m_window.clickMenH()->popupAt(0, QCursor::pos());
+        m_parts.commands->prepare();
+        m_parts.clickMenH->popupAt(0, QCursor::pos());
         break;
     }
 }
 
 QString ToolBarCommands::registered(int n)
 {
-    return MainSettingKeys(m_window.settings()).text(SettingKeys::outsideProgram(n));
+    return MainSettingKeys(*m_parts.settings).text(SettingKeys::outsideProgram(n));
 }
 
 void ToolBarCommands::follow(const EditorSettings &settings)
@@ -327,13 +332,13 @@ void ToolBarCommands::SetAppMenu()
 {
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         const QString value = registered(n);
-        QAction *item = m_window.commands().action(*CommandTable::outsideProgram(n));
+        QAction *item = m_parts.commands->action(*CommandTable::outsideProgram(n));
         QString caption = OutsidePrograms::label(value);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(caption);
         item->setData(value);
     }
-    m_window.commands().prepare();
+    m_parts.commands->prepare();
 }
 
 void ToolBarCommands::MenOPg_Click(int n)
@@ -341,16 +346,17 @@ void ToolBarCommands::MenOPg_Click(int n)
     BusyPointer busy;
     const QString value = registered(n);
     if (!OutsidePrograms::isRegistered(value)) {
-        NoticeBox::show(&m_window, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         OutsidePrograms::notRegisteredText(n));
         return;
     }
-    const QString path = m_window.documentHost().documentPath();
+    const QString path = m_parts.documentHost->documentPath();
     const QStringList command =
         ProgramLauncher::expandCommandLine(value, path, OutsidePrograms::folderOf(path));
     if (command.isEmpty() || !ProgramLauncher::startDetached(command.first(), command.mid(1))) {
         qCWarning(lcMain) << "outside program not started:" << value;
-        NoticeBox::show(&m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Critical,
+                        QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                         OutsidePrograms::startFailureText(value));
     }
 }
@@ -371,10 +377,10 @@ void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, cons
                                         const QStringList &mimeTypes)
 {
     BusyPointer busy;
-    const QString path = MainSettingKeys(m_window.settings()).text(key);
+    const QString path = MainSettingKeys(*m_parts.settings).text(key);
     if (!path.isEmpty()) {
         if (!ShellVerbs::startProgram(path, {}))
-            NoticeBox::show(&m_window, NoticeBox::Critical,
+            NoticeBox::show(m_parts.window, NoticeBox::Critical,
                             QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                             OutsidePrograms::startFailureText(path));
         return;
@@ -382,11 +388,12 @@ void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, cons
     // Nothing registered: the desktop's own choice for such documents.
     const QString application = DesktopApplications::defaultFor(mimeTypes);
     if (application.isEmpty()) {
-        NoticeBox::show(&m_window, NoticeBox::Information, AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Information, AppVersion::title(),
                         OutsidePrograms::noFixedProgramText(item, documents));
         return;
     }
     if (!DesktopApplications::launch(application))
-        NoticeBox::show(&m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+        NoticeBox::show(m_parts.window, NoticeBox::Critical,
+                        QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                         OutsidePrograms::startFailureText(application));
 }

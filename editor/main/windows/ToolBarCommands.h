@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class EditorSettings;
-class HTMLfrm;
+struct MainParts;
 class MainBoxAids;
 class QAction;
 class QMenu;
@@ -23,7 +23,7 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    ToolBarCommands(HTMLfrm &window, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
+    ToolBarCommands(const MainParts &parts, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
                     MainBoxAids &boxAids);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
@@ -55,7 +55,7 @@ private:
                            const QStringList &mimeTypes);
     DocumentKind documentKind() const;
 
-    HTMLfrm &m_window;
+    const MainParts &m_parts;
     TopMostWindows &m_topMost;
     MainViewSwitches &m_viewSwitches;
     MainBoxAids &m_boxAids;
