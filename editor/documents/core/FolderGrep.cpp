@@ -224,3 +224,8 @@ void FolderGrep::start(const Options &options)
     });
     m_thread->start();
 }
+
+// The meta-object code goes into this object file rather than the library's
+// shared one, so that a program using only the search does not link (and
+// load at start) the libraries the library's other classes need.
+#include "moc_FolderGrep.cpp"
