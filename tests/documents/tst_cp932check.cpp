@@ -79,6 +79,37 @@ private slots:
         }
     }
 
+    // Every pair of bytes, set into ASCII text at places around the 64-byte
+    // blocks: the check must agree with the decoder on each, the rows whose
+    // pairs are looked up one by one as well as the others.
+    void everyPairAgreesWithDecoding_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("first byte") << 0;
+        QTest::newRow("inside the first block") << 30;
+        QTest::newRow("pair ends the first block") << 62;
+        QTest::newRow("pair straddles two blocks") << 63;
+        QTest::newRow("pair starts the second block") << 64;
+        QTest::newRow("last two bytes") << 138;
+    }
+    void everyPairAgreesWithDecoding()
+    {
+        QFETCH(int, at);
+        QByteArray text(140, 'a');
+        int mismatches = 0;
+        QByteArray first;
+        for (int pair = 0; pair < 0x10000; ++pair) {
+            text[at] = char(pair >> 8);
+            text[at + 1] = char(pair & 0xFF);
+            bool decoded = true;
+            Cp932Codec::decode(text, &decoded);
+            if (Cp932Check::isValid(text) != decoded && mismatches++ == 0)
+                first = text.mid(at, 2).toHex();
+        }
+        QVERIFY2(mismatches == 0,
+                 qPrintable(QStringLiteral("%1 pairs, the first %2").arg(mismatches).arg(first)));
+    }
+
     void uniqueBytes_data()
     {
         QTest::addColumn<QString>("text");

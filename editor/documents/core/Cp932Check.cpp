@@ -59,7 +59,9 @@ struct Tables
         checkRanges();
     }
 
-    // The same pairs one bit each, small enough to stay in the nearest cache.
+    // The same pairs one bit each, small enough to stay in the nearest
+    // cache, indexed by lead | trail << 8: the two bytes read as one
+    // little-endian number.
     std::array<quint64, 1024> pairBits{};
     // True when the codec's bytes fall into the ranges that isValid's
     // block check tests for (as every CP932 converter has them): lead bytes
@@ -87,7 +89,7 @@ struct Tables
             for (int t = 0; t < 256; ++t) {
                 const bool valid = pair[std::size_t(b << 8 | t)];
                 if (valid)
-                    pairBits[std::size_t(b << 2 | t >> 6)] |= quint64(1) << (t & 63);
+                    pairBits[std::size_t(t << 2 | b >> 6)] |= quint64(1) << (b & 63);
                 blockRanges = blockRanges && (!valid || trailInRange(t));
                 if (lead && !rowMayHaveGaps(b))
                     fullRowsElsewhere = fullRowsElsewhere && valid == trailInRange(t);
@@ -95,9 +97,12 @@ struct Tables
         }
     }
 
-    bool pairValid(unsigned char lead, unsigned char trail) const
+    // Whether the pair starting at `at` makes a character; the compiler
+    // reads the two bytes as one word.
+    bool pairValid(const unsigned char *at) const
     {
-        return (pairBits[std::size_t(lead << 2 | trail >> 6)] >> (trail & 63)) & 1;
+        const std::size_t word = std::size_t(at[0]) | std::size_t(at[1]) << 8;
+        return (pairBits[word >> 6] >> (word & 63)) & 1;
     }
 
     static const Tables &instance()
@@ -187,10 +192,9 @@ bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, 
         if ((bits.badStart & ~trails) | (bits.badTrail & ((full << 1) | carryFull)))
             return false;
         bool pairsValid = true;
-        for (quint64 l = gaps; l; l &= l - 1) {
-            const qsizetype at = i + std::countr_zero(l);
-            pairsValid &= tables.pairValid(in[at], in[at + 1]);
-        }
+        const unsigned char *const block = in + i;
+        for (quint64 l = gaps; l; l &= l - 1)
+            pairsValid &= tables.pairValid(block + std::countr_zero(l));
         if (!pairsValid)
             return false;
         carry = leadStarts >> 63;
