@@ -34,6 +34,7 @@ private slots:
         Cp932Codec::decode(bytes, &decoded);
         QCOMPARE(decoded, valid);
         QCOMPARE(Cp932Check::isValid(bytes), valid);
+        QCOMPARE(Cp932Check::isValid(bytes, Cp932Check::Vectors::Narrowest), valid);
     }
 
     // Long texts, checked a block of bytes at a time: each row's text is
@@ -63,6 +64,7 @@ private slots:
         // Lengths around the 64-byte blocks and their ends.
         const QByteArray text = bytes.repeated(4);
         QVERIFY(Cp932Check::isValid(text));
+        QVERIFY(Cp932Check::isValid(text, Cp932Check::Vectors::Narrowest));
         const char replacements[] = {'\x80', '\xa0', '\xfd', '\xff', '\x81', '\x20', '\x7f', '\xeb', 'a'};
         for (qsizetype at = 0; at < text.size(); ++at) {
             QList<QByteArray> spoilt{QByteArray(text).remove(at, 1), text.first(at)};
@@ -72,7 +74,8 @@ private slots:
                 bool decoded = true;
                 Cp932Codec::decode(candidate, &decoded);
                 QVERIFY2(
-                    Cp932Check::isValid(candidate) == decoded,
+                    Cp932Check::isValid(candidate) == decoded &&
+                        Cp932Check::isValid(candidate, Cp932Check::Vectors::Narrowest) == decoded,
                     qPrintable(
                         QStringLiteral("at %1: %2").arg(at).arg(QString::fromLatin1(candidate.toHex()))));
             }
@@ -103,7 +106,9 @@ private slots:
             text[at + 1] = char(pair & 0xFF);
             bool decoded = true;
             Cp932Codec::decode(text, &decoded);
-            if (Cp932Check::isValid(text) != decoded && mismatches++ == 0)
+            const bool widest = Cp932Check::isValid(text);
+            const bool narrowest = Cp932Check::isValid(text, Cp932Check::Vectors::Narrowest);
+            if ((widest != decoded || narrowest != decoded) && mismatches++ == 0)
                 first = text.mid(at, 2).toHex();
         }
         QVERIFY2(mismatches == 0,

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -133,31 +133,87 @@ struct BlockBits
     quint64 badTrail = 0;
 };
 
-BlockBits classify(const unsigned char *block)
+// The vector operations of classify, sixteen bytes at a time.
+struct Sse2
 {
+    using Vector = __m128i;
+    static constexpr int Width = 16;
+    static Vector load(const unsigned char *p)
+    {
+        return _mm_loadu_si128(reinterpret_cast<const Vector *>(p));
+    }
+    static Vector all(int b) { return _mm_set1_epi8(char(b)); }
+    static Vector orOf(Vector a, Vector b) { return _mm_or_si128(a, b); }
+    static Vector andOf(Vector a, Vector b) { return _mm_and_si128(a, b); }
+    static Vector xorOf(Vector a, Vector b) { return _mm_xor_si128(a, b); }
+    static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
+    static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+    static quint64 bits(Vector mask) { return quint16(_mm_movemask_epi8(mask)); }
+};
+
+// The same, thirty-two bytes at a time, for processors that have them.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+struct Avx2
+{
+    using Vector = __m256i;
+    static constexpr int Width = 32;
+    static Vector load(const unsigned char *p)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const Vector *>(p));
+    }
+    static Vector all(int b) { return _mm256_set1_epi8(char(b)); }
+    static Vector orOf(Vector a, Vector b) { return _mm256_or_si256(a, b); }
+    static Vector andOf(Vector a, Vector b) { return _mm256_and_si256(a, b); }
+    static Vector xorOf(Vector a, Vector b) { return _mm256_xor_si256(a, b); }
+    static Vector greater(Vector a, Vector b) { return _mm256_cmpgt_epi8(a, b); }
+    static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
+    static quint64 bits(Vector mask) { return quint32(_mm256_movemask_epi8(mask)); }
+};
+#pragma GCC pop_options
+
+// The steps below are templates over the vector width; for AVX2 every one
+// of them is inlined into blocksValidAvx2, so no wide vector crosses a call
+// and the compiler's note on the calling convention (given where the file
+// ends) does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Byte-wise comparisons with b as unsigned numbers: `flipped` holds the
+// bytes with their top bit turned over.
+template <typename V> typename V::Vector above(typename V::Vector flipped, int b)
+{
+    return V::greater(flipped, V::all(b ^ 0x80));
+}
+template <typename V> typename V::Vector below(typename V::Vector flipped, int b)
+{
+    return V::greater(V::all(b ^ 0x80), flipped);
+}
+template <typename V> typename V::Vector is(typename V::Vector raw, int b)
+{
+    return V::equal(raw, V::all(b));
+}
+
+template <typename V> BlockBits classify(const unsigned char *block)
+{
+    using Vector = typename V::Vector;
     // Bytes compare as signed numbers: flipping the top bit orders them as
     // unsigned ones.
-    const __m128i flip = _mm_set1_epi8(char(0x80));
-    const auto above = [&](__m128i x, int b) { return _mm_cmpgt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
-    const auto below = [&](__m128i x, int b) { return _mm_cmplt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
-    const auto equal = [](__m128i raw, int b) { return _mm_cmpeq_epi8(raw, _mm_set1_epi8(char(b))); };
-    const auto bitsOf = [](__m128i mask, int k) {
-        return quint64(quint16(_mm_movemask_epi8(mask))) << (16 * k);
-    };
+    const Vector flip = V::all(0x80);
     BlockBits bits;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * k));
-        const __m128i x = _mm_xor_si128(raw, flip);
-        const __m128i high = above(x, 0xFC);
-        const __m128i lead = _mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0xA0)),
-                                          _mm_and_si128(above(x, 0xDF), below(x, 0xFD)));
-        const __m128i gapRow =
-            _mm_or_si128(_mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0x89)), equal(raw, 0x98)),
-                         _mm_or_si128(_mm_and_si128(above(x, 0xE9), below(x, 0xF0)), equal(raw, 0xFC)));
-        bits.lead |= bitsOf(lead, k);
-        bits.gapRow |= bitsOf(gapRow, k);
-        bits.badStart |= bitsOf(_mm_or_si128(_mm_or_si128(equal(raw, 0x80), equal(raw, 0xA0)), high), k);
-        bits.badTrail |= bitsOf(_mm_or_si128(_mm_or_si128(below(x, 0x40), equal(raw, 0x7F)), high), k);
+    for (int k = 0; k < 64 / V::Width; ++k) {
+        const int shift = V::Width * k;
+        const Vector raw = V::load(block + shift);
+        const Vector x = V::xorOf(raw, flip);
+        const Vector high = above<V>(x, 0xFC);
+        const Vector lead = V::orOf(V::andOf(above<V>(x, 0x80), below<V>(x, 0xA0)),
+                                    V::andOf(above<V>(x, 0xDF), below<V>(x, 0xFD)));
+        const Vector gapRow =
+            V::orOf(V::orOf(V::andOf(above<V>(x, 0x80), below<V>(x, 0x89)), is<V>(raw, 0x98)),
+                    V::orOf(V::andOf(above<V>(x, 0xE9), below<V>(x, 0xF0)), is<V>(raw, 0xFC)));
+        bits.lead |= V::bits(lead) << shift;
+        bits.gapRow |= V::bits(gapRow) << shift;
+        bits.badStart |= V::bits(V::orOf(V::orOf(is<V>(raw, 0x80), is<V>(raw, 0xA0)), high)) << shift;
+        bits.badTrail |= V::bits(V::orOf(V::orOf(below<V>(x, 0x40), is<V>(raw, 0x7F)), high)) << shift;
     }
     return bits;
 }
@@ -166,14 +222,15 @@ BlockBits classify(const unsigned char *block)
 // lead byte at its end has its trail byte to hand. Answers false for bytes
 // that are not CP932; else sets `checked` to where the check stopped, a
 // character boundary.
-bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, qsizetype &checked)
+template <typename V>
+inline bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, qsizetype &checked)
 {
     constexpr quint64 kEven = 0x5555555555555555ULL;
     qsizetype i = 0;
     quint64 carry = 0;     // 1 when the block starts with the trail byte of the one before
     quint64 carryFull = 0; // 1 when that trail byte's row has no gaps
     for (; i + 64 < size; i += 64) {
-        const BlockBits bits = classify(in + i);
+        const BlockBits bits = classify<V>(in + i);
         // Characters start after a byte that is no lead, and after a lead
         // byte with its trail byte. In a run of lead-range bytes that
         // starts a character, every second byte is therefore a lead byte
@@ -205,18 +262,38 @@ bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, 
     return true;
 }
 
+// The block check with every step compiled for AVX2.
+__attribute__((target("avx2"), flatten)) bool blocksValidAvx2(const Tables &tables, const unsigned char *in,
+                                                              qsizetype size, qsizetype &checked)
+{
+    return blocksValid<Avx2>(tables, in, size, checked);
+}
+
+bool blocksValidWith(Cp932Check::Vectors vectors, const Tables &tables, const unsigned char *in,
+                     qsizetype size, qsizetype &checked)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && vectors == Cp932Check::Vectors::Widest ? blocksValidAvx2(tables, in, size, checked)
+                                                          : blocksValid<Sse2>(tables, in, size, checked);
+}
+
 #endif
 
 } // namespace
 
 bool Cp932Check::isValid(QByteArrayView bytes)
 {
+    return isValid(bytes, Vectors::Widest);
+}
+
+bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
+{
     const Tables &tables = Tables::instance();
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (tables.blockRanges && !blocksValid(tables, in, size, i))
+    if (tables.blockRanges && !blocksValidWith(vectors, tables, in, size, i))
         return false;
 #endif
     while (i < size) {
