@@ -72,8 +72,16 @@ struct Tables
     // True when every lead byte outside 0x81-0x88, 0x98, 0xEA-0xEF and 0xFC
     // (the rows with gaps) makes a character with each of those trail bytes.
     bool fullRowsElsewhere = true;
+    // True when the kana, the commonest characters of the rows with gaps,
+    // all decode: 0x82 with 0x9F-0xF1 (hiragana) and 0x83 with 0x40-0x96
+    // but 0x7F (katakana). The block check then looks none of them up.
+    bool kanaSpans = true;
 
     static bool trailInRange(int t) { return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC); }
+    static bool isKana(int b, int t)
+    {
+        return (b == 0x82 && t >= 0x9F && t <= 0xF1) || (b == 0x83 && t >= 0x40 && t <= 0x96 && t != 0x7F);
+    }
     static bool rowMayHaveGaps(int b)
     {
         return (b >= 0x81 && b <= 0x88) || b == 0x98 || (b >= 0xEA && b <= 0xEF) || b == 0xFC;
@@ -93,6 +101,7 @@ struct Tables
                 blockRanges = blockRanges && (!valid || trailInRange(t));
                 if (lead && !rowMayHaveGaps(b))
                     fullRowsElsewhere = fullRowsElsewhere && valid == trailInRange(t);
+                kanaSpans = kanaSpans && (valid || !isKana(b, t));
             }
         }
     }
@@ -131,6 +140,8 @@ struct BlockBits
     quint64 badStart = 0;
     // Bytes that end no double-byte character: below 0x40, 0x7F, 0xFD-0xFF.
     quint64 badTrail = 0;
+    // Bytes that start a kana with the byte after them (see Tables::isKana).
+    quint64 kana = 0;
 };
 
 // The vector operations of classify, sixteen bytes at a time.
@@ -146,6 +157,7 @@ struct Sse2
     static Vector orOf(Vector a, Vector b) { return _mm_or_si128(a, b); }
     static Vector andOf(Vector a, Vector b) { return _mm_and_si128(a, b); }
     static Vector xorOf(Vector a, Vector b) { return _mm_xor_si128(a, b); }
+    static Vector notOf(Vector a) { return _mm_xor_si128(a, all(0xFF)); }
     static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
     static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
     static quint64 bits(Vector mask) { return quint16(_mm_movemask_epi8(mask)); }
@@ -166,6 +178,7 @@ struct Avx2
     static Vector orOf(Vector a, Vector b) { return _mm256_or_si256(a, b); }
     static Vector andOf(Vector a, Vector b) { return _mm256_and_si256(a, b); }
     static Vector xorOf(Vector a, Vector b) { return _mm256_xor_si256(a, b); }
+    static Vector notOf(Vector a) { return _mm256_xor_si256(a, all(0xFF)); }
     static Vector greater(Vector a, Vector b) { return _mm256_cmpgt_epi8(a, b); }
     static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
     static quint64 bits(Vector mask) { return quint32(_mm256_movemask_epi8(mask)); }
@@ -214,6 +227,13 @@ template <typename V> BlockBits classify(const unsigned char *block)
         bits.gapRow |= V::bits(gapRow) << shift;
         bits.badStart |= V::bits(V::orOf(V::orOf(is<V>(raw, 0x80), is<V>(raw, 0xA0)), high)) << shift;
         bits.badTrail |= V::bits(V::orOf(V::orOf(below<V>(x, 0x40), is<V>(raw, 0x7F)), high)) << shift;
+        // The bytes after these, which the block always holds.
+        const Vector next = V::load(block + shift + 1);
+        const Vector y = V::xorOf(next, flip);
+        const Vector hiragana = V::andOf(is<V>(raw, 0x82), V::andOf(above<V>(y, 0x9E), below<V>(y, 0xF2)));
+        const Vector katakana = V::andOf(V::andOf(is<V>(raw, 0x83), below<V>(y, 0x97)),
+                                         V::andOf(above<V>(y, 0x3F), V::notOf(is<V>(next, 0x7F))));
+        bits.kana |= V::bits(V::orOf(hiragana, katakana)) << shift;
     }
     return bits;
 }
@@ -244,8 +264,9 @@ inline bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype
         const quint64 trails = (leadStarts << 1) | carry;
         // A lead byte of a full row makes a character with any trail byte
         // in range; the others are looked up.
-        const quint64 gaps = tables.fullRowsElsewhere ? leadStarts & bits.gapRow : leadStarts;
-        const quint64 full = leadStarts & ~gaps;
+        const quint64 kana = tables.kanaSpans ? bits.kana : 0;
+        const quint64 gaps = tables.fullRowsElsewhere ? leadStarts & bits.gapRow & ~kana : leadStarts;
+        const quint64 full = leadStarts & ~gaps & ~kana;
         if ((bits.badStart & ~trails) | (bits.badTrail & ((full << 1) | carryFull)))
             return false;
         bool pairsValid = true;
