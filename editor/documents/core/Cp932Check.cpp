@@ -1,14 +1,11 @@
 #include "Cp932Check.h"
 
+#include "ByteVectors.h"
 #include "Cp932Codec.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
@@ -130,6 +127,9 @@ bool asciiWord(const unsigned char *p)
 
 #if defined(__SSE2__)
 
+using ByteVectors::Avx2;
+using ByteVectors::Sse2;
+
 // One bit per byte of a 64-byte block.
 struct BlockBits
 {
@@ -143,47 +143,6 @@ struct BlockBits
     // Bytes that start a kana with the byte after them (see Tables::isKana).
     quint64 kana = 0;
 };
-
-// The vector operations of classify, sixteen bytes at a time.
-struct Sse2
-{
-    using Vector = __m128i;
-    static constexpr int Width = 16;
-    static Vector load(const unsigned char *p)
-    {
-        return _mm_loadu_si128(reinterpret_cast<const Vector *>(p));
-    }
-    static Vector all(int b) { return _mm_set1_epi8(char(b)); }
-    static Vector orOf(Vector a, Vector b) { return _mm_or_si128(a, b); }
-    static Vector andOf(Vector a, Vector b) { return _mm_and_si128(a, b); }
-    static Vector xorOf(Vector a, Vector b) { return _mm_xor_si128(a, b); }
-    static Vector notOf(Vector a) { return _mm_xor_si128(a, all(0xFF)); }
-    static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
-    static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
-    static quint64 bits(Vector mask) { return quint16(_mm_movemask_epi8(mask)); }
-};
-
-// The same, thirty-two bytes at a time, for processors that have them.
-#pragma GCC push_options
-#pragma GCC target("avx2")
-struct Avx2
-{
-    using Vector = __m256i;
-    static constexpr int Width = 32;
-    static Vector load(const unsigned char *p)
-    {
-        return _mm256_loadu_si256(reinterpret_cast<const Vector *>(p));
-    }
-    static Vector all(int b) { return _mm256_set1_epi8(char(b)); }
-    static Vector orOf(Vector a, Vector b) { return _mm256_or_si256(a, b); }
-    static Vector andOf(Vector a, Vector b) { return _mm256_and_si256(a, b); }
-    static Vector xorOf(Vector a, Vector b) { return _mm256_xor_si256(a, b); }
-    static Vector notOf(Vector a) { return _mm256_xor_si256(a, all(0xFF)); }
-    static Vector greater(Vector a, Vector b) { return _mm256_cmpgt_epi8(a, b); }
-    static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
-    static quint64 bits(Vector mask) { return quint32(_mm256_movemask_epi8(mask)); }
-};
-#pragma GCC pop_options
 
 // The steps below are templates over the vector width; for AVX2 every one
 // of them is inlined into blocksValidAvx2, so no wide vector crosses a call
@@ -293,9 +252,9 @@ __attribute__((target("avx2"), flatten)) bool blocksValidAvx2(const Tables &tabl
 bool blocksValidWith(Cp932Check::Vectors vectors, const Tables &tables, const unsigned char *in,
                      qsizetype size, qsizetype &checked)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2 && vectors == Cp932Check::Vectors::Widest ? blocksValidAvx2(tables, in, size, checked)
-                                                          : blocksValid<Sse2>(tables, in, size, checked);
+    return ByteVectors::haveAvx2() && vectors == Cp932Check::Vectors::Widest
+               ? blocksValidAvx2(tables, in, size, checked)
+               : blocksValid<Sse2>(tables, in, size, checked);
 }
 
 #endif
