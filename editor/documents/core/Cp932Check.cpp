@@ -69,15 +69,17 @@ struct Tables
     // True when every lead byte outside 0x81-0x88, 0x98, 0xEA-0xEF and 0xFC
     // (the rows with gaps) makes a character with each of those trail bytes.
     bool fullRowsElsewhere = true;
-    // True when the kana, the commonest characters of the rows with gaps,
-    // all decode: 0x82 with 0x9F-0xF1 (hiragana) and 0x83 with 0x40-0x96
-    // but 0x7F (katakana). The block check then looks none of them up.
+    // True when the kana and the punctuation, the commonest characters of
+    // the rows with gaps, all decode: 0x82 with 0x9F-0xF1 (hiragana), 0x83
+    // with 0x40-0x96 but 0x7F (katakana) and 0x81 with 0x40-0xAC but 0x7F
+    // (signs). The block check then looks none of them up.
     bool kanaSpans = true;
 
     static bool trailInRange(int t) { return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC); }
     static bool isKana(int b, int t)
     {
-        return (b == 0x82 && t >= 0x9F && t <= 0xF1) || (b == 0x83 && t >= 0x40 && t <= 0x96 && t != 0x7F);
+        return (b == 0x82 && t >= 0x9F && t <= 0xF1) || (b == 0x83 && t >= 0x40 && t <= 0x96 && t != 0x7F) ||
+               (b == 0x81 && t >= 0x40 && t <= 0xAC && t != 0x7F);
     }
     static bool rowMayHaveGaps(int b)
     {
@@ -140,15 +142,13 @@ struct BlockBits
     quint64 badStart = 0;
     // Bytes that end no double-byte character: below 0x40, 0x7F, 0xFD-0xFF.
     quint64 badTrail = 0;
-    // Bytes that start a kana with the byte after them (see Tables::isKana).
+    // Bytes that start a kana or a sign with the byte after them (see
+    // Tables::isKana).
     quint64 kana = 0;
 };
 
 // The steps below are templates over the vector width; for AVX2 every one
-// of them is inlined into blocksValidAvx2, so no wide vector crosses a call
-// and the compiler's note on the calling convention (given where the file
-// ends) does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
+// of them is inlined into blocksValidAvx2 (see the build file on -Wpsabi).
 
 // Byte-wise comparisons with b as unsigned numbers: `flipped` holds the
 // bytes with their top bit turned over.
@@ -190,9 +190,11 @@ template <typename V> BlockBits classify(const unsigned char *block)
         const Vector next = V::load(block + shift + 1);
         const Vector y = V::xorOf(next, flip);
         const Vector hiragana = V::andOf(is<V>(raw, 0x82), V::andOf(above<V>(y, 0x9E), below<V>(y, 0xF2)));
-        const Vector katakana = V::andOf(V::andOf(is<V>(raw, 0x83), below<V>(y, 0x97)),
-                                         V::andOf(above<V>(y, 0x3F), V::notOf(is<V>(next, 0x7F))));
-        bits.kana |= V::bits(V::orOf(hiragana, katakana)) << shift;
+        // Katakana and the signs share their trail bytes from 0x40 on, but 0x7F.
+        const Vector fromTrail40 = V::andOf(above<V>(y, 0x3F), V::notOf(is<V>(next, 0x7F)));
+        const Vector katakana = V::andOf(is<V>(raw, 0x83), below<V>(y, 0x97));
+        const Vector signs = V::andOf(is<V>(raw, 0x81), below<V>(y, 0xAD));
+        bits.kana |= V::bits(V::orOf(hiragana, V::andOf(V::orOf(katakana, signs), fromTrail40))) << shift;
     }
     return bits;
 }

@@ -17,11 +17,6 @@ namespace {
 
 #if defined(__SSE2__)
 
-// Every AVX2 step of the search is inlined into holdsBytesAvx2, so no wide
-// vector crosses a call and the compiler's note on the calling convention
-// does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // Where the needle may start, from `i` on, while a whole vector of places
 // fits: those where both its first and its last byte stand, a vector of
 // places compared at a time; only those are compared in full. Answers true
