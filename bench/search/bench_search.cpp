@@ -7,6 +7,9 @@
 // The fresh process is this program again, which then searches one folder
 // and prints the path of every file holding the text:
 //   build/bench/bench_search --grep FOLDER TEXT MODE
+// To profile the child on a tree that outlives the bench, make one first:
+//   build/bench/bench_search --tree FOLDER
+//   perf record -g -- build/bench/bench_search --grep FOLDER 検索対象 0
 
 #include "BenchSupport.h"
 #include "Cp932Codec.h"
@@ -45,6 +48,21 @@ QByteArray page(int index, bool withNeedle)
         text += QStringLiteral("<p>検索対象の語句</p>\r\n");
     text += QStringLiteral("</body></html>\r\n");
     return Cp932Codec::encode(text);
+}
+
+// Writes the 4,000 pages under root, a hundred to a sub-folder, and answers
+// their bytes in all.
+qint64 makeTree(const QString &root)
+{
+    qint64 total = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const QString folder = root + QStringLiteral("/d%1").arg(i / 100, 2, 10, QLatin1Char('0'));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/p%1.html").arg(i));
+        file.open(QIODevice::WriteOnly);
+        total += file.write(page(i, i % 50 == 0));
+    }
+    return total;
 }
 
 qint64 timeProcess(const QString &program, const QStringList &arguments, int &lines)
@@ -117,17 +135,12 @@ int main(int argc, char **argv)
     const char *heap = BenchSupport::setUpHeapAsThePrograms();
     if (argc == 5 && QByteArray(argv[1]) == "--grep")
         return grepChild(QFile::decodeName(argv[2]), QString::fromUtf8(argv[3]), QByteArray(argv[4]).toInt());
+    if (argc == 3 && QByteArray(argv[1]) == "--tree")
+        return makeTree(QFile::decodeName(argv[2])) > 0 ? 0 : 1;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path();
-    qint64 total = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const QString folder = root + QStringLiteral("/d%1").arg(i / 100, 2, 10, QLatin1Char('0'));
-        QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/p%1.html").arg(i));
-        file.open(QIODevice::WriteOnly);
-        total += file.write(page(i, i % 50 == 0));
-    }
+    const qint64 total = makeTree(root);
     out << heap << Qt::endl;
     out << "tree: 4000 files, " << total / 1000000 << " MB" << Qt::endl;
 

@@ -34,6 +34,7 @@ private slots:
         Cp932Codec::decode(bytes, &decoded);
         QCOMPARE(decoded, valid);
         QCOMPARE(Cp932Check::isValid(bytes), valid);
+        QCOMPARE(Cp932Check::isValid(bytes, Cp932Check::Vectors::Narrowest), valid);
     }
 
     // Long texts, checked a block of bytes at a time: each row's text is
@@ -63,6 +64,7 @@ private slots:
         // Lengths around the 64-byte blocks and their ends.
         const QByteArray text = bytes.repeated(4);
         QVERIFY(Cp932Check::isValid(text));
+        QVERIFY(Cp932Check::isValid(text, Cp932Check::Vectors::Narrowest));
         const char replacements[] = {'\x80', '\xa0', '\xfd', '\xff', '\x81', '\x20', '\x7f', '\xeb', 'a'};
         for (qsizetype at = 0; at < text.size(); ++at) {
             QList<QByteArray> spoilt{QByteArray(text).remove(at, 1), text.first(at)};
@@ -72,11 +74,45 @@ private slots:
                 bool decoded = true;
                 Cp932Codec::decode(candidate, &decoded);
                 QVERIFY2(
-                    Cp932Check::isValid(candidate) == decoded,
+                    Cp932Check::isValid(candidate) == decoded &&
+                        Cp932Check::isValid(candidate, Cp932Check::Vectors::Narrowest) == decoded,
                     qPrintable(
                         QStringLiteral("at %1: %2").arg(at).arg(QString::fromLatin1(candidate.toHex()))));
             }
         }
+    }
+
+    // Every pair of bytes, set into ASCII text at places around the 64-byte
+    // blocks: the check must agree with the decoder on each, the rows whose
+    // pairs are looked up one by one as well as the others.
+    void everyPairAgreesWithDecoding_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::newRow("first byte") << 0;
+        QTest::newRow("inside the first block") << 30;
+        QTest::newRow("pair ends the first block") << 62;
+        QTest::newRow("pair straddles two blocks") << 63;
+        QTest::newRow("pair starts the second block") << 64;
+        QTest::newRow("last two bytes") << 138;
+    }
+    void everyPairAgreesWithDecoding()
+    {
+        QFETCH(int, at);
+        QByteArray text(140, 'a');
+        int mismatches = 0;
+        QByteArray first;
+        for (int pair = 0; pair < 0x10000; ++pair) {
+            text[at] = char(pair >> 8);
+            text[at + 1] = char(pair & 0xFF);
+            bool decoded = true;
+            Cp932Codec::decode(text, &decoded);
+            const bool widest = Cp932Check::isValid(text);
+            const bool narrowest = Cp932Check::isValid(text, Cp932Check::Vectors::Narrowest);
+            if ((widest != decoded || narrowest != decoded) && mismatches++ == 0)
+                first = text.mid(at, 2).toHex();
+        }
+        QVERIFY2(mismatches == 0,
+                 qPrintable(QStringLiteral("%1 pairs, the first %2").arg(mismatches).arg(first)));
     }
 
     void uniqueBytes_data()

@@ -148,6 +148,38 @@ private slots:
                  qPrintable(QString::number(result.largestBuffer)));
     }
 
+    // The raw search compares a vector of places at a time: the needle is
+    // found, and one byte short of it is not, at every place of files of
+    // lengths around the vector widths.
+    void needleAtEveryPlace_data()
+    {
+        QTest::addColumn<QString>("needle");
+        QTest::newRow("ascii") << "abc";
+        QTest::newRow("japanese") << "検索対象";
+        QTest::newRow("two bytes") << "ab";
+    }
+    void needleAtEveryPlace()
+    {
+        QFETCH(QString, needle);
+        const QByteArray raw = Cp932Codec::encode(needle);
+        QByteArray near = raw;
+        near.back() = 'z';
+        for (const int length : {0, 1, 2, 16, 17, 33, 65, 70}) {
+            const QByteArray text(length, 'x');
+            QCOMPARE(int(look(write(text), needle, 0, GrepFile::DefaultSlice).outcome), int(GrepFile::Miss));
+            for (int at = 0; at + raw.size() <= length; ++at) {
+                QByteArray with = text;
+                QCOMPARE(int(look(write(with.replace(at, raw.size(), raw)), needle, 0, GrepFile::DefaultSlice)
+                                 .outcome),
+                         int(GrepFile::Hit));
+                QCOMPARE(int(look(write(text.first(at) + near + text.sliced(at + near.size())), needle, 0,
+                                  GrepFile::DefaultSlice)
+                                 .outcome),
+                         int(GrepFile::Miss));
+            }
+        }
+    }
+
     // A searcher keeps one buffer for every file it reads: what a longer
     // file left in it never counts for the next, shorter one.
     void bufferReusedAcrossFiles_data()

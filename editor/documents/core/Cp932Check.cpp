@@ -1,14 +1,11 @@
 #include "Cp932Check.h"
 
+#include "ByteVectors.h"
 #include "Cp932Codec.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -59,7 +56,9 @@ struct Tables
         checkRanges();
     }
 
-    // The same pairs one bit each, small enough to stay in the nearest cache.
+    // The same pairs one bit each, small enough to stay in the nearest
+    // cache, indexed by lead | trail << 8: the two bytes read as one
+    // little-endian number.
     std::array<quint64, 1024> pairBits{};
     // True when the codec's bytes fall into the ranges that isValid's
     // block check tests for (as every CP932 converter has them): lead bytes
@@ -70,8 +69,18 @@ struct Tables
     // True when every lead byte outside 0x81-0x88, 0x98, 0xEA-0xEF and 0xFC
     // (the rows with gaps) makes a character with each of those trail bytes.
     bool fullRowsElsewhere = true;
+    // True when the kana and the punctuation, the commonest characters of
+    // the rows with gaps, all decode: 0x82 with 0x9F-0xF1 (hiragana), 0x83
+    // with 0x40-0x96 but 0x7F (katakana) and 0x81 with 0x40-0xAC but 0x7F
+    // (signs). The block check then looks none of them up.
+    bool kanaSpans = true;
 
     static bool trailInRange(int t) { return (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC); }
+    static bool isKana(int b, int t)
+    {
+        return (b == 0x82 && t >= 0x9F && t <= 0xF1) || (b == 0x83 && t >= 0x40 && t <= 0x96 && t != 0x7F) ||
+               (b == 0x81 && t >= 0x40 && t <= 0xAC && t != 0x7F);
+    }
     static bool rowMayHaveGaps(int b)
     {
         return (b >= 0x81 && b <= 0x88) || b == 0x98 || (b >= 0xEA && b <= 0xEF) || b == 0xFC;
@@ -87,17 +96,21 @@ struct Tables
             for (int t = 0; t < 256; ++t) {
                 const bool valid = pair[std::size_t(b << 8 | t)];
                 if (valid)
-                    pairBits[std::size_t(b << 2 | t >> 6)] |= quint64(1) << (t & 63);
+                    pairBits[std::size_t(t << 2 | b >> 6)] |= quint64(1) << (b & 63);
                 blockRanges = blockRanges && (!valid || trailInRange(t));
                 if (lead && !rowMayHaveGaps(b))
                     fullRowsElsewhere = fullRowsElsewhere && valid == trailInRange(t);
+                kanaSpans = kanaSpans && (valid || !isKana(b, t));
             }
         }
     }
 
-    bool pairValid(unsigned char lead, unsigned char trail) const
+    // Whether the pair starting at `at` makes a character; the compiler
+    // reads the two bytes as one word.
+    bool pairValid(const unsigned char *at) const
     {
-        return (pairBits[std::size_t(lead << 2 | trail >> 6)] >> (trail & 63)) & 1;
+        const std::size_t word = std::size_t(at[0]) | std::size_t(at[1]) << 8;
+        return (pairBits[word >> 6] >> (word & 63)) & 1;
     }
 
     static const Tables &instance()
@@ -116,6 +129,9 @@ bool asciiWord(const unsigned char *p)
 
 #if defined(__SSE2__)
 
+using ByteVectors::Avx2;
+using ByteVectors::Sse2;
+
 // One bit per byte of a 64-byte block.
 struct BlockBits
 {
@@ -126,33 +142,59 @@ struct BlockBits
     quint64 badStart = 0;
     // Bytes that end no double-byte character: below 0x40, 0x7F, 0xFD-0xFF.
     quint64 badTrail = 0;
+    // Bytes that start a kana or a sign with the byte after them (see
+    // Tables::isKana).
+    quint64 kana = 0;
 };
 
-BlockBits classify(const unsigned char *block)
+// The steps below are templates over the vector width; for AVX2 every one
+// of them is inlined into blocksValidAvx2 (see the build file on -Wpsabi).
+
+// Byte-wise comparisons with b as unsigned numbers: `flipped` holds the
+// bytes with their top bit turned over.
+template <typename V> typename V::Vector above(typename V::Vector flipped, int b)
 {
+    return V::greater(flipped, V::all(b ^ 0x80));
+}
+template <typename V> typename V::Vector below(typename V::Vector flipped, int b)
+{
+    return V::greater(V::all(b ^ 0x80), flipped);
+}
+template <typename V> typename V::Vector is(typename V::Vector raw, int b)
+{
+    return V::equal(raw, V::all(b));
+}
+
+template <typename V> BlockBits classify(const unsigned char *block)
+{
+    using Vector = typename V::Vector;
     // Bytes compare as signed numbers: flipping the top bit orders them as
     // unsigned ones.
-    const __m128i flip = _mm_set1_epi8(char(0x80));
-    const auto above = [&](__m128i x, int b) { return _mm_cmpgt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
-    const auto below = [&](__m128i x, int b) { return _mm_cmplt_epi8(x, _mm_set1_epi8(char(b ^ 0x80))); };
-    const auto equal = [](__m128i raw, int b) { return _mm_cmpeq_epi8(raw, _mm_set1_epi8(char(b))); };
-    const auto bitsOf = [](__m128i mask, int k) {
-        return quint64(quint16(_mm_movemask_epi8(mask))) << (16 * k);
-    };
+    const Vector flip = V::all(0x80);
     BlockBits bits;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * k));
-        const __m128i x = _mm_xor_si128(raw, flip);
-        const __m128i high = above(x, 0xFC);
-        const __m128i lead = _mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0xA0)),
-                                          _mm_and_si128(above(x, 0xDF), below(x, 0xFD)));
-        const __m128i gapRow =
-            _mm_or_si128(_mm_or_si128(_mm_and_si128(above(x, 0x80), below(x, 0x89)), equal(raw, 0x98)),
-                         _mm_or_si128(_mm_and_si128(above(x, 0xE9), below(x, 0xF0)), equal(raw, 0xFC)));
-        bits.lead |= bitsOf(lead, k);
-        bits.gapRow |= bitsOf(gapRow, k);
-        bits.badStart |= bitsOf(_mm_or_si128(_mm_or_si128(equal(raw, 0x80), equal(raw, 0xA0)), high), k);
-        bits.badTrail |= bitsOf(_mm_or_si128(_mm_or_si128(below(x, 0x40), equal(raw, 0x7F)), high), k);
+    for (int k = 0; k < 64 / V::Width; ++k) {
+        const int shift = V::Width * k;
+        const Vector raw = V::load(block + shift);
+        const Vector x = V::xorOf(raw, flip);
+        const Vector high = above<V>(x, 0xFC);
+        const Vector lead = V::orOf(V::andOf(above<V>(x, 0x80), below<V>(x, 0xA0)),
+                                    V::andOf(above<V>(x, 0xDF), below<V>(x, 0xFD)));
+        const Vector gapRow =
+            V::orOf(V::orOf(V::andOf(above<V>(x, 0x80), below<V>(x, 0x89)), is<V>(raw, 0x98)),
+                    V::orOf(V::andOf(above<V>(x, 0xE9), below<V>(x, 0xF0)), is<V>(raw, 0xFC)));
+        bits.lead |= V::bits(lead) << shift;
+        bits.gapRow |= V::bits(gapRow) << shift;
+        bits.badStart |= V::bits(V::orOf(V::orOf(is<V>(raw, 0x80), is<V>(raw, 0xA0)), high)) << shift;
+        bits.badTrail |= V::bits(V::orOf(V::orOf(below<V>(x, 0x40), is<V>(raw, 0x7F)), high)) << shift;
+        // The bytes after these, which the block always holds.
+        const Vector next = V::load(block + shift + 1);
+        const Vector y = V::xorOf(next, flip);
+        const Vector hiragana = V::andOf(is<V>(raw, 0x82), V::andOf(above<V>(y, 0x9E), below<V>(y, 0xF2)));
+        // Katakana and the signs share their trail bytes from 0x40 on, but 0x7F.
+        const Vector fromTrail40 = V::andOf(above<V>(y, 0x3F), V::notOf(is<V>(next, 0x7F)));
+        const Vector katakana = V::andOf(is<V>(raw, 0x83), below<V>(y, 0x97));
+        const Vector signs = V::andOf(is<V>(raw, 0x81), below<V>(y, 0xAD));
+        bits.kana |= V::bits(V::orOf(hiragana, V::andOf(V::orOf(katakana, signs), fromTrail40))) << shift;
     }
     return bits;
 }
@@ -161,14 +203,15 @@ BlockBits classify(const unsigned char *block)
 // lead byte at its end has its trail byte to hand. Answers false for bytes
 // that are not CP932; else sets `checked` to where the check stopped, a
 // character boundary.
-bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, qsizetype &checked)
+template <typename V>
+inline bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, qsizetype &checked)
 {
     constexpr quint64 kEven = 0x5555555555555555ULL;
     qsizetype i = 0;
     quint64 carry = 0;     // 1 when the block starts with the trail byte of the one before
     quint64 carryFull = 0; // 1 when that trail byte's row has no gaps
     for (; i + 64 < size; i += 64) {
-        const BlockBits bits = classify(in + i);
+        const BlockBits bits = classify<V>(in + i);
         // Characters start after a byte that is no lead, and after a lead
         // byte with its trail byte. In a run of lead-range bytes that
         // starts a character, every second byte is therefore a lead byte
@@ -182,15 +225,15 @@ bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, 
         const quint64 trails = (leadStarts << 1) | carry;
         // A lead byte of a full row makes a character with any trail byte
         // in range; the others are looked up.
-        const quint64 gaps = tables.fullRowsElsewhere ? leadStarts & bits.gapRow : leadStarts;
-        const quint64 full = leadStarts & ~gaps;
+        const quint64 kana = tables.kanaSpans ? bits.kana : 0;
+        const quint64 gaps = tables.fullRowsElsewhere ? leadStarts & bits.gapRow & ~kana : leadStarts;
+        const quint64 full = leadStarts & ~gaps & ~kana;
         if ((bits.badStart & ~trails) | (bits.badTrail & ((full << 1) | carryFull)))
             return false;
         bool pairsValid = true;
-        for (quint64 l = gaps; l; l &= l - 1) {
-            const qsizetype at = i + std::countr_zero(l);
-            pairsValid &= tables.pairValid(in[at], in[at + 1]);
-        }
+        const unsigned char *const block = in + i;
+        for (quint64 l = gaps; l; l &= l - 1)
+            pairsValid &= tables.pairValid(block + std::countr_zero(l));
         if (!pairsValid)
             return false;
         carry = leadStarts >> 63;
@@ -201,18 +244,38 @@ bool blocksValid(const Tables &tables, const unsigned char *in, qsizetype size, 
     return true;
 }
 
+// The block check with every step compiled for AVX2.
+__attribute__((target("avx2"), flatten)) bool blocksValidAvx2(const Tables &tables, const unsigned char *in,
+                                                              qsizetype size, qsizetype &checked)
+{
+    return blocksValid<Avx2>(tables, in, size, checked);
+}
+
+bool blocksValidWith(Cp932Check::Vectors vectors, const Tables &tables, const unsigned char *in,
+                     qsizetype size, qsizetype &checked)
+{
+    return ByteVectors::haveAvx2() && vectors == Cp932Check::Vectors::Widest
+               ? blocksValidAvx2(tables, in, size, checked)
+               : blocksValid<Sse2>(tables, in, size, checked);
+}
+
 #endif
 
 } // namespace
 
 bool Cp932Check::isValid(QByteArrayView bytes)
 {
+    return isValid(bytes, Vectors::Widest);
+}
+
+bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
+{
     const Tables &tables = Tables::instance();
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (tables.blockRanges && !blocksValid(tables, in, size, i))
+    if (tables.blockRanges && !blocksValidWith(vectors, tables, in, size, i))
         return false;
 #endif
     while (i < size) {

@@ -15,6 +15,16 @@ class Cp932Check
 public:
     static bool isValid(QByteArrayView bytes);
 
+    // The vector instructions the check may use: by default the widest the
+    // processor has; the narrowest (SSE2 on x86-64) gives the same answers,
+    // which tests make sure of on any processor.
+    enum class Vectors
+    {
+        Widest,
+        Narrowest
+    };
+    static bool isValid(QByteArrayView bytes, Vectors vectors);
+
     // The last place at or before `limit` where a character starts, walking
     // from the first byte (which starts one): a lead byte always takes the
     // byte behind it. Bytes cut there keep every character whole.

@@ -61,7 +61,6 @@ void listFolder(const QString &path, std::vector<QString> &files, std::vector<QS
 
 struct Walker
 {
-    const GrepFile files;
     const bool subFolders;
     const FolderGrep::Sink &sink;
     const std::atomic_bool &cancel;
@@ -115,10 +114,8 @@ struct Walker
     // Helpers read and search the files in the walk's order while this
     // thread reports each outcome as soon as it and all before it are in,
     // lending a hand whenever it would otherwise wait for unclaimed files.
-    void run(const QString &top)
+    void run(const std::vector<Entry> &entries, const GrepFile &files)
     {
-        std::vector<Entry> entries;
-        collect(top, entries);
         const qsizetype count = qsizetype(entries.size());
         constexpr char Pending = -1;
         std::vector<std::atomic<char>> outcomes(entries.size());
@@ -182,12 +179,23 @@ bool FolderGrep::walk(const Options &options, const Sink &sink, const std::atomi
 {
     if (options.folder.isEmpty() || !QFileInfo(options.folder).isDir())
         return false;
+    Walker walker{options.subFolders, sink, cancel};
+    std::vector<Walker::Entry> entries;
     std::optional<QByteArray> rawNeedle;
-    if (options.mode == TextSearch::Exact && !options.text.isEmpty())
-        rawNeedle = Cp932Check::uniqueBytes(options.text);
+    {
+        // The CP932 tables take a while to build the first time (the C
+        // library loads its converters): another thread builds them while
+        // this one lists the tree.
+        const std::jthread tables([&] {
+            if (options.mode == TextSearch::Exact && !options.text.isEmpty())
+                rawNeedle = Cp932Check::uniqueBytes(options.text);
+            else
+                Cp932Check::isValid({});
+        });
+        walker.collect(options.folder, entries);
+    }
     const TextSearch search(options.text, options.mode);
-    Walker walker{GrepFile(search, rawNeedle), options.subFolders, sink, cancel};
-    walker.run(options.folder);
+    walker.run(entries, GrepFile(search, rawNeedle));
     return true;
 }
 
@@ -224,3 +232,8 @@ void FolderGrep::start(const Options &options)
     });
     m_thread->start();
 }
+
+// The meta-object code goes into this object file rather than the library's
+// shared one, so that a program using only the search does not link (and
+// load at start) the libraries the library's other classes need.
+#include "moc_FolderGrep.cpp"

@@ -1,5 +1,6 @@
 #include "GrepFile.h"
 
+#include "ByteVectors.h"
 #include "Cp932Check.h"
 #include "Cp932Codec.h"
 #include "UniqueFd.h"
@@ -12,39 +13,56 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
-// Whether the bytes hold the needle. Candidates are the places where both
-// the needle's first and its last byte stand, sixteen places compared at a
-// time; only those are compared in full.
+#if defined(__SSE2__)
+
+// Where the needle may start, from `i` on, while a whole vector of places
+// fits: those where both its first and its last byte stand, a vector of
+// places compared at a time; only those are compared in full. Answers true
+// on a match, else false with `i` at the first place left to look at.
+template <typename V>
+inline bool holdsBytesIn(const char *data, qsizetype size, QByteArrayView needle, qsizetype &i)
+{
+    const qsizetype n = needle.size();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+    const typename V::Vector first = V::all(needle.front());
+    const typename V::Vector last = V::all(needle.back());
+    for (; i + n - 1 + V::Width <= size; i += V::Width) {
+        const auto starts = V::equal(V::load(bytes + i), first);
+        const auto ends = V::equal(V::load(bytes + i + n - 1), last);
+        for (quint64 mask = V::bits(V::andOf(starts, ends)); mask; mask &= mask - 1) {
+            const qsizetype at = i + std::countr_zero(mask);
+            if (std::memcmp(data + at + 1, needle.data() + 1, std::size_t(n - 2)) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+__attribute__((target("avx2"), flatten)) bool holdsBytesAvx2(const char *data, qsizetype size,
+                                                             QByteArrayView needle, qsizetype &i)
+{
+    return holdsBytesIn<ByteVectors::Avx2>(data, size, needle, i);
+}
+
+#endif
+
+// Whether the bytes hold the needle.
 bool holdsBytes(QByteArrayView bytes, QByteArrayView needle)
 {
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
-    const qsizetype n = needle.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (n >= 2) {
-        const __m128i first = _mm_set1_epi8(needle.front());
-        const __m128i last = _mm_set1_epi8(needle.back());
-        for (; i + n - 1 + 16 <= size; i += 16) {
-            const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-            const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + n - 1));
-            auto mask = unsigned(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-            for (; mask; mask &= mask - 1) {
-                const qsizetype at = i + std::countr_zero(mask);
-                if (std::memcmp(data + at + 1, needle.data() + 1, std::size_t(n - 2)) == 0)
-                    return true;
-            }
-        }
+    if (needle.size() >= 2) {
+        const bool found = ByteVectors::haveAvx2() ? holdsBytesAvx2(data, size, needle, i)
+                                                   : holdsBytesIn<ByteVectors::Sse2>(data, size, needle, i);
+        if (found)
+            return true;
     }
 #endif
-    return ::memmem(data + i, std::size_t(size - i), needle.data(), std::size_t(n)) != nullptr;
+    return ::memmem(data + i, std::size_t(size - i), needle.data(), std::size_t(needle.size())) != nullptr;
 }
 
 } // namespace
