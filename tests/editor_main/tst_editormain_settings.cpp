@@ -283,7 +283,7 @@ void TestEditorMainSettings::partsFollowTheirPage()
     TopMostWindows topMost(e.window());
     const SettingsFile settings(e.iniPath(), SettingsFile::editor().context());
     MainSettingsHost host(e->parts(), topMost, *e->findChild<MainTagHints *>(),
-                          *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>(), settings);
+                          *e->findChild<MainBoxAids *>());
     EditorSettingFrm frm(settings, &host, &e.window());
     QWidget *widget = frm.findChild<QWidget *>(control);
     QVERIFY(widget);

@@ -137,8 +137,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_parts.toolBar = m_toolBar.get();
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
-    m_parts.boxAids = new MainBoxAids(m_parts.mainText, m_gutter, *m_proc, *m_toolBar, *m_parts.layout,
-                                      m_settings, m_window, this);
+    m_parts.boxAids = new MainBoxAids(m_parts.mainText, m_gutter, *m_proc, *m_toolBar, *m_parts.layout, this);
     m_parts.layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(),
                             m_statusBar.get());
     m_menuHints = new MainMenuHints(*this, m_menus.top, m_parts.mainText, *m_statusBar);
@@ -184,7 +183,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_parts.toolBarCommands = new ToolBarCommands(m_parts, *m_topMost, *m_viewSwitches, *m_parts.boxAids);
+    m_parts.toolBarCommands = new ToolBarCommands(m_parts, *m_topMost, *m_viewSwitches);
     m_folderCommands = new FolderPaneCommands(m_parts, *m_parts.fileMenu);
 }
 

@@ -13,10 +13,8 @@
 #include <QEvent>
 
 MainBoxAids::MainBoxAids(EditControl *box, LineNumberGutter *gutter, MainTextProc &proc, MainToolBar &toolBar,
-                         MainLayout &layout, MainSettings &settings, MainSettings::Window &window,
-                         QObject *parent)
-    : QObject(parent), m_box(box), m_gutter(gutter), m_proc(proc), m_toolBar(toolBar), m_layout(layout),
-      m_settings(settings), m_window(window)
+                         MainLayout &layout, QObject *parent)
+    : QObject(parent), m_box(box), m_gutter(gutter), m_proc(proc), m_toolBar(toolBar), m_layout(layout)
 {}
 
 void MainBoxAids::SubClassSwitch(int on)

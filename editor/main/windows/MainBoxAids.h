@@ -1,7 +1,5 @@
 #pragma once
 
-#include "MainSettings.h"
-
 #include <QObject>
 
 class EditControl;
@@ -19,9 +17,8 @@ class MainBoxAids : public QObject
     Q_OBJECT
 public:
     // None of the parts is owned; the window owns them and this object.
-    // The end-of-file mark type read last is kept in the window's record.
     MainBoxAids(EditControl *box, LineNumberGutter *gutter, MainTextProc &proc, MainToolBar &toolBar,
-                MainLayout &layout, MainSettings &settings, MainSettings::Window &window, QObject *parent);
+                MainLayout &layout, QObject *parent);
 
     // 1 puts the program's own handling in front of the editing box and
     // shows the gutter aids; any other value takes them away. Switching to
@@ -52,6 +49,4 @@ private:
     MainTextProc &m_proc;
     MainToolBar &m_toolBar;
     MainLayout &m_layout;
-    MainSettings &m_settings;
-    MainSettings::Window &m_window;
 };

@@ -44,7 +44,7 @@ bool MainSettingsCommands::showSettings()
     context.editorFont = m_parts.mainText->font().family();
     context.editorFontSize = m_parts.mainText->font().pointSizeF();
     const SettingsFile file(m_parts.settings->path(), context);
-    MainSettingsHost host(m_parts, m_topMost, m_tagHints, m_viewSwitches, m_boxAids, file);
+    MainSettingsHost host(m_parts, m_topMost, m_tagHints, m_boxAids);
     EditorSettingFrm dialog(file, &host, m_parts.window);
     host.setDialog(&dialog);
     // The dialog keeps the other windows above the rest when it loses the

@@ -22,10 +22,8 @@
 #include <QDialog>
 
 MainSettingsHost::MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
-                                   MainViewSwitches &viewSwitches, MainBoxAids &boxAids,
-                                   const SettingsFile &file)
-    : m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_viewSwitches(viewSwitches),
-      m_boxAids(boxAids), m_file(file)
+                                   MainBoxAids &boxAids)
+    : m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
 EditorSettings &MainSettingsHost::settings()

@@ -7,9 +7,7 @@
 struct MainParts;
 class MainBoxAids;
 class MainTagHints;
-class MainViewSwitches;
 class QDialog;
-class SettingsFile;
 class TopMostWindows;
 
 // The main window as the settings dialog sees it: the running settings, the
@@ -19,7 +17,7 @@ class MainSettingsHost : public SettingsHost
 {
 public:
     MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
-                     MainViewSwitches &viewSwitches, MainBoxAids &boxAids, const SettingsFile &file);
+                     MainBoxAids &boxAids);
 
     // The dialog itself stays open while the other windows are closed.
     void setDialog(QDialog *dialog) { m_dialog = dialog; }
@@ -44,8 +42,6 @@ private:
     const MainParts &m_parts;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
-    MainViewSwitches &m_viewSwitches;
     MainBoxAids &m_boxAids;
-    const SettingsFile &m_file;
     QPointer<QDialog> m_dialog;
 };

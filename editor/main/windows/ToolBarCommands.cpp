@@ -124,9 +124,8 @@ std::optional<CommandId> commandOf(const QString &key)
 } // namespace
 
 ToolBarCommands::ToolBarCommands(const MainParts &parts, TopMostWindows &topMost,
-                                 MainViewSwitches &viewSwitches, MainBoxAids &boxAids)
-    : QObject(parts.window), m_parts(parts), m_topMost(topMost), m_viewSwitches(viewSwitches),
-      m_boxAids(boxAids)
+                                 MainViewSwitches &viewSwitches)
+    : QObject(parts.window), m_parts(parts), m_topMost(topMost), m_viewSwitches(viewSwitches)
 {
     bindCommands();
     prepareButtons();

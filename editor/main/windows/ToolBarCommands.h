@@ -23,8 +23,7 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    ToolBarCommands(const MainParts &parts, TopMostWindows &topMost, MainViewSwitches &viewSwitches,
-                    MainBoxAids &boxAids);
+    ToolBarCommands(const MainParts &parts, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -58,5 +57,4 @@ private:
     const MainParts &m_parts;
     TopMostWindows &m_topMost;
     MainViewSwitches &m_viewSwitches;
-    MainBoxAids &m_boxAids;
 };
