@@ -20,6 +20,22 @@ bool isAsciiWord(quint64 word)
     return (word & 0x8080808080808080ULL) == 0;
 }
 
+bool isAsciiText(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        seen |= word;
+    }
+    for (; i < size; ++i)
+        seen |= static_cast<unsigned char>(data[i]);
+    return isAsciiWord(seen);
+}
+
 // The characters that the C library writes as the JIS code of a look-alike,
 // which reads back as the Windows form (U+301C WAVE DASH becomes 0x8160 and
 // reads back as U+FF5E). They are kept: text pasted from elsewhere carries
@@ -345,11 +361,18 @@ qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t
 
 QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 {
-    // Settings values and names are short and read over and over: they are
-    // decoded on the stack and copied once into a string of their own size,
-    // rather than into a string sized for the worst case and shrunk.
+    // Settings values are short, read over and over and mostly ASCII: such
+    // bytes are widened at once, with no table.
     constexpr qsizetype kShort = 1024;
     if (bytes.size() <= kShort) {
+        if (isAsciiText(bytes)) {
+            if (valid)
+                *valid = true;
+            return QString::fromLatin1(bytes);
+        }
+        // Others are decoded on the stack and copied once into a string of
+        // their own size, rather than into one sized for the worst case and
+        // shrunk.
         char16_t units[kShort];
         char16_t *dst = units;
         DecodeState state;
