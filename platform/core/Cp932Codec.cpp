@@ -1,7 +1,10 @@
 #include "Cp932Codec.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -321,6 +324,17 @@ qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t
         }
         if (i == size)
             break;
+        if constexpr (!AsFile) {
+            if (i + 8 <= size) {
+                // The word holds a byte above ASCII: the ASCII bytes ahead
+                // of it go at once.
+                const int ascii = std::countr_zero(qFromLittleEndian(word) & 0x8080808080808080ULL) / 8;
+                for (int k = 0; k < ascii; ++k)
+                    dst[k] = in[i + k];
+                dst += ascii;
+                i += ascii;
+            }
+        }
         const unsigned char b = in[i];
         if (b < 0x80) {
             if constexpr (AsFile) {
