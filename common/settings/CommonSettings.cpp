@@ -53,8 +53,13 @@ const QString &CommonSettings::iniPath(int Mode, const QString &siniPathName)
         QString path;
     };
     thread_local Resolved last;
-    const QString folder = Folders::programFolder();
-    if (last.mode != Mode || last.name != siniPathName || last.folder != folder) {
+    const QString &folder = Folders::programFolder();
+    // The caller passes the same strings key after key: shared data answers
+    // without comparing the texts.
+    const bool sameName = siniPathName.isSharedWith(last.name) && siniPathName.size() == last.name.size();
+    const bool sameFolder = folder.isSharedWith(last.folder) && folder.size() == last.folder.size();
+    if (last.mode != Mode || (!sameName && last.name != siniPathName) ||
+        (!sameFolder && last.folder != folder)) {
         const QString path =
             joinPath(folder, Mode == 0 ? siniPathName + QStringLiteral(".ini") : siniPathName);
         last = Resolved{Mode, siniPathName, folder, path};
@@ -72,8 +77,7 @@ QString CommonSettings::readValue(const QString &path, const QString &sSection, 
     thread_local ProfileFile file{QString()};
     if (!path.isSharedWith(file.path()) || path.size() != file.path().size())
         file = ProfileFile(path);
-    std::shared_ptr<const ProfileDocument> held;
-    const auto bytes = file.valueView(sSection, sKey, held);
+    const auto bytes = file.valueView(sSection, sKey);
     if (!bytes)
         return cutAtNul(Cp932Codec::truncateText(Def, maxBytes));
     const QByteArrayView kept = bytes->first(Cp932Codec::truncatedSize(*bytes, maxBytes));

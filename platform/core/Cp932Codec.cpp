@@ -1,7 +1,10 @@
 #include "Cp932Codec.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -18,6 +21,22 @@ constexpr char kSubstitute = '?';
 bool isAsciiWord(quint64 word)
 {
     return (word & 0x8080808080808080ULL) == 0;
+}
+
+bool isAsciiText(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        seen |= word;
+    }
+    for (; i < size; ++i)
+        seen |= static_cast<unsigned char>(data[i]);
+    return isAsciiWord(seen);
 }
 
 // The characters that the C library writes as the JIS code of a look-alike,
@@ -305,6 +324,17 @@ qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t
         }
         if (i == size)
             break;
+        if constexpr (!AsFile) {
+            if (i + 8 <= size) {
+                // The word holds a byte above ASCII: the ASCII bytes ahead
+                // of it go at once.
+                const int ascii = std::countr_zero(qFromLittleEndian(word) & 0x8080808080808080ULL) / 8;
+                for (int k = 0; k < ascii; ++k)
+                    dst[k] = in[i + k];
+                dst += ascii;
+                i += ascii;
+            }
+        }
         const unsigned char b = in[i];
         if (b < 0x80) {
             if constexpr (AsFile) {
@@ -345,11 +375,18 @@ qsizetype decodeRun(const unsigned char *in, qsizetype size, bool last, char16_t
 
 QString Cp932Codec::decode(QByteArrayView bytes, bool *valid)
 {
-    // Settings values and names are short and read over and over: they are
-    // decoded on the stack and copied once into a string of their own size,
-    // rather than into a string sized for the worst case and shrunk.
+    // Settings values are short, read over and over and mostly ASCII: such
+    // bytes are widened at once, with no table.
     constexpr qsizetype kShort = 1024;
     if (bytes.size() <= kShort) {
+        if (isAsciiText(bytes)) {
+            if (valid)
+                *valid = true;
+            return QString::fromLatin1(bytes);
+        }
+        // Others are decoded on the stack and copied once into a string of
+        // their own size, rather than into one sized for the worst case and
+        // shrunk.
         char16_t units[kShort];
         char16_t *dst = units;
         DecodeState state;

@@ -45,7 +45,7 @@ bool Folders::ensureFolder(const QString &path, bool privateMode)
     return QFileInfo(path).isDir();
 }
 
-QString Folders::programFolder()
+const QString &Folders::programFolder()
 {
     const QString &forced = programFolderOverride();
     if (!forced.isEmpty())

@@ -8,7 +8,8 @@ class Folders
 {
 public:
     // Shell folder numbers that the programs use.
-    enum Special {
+    enum Special
+    {
         Desktop = 0,
         MyDocuments = 5,
         SendTo = 9,
@@ -18,8 +19,10 @@ public:
         Temporary = 153,
     };
 
-    // The folder that holds the running program file.
-    static QString programFolder();
+    // The folder that holds the running program file. Settings are read
+    // key by key through it, so it is worked out once and handed out by
+    // reference, valid until a test sets another folder.
+    static const QString &programFolder();
     // Lets a test pretend that the program runs from another folder; an empty
     // text restores the real one.
     static void setProgramFolderForTesting(const QString &folder);

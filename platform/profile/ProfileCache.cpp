@@ -107,7 +107,7 @@ void ProfileCache::watch(Entry &entry)
     }
 }
 
-std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
+const std::shared_ptr<const ProfileDocument> &ProfileCache::load(const QString &path)
 {
     // A list is read key by key from one file: those reads take no lock.
     const qint64 now = nowMs();
@@ -126,8 +126,10 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
     const bool wasLast = entry != nullptr;
     if (!entry) {
         const auto it = m_entries.find(path);
-        if (it == m_entries.end())
-            return reload(path, QFile::encodeName(path), now);
+        if (it == m_entries.end()) {
+            last.document = reload(path, QFile::encodeName(path), now);
+            return last.document;
+        }
         entry = &*it;
     }
     if (current(*entry, now)) {
@@ -146,10 +148,13 @@ std::shared_ptr<const ProfileDocument> ProfileCache::load(const QString &path)
                           entry->checkedMs,
                           m_generation.load(std::memory_order_relaxed),
                           m_recheckMs};
+        } else {
+            last.document = entry->document;
         }
-        return entry->document;
+        return last.document;
     }
-    return reload(path, entry->nativePath, now);
+    last.document = reload(path, entry->nativePath, now);
+    return last.document;
 }
 
 std::shared_ptr<const ProfileDocument> ProfileCache::reload(const QString &path, QByteArray native,

@@ -30,8 +30,10 @@ public:
     static ProfileCache &instance();
 
     // The file's parsed bytes as they are now; nullptr when the file is
-    // missing or cannot be read.
-    std::shared_ptr<const ProfileDocument> load(const QString &path);
+    // missing or cannot be read. The thread keeps the document until its
+    // next load, so that a read key by key moves no reference count: the
+    // reference is valid until then.
+    const std::shared_ptr<const ProfileDocument> &load(const QString &path);
 
     // Records what a writer has just put at path: the new file, still open
     // as fd (the cache takes it over), its stat and its parsed bytes.
@@ -88,7 +90,8 @@ private:
 
     // What the thread's last read answered, given again without the lock
     // while no entry was put or dropped since (the generation) and the
-    // file's watch reports no change.
+    // file's watch reports no change. A document that must be looked up
+    // again (an unwatched file) is kept with generation 0, never current.
     struct Recent
     {
         QString path;

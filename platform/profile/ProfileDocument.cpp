@@ -103,7 +103,7 @@ QByteArrayView ProfileDocument::lineName(const Line &line) const
 
 ProfileDocument::Line ProfileDocument::parseLine(qsizetype start, qsizetype length, qsizetype end) const
 {
-    Line line{start, length, end, Kind::Other, start, 0};
+    Line line{start, length, end, Kind::Other, false, start, 0};
     const QByteArrayView raw = QByteArrayView(m_bytes).sliced(start, length);
     const QByteArrayView text = trimBlanks(raw);
     if (text.isEmpty()) {
@@ -174,8 +174,10 @@ void ProfileDocument::parse()
             const Section &section = m_sections[current];
             const QByteArrayView name = lineName(line);
             const quint32 hash = keyHash(section.hash, name);
-            if (!keyLineHashed(hash, section.folded, name))
+            if (!keyLineHashed(hash, section.folded, name)) {
                 m_keyIndex.insert(hash, number);
+                m_lines.back().indexed = true;
+            }
         }
         start = end;
     }
@@ -206,11 +208,37 @@ std::optional<qsizetype> ProfileDocument::keyLine(QByteArrayView section, QByteA
     return keyLineHashed(keyHash(hashOf(ProfileNameIndex::kHashStart, s), k), s, k);
 }
 
+bool ProfileDocument::isKeyLineOf(qsizetype number, QByteArrayView section, QByteArrayView key) const
+{
+    if (number < 0 || number >= qsizetype(m_lines.size()))
+        return false;
+    const Line &line = m_lines[number];
+    return line.indexed && sameFolded(lineName(line), key) &&
+           sameFolded(m_sections[line.section].folded, section);
+}
+
 std::optional<QByteArrayView> ProfileDocument::valueView(QByteArrayView section, QByteArrayView key) const
 {
-    const auto number = keyLine(section, key);
+    // Lists are read key after key in file order: the line after the one
+    // the thread found last is tried before the names are hashed. A hint
+    // left by a document since gone, or by another one at its address, is
+    // only a line number that fails the check.
+    struct Hint
+    {
+        const ProfileDocument *document = nullptr;
+        qsizetype line = -1;
+    };
+    thread_local Hint next;
+    const QByteArrayView s = trimBlanks(section);
+    const QByteArrayView k = trimBlanks(key);
+    std::optional<qsizetype> number;
+    if (next.document == this && isKeyLineOf(next.line, s, k))
+        number = next.line;
+    else
+        number = keyLineHashed(keyHash(hashOf(ProfileNameIndex::kHashStart, s), k), s, k);
     if (!number)
         return std::nullopt;
+    next = Hint{this, *number + 1};
     const QByteArrayView text = lineText(m_lines[*number]);
     return trimBlanks(text.sliced(text.indexOf('=') + 1));
 }

@@ -84,6 +84,7 @@ private:
         qsizetype length = 0; // without the line end
         qsizetype end = 0;    // after the line end
         Kind kind = Kind::Other;
+        bool indexed = false;    // of a key line: the one the key index answers for its names
         qsizetype nameStart = 0; // key name or section name, trimmed
         qsizetype nameLength = 0;
         qsizetype section = -1; // of a key line: the section it belongs to
@@ -109,6 +110,8 @@ private:
     std::optional<qsizetype> keyLine(QByteArrayView section, QByteArrayView key) const;
     // The same for trimmed names whose keyHash is known.
     std::optional<qsizetype> keyLineHashed(quint32 hash, QByteArrayView section, QByteArrayView key) const;
+    // True when the line is the one keyLine answers for the trimmed names.
+    bool isKeyLineOf(qsizetype number, QByteArrayView section, QByteArrayView key) const;
     void replace(qsizetype start, qsizetype length, QByteArrayView with);
     void removeRanges(const std::vector<std::pair<qsizetype, qsizetype>> &ranges);
     template <typename Out> static void appendFolded(Out &out, QByteArrayView name);

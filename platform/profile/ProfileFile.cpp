@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,24 +39,40 @@ std::optional<QByteArray> toCp932(QStringView text)
     return bytes;
 }
 
-using NameBytes = QVarLengthArray<char, 128>;
-
-// The CP932 form of a name into out; false when it has none.
-bool nameBytes(QStringView text, NameBytes &out)
+// The CP932 form of a section or key name. Names are nearly always short
+// ASCII, which is copied onto the stack without the converter.
+class NameBytes
 {
-    if (isAscii(text)) {
-        out.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i)
-            out[i] = char(text[i].unicode());
+public:
+    // False when the name has no CP932 form.
+    bool assign(QStringView text)
+    {
+        if (text.size() <= qsizetype(sizeof m_short)) {
+            char16_t seen = 0;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const char16_t unit = text[i].unicode();
+                seen |= unit;
+                m_short[i] = char(unit);
+            }
+            if (seen < 0x80) {
+                m_view = QByteArrayView(m_short, text.size());
+                return true;
+            }
+        }
+        auto bytes = toCp932(text);
+        if (!bytes)
+            return false;
+        m_long = std::move(*bytes);
+        m_view = m_long;
         return true;
     }
-    const auto bytes = toCp932(text);
-    if (!bytes)
-        return false;
-    out.resize(bytes->size());
-    std::copy(bytes->cbegin(), bytes->cend(), out.begin());
-    return true;
-}
+    QByteArrayView view() const { return m_view; }
+
+private:
+    char m_short[64];
+    QByteArray m_long;
+    QByteArrayView m_view;
+};
 
 bool holdsLineBreakOrNul(QStringView text)
 {
@@ -98,27 +113,23 @@ std::shared_ptr<const ProfileDocument> ProfileFile::document() const
 
 std::optional<QByteArray> ProfileFile::value(QStringView section, QStringView key) const
 {
-    std::shared_ptr<const ProfileDocument> held;
-    const auto view = valueView(section, key, held);
+    const auto view = valueView(section, key);
     if (!view)
         return std::nullopt;
     return view->toByteArray();
 }
 
-std::optional<QByteArrayView> ProfileFile::valueView(QStringView section, QStringView key,
-                                                     std::shared_ptr<const ProfileDocument> &held) const
+std::optional<QByteArrayView> ProfileFile::valueView(QStringView section, QStringView key) const
 {
-    // Names are nearly always short ASCII, which needs no converter and no
-    // string on the heap.
     NameBytes sectionBytes;
     NameBytes keyBytes;
-    if (!nameBytes(section, sectionBytes) || !nameBytes(key, keyBytes))
+    if (!sectionBytes.assign(section) || !keyBytes.assign(key) || m_path.isEmpty())
         return std::nullopt;
-    held = document();
-    if (!held)
+    // The thread keeps the document until its next read: no count to move.
+    const auto &document = ProfileCache::instance().load(m_path);
+    if (!document)
         return std::nullopt;
-    return held->valueView(QByteArrayView(sectionBytes.constData(), sectionBytes.size()),
-                           QByteArrayView(keyBytes.constData(), keyBytes.size()));
+    return document->valueView(sectionBytes.view(), keyBytes.view());
 }
 
 bool ProfileFile::isWritableKey(QStringView key)

@@ -30,10 +30,9 @@ public:
     // limit; nullopt when the file, the section or the key is missing, or a
     // name has no CP932 form.
     std::optional<QByteArray> value(QStringView section, QStringView key) const;
-    // The same without a copy: a view into the parsed file, which `held`
-    // keeps alive for as long as the view is used.
-    std::optional<QByteArrayView> valueView(QStringView section, QStringView key,
-                                            std::shared_ptr<const ProfileDocument> &held) const;
+    // The same without a copy: a view into the parsed file, valid until
+    // this thread reads a settings file again.
+    std::optional<QByteArrayView> valueView(QStringView section, QStringView key) const;
     // The whole parsed file as it is now; nullptr when it is missing or
     // cannot be read.
     std::shared_ptr<const ProfileDocument> document() const;

@@ -221,6 +221,32 @@ private slots:
         }
     }
 
+    // A short text that is ASCII is widened as it stands; the first byte
+    // that is not, at any place of an eight-byte block and at the very end,
+    // gives what the C library gives.
+    void asciiUpToOneByte_data()
+    {
+        QTest::addColumn<QByteArray>("other");
+        QTest::newRow("half-width kana") << QByteArray("\xb1");
+        QTest::newRow("lone lead byte") << QByteArray("\x82");
+        QTest::newRow("double-byte") << QByteArray("\x88\x9f");
+        QTest::newRow("stray byte") << QByteArray("\xff");
+        QTest::newRow("none") << QByteArray();
+    }
+    void asciiUpToOneByte()
+    {
+        QFETCH(QByteArray, other);
+        for (int before = 0; before <= 24; ++before) {
+            for (int after : {0, 1, 7}) {
+                const QByteArray bytes = QByteArray(before, 'a') + other + QByteArray(after, 'z');
+                bool expectedValid = false;
+                bool valid = false;
+                QCOMPARE(Cp932Codec::decode(bytes, &valid), iconvDecode(bytes, &expectedValid));
+                QCOMPARE(valid, expectedValid);
+            }
+        }
+    }
+
     // Short texts (settings values) are decoded on the stack, longer ones
     // into the string: around the change-over, with a character or a stray
     // byte on either side of it, both give what the C library gives.

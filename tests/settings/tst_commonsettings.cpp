@@ -17,6 +17,8 @@ private slots:
     void bufferLimits_data();
     void bufferLimits();
     void valueCutAtNul();
+    void valuesDecodedAsCp932_data();
+    void valuesDecodedAsCp932();
     void deleteForms();
     void emptyValueIsNotTheDefault();
     void refusedTextsAnswerZero_data();
@@ -99,6 +101,33 @@ void TstCommonSettings::valueCutAtNul()
 {
     writeBytes(m_dir->filePath("Quorvo.ini"), QByteArray("[S]\r\nk=ab\0cd\r\n", 14));
     QCOMPARE(m_c.GetINI("Quorvo", "S", "k", ""), QStringLiteral("ab"));
+}
+
+void TstCommonSettings::valuesDecodedAsCp932_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("ASCII") << QByteArray("<a href=\"x.htm\">") << QStringLiteral("<a href=\"x.htm\">");
+    QTest::newRow("ASCII up to its last byte") << QByteArray("abcdefg\xb1") << QStringLiteral("abcdefgｱ");
+    QTest::newRow("lone lead byte at its end")
+        << QByteArray("abcdefgh\x82") << QStringLiteral("abcdefgh\uFFFD");
+    QTest::newRow("double-byte after eight ASCII")
+        << QByteArray("abcdefgh\x88\x9f") << QStringLiteral("abcdefgh亜");
+    QTest::newRow("trail byte in the ASCII range") << QByteArray("\x83\x5cx") << QStringLiteral("ソx");
+    QTest::newRow("half-width katakana") << QByteArray("\xb1\xb2\xb3") << QStringLiteral("ｱｲｳ");
+    QTest::newRow("stray byte") << QByteArray("ab\x80") << QStringLiteral("ab\uFFFD");
+}
+
+// Each value is read twice: from the file and from what the first read kept.
+void TstCommonSettings::valuesDecodedAsCp932()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, value);
+    writeBytes(m_dir->filePath("Quorvo.ini"), "[S]\r\nk=" + bytes + "\r\n");
+    for (int read = 0; read < 2; ++read) {
+        QCOMPARE(m_c.GetINI("Quorvo", "s", "K", "def"), value);
+        QCOMPARE(m_c.GetINIex(0, "Quorvo", "S", "k", "def"), value);
+    }
 }
 
 void TstCommonSettings::deleteForms()

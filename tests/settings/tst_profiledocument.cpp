@@ -12,6 +12,8 @@ private slots:
     void edit_data();
     void edit();
     void keysListsFirstOccurrencesInOrder();
+    void readsOneAfterAnother_data();
+    void readsOneAfterAnother();
     void foldName_data();
     void foldName();
 };
@@ -190,6 +192,49 @@ void TstProfileDocument::keysListsFirstOccurrencesInOrder()
     QVERIFY(doc.keys("none").isEmpty());
     QVERIFY(doc.hasSection(" m\t"));
     QVERIFY(!doc.hasSection("\x82\x6C")); // full-width M
+}
+
+// Lists are read key after key: each read still answers the first key of
+// its name in the first section of its name, whatever was read before.
+void TstProfileDocument::readsOneAfterAnother_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArrayList>("reads");   // "section/key", in this order
+    QTest::addColumn<QByteArrayList>("answers"); // "-" for none
+
+    QTest::newRow("in file order") << QByteArray("[L]\r\n001=a\r\n002=b\r\n003=c\r\n")
+                                   << QByteArrayList{"L/001", "L/002", "L/003"}
+                                   << QByteArrayList{"a", "b", "c"};
+    QTest::newRow("duplicate key after the one read")
+        << QByteArray("[A]\r\nk=1\r\nj=2\r\nk=3\r\nK=4\r\n") << QByteArrayList{"A/j", "A/k", "A/k"}
+        << QByteArrayList{"2", "1", "1"};
+    QTest::newRow("next line's key asked in another section")
+        << QByteArray("[A]\r\nk=1\r\nj=2\r\n[B]\r\nj=3\r\n") << QByteArrayList{"A/k", "B/j", "C/j", "a/J"}
+        << QByteArrayList{"1", "3", "-", "2"};
+    QTest::newRow("key of a later duplicate section")
+        << QByteArray("[A]\r\nk=1\r\n[A]\r\nj=2\r\n") << QByteArrayList{"A/k", "A/j"}
+        << QByteArrayList{"1", "-"};
+    QTest::newRow("letter case ignored") << QByteArray("[Ab]\r\nKey1=x\r\nkEY2=y\r\n")
+                                         << QByteArrayList{"aB/kEY1", "AB/key2"} << QByteArrayList{"x", "y"};
+}
+
+void TstProfileDocument::readsOneAfterAnother()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArrayList, reads);
+    QFETCH(QByteArrayList, answers);
+    // Another document read in between leaves no trace either.
+    const ProfileDocument other(QByteArray("[A]\r\nx=0\r\nk=0\r\nj=0\r\n"));
+    for (bool interleaved : {false, true}) {
+        const ProfileDocument doc(file);
+        for (qsizetype i = 0; i < reads.size(); ++i) {
+            const QByteArrayList names = reads[i].split('/');
+            if (interleaved)
+                QCOMPARE(other.value("a", "x"), QByteArray("0"));
+            const auto answer = doc.value(names[0], names[1]);
+            QCOMPARE(answer.value_or("-"), answers[i]);
+        }
+    }
 }
 
 void TstProfileDocument::foldName_data()

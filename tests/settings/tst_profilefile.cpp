@@ -35,6 +35,8 @@ private slots:
     void unreportedChangeSeenAfterRecheck();
     void lostEventsDropEveryCache();
     void writeOnAnotherThreadSeenAtOnce();
+    void viewOutlivesTheCachedFile_data();
+    void viewOutlivesTheCachedFile();
     void withoutWatchEveryReadLooks();
     void linkTargetReplacedElsewhere();
     void killedWriterLeavesWholeFile();
@@ -419,6 +421,41 @@ void TstProfileFile::writeOnAnotherThreadSeenAtOnce()
     writer->start();
     QVERIFY(writer->wait(10000));
     QVERIFY(written);
+    QCOMPARE(file.value(u"S", u"k"), QByteArray("new"));
+}
+
+// A view of a value stays readable until the thread reads again, also when
+// the cache lets go of that file meanwhile, watched or not.
+void TstProfileFile::viewOutlivesTheCachedFile_data()
+{
+    QTest::addColumn<bool>("watched");
+    QTest::newRow("watched") << true;
+    QTest::newRow("looked at on every read") << false;
+}
+
+void TstProfileFile::viewOutlivesTheCachedFile()
+{
+    QFETCH(bool, watched);
+    ProfileWatch::instance().setEnabledForTesting(watched);
+    ProfileFile file(path("held.ini"));
+    const QByteArray old(200, 'o');
+    writeBytes(file.path(), "[S]\r\nk=" + old + "\r\n");
+    const auto view = file.valueView(u"S", u"k");
+    QVERIFY(view);
+    bool written = false;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        written = ProfileFile(file.path()).setValue(u"S", u"k", u"new");
+        ProfileCache::instance().clear();
+    }));
+    writer->start();
+    QVERIFY(writer->wait(10000));
+    QVERIFY(written);
+    // Memory of the same size, had the parsed file been freed, is handed
+    // out again and filled before the view is compared.
+    std::vector<QByteArray> reuse;
+    for (int i = 0; i < 64; ++i)
+        reuse.emplace_back(old.size() + 8, 'x');
+    QCOMPARE(*view, QByteArrayView(old));
     QCOMPARE(file.value(u"S", u"k"), QByteArray("new"));
 }
 
