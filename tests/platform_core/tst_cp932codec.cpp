@@ -296,7 +296,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("single-byte only") << QByteArray("abcdefghij\r\nklmnop\r\n");
-        QTest::newRow("double-byte cut at a piece border") << QByteArray("ab\x82\xa0\x88\x9fcd\x82\xa2");
+        QTest::newRow("double-byte cut at a piece border") << QByteArray("ab\x82\xa0\x88\x9f" "cd\x82\xa2");
         QTest::newRow("lone lead byte at the end") << QByteArray("abcdefgh\x82");
     }
     void textSizedOnceStaysInPlace()

@@ -76,9 +76,8 @@
 #include <optional>
 
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
-    : QMainWindow(parent), m_ini(ini),
-      m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
-      m_parts{this}
+    : QMainWindow(parent), m_ini(ini), m_parts{this},
+      m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder())
 {
     m_parts.clickMenH = menus;
     m_parts.settings = &m_settings;
