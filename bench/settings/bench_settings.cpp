@@ -61,7 +61,8 @@ double medianMicroseconds(const std::function<void()> &work, const std::function
 int main(int argc, char **argv)
 {
     const bool defaultHeap = argc > 1 && QByteArray(argv[1]) == "--default-heap";
-    const char *heap = defaultHeap ? "heap: the C library's defaults" : BenchSupport::setUpHeapAsThePrograms();
+    const char *heap =
+        defaultHeap ? "heap: the C library's defaults" : BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -81,17 +82,34 @@ int main(int argc, char **argv)
         }
     }
 
+    // A caller has its key names at hand; they are made once, so that the
+    // figure is the reads'. The same with the names formatted in the loop
+    // is printed beside it.
+    QStringList keys;
+    for (int i = 1; i <= kEntries; ++i)
+        keys << keyName(i);
     QStringList read;
+    const auto clearCache = [&] {
+        ProfileCache::instance().clear(); // the first key pays for the parse
+        read.clear();
+        read.reserve(kEntries);
+    };
     const double keyByKey = medianMicroseconds(
+        [&] {
+            for (const QString &key : std::as_const(keys))
+                read << settings.GetINIex(0, name, name, key, QString());
+        },
+        clearCache);
+    if (read != expected) {
+        std::fprintf(stderr, "key-by-key reading answered other values\n");
+        return 1;
+    }
+    const double keyByKeyNamed = medianMicroseconds(
         [&] {
             for (int i = 1; i <= kEntries; ++i)
                 read << settings.GetINIex(0, name, name, keyName(i), QString());
         },
-        [&] {
-            ProfileCache::instance().clear(); // the first key pays for the parse
-            read.clear();
-            read.reserve(kEntries);
-        });
+        clearCache);
     if (read != expected) {
         std::fprintf(stderr, "key-by-key reading answered other values\n");
         return 1;
@@ -121,8 +139,8 @@ int main(int argc, char **argv)
     // Cached reads, the parse already paid: how many of them looked at the file.
     const quint64 checksBefore = ProfileCache::instance().fileChecks();
     const double cached = medianMicroseconds([&] {
-        for (int i = 1; i <= kEntries; ++i)
-            settings.GetINIex(0, name, name, keyName(i), QString());
+        for (const QString &key : std::as_const(keys))
+            settings.GetINIex(0, name, name, key, QString());
     });
     const quint64 checks = ProfileCache::instance().fileChecks() - checksBefore;
 
@@ -136,6 +154,8 @@ int main(int argc, char **argv)
     std::printf("one parse:                  %.1f us\n", parse);
     std::printf("key by key through GetINIex: %.1f us (%.3f us a key)\n", keyByKey, keyByKey / kEntries);
     std::printf("the same, parse already done: %.1f us (%.3f us a key)\n", cached, cached / kEntries);
+    std::printf("key by key, each name formatted in the loop: %.1f us (%.2fx)\n", keyByKeyNamed,
+                keyByKeyNamed / parse);
     std::printf("files looked at in %d reads: %llu\n", kEntries * kRounds,
                 static_cast<unsigned long long>(checks));
     std::printf("for comparison, %d stat():   %.1f us\n", kEntries, stats);
