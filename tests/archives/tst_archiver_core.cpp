@@ -1,5 +1,6 @@
 #include "ArchiveFixture.h"
 #include "ArchiveReader.h"
+#include "CabWriter.h"
 #include "ClassArchiver.h"
 #include "EntryPathRules.h"
 #include "Folders.h"
@@ -1152,6 +1153,8 @@ void TestArchiverCore::fileShrunkAfterListing_data()
     QTest::newRow("ZIP, in a later piece") << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5;
     QTest::newRow("ZIP, emptied") << 2 << 1000 << 0;
     QTest::newRow("LZH") << 1 << 100000 << 60000;
+    QTest::newRow("CAB, shrunk") << 3 << 100000 << 60000;
+    QTest::newRow("CAB, emptied") << 3 << 1000 << 0;
 }
 
 // A file that loses bytes between the listing and its packing cannot be
@@ -1172,8 +1175,9 @@ void TestArchiverCore::fileShrunkAfterListing()
     QVERIFY(PackList::collect(source, QStringLiteral("*.*"), QString(), items).ok());
     QVERIFY(QFile::resize(source + QStringLiteral("/b.bin"), size));
     const QString target = folder + QStringLiteral("/out.") + ClassArchiver().DefExt(kind);
-    const ArchiveTypes::Outcome outcome =
-        kind == 2 ? ZipWriter::write(target, items, {}) : LzhWriter::write(target, items, {});
+    const ArchiveTypes::Outcome outcome = kind == 2   ? ZipWriter::write(target, items, {})
+                                          : kind == 3 ? CabWriter::write(target, items, {})
+                                                      : LzhWriter::write(target, items, {});
     QVERIFY(!outcome.ok());
     QVERIFY2(outcome.message(QString()).contains(QStringLiteral("b.bin")),
              qPrintable(outcome.message(QString())));

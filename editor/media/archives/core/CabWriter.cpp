@@ -8,6 +8,7 @@
 #include "ReplacingFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 using ArchiveTypes::Outcome;
@@ -105,6 +106,13 @@ Outcome CabWriter::write(const QString &target, const QList<PackItem> &items,
         const QString message = messageOf(error);
         // A file that vanished or cannot be read surfaces here too.
         return Outcome::failure(ArchiveTypes::CannotWrite, message);
+    }
+    // libgcab takes a file's size when it is added and then copies what the
+    // file holds at writing, without comparing the two: a file that changed
+    // size meanwhile would leave a cabinet whose entry and data disagree.
+    for (const PackItem &item : items) {
+        if (!item.folder && QFileInfo(item.path).size() != item.size)
+            return Outcome::failure(ArchiveTypes::CannotRead, item.path);
     }
     if (!out.commit())
         return Outcome::failure(ArchiveTypes::CannotWrite, target);
