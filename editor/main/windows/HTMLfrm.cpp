@@ -37,7 +37,6 @@
 #include "MainPictureCommands.h"
 #include "MainPreviewCommands.h"
 #include "MainSearchCommands.h"
-#include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MainSettingsCommands.h"
 #include "MainSoundCommands.h"
@@ -51,22 +50,17 @@
 #include "MainViewSwitches.h"
 #include "MenuItems.h"
 #include "MenuPictures.h"
-#include "StartupChecks.h"
 #include "TextCommands.h"
 #include "Toolbar1.h"
 #include "ToolBarCommands.h"
-#include "TopFrm.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
