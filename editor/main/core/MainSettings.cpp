@@ -2,6 +2,7 @@
 
 #include "EditorSettings.h"
 #include "MainSettingKeys.h"
+#include "OutsidePrograms.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -147,7 +148,7 @@ std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, c
     values.setNumber(SettingId::EofMark, tolerant.int16(SettingId::EofMark));
     values.setNumber(SettingId::CaptionFilePath, tolerant.int16(SettingId::CaptionFilePath));
     values.setText(SettingId::Bar_StatusBarHeight, tolerant.text(SettingId::Bar_StatusBarHeight));
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < OutsidePrograms::count(); ++n) {
         const SettingKeys::Key &program = SettingKeys::outsideProgram(n);
         values.setText(program.id, tolerant.text(program));
     }
