@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,28 @@ private slots:
     void normalCloseEndsWithStatusZero();
 
 private:
+    // Sets whether the editor's tool bar floats at its next start, in the
+    // settings file of the program folder's copy.
+    bool setToolBarFloating(bool floating) const
+    {
+        QFile file(m_programs.file(QStringLiteral("Quorvo.ini")));
+        QByteArray text;
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            text = file.readAll();
+            file.close();
+        }
+        const QByteArray line = floating ? QByteArrayLiteral("Dkg=True") : QByteArrayLiteral("Dkg=False");
+        static const QRegularExpression stored(QStringLiteral("(?m)^Dkg=[^\\r\\n]*"));
+        QString edited = QString::fromLatin1(text);
+        if (edited.contains(stored))
+            edited.replace(stored, QString::fromLatin1(line));
+        else
+            edited += QStringLiteral("[Bar]\r\n") + QString::fromLatin1(line) + QStringLiteral("\r\n");
+        return file.open(QIODevice::WriteOnly) && file.write(edited.toLatin1()) >= 0;
+    }
+
     static QString dictionaryEditor()
     {
         return QStringLiteral("SDovrel-%1").arg(QCoreApplication::applicationPid());
@@ -61,26 +84,34 @@ void TestDesktopExit::normalCloseEndsWithStatusZero_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("title");
     // Key chords typed one after the other, each once the window it opens
-    // shows; "close" is the window manager's close.
+    // shows; "close" is the window manager's close by its key, "close box"
+    // a click on the close box of the window manager's frame.
     QTest::addColumn<QStringList>("chords");
+    // The editor's tool bar floats in its own window.
+    QTest::addColumn<bool>("floating");
 
     const QString editor = QStringLiteral("Quorvel \\(Version");
     const QString page = m_dir.filePath("page.htm");
-    QTest::newRow("editor, Ctrl+Q") << "Quorvo" << QStringList() << editor << QStringList{"ctrl+q"};
+    QTest::newRow("editor, Ctrl+Q") << "Quorvo" << QStringList() << editor << QStringList{"ctrl+q"} << false;
     QTest::newRow("editor, the File menu's exit")
-        << "Quorvo" << QStringList() << editor << QStringList{"alt+f", "x"};
+        << "Quorvo" << QStringList() << editor << QStringList{"alt+f", "x"} << false;
     QTest::newRow("editor, the window manager's close")
-        << "Quorvo" << QStringList() << editor << QStringList{"close"};
+        << "Quorvo" << QStringList() << editor << QStringList{"close"} << false;
     QTest::newRow("editor with a document, Ctrl+Q")
-        << "Quorvo" << QStringList{page} << editor << QStringList{"ctrl+q"};
+        << "Quorvo" << QStringList{page} << editor << QStringList{"ctrl+q"} << false;
     QTest::newRow("editor with a document, the window manager's close")
-        << "Quorvo" << QStringList{page} << editor << QStringList{"close"};
+        << "Quorvo" << QStringList{page} << editor << QStringList{"close"} << false;
+    for (const QString &how :
+         {QStringLiteral("ctrl+q"), QStringLiteral("alt+F4"), QStringLiteral("close box")}) {
+        QTest::addRow("editor, tool bar floating, %s", qPrintable(how))
+            << "Quorvo" << QStringList() << editor << QStringList{how} << true;
+    }
     QTest::newRow("viewer, the window manager's close")
-        << "Kestrow" << QStringList{m_dir.path()} << "^Kestrow - " << QStringList{"close"};
+        << "Kestrow" << QStringList{m_dir.path()} << "^Kestrow - " << QStringList{"close"} << false;
     QTest::newRow("dictionary editor, its Quit button")
-        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"Escape"};
+        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"Escape"} << false;
     QTest::newRow("dictionary editor, the window manager's close")
-        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"close"};
+        << dictionaryEditor() << QStringList() << "SDovrel$" << QStringList{"close"} << false;
 }
 
 void TestDesktopExit::normalCloseEndsWithStatusZero()
@@ -89,6 +120,9 @@ void TestDesktopExit::normalCloseEndsWithStatusZero()
     QFETCH(QStringList, arguments);
     QFETCH(QString, title);
     QFETCH(QStringList, chords);
+    QFETCH(bool, floating);
+    if (program == QLatin1String("Quorvo"))
+        QVERIFY(setToolBarFloating(floating));
     m_programs.start(m_program, program, arguments, m_x.environment());
     QVERIFY(m_program.waitForStarted());
     const qint64 pid = m_program.processId();
@@ -101,7 +135,8 @@ void TestDesktopExit::normalCloseEndsWithStatusZero()
         const auto done = [&] {
             return last ? m_program.state() == QProcess::NotRunning : m_x.showsMenu(pid);
         };
-        const bool typed = chord == chords.first()
+        const bool typed = chord == QLatin1String("close box") ? m_x.clickCloseBoxUntil(title, pid, done)
+                           : chord == chords.first()
                                ? m_x.typeUntil(title, pid, keys, done)
                                : XSession::retry([&] { m_x.key(keys); }, done, 3000, 20000);
         QVERIFY2(typed, last ? "the program did not end" : "the menu did not open");

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,7 @@ private slots:
     void escapeLeavesCaretAtSelectionStart();
     void menuHints();
     void floatingToolBarDocksWhenClosed();
+    void floatingToolBarOutlivesItsWindow();
     void splitterDragSetsPaneWidth_data();
     void splitterDragSetsPaneWidth();
     void viewSwitchRefusedWhileOthersRun();
@@ -456,6 +458,23 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     QCOMPARE(e->parts().toolBar->bar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
+}
+
+void TestEditorMainWindow::floatingToolBarOutlivesItsWindow()
+{
+    Editor e;
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
+    e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
+    QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
+    const QPointer<QToolBar> bar = e->parts().toolBar->bar();
+    // The floating window closes with the main window, without docking,
+    // and goes; the bar stays for the main window, which still reaches it.
+    QVERIFY(e->close());
+    QTRY_VERIFY(!e->parts().layout->toolbar1());
+    QVERIFY(bar);
+    QCOMPARE(e.setting("Bar", "Dkg"), QStringLiteral("True"));
+    e.m_window.reset();
+    QVERIFY(!bar);
 }
 
 void TestEditorMainWindow::splitterDragSetsPaneWidth_data()

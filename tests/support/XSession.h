@@ -197,6 +197,35 @@ public:
             check, 3000, timeout);
     }
 
+    // Clicks the close box at the right end of the title bar that the window
+    // manager draws around the window, again until check holds.
+    bool clickCloseBoxUntil(const QString &title, qint64 pid, const std::function<bool()> &check,
+                            int timeout = 20000) const
+    {
+        return retry(
+            [&] {
+                const QString found = window(title, pid);
+                if (found.isEmpty() || !activate(title, pid))
+                    return;
+                // left, right, top, bottom: the frame's widths around the window.
+                const QStringList extents =
+                    m_server
+                        .run(QStringLiteral("xprop"),
+                             {QStringLiteral("-id"), found, QStringLiteral("_NET_FRAME_EXTENTS")})
+                        .section(QLatin1Char('='), 1)
+                        .split(QLatin1Char(','));
+                if (extents.size() != 4)
+                    return;
+                const int right = extents.at(1).trimmed().toInt();
+                const int top = extents.at(2).trimmed().toInt();
+                const QRect client = geometry(found);
+                const QPoint box(client.right() + right - top / 2, client.top() - top / 2);
+                xdotool({QStringLiteral("mousemove"), QString::number(box.x()), QString::number(box.y()),
+                         QStringLiteral("click"), QStringLiteral("1")});
+            },
+            check, 3000, timeout);
+    }
+
     // The chords of the window manager for the active window: its close,
     // which sends the window WM_DELETE_WINDOW as its close box does, and its
     // maximising or restoring.

@@ -12,7 +12,7 @@
 
 MainToolBar::MainToolBar(QMainWindow *window, Commands &commands)
 {
-    m_bar = new QToolBar(QStringLiteral("ToolBar"), window);
+    m_bar = std::make_unique<QToolBar>(QStringLiteral("ToolBar"), window);
     m_bar->setObjectName(QStringLiteral("ToolBar"));
     m_bar->setMovable(false);
     // The pictures are drawn at 16 x 16; larger buttons would push the line
@@ -31,13 +31,13 @@ MainToolBar::MainToolBar(QMainWindow *window, Commands &commands)
         // A button shows its command: enabled only while the command may run.
         commands.addView(row.id, a);
     }
-    m_lineBox = new QLabel(m_bar);
+    m_lineBox = new QLabel(m_bar.get());
     m_lineBox->setObjectName(QStringLiteral("TextFrame"));
     m_lineBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_lineBox->setMinimumWidth(Twips::toPixels(1515));
     m_lineBoxAction = m_bar->addWidget(m_lineBox);
     showLineBox(false);
-    window->addToolBar(Qt::TopToolBarArea, m_bar);
+    window->addToolBar(Qt::TopToolBarArea, m_bar.get());
 }
 
 void MainToolBar::showLineBox(bool shown)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QToolBar>
+
+#include <memory>
+
 class Commands;
 class QAction;
 class QLabel;
 class QMainWindow;
-class QToolBar;
 
 // The main window's tool bar ToolBar(0): the buttons of the menu layout,
 // each a view of its command, and at the end the line box (TextFrame) that only the program's
@@ -12,11 +15,14 @@ class QToolBar;
 class MainToolBar
 {
 public:
-    // Builds the bar and docks it at the top of the window, which owns it.
+    // Builds the bar and docks it at the top of the window. The bar belongs
+    // to this object, not to the window that shows it: the floating tool
+    // window goes when it closes, the main window may still reach the bar
+    // afterwards, and neither takes it along.
     MainToolBar(QMainWindow *window, Commands &commands);
 
     // The bar, wherever it sits (docked or in the floating tool window).
-    QToolBar *bar() const { return m_bar; }
+    QToolBar *bar() const { return m_bar.get(); }
     // The line box and the bar's item holding it.
     QLabel *lineBox() const { return m_lineBox; }
     QAction *lineBoxAction() const { return m_lineBoxAction; }
@@ -26,7 +32,7 @@ public:
     QAction *topButton() const { return m_topButton; }
 
 private:
-    QToolBar *m_bar = nullptr;
+    std::unique_ptr<QToolBar> m_bar;
     QAction *m_lastSeparator = nullptr;
     QAction *m_lineBoxAction = nullptr;
     QLabel *m_lineBox = nullptr;

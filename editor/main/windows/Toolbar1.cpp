@@ -5,7 +5,6 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 Toolbar1::Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget *owner)
@@ -21,8 +20,15 @@ Toolbar1::Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget 
     resize(Twips::toPixels(4650), Twips::toPixels(435));
 }
 
+Toolbar1::~Toolbar1()
+{
+    if (m_bar && m_bar->parentWidget() == this)
+        m_bar->setParent(nullptr);
+}
+
 void Toolbar1::hold(QToolBar *bar)
 {
+    m_bar = bar;
     bar->setParent(this);
     layout()->addWidget(bar);
     bar->show();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QToolBar>
 #include <QWidget>
 
 class MainSettings;
-class QToolBar;
 
 // The small tool window that holds the main tool bar while it floats. It
 // remembers its place in [Bar] Dkg_Top and Dkg_Left, and docks the bar again
@@ -13,6 +14,8 @@ class Toolbar1 : public QWidget
     Q_OBJECT
 public:
     Toolbar1(MainSettings &settings, const QString &instanceMark, QWidget *owner);
+    // Gives back the bar it still holds, which is not its own.
+    ~Toolbar1() override;
 
     // Puts the tool bar into the window.
     void hold(QToolBar *bar);
@@ -31,6 +34,7 @@ protected:
 
 private:
     MainSettings &m_settings;
+    QPointer<QToolBar> m_bar;
     bool m_ownerClosing = false;
     bool m_closed = false;
 };
