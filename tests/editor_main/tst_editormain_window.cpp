@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "FolderPane.h"
 #include "Folders.h"
+#include "HintLabel.h"
 #include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineNumberGutter.h"
@@ -318,7 +319,8 @@ void TestEditorMainWindow::panesDoNotOverlap()
     const auto check = [&](bool shown) {
         const QWidget *pane = e->parts().folderPane;
         const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
-                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->parts().mainText)};
+                                   place(e->findChild<LineNumberGutter *>()->ruler()),
+                                   place(e->parts().mainText)};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)
@@ -479,39 +481,74 @@ void TestEditorMainWindow::floatingToolBarOutlivesItsWindow()
 
 void TestEditorMainWindow::splitterDragSetsPaneWidth_data()
 {
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("released") << false;
-    QTest::newRow("escape") << true;
+    QTest::addColumn<int>("move");
+    QTest::addColumn<bool>("escape");
+    // Whether the pane takes a new width (and the layout runs), and whether
+    // the editing box gets the focus afterwards.
+    QTest::addColumn<bool>("widthChanges");
+    QTest::addColumn<bool>("focusToBox");
+    QTest::newRow("dragged and released") << 50 << false << true << true;
+    QTest::newRow("dragged, Esc") << 50 << true << false << true;
+    QTest::newRow("pressed and released in place") << 0 << false << false << false;
 }
 
 void TestEditorMainWindow::splitterDragSetsPaneWidth()
 {
-    QFETCH(bool, cancel);
+    QFETCH(int, move);
+    QFETCH(bool, escape);
+    QFETCH(bool, widthChanges);
+    QFETCH(bool, focusToBox);
     Editor e;
     e.window().resize(800, 600);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
     e->findChild<MainBoxAids *>()->Form_Resize();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e.window()));
     QTRY_VERIFY(e->parts().folderPane->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
     QTRY_VERIFY(splitter->isVisible());
+    auto *hint = e->findChild<HintLabel *>();
+    hint->TipComments(QStringLiteral("hint"), QPoint(4000, 1000));
+    QVERIFY(hint->isVisible());
     const int before = e->parts().folderPane->width();
     QVERIFY(before > 0);
+    // The box put out of place: a layout would put it back.
+    EditControl *box = e->parts().mainText;
+    const QRect outOfPlace = box->geometry().adjusted(0, 7, 0, 0);
+    box->setGeometry(outOfPlace);
+    // What the window shows where the splitter lies.
+    const auto shown = [&e, splitter] {
+        const QRect area(splitter->mapTo(&e.window(), QPoint(0, 0)), splitter->size());
+        return e->grab(area).toImage().pixelColor(area.width() / 2, area.height() / 2);
+    };
+    const QColor grey(100, 100, 100);
+    QVERIFY(shown() != grey);
+
     const QPoint grip(splitter->width() / 2, splitter->height() / 2);
     QTest::mousePress(splitter, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(splitter, grip + QPoint(50, 0));
-    if (cancel) {
+    QCOMPARE(shown(), grey);
+    QVERIFY(!hint->isVisible());
+    if (move)
+        QTest::mouseMove(splitter, grip + QPoint(move, 0));
+    if (escape)
         QTest::keyClick(splitter, Qt::Key_Escape);
-        QCOMPARE(e->parts().folderPane->width(), before);
-        QCOMPARE(splitter->geometry().right() + 1, before);
-        return;
-    }
-    QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip);
+    else
+        QTest::mouseRelease(splitter, Qt::LeftButton, {}, grip + QPoint(move, 0));
+    QVERIFY(shown() != grey);
+
     // The splitter's left edge follows the pointer; its right edge is the pane's.
-    const int after = before + grip.x() + 50;
+    const int after = widthChanges ? before + grip.x() + move : before;
     QCOMPARE(e->parts().folderPane->width(), after);
-    QVERIFY(e->parts().mainText->mapTo(&e.window(), QPoint(0, 0)).x() >=
-            e->parts().folderPane->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+    QCOMPARE(splitter->geometry().right() + 1, after);
+    QCOMPARE(box->geometry() != outOfPlace, widthChanges);
+    if (widthChanges)
+        QVERIFY(box->mapTo(&e.window(), QPoint(0, 0)).x() >=
+                e->parts().folderPane->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+    if (focusToBox)
+        QTRY_VERIFY(box->hasFocus());
+    else
+        QVERIFY(!box->hasFocus());
 }
 
 void TestEditorMainWindow::settingsRefusedWhileOthersRun()

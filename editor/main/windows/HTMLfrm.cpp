@@ -97,6 +97,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
                                     m_settings, *m_instanceLog);
     connect(m_parts.layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
+    m_parts.layout->setHintLabel(m_labelText);
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_parts.statusBar = m_statusBar.get();
     m_tagHints = new MainTagHints(*this, m_parts.mainText, m_labelText, *m_statusBar);

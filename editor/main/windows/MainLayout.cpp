@@ -23,23 +23,37 @@
 
 namespace {
 
-// The splitter on the folder pane's right edge: a drag moves it between
-// 1500 twips and the client width, and the release sets the pane's width.
+// The splitter on the folder pane's right edge: a press with the left button
+// starts a drag, which shows the splitter grey; a drag moves it between 1500
+// twips and the client width, the release sets the pane's width and Esc puts
+// it back. It swallows every key.
 class FrameReSise : public QWidget
 {
 public:
-    FrameReSise(QWidget *parent, std::function<void(int)> released)
-        : QWidget(parent), m_released(std::move(released))
+    struct Events
+    {
+        std::function<void()> started;
+        std::function<void(int right)> released;
+        std::function<void()> cancelled;
+    };
+
+    FrameReSise(QWidget *parent, Events events) : QWidget(parent), m_events(std::move(events))
     {
         setCursor(Qt::SplitHCursor);
         setFocusPolicy(Qt::ClickFocus);
+        // At rest the splitter is not drawn: the pane shows through it.
+        QPalette grey = palette();
+        grey.setColor(QPalette::Window, QColor(100, 100, 100));
+        setPalette(grey);
     }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
     {
-        if (e->button() == Qt::LeftButton)
-            m_dragging = true;
+        if (e->button() != Qt::LeftButton)
+            return;
+        setDragging(true);
+        m_events.started();
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
@@ -51,19 +65,27 @@ protected:
     {
         if (e->button() != Qt::LeftButton || !m_dragging)
             return;
-        m_dragging = false;
-        m_released(x() + width());
+        setDragging(false);
+        m_events.released(x() + width());
     }
     void keyPressEvent(QKeyEvent *e) override
     {
+        e->accept();
         if (e->key() == Qt::Key_Escape && m_dragging) {
-            m_dragging = false;
-            m_released(-1);
+            setDragging(false);
+            m_events.cancelled();
         }
     }
 
 private:
-    std::function<void(int)> m_released;
+    void setDragging(bool dragging)
+    {
+        m_dragging = dragging;
+        setAutoFillBackground(dragging);
+        update();
+    }
+
+    Events m_events;
     bool m_dragging = false;
 };
 
@@ -74,7 +96,12 @@ MainLayout::MainLayout(QMainWindow *window, QWidget *client, FolderPane *dirFram
     : QObject(window), m_window(window), m_client(client), m_dirFrame(dirFrame), m_mainText(mainText),
       m_gutter(gutter), m_instanceLog(instanceLog), m_settings(settings)
 {
-    m_frameReSise = new FrameReSise(m_client, [this](int width) { splitterReleased(width); });
+    m_frameReSise = new FrameReSise(m_client, {[this] {
+                                                   if (m_hintLabel)
+                                                       m_hintLabel->hide();
+                                               },
+                                               [this](int right) { splitterReleased(right); },
+                                               [this] { splitterCancelled(); }});
     m_frameReSise->setObjectName(QStringLiteral("FrameReSise"));
 }
 
@@ -109,15 +136,22 @@ void MainLayout::storeDirWidth()
     MainSettingKeys(m_settings).writeInt(SettingId::Bar_DirectoryTreeWidth, Twips::fromPixels(m_dirWidth));
 }
 
-void MainLayout::splitterReleased(int width)
+void MainLayout::splitterReleased(int right)
 {
-    if (width > 0 && width != m_dirWidth) {
-        m_dirWidth = width;
-        resize();
-        m_mainText->setFocus();
-    } else {
-        resize();
-    }
+    // A release where the press was changes nothing, not even the focus.
+    if (right == m_dirWidth)
+        return;
+    m_dirWidth = right;
+    resize();
+    m_mainText->setFocus();
+}
+
+void MainLayout::splitterCancelled()
+{
+    const QRect pane = m_dirFrame->geometry();
+    const int grip = Twips::toPixels(SplitterTwips);
+    m_frameReSise->setGeometry(pane.right() + 1 - grip, pane.top(), grip, pane.height());
+    m_mainText->setFocus();
 }
 
 void MainLayout::resize()

@@ -33,6 +33,8 @@ public:
 
     // The bars, once they are built.
     void setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *textFrame, MainStatusBar *statusBar);
+    // The hint label, which a splitter drag hides.
+    void setHintLabel(QWidget *label) { m_hintLabel = label; }
 
     // Fills the folder pane's filter list from the settings, choosing the
     // starting filter, shows the folder in it and takes the pane's stored
@@ -63,7 +65,8 @@ signals:
     void floatingBarActivated();
 
 private:
-    void splitterReleased(int width);
+    void splitterReleased(int right);
+    void splitterCancelled();
 
     QMainWindow *m_window;
     QWidget *m_client;
@@ -77,6 +80,7 @@ private:
     QAction *m_textFrameAction = nullptr;
     QWidget *m_textFrame = nullptr;
     MainStatusBar *m_statusBar = nullptr;
+    QWidget *m_hintLabel = nullptr;
     QPointer<Toolbar1> m_toolbar1;
     int m_dirWidth = 200;
 };
