@@ -36,7 +36,7 @@
     X(RecentFilesClear, None, "最近使用したﾌｧｲﾙの履歴をｸﾘｱ(&C)", "", NoPicture) \
     X(FileOpenNewWindow, None, "新しいｳｨﾝﾄﾞｳで開く(&W)...", "Ctrl+N", NoPicture) \
     X(FileOpenAsHtml, None, "HTMLに変換して開く(&C)...", "", NoPicture) \
-    X(FileExplorer, None, "ｴｸｽﾌﾟﾛｰﾗ(&E)\tAlt+Ctrl+E", "", Picture(Open)) \
+    X(FileExplorer, None, "ｴｸｽﾌﾟﾛｰﾗ(&E)\tAlt+Ctrl+E", "Ctrl+Alt+E", Picture(Open)) \
     X(FileOpenClipboard, None, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く(&C)   ", "", Picture(New)) \
     X(FileOpenUrl, None, "URLを抽出して開く(&U)...", "", Picture(New)) \
     X(FileRevert, OnDisk, "保存されている状態へ戻す(&R)...", "F6", NoPicture) \
@@ -174,13 +174,13 @@
     X(ImeReconvert, Writable, "再変換(&V)", "", NoPicture) \
     X(ImeMode0, None, "(ﾃﾞﾌｫﾙﾄ)", "", Switch(CheckOff, RadioOn)) \
     X(ImeMode1, None, "ON", "", Switch(CheckOff, RadioOn)) \
-    X(ImeMode2, None, "OFF\tAlt+Ctrl+F6", "", Switch(CheckOff, RadioOn)) \
+    X(ImeMode2, None, "OFF\tAlt+Ctrl+F6", "Ctrl+Alt+F6", Switch(CheckOff, RadioOn)) \
     X(ImeMode3, None, "OFF固定", "", Switch(CheckOff, RadioOn)) \
-    X(ImeMode4, None, "全角ひらがな\tAlt+Ctrl+F1", "", Switch(CheckOff, CheckOn)) \
-    X(ImeMode5, None, "全角カタカナ\tAlt+Ctrl+F2", "", Switch(CheckOff, CheckOn)) \
-    X(ImeMode6, None, "半角ｶﾀｶﾅ\tAlt+Ctrl+F3", "", Switch(CheckOff, CheckOn)) \
-    X(ImeMode7, None, "全角英数\tAlt+Ctrl+F4", "", Switch(CheckOff, CheckOn)) \
-    X(ImeMode8, None, "半角英数\tAlt+Ctrl+F5", "", Switch(CheckOff, CheckOn)) \
+    X(ImeMode4, None, "全角ひらがな\tAlt+Ctrl+F1", "Ctrl+Alt+F1", Switch(CheckOff, CheckOn)) \
+    X(ImeMode5, None, "全角カタカナ\tAlt+Ctrl+F2", "Ctrl+Alt+F2", Switch(CheckOff, CheckOn)) \
+    X(ImeMode6, None, "半角ｶﾀｶﾅ\tAlt+Ctrl+F3", "Ctrl+Alt+F3", Switch(CheckOff, CheckOn)) \
+    X(ImeMode7, None, "全角英数\tAlt+Ctrl+F4", "Ctrl+Alt+F4", Switch(CheckOff, CheckOn)) \
+    X(ImeMode8, None, "半角英数\tAlt+Ctrl+F5", "Ctrl+Alt+F5", Switch(CheckOff, CheckOn)) \
     X(ImeProperties, None, "IMEのﾌﾟﾛﾊﾟﾃｨ", "", NoPicture) \
     X(ImeRegisterWord, None, "IME単語の登録", "", NoPicture) \
     X(ImePad, None, "IMEﾊﾟｯﾄﾞ", "", NoPicture) \

@@ -28,6 +28,7 @@
 #include "MainDictionaryCommands.h"
 #include "MainDocumentHost.h"
 #include "MainFileMenu.h"
+#include "MainFormKeys.h"
 #include "MainImeCommands.h"
 #include "MainLayout.h"
 #include "MainMenuHints.h"
@@ -162,6 +163,7 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
                                  *m_viewSwitches, *m_toolBar, statusBar(), m_parts.folderPane},
                                 this);
     m_host->setMenuPreparation(m_menuPreparation);
+    new MainFormKeys(m_parts, *m_menuPreparation);
     setAcceptDrops(true);
     m_parts.mainText->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -49,6 +50,19 @@ MainImeCommands *MainImeCommands::install(const MainParts &parts)
         table.bind(
             toolCommand(i), commands, [commands, i] { commands->MenIMES_Click(i); },
             [commands, i] { return !InputMethodItems::toolProperty(commands->m_engine, i).isEmpty(); });
+    }
+    // The modes' keys: their items sit in the pop-up holder outside the
+    // window, so the window carries the keys itself, and the engine is asked
+    // first, as the menu asks it when it opens.
+    for (int i = 0; i < ModeCount; ++i) {
+        const QString key = CommandTable::entry(modeCommand(i)).shortcut;
+        if (key.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(QKeySequence(key), parts.window);
+        connect(shortcut, &QShortcut::activated, commands, [commands, i] {
+            commands->refresh();
+            commands->m_parts.commands->run(modeCommand(i));
+        });
     }
     // Before the menu's items are prepared, which reads the answer.
     connect(parts.clickMenH->popup(0), &QMenu::aboutToShow, commands, &MainImeCommands::refresh);
