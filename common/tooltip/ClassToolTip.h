@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ToolTipWindow.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QString>
 
 class QWidget;
-class ToolTipWindow;
 
 // Attaches a tip window with a title and colours to one control. Set the
 // control (and the type and colours) once; for each new text call

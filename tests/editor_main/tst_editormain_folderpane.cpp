@@ -6,14 +6,18 @@
 #include "FolderPane.h"
 #include "FolderPaneCommands.h"
 #include "MainDocumentHost.h"
+#include "MainViewSwitches.h"
 #include "NoticeBox.h"
+#include "ToolTipWindow.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 class TstEditorMainFolderPane : public QObject
 {
@@ -50,7 +54,8 @@ private slots:
         Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=0\r\n");
         const QString path = e.work() + "/locked.txt";
         write(path, "locked text");
-        e->parts().folderPane->FileExtCombo()->setCurrentIndex(e->parts().folderPane->FileExtCombo()->count() - 1);
+        e->parts().folderPane->FileExtCombo()->setCurrentIndex(
+            e->parts().folderPane->FileExtCombo()->count() - 1);
         e->parts().folderPane->refreshFiles();
         select(e, "locked.txt");
         trigger(e, CommandId::ListOpen);
@@ -89,7 +94,8 @@ private slots:
         write(site.path() + "/sub/x.png", "x");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
         e->parts().documentHost->setDocumentPath(site.path() + "/page.htm");
-        e->parts().folderPane->FileExtCombo()->setCurrentIndex(e->parts().folderPane->FileExtCombo()->count() - 1);
+        e->parts().folderPane->FileExtCombo()->setCurrentIndex(
+            e->parts().folderPane->FileExtCombo()->count() - 1);
         e->parts().folderPane->refreshFiles();
         select(e, "x.png");
         trigger(e, CommandId::ListPasteRelativePath);
@@ -143,6 +149,66 @@ private slots:
         trigger(e, CommandId::FolderGoDocuments);
         QCOMPARE(e->parts().folderPane->folder(),
                  Folders::normalForm(CommonPaths().GetSystemDirectory(Folders::MyDocuments)));
+    }
+
+    void filterDropDown()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        e.window().resize(900, 600);
+        e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
+        QComboBox *combo = e->parts().folderPane->FileExtCombo();
+        QTRY_VERIFY(combo->isVisible());
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.window()));
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        // F4 leaves the list shut; Down opens it.
+        const int index = combo->currentIndex();
+        QTest::keyClick(combo, Qt::Key_F4);
+        QVERIFY(!combo->view()->isVisible());
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->currentIndex(), index);
+        QWidget *list = combo->view()->window();
+        QCOMPARE(list->width(), 2 * combo->width());
+        // As many rows as fill two thirds of the screen, not one more.
+        const int rows = combo->maxVisibleItems();
+        const int row = combo->view()->sizeHintForRow(0);
+        const int room = combo->screen()->geometry().height() * 2 / 3;
+        QVERIFY(rows * row <= room);
+        QVERIFY((rows + 1) * row > room);
+        combo->hidePopup();
+    }
+
+    void fileInformationTip()
+    {
+        Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
+        write(e.work() + "/a.htm", "<p>");
+        write(e.work() + "/b.htm", "<b>");
+        e.window().resize(900, 600);
+        e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
+        e->parts().folderPane->refreshFiles();
+        QListWidget *list = e->parts().folderPane->DirTreeFile();
+        QTRY_VERIFY(list->isVisible());
+        const auto at = [list](const QString &name) {
+            return list->visualItemRect(list->findItems(name, Qt::MatchExactly).value(0)).center();
+        };
+        const ClassToolTip &tip = e->findChild<FolderPaneCommands *>()->infoTip();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at("a.htm"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("a.htm"));
+        // The program's own tip, a balloon titled with the file's name.
+        QVERIFY(tip.tipWindow());
+        QCOMPARE(tip.ToolTipTitle(), QStringLiteral("a.htm"));
+        QVERIFY(tip.ToolTipType() & ToolTipWindow::Balloon);
+        QCOMPARE(tip.tipWindow()->tool(), list->viewport());
+        QVERIFY(tip.ToolTipString().startsWith(QStringLiteral("\r\n・ﾌｧｲﾙｻｲｽﾞ\r\n　　")));
+        QVERIFY(!QToolTip::isVisible());
+        // It shows while the pointer rests on the file, and goes when the
+        // pointer moves on to another one.
+        QTest::mouseMove(list->viewport(), at("a.htm"));
+        QTRY_VERIFY(tip.tipWindow() && tip.tipWindow()->isVisible());
+        QTest::mouseMove(list->viewport(), at("b.htm"));
+        QTRY_VERIFY(!tip.tipWindow());
     }
 
     void listCommandsNeedAFile()

@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 
 FolderPane::FolderPane(int splitterWidth, QWidget *parent) : QWidget(parent), m_splitterWidth(splitterWidth)
 {
@@ -38,12 +40,14 @@ QString FolderPane::selectedFile() const
 
 void FolderPane::prepare(const QStringList &filters, int startIndex, const QString &folder)
 {
+    m_combo->installEventFilter(this);
     {
         const QSignalBlocker quiet(m_combo);
         m_combo->clear();
         m_combo->addItems(filters);
         m_combo->setCurrentIndex(qBound(0, startIndex, int(filters.size()) - 1));
     }
+    sizeDropDown();
     const QString shown = !folder.isEmpty() && QFileInfo(folder).isDir()
                               ? folder
                               : CommonPaths().GetSystemDirectory(Folders::MyDocuments);
@@ -51,6 +55,30 @@ void FolderPane::prepare(const QStringList &filters, int startIndex, const QStri
         refreshFiles();
     else
         m_tree->setPath(shown);
+}
+
+void FolderPane::sizeDropDown()
+{
+    // The list's own window, frame included.
+    m_combo->view()->window()->setMinimumWidth(2 * m_combo->width());
+    const int row = qMax(1, qMax(m_combo->view()->sizeHintForRow(0), m_combo->fontMetrics().height()));
+    if (const QScreen *screen = this->screen())
+        m_combo->setMaxVisibleItems(qMax(1, screen->geometry().height() * 2 / 3 / row));
+}
+
+bool FolderPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_combo && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier)
+            return true;
+        if (key->key() == Qt::Key_Down && modifiers == Qt::NoModifier) {
+            m_combo->showPopup();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FolderPane::refreshFiles()
@@ -97,5 +125,7 @@ void FolderPane::layoutChildren()
     const int comboHeight = m_combo->sizeHint().height();
     const int comboTop = h - listHeight - comboHeight;
     m_combo->setGeometry(0, comboTop, inner, comboHeight);
+    // The drop-down list keeps to twice the filter's width as the pane changes.
+    sizeDropDown();
     m_tree->setGeometry(0, 0, inner, qMax(0, comboTop - Twips::toPixels(10)));
 }

@@ -25,6 +25,9 @@ public:
 
     // Fills the filter list anew, selects the entry at startIndex and puts
     // the tree at the folder (the My Documents folder when it does not exist).
+    // The filter's drop-down list is twice as wide as the filter and up to
+    // two thirds of the screen high; Down opens it and F4 does nothing (the
+    // extended keyboard interface).
     void prepare(const QStringList &filters, int startIndex, const QString &folder);
 
     // Lists the files of the tree's folder that match the chosen filter
@@ -40,9 +43,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutChildren();
+    void sizeDropDown();
 
     int m_splitterWidth;
     DirectoryTree *m_tree = nullptr;

@@ -19,19 +19,23 @@
 #include "MainSettings.h"
 #include "NoticeBox.h"
 #include "ShellVerbs.h"
+#include "ToolTipWindow.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QToolTip>
 
 FolderPaneCommands::FolderPaneCommands(const MainParts &parts, MainFileMenu &fileMenu)
     : QObject(parts.window), m_parts(parts), m_pane(parts.folderPane), m_fileMenu(fileMenu)
 {
+    m_infoTip.setObjecthWnd(m_pane->DirTreeFile()->viewport());
+    m_infoTip.setToolTipType(ToolTipWindow::Balloon);
     bindCommands();
     m_pane->DirTreeFile()->viewport()->installEventFilter(this);
+    // The pointer's moves over the list decide whether the tip stays.
+    m_pane->DirTreeFile()->viewport()->setMouseTracking(true);
     connect(m_pane->DirectoryTree1(), &DirectoryTree::MouseUp, this,
             [this](int &button, int &, float &, float &) {
                 if (button == 2) {
@@ -213,17 +217,12 @@ QString FolderPaneCommands::infoText(const QString &path) const
 
 void FolderPaneCommands::FileViewInhfo(bool infoWindow)
 {
-    QToolTip::hideText();
+    m_infoTip.DestroyToolTip();
     const QString path = selectedFile();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    QString text = infoText(path);
-    QListWidget *list = m_pane->DirTreeFile();
-    const QRect itemRect = list->visualItemRect(list->currentItem());
-    QToolTip::showText(list->viewport()->mapToGlobal(itemRect.bottomLeft()),
-                       QFileInfo(path).fileName() +
-                           text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                       list->viewport(), itemRect);
+    m_infoTip.setToolTipTitle(QFileInfo(path).fileName());
+    m_infoTip.setToolTipString(infoText(path));
     // The file-information window belongs to the sound subsystem, which
     // binds the command when it is built.
     if (infoWindow)
@@ -234,13 +233,21 @@ bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
 {
     // The list's viewport sends events while the window takes the pane
     // down: the pane is asked for nothing before a click is certain.
-    if (event->type() != QEvent::MouseButtonRelease)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return QObject::eventFilter(watched, event);
     QListWidget *list = m_pane->DirTreeFile();
     if (watched != list->viewport())
         return QObject::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     QListWidgetItem *item = list->itemAt(mouse->position().toPoint());
+    // The tip belongs to the selected file: it goes when the pointer leaves
+    // that entry for another one or for the empty part of the list.
+    if (type == QEvent::MouseMove) {
+        if (!item || item != list->currentItem())
+            m_infoTip.DestroyToolTip();
+        return false;
+    }
     if (!item)
         return false;
     list->setCurrentItem(item);

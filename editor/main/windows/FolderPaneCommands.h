@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClassToolTip.h"
+
 #include <QObject>
 #include <QString>
 
@@ -34,6 +36,9 @@ public:
     // switch, stored with the window).
     bool fileInfoOn() const { return m_fileInfoOn; }
     void setFileInfoOn(bool on);
+    // The selected file's information tip, a balloon titled with the file's
+    // name over the file list.
+    const ClassToolTip &infoTip() const { return m_infoTip; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,4 +53,5 @@ private:
     FolderPane *m_pane;
     MainFileMenu &m_fileMenu;
     bool m_fileInfoOn = false;
+    ClassToolTip m_infoTip;
 };
