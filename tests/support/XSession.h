@@ -133,8 +133,10 @@ public:
     QString window(const QString &title, qint64 pid = 0) const
     {
         QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+        // xdotool matches any one of its conditions unless told to match all:
+        // the process's other windows would pass for the one with the title.
         if (pid)
-            arguments << QStringLiteral("--pid") << QString::number(pid);
+            arguments << QStringLiteral("--all") << QStringLiteral("--pid") << QString::number(pid);
         arguments << QStringLiteral("--name") << title;
         return xdotool(arguments).section(QLatin1Char('\n'), 0, 0).trimmed();
     }
