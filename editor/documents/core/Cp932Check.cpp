@@ -2,6 +2,7 @@
 
 #include "ByteVectors.h"
 #include "Cp932Codec.h"
+#include "TextSearch.h"
 
 #include <array>
 #include <bit>
@@ -212,22 +213,58 @@ bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
     return true;
 }
 
-qsizetype Cp932Check::boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit)
+namespace {
+
+// Whether the folded comparison reads the character from `previous` to `at`
+// as one with the character at `at`, or may do so once more bytes come
+// (the bytes end at `at`, or inside the character there).
+bool joinsNext(const Tables &tables, QByteArrayView bytes, qsizetype previous, qsizetype at)
+{
+    const QString before = Cp932Codec::decode(bytes.sliced(previous, at - previous));
+    if (before.size() != 1)
+        return false;
+    const char16_t kana = TextSearch::fold(before.front().unicode());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const bool lead = at < bytes.size() && tables.kind[in[at]] == Tables::Lead;
+    if (at == bytes.size() || (lead && at + 1 == bytes.size()))
+        return TextSearch::takesMark(kana);
+    const QString after = Cp932Codec::decode(bytes.sliced(at, lead && tables.pairValid(in + at) ? 2 : 1));
+    return after.size() == 1 && TextSearch::joined(kana, TextSearch::fold(after.front().unicode()));
+}
+
+} // namespace
+
+qsizetype Cp932Check::boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit, bool folded)
 {
     const Tables &tables = Tables::instance();
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    limit = qBound(qsizetype(0), limit, bytes.size());
+    const qsizetype size = bytes.size();
+    limit = qBound(qsizetype(0), limit, size);
     qsizetype i = 0;
+    // Where the character before i starts; -1 when i is the first.
+    qsizetype previous = -1;
     for (;;) {
-        while (i + 8 <= limit && asciiWord(in + i))
+        while (i + 8 <= limit && asciiWord(in + i)) {
             i += 8;
+            previous = i - 1;
+        }
         if (i >= limit)
-            return i;
-        const qsizetype next = i + (tables.kind[in[i]] == Tables::Lead ? 2 : 1);
+            break;
+        qsizetype next = i + 1;
+        if (tables.kind[in[i]] == Tables::Lead) {
+            if (i + 1 == size)
+                break;
+            if (tables.pairValid(in + i))
+                next = i + 2;
+        }
         if (next > limit)
-            return i;
+            break;
+        previous = i;
         i = next;
     }
+    if (folded && previous >= 0 && joinsNext(tables, bytes, previous, i))
+        return previous;
+    return i;
 }
 
 std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)

@@ -109,8 +109,10 @@ GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &can
         return result;
     }
     // A match that runs across a cut has all but its last character before
-    // it, which take two bytes each at most.
+    // it, which take two bytes each at most (a half-width kana with its
+    // mark, folded into one, takes two as well).
     const qsizetype overlap = 2 * qMax(m_search.needle().size() - 1, qsizetype(0));
+    const bool folded = m_search.mode() == TextSearch::Folded;
     qsizetype carried = 0;
     bool valid = true;
     bool found = false;
@@ -137,11 +139,14 @@ GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &can
         const QByteArrayView bytes(window.constData(), filled);
         // Everything from `keep` on goes into the next window: a character
         // cut at the end, and the tail a match may start in.
+        // Both cuts fall where the decoder of the whole file starts a
+        // character (and, folded, not inside a kana with its mark), so the
+        // pieces decode to the whole file's text.
         qsizetype keep = filled;
         qsizetype complete = filled;
         if (!last) {
-            keep = Cp932Check::boundaryAtOrBefore(bytes, found ? filled - 1 : filled - 1 - overlap);
-            complete = keep + Cp932Check::boundaryAtOrBefore(bytes.sliced(keep), filled - keep);
+            keep = Cp932Check::boundaryAtOrBefore(bytes, found ? filled - 1 : filled - 1 - overlap, folded);
+            complete = keep + Cp932Check::boundaryAtOrBefore(bytes.sliced(keep), filled - keep, folded);
         }
         const QByteArrayView whole = bytes.first(complete);
         const bool wholeValid = Cp932Check::isValid(whole);
