@@ -234,6 +234,14 @@ void SearFrm::Show2(int mode)
     m_keyText[0]->setFocus();
 }
 
+void SearFrm::showKeepingText()
+{
+    show();
+    raise();
+    activateWindow();
+    m_keyText[0]->setFocus();
+}
+
 void SearFrm::HotButton1_Click(int index)
 {
     switch (index) {
