@@ -115,6 +115,45 @@ private slots:
                  qPrintable(QStringLiteral("%1 pairs, the first %2").arg(mismatches).arg(first)));
     }
 
+    // Where a slice may be cut: the decoder reads the pieces as it reads
+    // the whole, and the folded search never parts a kana from its mark.
+    void boundaries_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<int>("boundary");
+        QTest::newRow("lead byte of no character stands alone")
+            << QByteArray("\x98\x98\x6e") << 2 << false << 1;
+        QTest::newRow("pair taken whole") << QByteArray("\x88\x9f\x41") << 1 << false << 0;
+        QTest::newRow("after a pair") << QByteArray("\x88\x9f\x41") << 2 << false << 2;
+        QTest::newRow("lead byte before a blank") << QByteArray("\x82 a") << 1 << false << 1;
+        QTest::newRow("lead byte ending the bytes") << QByteArray("a\x82") << 2 << false << 1;
+        QTest::newRow("kana before voiced mark") << QByteArray("\xb6\xde") << 1 << false << 1;
+        QTest::newRow("kana before voiced mark, folded") << QByteArray("\xb6\xde") << 1 << true << 0;
+        QTest::newRow("kana before semi-voiced mark, folded") << QByteArray("a\xca\xdf") << 2 << true << 1;
+        QTest::newRow("kana taking no semi-voiced mark, folded") << QByteArray("\xb6\xdf") << 1 << true << 1;
+        QTest::newRow("kana before kana, folded") << QByteArray("\xb6\xb6") << 1 << true << 1;
+        QTest::newRow("kana ending the bytes") << QByteArray("a\xb6") << 2 << false << 2;
+        QTest::newRow("kana ending the bytes, folded") << QByteArray("a\xb6") << 2 << true << 1;
+        QTest::newRow("mark after a trail byte, folded") << QByteArray("\x83\xb6\xde") << 2 << true << 2;
+        QTest::newRow("mark after ascii words, folded") << QByteArray("abcdefgh\xb6\xde") << 9 << true << 8;
+    }
+    void boundaries()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, limit);
+        QFETCH(bool, folded);
+        QFETCH(int, boundary);
+        QCOMPARE(Cp932Check::boundaryAtOrBefore(bytes, limit, folded), qsizetype(boundary));
+        const QString whole = Cp932Codec::decode(bytes);
+        for (qsizetype at = 0; at <= bytes.size(); ++at) {
+            const qsizetype cut = Cp932Check::boundaryAtOrBefore(bytes, at, folded);
+            QVERIFY(cut <= at);
+            QCOMPARE(Cp932Codec::decode(bytes.first(cut)) + Cp932Codec::decode(bytes.sliced(cut)), whole);
+        }
+    }
+
     void uniqueBytes_data()
     {
         QTest::addColumn<QString>("text");

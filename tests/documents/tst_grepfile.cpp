@@ -62,6 +62,33 @@ private slots:
         QTest::newRow("lead byte at the end")
             << QByteArray("abc\x82") << "abc" << 1 << int(GrepFile::HitNotCp932);
         QTest::newRow("empty file") << QByteArray() << "abc" << 0 << int(GrepFile::Miss);
+        // A half-width kana and its mark are one character when folded,
+        // wherever the slices cut them, at the file's ends too.
+        QTest::newRow("semi-voiced mark, folded")
+            << Cp932Codec::encode(u"見本のｻﾝﾌﾟﾙです") << "サンプル" << 1 << int(GrepFile::Hit);
+        QTest::newRow("voiced mark, folded")
+            << Cp932Codec::encode(u"ﾒｶﾞﾈ") << "ガ" << 1 << int(GrepFile::Hit);
+        QTest::newRow("half-width search text, folded")
+            << Cp932Codec::encode(u"見本のサンプルです") << "ｻﾝﾌﾟﾙ" << 1 << int(GrepFile::Hit);
+        QTest::newRow("kana with voiced mark is not the kana")
+            << Cp932Codec::encode(u"abｶﾞcdｶﾞ") << "カ" << 1 << int(GrepFile::Miss);
+        QTest::newRow("kana with semi-voiced mark is not the kana")
+            << Cp932Codec::encode(u"ﾊﾟabcﾊﾟ") << "ハ" << 1 << int(GrepFile::Miss);
+        QTest::newRow("mark of a kana is no mark alone")
+            << Cp932Codec::encode(u"abｶﾞcdｶﾞ") << "゛" << 1 << int(GrepFile::Miss);
+        QTest::newRow("mark starting the file")
+            << Cp932Codec::encode(u"ﾟabc") << "゜" << 1 << int(GrepFile::Hit);
+        QTest::newRow("kana ending the file")
+            << Cp932Codec::encode(u"abcdｶ") << "カ" << 1 << int(GrepFile::Hit);
+        QTest::newRow("kana and mark ending the file")
+            << Cp932Codec::encode(u"abcdｶﾞ") << "ガ" << 1 << int(GrepFile::Hit);
+        QTest::newRow("kana and mark exact")
+            << Cp932Codec::encode(u"abｶﾞcd") << "ｶ" << 0 << int(GrepFile::Hit);
+        // "98 98" is no character: the first byte stands alone and the
+        // second makes one with "n".
+        for (const int mode : {0, 1})
+            QTest::addRow("byte of no character before a pair, mode %d", mode)
+                << QByteArray("\x98\x98\x6e") << "n" << mode << int(GrepFile::MissNotCp932);
         // "表" and "ソ" end in the byte of a backslash, which is no character there.
         for (const int mode : {0, 1}) {
             const QByteArray suffix = mode ? ", folded" : ", exact";
@@ -98,6 +125,52 @@ private slots:
         for (const qsizetype slice : {1, 2, 3, 4, 5, 7, 8, int(GrepFile::DefaultSlice)})
             QVERIFY2(look(path, needle, mode, slice).outcome == GrepFile::Outcome(outcome),
                      qPrintable(QStringLiteral("slice %1").arg(slice)));
+    }
+
+    // Random bytes, mostly ones that start, end or join characters or are
+    // none, searched a few bytes at a time: the file holds a match exactly
+    // when its decoded text does, wherever the cuts fall.
+    void agreesWithTheDecodedText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("exact") << 0;
+        QTest::newRow("folded") << 1;
+    }
+    void agreesWithTheDecodedText()
+    {
+        QFETCH(int, mode);
+        static const char pool[] = "\x98\x6e\x81\x40\x82\xa0\x83\x88\x9f\xea\xfc\xb3\xb6\xca\xde\xdf"
+                                   "\x80\xfd\x7f\\an";
+        QRandomGenerator random(932);
+        const auto bytesOf = [&](int most) {
+            QByteArray bytes;
+            for (int n = int(random.bounded(most)) + 1; n > 0; --n)
+                bytes += pool[random.bounded(int(sizeof pool) - 1)];
+            return bytes;
+        };
+        const QString path = m_dir.filePath(QStringLiteral("fuzz.txt"));
+        for (int run = 0; run < 1500; ++run) {
+            const QByteArray bytes = bytesOf(24);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+            file.close();
+            const QString text = Cp932Codec::decode(bytes);
+            // A piece of the text itself, and the text of other bytes.
+            const qsizetype from = random.bounded(int(text.size()));
+            for (const QString &needle :
+                 {text.mid(from, random.bounded(3) + 1), Cp932Codec::decode(bytesOf(3))}) {
+                const bool expected = TextSearch(needle, mode).occursIn(text);
+                for (const qsizetype slice : {1, 2, 3, 5}) {
+                    const GrepFile::Outcome outcome = look(path, needle, mode, slice).outcome;
+                    QVERIFY2((outcome == GrepFile::Hit || outcome == GrepFile::HitNotCp932) == expected,
+                             qPrintable(QStringLiteral("bytes %1, needle %2, slice %3")
+                                            .arg(QString::fromLatin1(bytes.toHex(' ')),
+                                                 QString::fromLatin1(Cp932Codec::encode(needle).toHex(' ')))
+                                            .arg(slice)));
+                }
+            }
+        }
     }
 
     // NUL bytes in the first slice mark a binary file; later ones are text.

@@ -7,8 +7,10 @@
 #include "SearFrm.h"
 #include "TestDocumentHost.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -157,6 +159,75 @@ private slots:
             m_dialog->searchCheck()->click();
         m_dialog->SearchB_Click(0);
         QCOMPARE(box()->selStart(), found);
+    }
+
+    // Folded, a half-width kana and its mark are the one full-width kana:
+    // the hit selects both, and replace-all replaces both.
+    void foldedKanaWithMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("upward");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("downward") << "見本 ｻﾝﾌﾟﾙ"
+                                  << "サンプル" << false << 3 << 5 << "見本 x";
+        QTest::newRow("upward") << "ｻﾝﾌﾟﾙ サンプル"
+                                << "サンプル" << true << 6 << 4 << "x x";
+        QTest::newRow("half-width search text") << "サンプル ｻﾝﾌﾟﾙ"
+                                                << "ｻﾝﾌﾟﾙ" << false << 0 << 4 << "x x";
+        QTest::newRow("voiced mark at the end") << "ｶｶﾞ"
+                                                << "ガ" << false << 1 << 2 << "ｶx";
+        QTest::newRow("voiced mark at the start, upward") << "ｶﾞｶ"
+                                                          << "ガ" << true << 0 << 2 << "xｶ";
+    }
+    void foldedKanaWithMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(bool, upward);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, replaced);
+        box()->setText(text);
+        box()->setSelStart(upward ? int(text.size()) : 0);
+        m_searchStr = search;
+        open();
+        if (m_dialog->searchCheck()->isChecked())
+            m_dialog->searchCheck()->click();
+        m_dialog->upwardOption()->setChecked(upward);
+        m_dialog->SearchB_Click(0);
+        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(box()->selStart(), start);
+        QCOMPARE(box()->selLength(), length);
+        m_dialog->keyText(1)->setEditText(QStringLiteral("x"));
+        m_answers = {MessageAnswer::Ok};
+        m_dialog->SearchB_Click(1);
+        QCOMPARE(box()->text(), replaced);
+    }
+
+    // The open history lists are twice as wide as their boxes, and the
+    // result list's column header is flat.
+    void listsAsWide()
+    {
+        box()->setText(QStringLiteral("x"));
+        open();
+        m_dialog->HotButton1_Click(1);
+        m_dialog->HotButton1_Click(3);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        for (int i = 0; i < 2; ++i) {
+            QComboBox *combo = m_dialog->keyText(i);
+            QTRY_COMPARE(combo->view()->minimumWidth(), 2 * combo->width());
+            combo->addItem(QStringLiteral("a"));
+            combo->showPopup();
+            QTRY_VERIFY(combo->view()->isVisible());
+            // No list reaches past the screen.
+            const int room = combo->screen()->availableGeometry().width();
+            QVERIFY(combo->view()->window()->width() >= qMin(2 * combo->width(), room));
+            combo->hidePopup();
+        }
+        QVERIFY(!m_dialog->grepPanel()->fileList()->header()->sectionsClickable());
     }
 
     void multiLineSelectionTurnsEscapesOn()

@@ -29,8 +29,37 @@ private slots:
                                                  << "ABC" << 0 << 0 << -1;
         QTest::newRow("half-width katakana") << "これはｶﾀｶﾅ"
                                              << "カタカナ" << 1 << 0 << 3;
-        QTest::newRow("voiced kana stay one to one") << "ｶﾞ"
-                                                     << "カ゛" << 1 << 0 << 0;
+        QTest::newRow("half-width kana with spacing mark") << "ｶﾞ"
+                                                           << "カ゛" << 1 << 0 << 0;
+        // A half-width kana and the mark after it are the one full-width kana.
+        QTest::newRow("semi-voiced mark joins") << "ｻﾝﾌﾟﾙ"
+                                                << "サンプル" << 1 << 0 << 0;
+        QTest::newRow("full-width finds half-width") << "見本のｻﾝﾌﾟﾙ"
+                                                     << "サンプル" << 1 << 0 << 3;
+        QTest::newRow("half-width finds full-width") << "サンプル"
+                                                     << "ｻﾝﾌﾟﾙ" << 1 << 0 << 0;
+        QTest::newRow("voiced mark joins") << "ﾒｶﾞﾈ"
+                                           << "ガ" << 1 << 0 << 1;
+        QTest::newRow("voiced u") << "ｳﾞｧｲｵﾘﾝ"
+                                  << "ヴァ" << 1 << 0 << 0;
+        QTest::newRow("kana with mark is not the bare kana") << "ｶﾞ"
+                                                             << "カ" << 1 << 0 << -1;
+        QTest::newRow("mark of a kana is no mark alone") << "ｶﾞ"
+                                                         << "゛" << 1 << 0 << -1;
+        QTest::newRow("voiced is not semi-voiced") << "ﾊﾞ"
+                                                   << "パ" << 1 << 0 << -1;
+        QTest::newRow("mark at the start stands alone") << "ﾞｶ"
+                                                        << "゛カ" << 1 << 0 << 0;
+        QTest::newRow("kana at the end without mark") << "xｶ"
+                                                      << "カ" << 1 << 0 << 1;
+        QTest::newRow("mark joins at the end") << "xｶﾞ"
+                                               << "ガ" << 1 << 0 << 1;
+        QTest::newRow("place after joined kana") << "ﾊﾟﾊﾟx"
+                                                 << "X" << 1 << 0 << 4;
+        QTest::newRow("from between kana and mark") << "ｶﾞｶﾞ"
+                                                    << "ガ" << 1 << 1 << 2;
+        QTest::newRow("exact keeps them apart") << "ｻﾝﾌﾟﾙ"
+                                                << "サンプル" << 0 << 0 << -1;
         QTest::newRow("ideographic blank") << "a\u3000b"
                                            << "a b" << 1 << 0 << 0;
         QTest::newRow("hiragana is not katakana") << "かな"
@@ -55,8 +84,11 @@ private slots:
         QFETCH(int, found);
         const TextSearch search(needle, mode);
         QCOMPARE(search.indexIn(text, from), qsizetype(found));
+        // The match covers exactly what compares equal to the search text.
+        const TextSearch::Match hit = search.find(text, from);
+        QCOMPARE(hit.start, qsizetype(found));
         if (found >= 0)
-            QCOMPARE(TextSearch::folded(text.mid(found, needle.size())), TextSearch::folded(needle));
+            QCOMPARE(TextSearch::folded(text.mid(hit.start, hit.length)), TextSearch::folded(needle));
     }
 
     void foldIsOneToOne()
@@ -83,6 +115,12 @@ private slots:
                                       << "abc" << 0 << -1;
         QTest::newRow("folded") << "ＡＢＣx"
                                 << "abc" << 4 << 0;
+        QTest::newRow("kana with mark") << "ｻﾝﾌﾟﾙｻﾝﾌﾟﾙ"
+                                        << "プ" << 10 << 7;
+        QTest::newRow("end between kana and mark") << "ｻﾝﾌﾟﾙｻﾝﾌﾟﾙ"
+                                                   << "プ" << 8 << 2;
+        QTest::newRow("whole word ending in the text's end") << "xｻﾝﾌﾟﾙ"
+                                                             << "サンプル" << 6 << 1;
     }
     void findBackward()
     {
@@ -90,7 +128,14 @@ private slots:
         QFETCH(QString, needle);
         QFETCH(int, end);
         QFETCH(int, found);
-        QCOMPARE(TextSearch(needle, 1).lastIndexIn(text, end), qsizetype(found));
+        const TextSearch search(needle, 1);
+        QCOMPARE(search.lastIndexIn(text, end), qsizetype(found));
+        const TextSearch::Match hit = search.findLast(text, end);
+        QCOMPARE(hit.start, qsizetype(found));
+        if (found >= 0) {
+            QVERIFY(hit.start + hit.length <= end);
+            QCOMPARE(TextSearch::folded(text.mid(hit.start, hit.length)), TextSearch::folded(needle));
+        }
     }
 
     // Every text of one to three characters, each search place, both
@@ -164,6 +209,15 @@ private slots:
         QTest::newRow("folded keeps replacement form") << "Abc ＡＢＣ abc"
                                                        << "abc"
                                                        << "abc" << 1 << "abc abc abc" << 3;
+        QTest::newRow("folded kana with marks") << "ｻﾝﾌﾟﾙとサンプル"
+                                                << "サンプル"
+                                                << "見本" << 1 << "見本と見本" << 2;
+        QTest::newRow("whole kana with its mark") << "ｶﾞｶｶﾞ"
+                                                  << "ガ"
+                                                  << "x" << 1 << "xｶx" << 2;
+        QTest::newRow("text after joined kana kept") << "ﾊﾟﾊﾟaﾊﾟ"
+                                                     << "A"
+                                                     << "b" << 1 << "ﾊﾟﾊﾟbﾊﾟ" << 1;
         QTest::newRow("line ends") << "a\r\nb\r\n"
                                    << "\r\n"
                                    << "<br>\r\n"

@@ -7,6 +7,7 @@
 #include "SearFrm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -61,6 +62,42 @@ private slots:
         QCOMPARE(box->selText(), QStringLiteral("needle"));
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));
         QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), 6);
+    }
+
+    // The pop-up's search item shows the window and puts the focus into the
+    // search box, leaving its text alone: neither the selection nor the last
+    // search text comes in, and the escapes stay as they were.
+    void popupSearchKeepsTheText_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("first opening") << false;
+        QTest::newRow("window already open") << true;
+    }
+    void popupSearchKeepsTheText()
+    {
+        QFETCH(bool, openBefore);
+        Editor e;
+        EditControl *box = e->parts().mainText;
+        box->setText(QStringLiteral("one\r\n    two"));
+        QString typed;
+        if (openBefore) {
+            QVERIFY(e->parts().commands->run(CommandId::SearchProperties));
+            SearFrm *window = e->findChild<SearFrm *>();
+            QVERIFY(window);
+            typed = QStringLiteral("typed");
+            window->keyText(0)->setEditText(typed);
+            window->steCheck()->setChecked(false);
+        }
+        box->select(0, 12);
+        QVERIFY(e->parts().commands->run(CommandId::PopupSearch));
+        SearFrm *window = e->findChild<SearFrm *>();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->keyText(0)->currentText(), typed);
+        QVERIFY(!window->steCheck()->isChecked());
+        QTRY_VERIFY(window->keyText(0)->hasFocus());
+        QCOMPARE(window->parentWidget(), static_cast<QWidget *>(e.operator->()));
+        QVERIFY(!window->isModal());
     }
 };
 

@@ -26,9 +26,15 @@ public:
     static bool isValid(QByteArrayView bytes, Vectors vectors);
 
     // The last place at or before `limit` where a character starts, walking
-    // from the first byte (which starts one): a lead byte always takes the
-    // byte behind it. Bytes cut there keep every character whole.
-    static qsizetype boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit);
+    // from the first byte (which starts one) the way Cp932Codec::decode
+    // reads: a lead byte takes the byte behind it when the two make a
+    // character, else it stands alone; a lead byte whose trail byte lies
+    // beyond the bytes is no character yet. Bytes cut there decode, piece by
+    // piece, to the characters of the whole. With `folded`, the place is
+    // also never between a kana and a voiced or semi-voiced mark after it,
+    // which the folded comparison reads as one character (TextSearch), nor
+    // behind a kana that ends the bytes, as its mark may still come.
+    static qsizetype boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit, bool folded = false);
 
     // The bytes of text when every one of its characters has exactly one
     // CP932 form, so that a valid text decodes to something holding text

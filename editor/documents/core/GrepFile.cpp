@@ -17,33 +17,21 @@ namespace {
 
 #if defined(__SSE2__)
 
-// Where the needle may start, from `i` on, while a whole vector of places
-// fits: those where both its first and its last byte stand, a vector of
-// places compared at a time; only those are compared in full. Answers true
-// on a match, else false with `i` at the first place left to look at.
-template <typename V>
-inline bool holdsBytesIn(const char *data, qsizetype size, QByteArrayView needle, qsizetype &i)
-{
-    const qsizetype n = needle.size();
-    const auto *bytes = reinterpret_cast<const unsigned char *>(data);
-    const typename V::Vector first = V::all(needle.front());
-    const typename V::Vector last = V::all(needle.back());
-    for (; i + n - 1 + V::Width <= size; i += V::Width) {
-        const auto starts = V::equal(V::load(bytes + i), first);
-        const auto ends = V::equal(V::load(bytes + i + n - 1), last);
-        for (quint64 mask = V::bits(V::andOf(starts, ends)); mask; mask &= mask - 1) {
-            const qsizetype at = i + std::countr_zero(mask);
-            if (std::memcmp(data + at + 1, needle.data() + 1, std::size_t(n - 2)) == 0)
-                return true;
-        }
-    }
-    return false;
-}
+// The raw search, written once over the vector width: as it stands for
+// SSE2, and again compiled for AVX2.
+namespace narrow {
+#include "GrepFileBytes.h"
+} // namespace narrow
+BYTE_VECTORS_AVX2_BEGIN
+namespace wide {
+#include "GrepFileBytes.h"
+} // namespace wide
+BYTE_VECTORS_AVX2_END
 
 __attribute__((target("avx2"), flatten)) bool holdsBytesAvx2(const char *data, qsizetype size,
                                                              QByteArrayView needle, qsizetype &i)
 {
-    return holdsBytesIn<ByteVectors::Avx2>(data, size, needle, i);
+    return wide::holdsBytesIn<ByteVectors::Avx2>(data, size, needle, i);
 }
 
 #endif
@@ -56,8 +44,9 @@ bool holdsBytes(QByteArrayView bytes, QByteArrayView needle)
     qsizetype i = 0;
 #if defined(__SSE2__)
     if (needle.size() >= 2) {
-        const bool found = ByteVectors::haveAvx2() ? holdsBytesAvx2(data, size, needle, i)
-                                                   : holdsBytesIn<ByteVectors::Sse2>(data, size, needle, i);
+        const bool found = ByteVectors::haveAvx2()
+                               ? holdsBytesAvx2(data, size, needle, i)
+                               : narrow::holdsBytesIn<ByteVectors::Sse2>(data, size, needle, i);
         if (found)
             return true;
     }
@@ -120,8 +109,10 @@ GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &can
         return result;
     }
     // A match that runs across a cut has all but its last character before
-    // it, which take two bytes each at most.
+    // it, which take two bytes each at most (a half-width kana with its
+    // mark, folded into one, takes two as well).
     const qsizetype overlap = 2 * qMax(m_search.needle().size() - 1, qsizetype(0));
+    const bool folded = m_search.mode() == TextSearch::Folded;
     qsizetype carried = 0;
     bool valid = true;
     bool found = false;
@@ -148,11 +139,14 @@ GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &can
         const QByteArrayView bytes(window.constData(), filled);
         // Everything from `keep` on goes into the next window: a character
         // cut at the end, and the tail a match may start in.
+        // Both cuts fall where the decoder of the whole file starts a
+        // character (and, folded, not inside a kana with its mark), so the
+        // pieces decode to the whole file's text.
         qsizetype keep = filled;
         qsizetype complete = filled;
         if (!last) {
-            keep = Cp932Check::boundaryAtOrBefore(bytes, found ? filled - 1 : filled - 1 - overlap);
-            complete = keep + Cp932Check::boundaryAtOrBefore(bytes.sliced(keep), filled - keep);
+            keep = Cp932Check::boundaryAtOrBefore(bytes, found ? filled - 1 : filled - 1 - overlap, folded);
+            complete = keep + Cp932Check::boundaryAtOrBefore(bytes.sliced(keep), filled - keep, folded);
         }
         const QByteArrayView whole = bytes.first(complete);
         const bool wholeValid = Cp932Check::isValid(whole);

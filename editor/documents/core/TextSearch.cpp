@@ -45,6 +45,44 @@ const FoldTable &foldTable()
     return table;
 }
 
+// The spacing voiced and semi-voiced marks, which the half-width ones fold to.
+constexpr char16_t VoicedMark = 0x309B;
+constexpr char16_t SemiVoicedMark = 0x309C;
+
+// The katakana block, with each kana's form joined with either mark: the
+// composition Unicode gives the kana and the combining mark, so "カ" and the
+// voiced mark make "ガ", "ハ" and the semi-voiced one "パ", "ウ" makes "ヴ".
+constexpr char16_t KanaFirst = 0x30A0;
+constexpr char16_t KanaLast = 0x30FF;
+using JoinTable = std::array<std::array<char16_t, 2>, KanaLast - KanaFirst + 1>;
+
+const JoinTable &joinTable()
+{
+    static const JoinTable table = [] {
+        JoinTable t{};
+        for (char16_t kana = KanaFirst; kana <= KanaLast; ++kana) {
+            for (int mark = 0; mark < 2; ++mark) {
+                const QChar pair[2] = {QChar(kana), QChar(char16_t(mark == 0 ? 0x3099 : 0x309A))};
+                const QString composed =
+                    QString(pair, 2).normalized(QString::NormalizationForm_C, QChar::Unicode_Unassigned);
+                t[kana - KanaFirst][std::size_t(mark)] = composed.size() == 1 ? composed.at(0).unicode() : 0;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The offset in the text of an offset in its folded form, given the joins
+// of the folding; `passed` counts the joins before `at` and moves on, so
+// that ascending offsets cost one walk over the joins in all.
+qsizetype unfolded(const std::vector<qsizetype> &joins, qsizetype at, std::size_t &passed)
+{
+    while (passed < joins.size() && joins[passed] < at)
+        ++passed;
+    return at + qsizetype(passed);
+}
+
 } // namespace
 
 TextSearch::TextSearch(const QString &needle, int mode)
@@ -57,39 +95,91 @@ char16_t TextSearch::fold(char16_t c)
     return foldTable()[c];
 }
 
-QString TextSearch::folded(QStringView text)
+char16_t TextSearch::joined(char16_t kana, char16_t mark)
+{
+    if (kana < KanaFirst || kana > KanaLast || (mark != VoicedMark && mark != SemiVoicedMark))
+        return 0;
+    return joinTable()[kana - KanaFirst][mark == VoicedMark ? 0 : 1];
+}
+
+bool TextSearch::takesMark(char16_t kana)
+{
+    return joined(kana, VoicedMark) || joined(kana, SemiVoicedMark);
+}
+
+QString TextSearch::folded(QStringView text, std::vector<qsizetype> *joins)
 {
     const FoldTable &table = foldTable();
     QString out(text.size(), Qt::Uninitialized);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *dst = begin;
     const char16_t *src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        dst[i] = table[src[i]];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = table[src[i]];
+        // One test per unit: both marks lie side by side.
+        if (char16_t(c - VoicedMark) < 2 && dst != begin) {
+            if (const char16_t kana = joined(dst[-1], c)) {
+                dst[-1] = kana;
+                if (joins)
+                    joins->push_back(dst - 1 - begin);
+                continue;
+            }
+        }
+        *dst++ = c;
+    }
+    out.truncate(dst - begin);
     return out;
 }
 
-qsizetype TextSearch::indexIn(QStringView text, qsizetype from) const
+TextSearch::Match TextSearch::find(QStringView text, qsizetype from) const
 {
     if (m_key.isEmpty() || from < 0 || from > text.size())
-        return -1;
-    if (m_mode == Exact)
-        return text.indexOf(m_key, from);
-    const qsizetype at = QStringView(folded(text.mid(from))).indexOf(m_key);
-    return at < 0 ? -1 : at + from;
+        return {};
+    if (m_mode == Exact) {
+        const qsizetype at = text.indexOf(m_key, from);
+        return at < 0 ? Match() : Match{at, m_key.size()};
+    }
+    std::vector<qsizetype> joins;
+    const QString hay = folded(text.mid(from), &joins);
+    const qsizetype at = QStringView(hay).indexOf(m_key);
+    if (at < 0)
+        return {};
+    std::size_t passed = 0;
+    const qsizetype start = unfolded(joins, at, passed);
+    return {from + start, unfolded(joins, at + m_key.size(), passed) - start};
 }
 
-qsizetype TextSearch::lastIndexIn(QStringView text, qsizetype end) const
+TextSearch::Match TextSearch::findLast(QStringView text, qsizetype end) const
 {
     end = qMin(end, text.size());
     if (m_key.isEmpty() || end < m_key.size())
-        return -1;
-    // The last place a match may start is given outright: searching a view
-    // for one character from its end reads the unit behind the view.
-    const qsizetype lastStart = end - m_key.size();
+        return {};
     const QStringView head = text.left(end);
+    if (m_mode == Exact) {
+        // The last place a match may start is given outright: searching a
+        // view for one character from its end reads the unit behind the view.
+        const qsizetype at = head.lastIndexOf(m_key, end - m_key.size());
+        return at < 0 ? Match() : Match{at, m_key.size()};
+    }
+    std::vector<qsizetype> joins;
+    const QString hay = folded(head, &joins);
+    if (hay.size() < m_key.size())
+        return {};
+    const qsizetype at = QStringView(hay).lastIndexOf(m_key, hay.size() - m_key.size());
+    if (at < 0)
+        return {};
+    std::size_t passed = 0;
+    const qsizetype start = unfolded(joins, at, passed);
+    return {start, unfolded(joins, at + m_key.size(), passed) - start};
+}
+
+bool TextSearch::occursIn(QStringView text) const
+{
+    if (m_key.isEmpty())
+        return false;
     if (m_mode == Exact)
-        return head.lastIndexOf(m_key, lastStart);
-    return QStringView(folded(head)).lastIndexOf(m_key, lastStart);
+        return text.indexOf(m_key) >= 0;
+    return QStringView(folded(text)).indexOf(m_key) >= 0;
 }
 
 qint64 TextSearch::count(QStringView text) const
@@ -111,18 +201,24 @@ std::optional<QString> TextSearch::replaceAll(QStringView text, QStringView repl
         *replaced = 0;
     if (m_key.isEmpty())
         return text.toString();
-    const QString foldedText = m_mode == Folded ? folded(text) : QString();
+    std::vector<qsizetype> joins;
+    const QString foldedText = m_mode == Folded ? folded(text, &joins) : QString();
     const QStringView hay = m_mode == Folded ? QStringView(foldedText) : text;
 
     QString out;
     out.reserve(text.size());
     qint64 n = 0;
+    // Where the search goes on, in the folded text and in the text.
+    qsizetype next = 0;
     qsizetype done = 0;
+    std::size_t passed = 0;
     int shown = -1;
-    for (qsizetype at = hay.indexOf(m_key); at >= 0; at = hay.indexOf(m_key, done)) {
-        out.append(text.mid(done, at - done));
+    for (qsizetype at = hay.indexOf(m_key); at >= 0; at = hay.indexOf(m_key, next)) {
+        const qsizetype start = unfolded(joins, at, passed);
+        out.append(text.mid(done, start - done));
         out.append(replacement);
-        done = at + m_key.size();
+        next = at + m_key.size();
+        done = unfolded(joins, next, passed);
         ++n;
         if (progress) {
             const int share = int(done * 100 / text.size());

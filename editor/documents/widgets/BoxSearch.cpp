@@ -7,11 +7,12 @@ bool BoxSearch::find(EditControl *box, const QString &text, int mode, bool upwar
 {
     const QString all = box->text();
     const TextSearch search(text, mode);
-    const qsizetype at = upward ? search.lastIndexIn(all, box->selStart())
-                                : search.indexIn(all, qsizetype(box->selStart()) + box->selLength());
-    if (at < 0)
+    const TextSearch::Match hit = upward ? search.findLast(all, box->selStart())
+                                         : search.find(all, qsizetype(box->selStart()) + box->selLength());
+    if (!hit.found())
         return false;
-    box->select(int(at), int(text.size()));
+    // A folded match may be longer or shorter in the box than the text.
+    box->select(int(hit.start), int(hit.length));
     box->scrollCaret();
     // The gutter marks the caret's line, which the hit has moved.
     box->refreshGutter();

@@ -1,5 +1,6 @@
 #include "GrepPanel.h"
 
+#include "DLLModule.h"
 #include "FolderGrep.h"
 #include "HotButton.h"
 
@@ -32,6 +33,7 @@ GrepPanel::GrepPanel(QWidget *parent) : QGroupBox(QStringLiteral("Grep検索"), 
     m_fileList = new QTreeWidget(this);
     m_fileList->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Directory")});
     m_fileList->setRootIsDecorated(false);
+    DLLModule::SetListViewHeaderFlat(m_fileList, true);
     m_fileList->setMinimumHeight(160);
     grid->addWidget(m_option[0], 0, 0);
     grid->addWidget(m_option[1], 0, 1);

@@ -1,6 +1,7 @@
 #include "SearFrm.h"
 
 #include "BoxSearch.h"
+#include "DLLModule.h"
 #include "DocumentMessageBox.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
@@ -12,6 +13,7 @@
 #include "SearchTexts.h"
 #include "SettingsFile.h"
 #include "TextSearch.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +66,9 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
         grids[i]->addWidget(m_keyText[i], 0, 1);
         m_searchB[i] = makeButton(frames[i], captions[i]);
         grids[i]->addWidget(m_searchB[i], 0, 2);
+        // The open history list is twice as wide as the box, whose width the
+        // layout gives it only later.
+        m_keyText[i]->installEventFilter(this);
         connect(m_keyText[i], &QComboBox::editTextChanged, this, &SearFrm::KeyText_Change);
         connect(m_searchB[i], &HotButton::Click, this, [this, i] { SearchB_Click(i); });
     }
@@ -231,6 +236,14 @@ void SearFrm::Show2(int mode)
         exec();
     else
         show();
+    m_keyText[0]->setFocus();
+}
+
+void SearFrm::showKeepingText()
+{
+    show();
+    raise();
+    activateWindow();
     m_keyText[0]->setFocus();
 }
 
@@ -407,6 +420,18 @@ void SearFrm::openHit(const QString &path)
         QApplication::beep();
     if (QWidget *owner = parentWidget())
         owner->activateWindow();
+}
+
+bool SearFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QComboBox *box : m_keyText) {
+            if (watched == box)
+                DLLModule::ResizeDDlistComboBox(box, Twips::fromPixels(box->width() * 2),
+                                                QStringLiteral("width"));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SearFrm::done(int result)

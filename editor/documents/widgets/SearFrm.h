@@ -45,6 +45,9 @@ public:
     // Shows the window (mode 0 modeless, 1 modal) with the box's selection,
     // or the last search text, in the search box.
     void Show2(int mode);
+    // Shows the window modeless with the focus in the search box, whose
+    // text stays as it is.
+    void showKeepingText();
     // Shows the window fully opened, searching files from the folder.
     void OpenGrep(const QString &path);
 
@@ -72,6 +75,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void KeyText_Change();

@@ -135,7 +135,7 @@ void URLFrm::Command2_Click(int index)
         scan();
     else if (index == StopButton)
         stop();
-    else
+    else if (index == CloseButton)
         close();
 }
 

@@ -162,6 +162,7 @@
     X(PopupSpecialChars, Writable, "特殊文字", "", Picture(Tool)) \
     X(PopupColours, Writable, "ｶﾗｰ", "", Picture(Tool)) \
     X(PopupFonts, Writable, "ﾌｫﾝﾄ", "", Picture(Tool)) \
+    X(PopupSearch, None, "検索(&F)...", "", Picture(Find)) \
     X(InsertTime0, Writable, " hh時mm分", "", Picture(Clock)) \
     X(InsertTime1, Writable, " hh時mm分ss秒", "", Picture(Clock)) \
     X(InsertTime2, Writable, " hh：mm", "", Picture(Clock)) \

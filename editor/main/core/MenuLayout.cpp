@@ -312,7 +312,7 @@ const std::vector<MenuRow> &MenuLayout::popups()
             view(C::TagHint, "P", 13, "ﾀｸﾞﾋﾝﾄ"),
             view(C::GoToUrl, "P", 14, "URLへ移動"),
             menu("P", 15, "編集操作"),
-                view(C::SearchProperties, "menSear", -1, "検索(&F)..."),
+                command(C::PopupSearch, "menSear", -1),
                 view(C::FavouriteStrings, "nmuFav", -1, "文字列のお気に入り"),
                 view(C::CallDovrel, "menCollWin", -1, "ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄのｺｰﾙ"),
                 view(C::FreeIndent, "mnuFreeInd", -1, "ﾌﾘｰｲﾝﾃﾞﾝﾄ..."),

@@ -48,6 +48,8 @@ MainSearchCommands *MainSearchCommands::install(const MainParts &parts, MainTagH
         parts.commands->bind(
             ids[i], commands, [commands, i] { commands->SearEdit_Click(i); }, available);
     }
+    parts.commands->bind(CommandId::PopupSearch, commands,
+                         [commands] { commands->searchWindow()->showKeepingText(); });
     parts.commands->bind(CommandId::FolderGrep, commands, [commands, &parts] {
         commands->searchWindow()->OpenGrep(parts.folderPane->folder());
     });
