@@ -402,8 +402,10 @@ void TestInputMethod::compositionGoesInOnceWhereverTheFocusGoes_data()
     QTest::newRow("常に手前に表示する") << "Top" << QString() << false;
     QTest::newRow("次を検索 >> 下へ") << "Search" << QString() << true;
     QTest::newRow("開く") << "Open" << QString() << true;
-    // Another program's window takes the focus; the X server may tell
-    // first, and ibus then hides the composition before Qt hears of it.
+    // Another program's window takes the focus. Qt alone commits the
+    // composition, which must go in once; where the X server tells first,
+    // the other program's input context takes the engine, which hides the
+    // composition before Qt hears of the deactivation.
     QTest::newRow("another program") << QString() << "Qt" << false;
     QTest::newRow("another program, told by the X server first") << QString() << "X" << false;
 }
@@ -431,10 +433,8 @@ void TestInputMethod::compositionGoesInOnceWhereverTheFocusGoes()
                 QCOMPARE(shown, QString());
         }
     } else {
-        if (away == u"X") {
+        if (away == u"X")
             sendFromXServer(XCB_FOCUS_OUT);
-            send(box(), QStringLiteral("-"));
-        }
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
             nullptr, Qt::ActiveWindowFocusReason);
         QTRY_VERIFY(!m_editor->window().isActiveWindow());
