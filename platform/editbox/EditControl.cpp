@@ -119,9 +119,11 @@ QString textOfChar(char32_t code)
 
 } // namespace
 
-EditControl::EditControl(QWidget *parent)
-    : QPlainTextEdit(parent), m_inputMethodGuard(new InputMethodGuard(this))
+EditControl::EditControl(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // Input methods commit some texts twice; wherever the box is used, the
+    // repeat stays out of it.
+    InputMethodGuard::install();
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
     // Every line starts at the left edge, right-to-left text too, as in an
@@ -293,6 +295,7 @@ void EditControl::completeLoading()
     // What the user did meanwhile, in its order, now on the whole text.
     std::vector<HeldEvent> held;
     held.swap(m_held);
+    const InputMethodGuard::Replay replay;
     for (HeldEvent &item : held)
         QCoreApplication::sendEvent(item.target, item.event.get());
 }
@@ -642,12 +645,6 @@ QRect EditControl::lineEndRect(int line) const
                  plainEnd.height());
 }
 
-bool EditControl::hasComposition() const
-{
-    const QTextLayout *layout = textCursor().block().layout();
-    return layout && !layout->preeditAreaText().isEmpty();
-}
-
 bool EditControl::isModified() const
 {
     return document()->isModified();
@@ -752,7 +749,6 @@ void EditControl::refreshGutter()
 
 void EditControl::keyPressEvent(QKeyEvent *event)
 {
-    m_inputMethodGuard->keyTyped();
     const bool cancelled = m_handler && m_handler->boxKeyDown(this, event);
     if (!cancelled) {
         const QList<char32_t> typed = charsOfKey(event);
@@ -778,10 +774,6 @@ void EditControl::keyReleaseEvent(QKeyEvent *event)
 
 void EditControl::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (m_inputMethodGuard->dropsEvent(event)) {
-        event->accept();
-        return;
-    }
     // A composed text arrives as characters, as typed keys do, so that the
     // owner sees each of them; the pre-edit text stays with the base class.
     if (event->commitString().isEmpty() || event->replacementLength() != 0) {
@@ -811,21 +803,14 @@ void EditControl::mousePressEvent(QMouseEvent *event)
     if (m_handler)
         m_handler->boxMouseDown(this, event);
     if (!handlerTakesMouse(event)) {
-        // The base class commits a composition shown in the box.
-        m_inputMethodGuard->clickStarts();
         QPlainTextEdit::mousePressEvent(event);
-        m_inputMethodGuard->clickEnds();
     }
 }
 
 void EditControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!handlerTakesMouse(event)) {
-        // A click on the composition's own line is passed to the input
-        // method on the release, which commits it then.
-        m_inputMethodGuard->clickStarts();
         QPlainTextEdit::mouseReleaseEvent(event);
-        m_inputMethodGuard->clickEnds();
     }
 }
 

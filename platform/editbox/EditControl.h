@@ -6,7 +6,6 @@
 #include <vector>
 
 class EditControlHandler;
-class InputMethodGuard;
 class TextDocumentLoader;
 
 // A multi-line editing box that presents the view of a Windows edit control
@@ -154,8 +153,6 @@ public:
     // input method's composition when the line shows one; empty for a line
     // that does not exist.
     QRect lineEndRect(int line) const;
-    // True while the box shows an input method's composition (not yet text).
-    bool hasComposition() const;
 
     // True when the text was changed since setText() or setModified(false).
     bool isModified() const;
@@ -264,7 +261,4 @@ private:
     QPlainTextEdit *m_claimer = nullptr;
     std::vector<HeldEvent> m_held; // input that came while loading
     QString m_headAsLoaded;        // the first lines shown while loading, as they came
-    // Made last: becoming the box's child sends the box an event, which
-    // reads the members above.
-    InputMethodGuard *m_inputMethodGuard;
 };

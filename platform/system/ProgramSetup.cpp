@@ -2,6 +2,7 @@
 
 #include "FontSubstitutions.h"
 #include "IconTheme.h"
+#include "InputMethodGuard.h"
 #include "QtTranslations.h"
 
 #include <QCoreApplication>
@@ -12,4 +13,5 @@ void ProgramSetup::apply(const QString &programName)
     FontSubstitutions::install();
     QtTranslations::install();
     IconTheme::install();
+    InputMethodGuard::install();
 }

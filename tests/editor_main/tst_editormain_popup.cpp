@@ -157,6 +157,58 @@ private slots:
         QCOMPARE(ibus.activated().size(), 2);
     }
 
+    // The mode items' check marks as the menu opens, after "ON" was chosen
+    // there and the engine then told its own mode (or nothing).
+    void modeMarksFollowTheEngine_data()
+    {
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("marked");
+        // Marks of the items 0 to 8.
+        QTest::newRow("nothing told") << ""
+                                      << "-+-------";
+        QTest::newRow("off by Zenkaku_Hankaku") << "InputMode.Direct"
+                                                << "--+------";
+        QTest::newRow("hiragana") << "InputMode.Hiragana"
+                                  << "-+--+----";
+        QTest::newRow("half-width katakana") << "InputMode.HalfWidthKatakana"
+                                             << "-+----+--";
+        QTest::newRow("half-width letters") << "InputMode.Latin"
+                                            << "-+------+";
+    }
+    void modeMarksFollowTheEngine()
+    {
+        QFETCH(QString, told);
+        QFETCH(QString, marked);
+        FakeIBus ibus;
+        QVERIFY(!ibus.address().isEmpty());
+        ibus.setEngine("mozc-jp");
+        const QString connection = IBusInputMethod::qtConnectionName();
+        QVERIFY(QDBusConnection::connectToBus(ibus.address(), connection).isConnected());
+        const auto disconnect =
+            qScopeGuard([&connection] { QDBusConnection::disconnectFromBus(connection); });
+        Editor e;
+        const auto marks = [&e] {
+            emit e.m_menus.popup(0)->aboutToShow();
+            QString shown;
+            for (int i = 0; i <= 8; ++i)
+                shown += e->parts().commands->action(CommandId(int(CommandId::ImeMode0) + i))->isChecked()
+                             ? "+"
+                             : "-";
+            return shown;
+        };
+        QCOMPARE(marks(), QStringLiteral("+--------"));
+        e->parts().commands->action(CommandId(int(CommandId::ImeMode0) + 1))->trigger();
+        QTRY_COMPARE(ibus.activated(), QStringList{"InputMode.Hiragana=1"});
+        if (!told.isEmpty()) {
+            FakeIBus::Property menu{"InputMode", 3, 0, {}};
+            for (const char *mode : {"InputMode.Direct", "InputMode.Hiragana", "InputMode.Katakana",
+                                     "InputMode.HalfWidthKatakana", "InputMode.WideLatin", "InputMode.Latin"})
+                menu.subProperties << FakeIBus::Property{mode, 2, told == QLatin1String(mode) ? 1u : 0u, {}};
+            ibus.announce("UpdateProperty", {menu});
+        }
+        QTRY_COMPARE(marks(), marked);
+    }
+
     void noBlankRows()
     {
         Editor e;

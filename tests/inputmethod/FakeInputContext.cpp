@@ -8,24 +8,36 @@
 // - Both then reset the engine. An engine still composing gives up its
 //   composition by committing it: a moment later, over the message bus, the
 //   box gets an empty event (the composition hidden) and that commit.
+// - When the X server moves the focus to another program's window, that
+//   program's input context takes the engine, which hides the composition
+//   and gives it up: the box gets an empty event before Qt hears of the
+//   deactivation, and nothing is left for Qt to commit.
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMetaObject>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
+#include <QPointer>
 
 #include <utility>
 
+#include <xcb/xcb.h>
+
 namespace {
 
-class FakeInputContext : public QPlatformInputContext
+class FakeInputContext : public QPlatformInputContext, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
     // Created while the application object is being built: it is there to
     // be watched.
-    FakeInputContext() { QCoreApplication::instance()->installEventFilter(this); }
+    FakeInputContext()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
 
     bool isValid() const override { return true; }
 
@@ -64,8 +76,22 @@ public:
             else if (!input->preeditString().isEmpty())
                 m_remembered = input->preeditString();
             m_composing = input->preeditString();
+            m_shownIn = watched;
         }
         return QPlatformInputContext::eventFilter(watched, event);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & ~0x80) == XCB_FOCUS_OUT) {
+            m_remembered.clear();
+            if (!std::exchange(m_composing, QString()).isEmpty() && m_shownIn) {
+                QInputMethodEvent hidden;
+                QCoreApplication::sendEvent(m_shownIn, &hidden);
+            }
+        }
+        return false;
     }
 
 private:
@@ -96,8 +122,9 @@ private:
 
     QString m_remembered;
     // What the engine composes: the last composition the box was shown,
-    // until a commit or an empty one.
+    // until a commit or an empty one; and where it was shown.
     QString m_composing;
+    QPointer<QObject> m_shownIn;
 };
 
 } // namespace

@@ -6,12 +6,21 @@
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <qpa/qwindowsysteminterface.h>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
+
+#include <xcb/xcb.h>
+
+#include <functional>
 
 // Typing through an input method into the main window's editing box: the
 // events an input method sends (compositions shown at the caret, commits),
@@ -36,6 +45,10 @@ private slots:
     void commitWhilePopupIsOpenGoesIntoTheText();
     void oneClickCommitsTheCompositionOnce_data();
     void oneClickCommitsTheCompositionOnce();
+    void onlyTheRepeatIsDropped_data();
+    void onlyTheRepeatIsDropped();
+    void compositionGoesInOnceWhereverTheFocusGoes_data();
+    void compositionGoesInOnceWhereverTheFocusGoes();
     void marksStayClearOfTheComposition_data();
     void marksStayClearOfTheComposition();
 
@@ -62,17 +75,18 @@ void installShippedLists(const QString &programFolder)
     }
 }
 
-// Counts the commits that reach a widget, whether it takes them or not.
+// Counts the commits that reach a widget, or any object without one,
+// whether they are taken or not.
 class CommitCounter : public QObject
 {
 public:
-    explicit CommitCounter(QWidget *target) : m_target(target) { qApp->installEventFilter(this); }
+    explicit CommitCounter(QWidget *target = nullptr) : m_target(target) { qApp->installEventFilter(this); }
     int count = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_target && event->type() == QEvent::InputMethod &&
+        if ((!m_target || watched == m_target) && event->type() == QEvent::InputMethod &&
             !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
             ++count;
         return false;
@@ -92,6 +106,49 @@ QInputMethodEvent composition(const QString &text, int caret)
         text, {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(text.size()), underlined),
                QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, caret, 1)});
 }
+
+// What the X server sends as the focus leaves one of our windows for
+// another program's, or as a key goes down, before Qt or the input method
+// hear of it.
+void sendFromXServer(int type)
+{
+    xcb_focus_out_event_t event{};
+    event.response_type = uint8_t(type);
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
+
+// The texts of the line boxes in the first modal dialog that opens, which
+// is then cancelled once `ready` says that the input method is done.
+class ModalDialogReader : public QObject
+{
+public:
+    explicit ModalDialogReader(std::function<bool()> ready) : m_ready(std::move(ready))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalDialogReader::look);
+        m_poll.start(10);
+    }
+    QStringList texts;
+    bool seen = false;
+
+private:
+    void look()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isActiveWindow() || !m_ready())
+            return;
+        m_poll.stop();
+        seen = true;
+        for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+            texts << edit->text();
+        dialog->close();
+    }
+
+    std::function<bool()> m_ready;
+    QTimer m_poll;
+};
 
 } // namespace
 
@@ -305,6 +362,85 @@ void TestInputMethod::oneClickCommitsTheCompositionOnce()
     if (!again.isEmpty())
         send(box(), QStringLiteral("c") + again);
     QCOMPARE(box()->text(), text);
+}
+
+void TestInputMethod::onlyTheRepeatIsDropped_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    // Steps as in send(), and "k" for a key going down at the X server,
+    // which the input method may take for itself.
+    QTest::newRow("composition committed, then the same again")
+        << QStringList{"pか", "cか", "-", "cか"} << "か";
+    QTest::newRow("the same again after a key") << QStringList{"pか", "cか", "k", "cか"} << "かか";
+    QTest::newRow("composed anew") << QStringList{"pか", "cか", "pか", "cか"} << "かか";
+    // Committed without a composition, as full-width blanks are.
+    QTest::newRow("full-width blanks") << QStringList{"c　", "c　", "c　"} << "　　　";
+    QTest::newRow("commit of what was not shown") << QStringList{"pか", "c日本", "c日本"} << "日本日本";
+}
+
+void TestInputMethod::onlyTheRepeatIsDropped()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    for (const QString &step : steps) {
+        if (step == u"k")
+            sendFromXServer(XCB_KEY_PRESS);
+        else
+            send(box(), step);
+    }
+    QCOMPARE(box()->text(), text);
+}
+
+void TestInputMethod::compositionGoesInOnceWhereverTheFocusGoes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<bool>("dialog");
+    // A tool-bar button pressed while composing; the window is made anew
+    // or a modal dialog opens with its line box focused.
+    QTest::newRow("常に手前に表示する") << "Top" << QString() << false;
+    QTest::newRow("次を検索 >> 下へ") << "Search" << QString() << true;
+    QTest::newRow("開く") << "Open" << QString() << true;
+    // Another program's window takes the focus. Qt alone commits the
+    // composition, which must go in once; where the X server tells first,
+    // the other program's input context takes the engine, which hides the
+    // composition before Qt hears of the deactivation.
+    QTest::newRow("another program") << QString() << "Qt" << false;
+    QTest::newRow("another program, told by the X server first") << QString() << "X" << false;
+}
+
+void TestInputMethod::compositionGoesInOnceWhereverTheFocusGoes()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, away);
+    QFETCH(bool, dialog);
+    box()->setText(QStringLiteral("<p>"));
+    box()->setSelStart(3);
+    send(box(), QStringLiteral("pわたしは"));
+    CommitCounter commits;
+    if (!button.isEmpty()) {
+        QAction *action = toolButton(m_editor->window(), button);
+        QVERIFY(action);
+        // Qt's commit and the engine's repeat, wherever the focus is then.
+        ModalDialogReader reader([&commits] { return commits.count >= 2; });
+        QTest::mouseClick((*m_editor)->parts().toolBar->bar()->widgetForAction(action), Qt::LeftButton);
+        QTRY_COMPARE(commits.count, 2);
+        QCOMPARE(reader.seen, dialog);
+        if (dialog) {
+            QVERIFY(!reader.texts.isEmpty());
+            for (const QString &shown : reader.texts)
+                QCOMPARE(shown, QString());
+        }
+    } else {
+        if (away == u"X")
+            sendFromXServer(XCB_FOCUS_OUT);
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            nullptr, Qt::ActiveWindowFocusReason);
+        QTRY_VERIFY(!m_editor->window().isActiveWindow());
+        QCOMPARE(commits.count, 1);
+    }
+    QCOMPARE(box()->text(), QStringLiteral("<p>わたしは"));
 }
 
 void TestInputMethod::marksStayClearOfTheComposition_data()

@@ -49,8 +49,19 @@ QString InputMethodItems::toolProperty(const QString &engine, int tool)
     }
 }
 
-bool InputMethodItems::checked(int item, int boxMode)
+int InputMethodItems::engineMode(const QString &engine, const QStringList &checkedProperties)
+{
+    // "ON" shares its property with "全角ひらがな", the more telling of the two.
+    for (int mode : {2, 4, 5, 6, 7, 8}) {
+        const QString property = modeProperty(engine, mode);
+        if (!property.isEmpty() && checkedProperties.contains(property))
+            return mode;
+    }
+    return -1;
+}
+
+bool InputMethodItems::checked(int item, int mode)
 {
     constexpr int On = 1;
-    return item == boxMode || (item == On && boxMode >= 4 && boxMode <= 8);
+    return item == mode || (item == On && mode >= 4 && mode <= 8);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the context menu's input-method items ask of an input-method engine:
 // the engine property that each mode item and each tool item activates.
@@ -15,7 +16,11 @@ public:
     static QString modeProperty(const QString &engine, int mode);
     // Tool items 0 to 2 ("IMEのﾌﾟﾛﾊﾟﾃｨ", "IME単語の登録", "IMEﾊﾟｯﾄﾞ").
     static QString toolProperty(const QString &engine, int tool);
-    // The items' check marks for the editing box's mode: the mode's own item,
-    // and "ON" as well for the modes 4 to 8.
-    static bool checked(int item, int boxMode);
+    // The mode item (2 or 4 to 8) for the engine's own mode, read from the
+    // properties that the engine marks as checked; -1 when none of them is
+    // a mode.
+    static int engineMode(const QString &engine, const QStringList &checkedProperties);
+    // The items' check marks for a mode: the mode's own item, and "ON" as
+    // well for the modes 4 to 8.
+    static bool checked(int item, int mode);
 };

@@ -6,6 +6,7 @@
 #include "EditControl.h"
 #include "HTMLfrm.h"
 #include "IBusInputMethod.h"
+#include "IBusPropertyWatch.h"
 #include "InputMethodItems.h"
 #include "MainParts.h"
 
@@ -31,7 +32,10 @@ CommandId toolCommand(int index)
 
 } // namespace
 
-MainImeCommands::MainImeCommands(const MainParts &parts) : QObject(parts.window), m_parts(parts) {}
+MainImeCommands::MainImeCommands(const MainParts &parts)
+    : QObject(parts.window), m_parts(parts),
+      m_modes(new IBusPropertyWatch(IBusInputMethod::qtConnectionName(), this))
+{}
 
 MainImeCommands *MainImeCommands::install(const MainParts &parts)
 {
@@ -72,9 +76,11 @@ MainImeCommands *MainImeCommands::install(const MainParts &parts)
 void MainImeCommands::refresh()
 {
     m_engine = IBusInputMethod().engine();
-    const int boxMode = EditBoxUtilities::imeMode(m_parts.mainText);
+    m_modes->follow();
+    const int engineMode = InputMethodItems::engineMode(m_engine, m_modes->checkedProperties());
+    const int mode = engineMode >= 0 ? engineMode : EditBoxUtilities::imeMode(m_parts.mainText);
     for (int i = 0; i < ModeCount; ++i)
-        m_parts.commands->action(modeCommand(i))->setChecked(InputMethodItems::checked(i, boxMode));
+        m_parts.commands->action(modeCommand(i))->setChecked(InputMethodItems::checked(i, mode));
 }
 
 void MainImeCommands::MenIMEsub_Click(int index)

@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QString>
 
+class IBusPropertyWatch;
 struct MainParts;
 
 // The context menu's input-method items: the nine modes and the engine's
 // tools, carried out by the desktop's input method (ibus) where its engine
 // offers them. Which items can work is asked as the context menu opens; the
 // others stay disabled, and so does "再変換", which no input method here can
-// be asked for.
+// be asked for. The check marks show the engine's mode where it told it, as
+// keys and the desktop's panel change it too.
 class MainImeCommands : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     static MainImeCommands *install(const MainParts &parts);
 
     // Asks the input method for its engine and sets the mode items' check
-    // marks from the editing box's mode.
+    // marks from the engine's mode, else from the editing box's mode.
     void refresh();
     void MenIMEsub_Click(int index);
     void MenIMES_Click(int index);
@@ -28,6 +30,7 @@ private:
     void activateLater(const QString &property);
 
     const MainParts &m_parts;
+    IBusPropertyWatch *m_modes;
     // The engine of the focused input context when the menu last opened.
     QString m_engine;
 };
