@@ -139,8 +139,8 @@ private slots:
     void leftoversOfKilledRunsAreRemoved();
     void zipPiecesAtTheirEdges_data();
     void zipPiecesAtTheirEdges();
-    void fileShrunkAfterListing_data();
-    void fileShrunkAfterListing();
+    void fileChangedSizeAfterListing_data();
+    void fileChangedSizeAfterListing();
 
 private:
     QTemporaryDir m_dir;
@@ -1144,32 +1144,47 @@ void TestArchiverCore::zipPiecesAtTheirEdges()
     QCOMPARE(ArchiveFixture::read(folder + QStringLiteral("/x/e")), entries);
 }
 
-void TestArchiverCore::fileShrunkAfterListing_data()
+void TestArchiverCore::fileChangedSizeAfterListing_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("listedSize");
     QTest::addColumn<int>("size");
-    QTest::newRow("ZIP, within the first piece") << 2 << 1000 << 10;
-    QTest::newRow("ZIP, in a later piece") << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5;
-    QTest::newRow("ZIP, emptied") << 2 << 1000 << 0;
-    QTest::newRow("LZH") << 1 << 100000 << 60000;
-    QTest::newRow("CAB, shrunk") << 3 << 100000 << 60000;
-    QTest::newRow("CAB, emptied") << 3 << 1000 << 0;
+    // Text packs smaller; noise is stored as it is.
+    QTest::addColumn<bool>("text");
+    QTest::newRow("ZIP, shrunk within the first piece") << 2 << 1000 << 10 << false;
+    QTest::newRow("ZIP, shrunk in a later piece")
+        << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5 << false;
+    QTest::newRow("ZIP, emptied") << 2 << 1000 << 0 << false;
+    QTest::newRow("ZIP, grown") << 2 << 100000 << 150000 << false;
+    QTest::newRow("ZIP, grown by one byte past a piece")
+        << 2 << ZipWriter::Piece << ZipWriter::Piece + 1 << false;
+    QTest::newRow("ZIP, grown from empty") << 2 << 0 << 10 << false;
+    QTest::newRow("LZH, shrunk") << 1 << 100000 << 60000 << false;
+    QTest::newRow("LZH, shrunk, packed") << 1 << 100000 << 60000 << true;
+    QTest::newRow("LZH, grown, stored") << 1 << 100000 << 150000 << false;
+    QTest::newRow("LZH, grown by one byte, packed") << 1 << 100000 << 100001 << true;
+    QTest::newRow("LZH, grown from empty") << 1 << 0 << 10 << false;
+    QTest::newRow("CAB, shrunk") << 3 << 100000 << 60000 << false;
+    QTest::newRow("CAB, emptied") << 3 << 1000 << 0 << false;
+    QTest::newRow("CAB, grown") << 3 << 100000 << 150000 << false;
 }
 
-// A file that loses bytes between the listing and its packing cannot be
-// read to its listed end: the packing fails naming it, and no archive, not
-// even a partial one, is left.
-void TestArchiverCore::fileShrunkAfterListing()
+// A file that loses or gains bytes between the listing and its packing
+// cannot be packed as listed: the packing fails naming it, and no archive,
+// not even a partial one, is left.
+void TestArchiverCore::fileChangedSizeAfterListing()
 {
     QFETCH(int, kind);
     QFETCH(int, listedSize);
     QFETCH(int, size);
-    const QString folder = m_dir.path() + QStringLiteral("/shrunk%1-%2").arg(kind).arg(size);
+    QFETCH(bool, text);
+    const QString folder = m_dir.path() + QStringLiteral("/resized-%1").arg(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
     const QString source = folder + QStringLiteral("/site");
+    const QByteArray listed =
+        text ? ArchiveFixture::prose(listedSize, 2) : ArchiveFixture::noise(listedSize, 2);
     QVERIFY(ArchiveFixture::write(source, {{QStringLiteral("a.htm"), ArchiveFixture::prose(3000, 1)},
-                                           {QStringLiteral("b.bin"), ArchiveFixture::noise(listedSize, 2)},
+                                           {QStringLiteral("b.bin"), listed},
                                            {QStringLiteral("c.htm"), ArchiveFixture::prose(3000, 3)}}));
     QList<PackItem> items;
     QVERIFY(PackList::collect(source, QStringLiteral("*.*"), QString(), items).ok());
