@@ -46,6 +46,8 @@ private slots:
     void createArchives_data();
     void createArchives();
     void rarAsksFirstThenRefuses();
+    void packingIntoTheItemsOwnFolder_data();
+    void packingIntoTheItemsOwnFolder();
     void selfExtractorFromTheItemItself();
     void selfExtractorFromAFolder();
     void emptyDestinationIsRefused();
@@ -446,6 +448,45 @@ void TestArchiveWindows::rarAsksFirstThenRefuses()
     QCOMPARE(m_boxes, (QStringList{QStringLiteral("圧縮先が存在します\r\nﾌｧｲﾙを上書きしますか?"),
                                    QStringLiteral("RARへの書庫変換は対応していません")}));
     QVERIFY(window.isVisible());
+}
+
+void TestArchiveWindows::packingIntoTheItemsOwnFolder_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("files");
+    // The proposed name "a" plus the extension names the item itself: the
+    // overwrite question comes, then the archiver refuses.
+    QTest::newRow("proposed name")
+        << false
+        << QStringList{QStringLiteral("圧縮先が存在します\r\nﾌｧｲﾙを上書きしますか?"),
+                       QStringLiteral("圧縮するｱｲﾃﾑと同じ名前の書庫は作成できません\r\n") +
+                           QStringLiteral("@/a.lzh")}
+        << QStringList{QStringLiteral("a.lzh")};
+    // Without a name the item's whole name takes the extension.
+    QTest::newRow("empty name") << true << QStringList()
+                                << QStringList{QStringLiteral("a.lzh"), QStringLiteral("a.lzh.lzh")};
+}
+
+void TestArchiveWindows::packingIntoTheItemsOwnFolder()
+{
+    QFETCH(bool, emptyName);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, files);
+    QVERIFY(ArchiveFixture::write(m_dir->path(), {{QStringLiteral("a.lzh"), "a file, not an archive"}}));
+    ArchiverZFrm window;
+    answerWith(window, MessageAnswer::Yes);
+    window.Item(folder(QStringLiteral("a.lzh")));
+    window.Combo1()->setCurrentIndex(0);
+    QCOMPARE(window.Text2()->text(), QStringLiteral("a"));
+    if (emptyName)
+        window.Text2()->clear();
+    window.DirectoryTree1()->setPath(m_dir->path());
+    window.show();
+    window.HotButton1_Click(0);
+    QCOMPARE(m_boxes, boxes.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), files);
+    QCOMPARE(ArchiveFixture::read(m_dir->path()).value(QStringLiteral("a.lzh")), "a file, not an archive");
 }
 
 void TestArchiveWindows::selfExtractorFromTheItemItself()

@@ -111,6 +111,8 @@ private slots:
     void overwriteReplacesTheArchive();
     void archiveNamesAndCommands_data();
     void archiveNamesAndCommands();
+    void archiveNeverTakesItsItemsPlace_data();
+    void archiveNeverTakesItsItemsPlace();
     void refusalsBeforeAnyWork();
     void missingLibraries();
     void listingStates();
@@ -543,6 +545,21 @@ void TestArchiverCore::archiveNamesAndCommands_data()
                                 << "out"
                                 << "" << 3 << "out/docs.cab"
                                 << "-a -r \"@/out/docs.cab\" \"@/docs/\" \"*.*\"";
+    // Without a name the item's own extension stays, even the kind's own.
+    QTest::newRow("file with the kind's extension") << "docs/a.lzh"
+                                                    << "out"
+                                                    << "" << 1 << "out/a.lzh.lzh"
+                                                    << "a -d1 \"@/out/a.lzh.lzh\" \"@/docs/\" \"a.lzh\"";
+    QTest::newRow("file with the kind's extension in capitals")
+        << "docs/B.ZIP"
+        << "out"
+        << "" << 2 << "out/B.ZIP.zip"
+        << "-r \"@/out/B.ZIP.zip\" \"@/docs/\" \"B.ZIP\"";
+    QTest::newRow("file with the kind's extension, into its own folder")
+        << "docs/a.lzh"
+        << "docs"
+        << "" << 1 << "docs/a.lzh.lzh"
+        << "a -d1 \"@/docs/a.lzh.lzh\" \"@/docs/\" \"a.lzh\"";
 }
 
 void TestArchiverCore::archiveNamesAndCommands()
@@ -554,7 +571,10 @@ void TestArchiverCore::archiveNamesAndCommands()
     QFETCH(QString, archive);
     QFETCH(QString, command);
     QTemporaryDir dir;
-    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/docs"), {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/docs"),
+                                  {{QStringLiteral("a.txt"), "a"},
+                                   {QStringLiteral("a.lzh"), "not packed"},
+                                   {QStringLiteral("B.ZIP"), "not packed"}}));
     ClassArchiver arc;
     QVERIFY2(arc.Archive(nullptr, dir.path() + QLatin1Char('/') + item, dir.path() + QLatin1Char('/') + toDir,
                          name, kind, QString()),
@@ -571,6 +591,40 @@ void TestArchiverCore::archiveNamesAndCommands()
     QCOMPARE(arc.lastCommand(), first);
     QVERIFY(first.endsWith(QStringLiteral("/x/") + ClassArchiver::destinationName(packed) +
                            QStringLiteral("/\" \"*.*\"")));
+}
+
+void TestArchiverCore::archiveNeverTakesItsItemsPlace_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("file, its whole name given") << "docs/a.lzh"
+                                                << "a.lzh" << 1;
+    QTest::newRow("file, the extension appended") << "docs/a.lzh"
+                                                  << "a" << 1;
+    QTest::newRow("folder named like its archive") << "docs/site.zip"
+                                                   << "site" << 2;
+}
+
+// An archive written where its own item stands would replace the item: the
+// packing is refused before anything is written, and the item stays.
+void TestArchiverCore::archiveNeverTakesItsItemsPlace()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString docs = dir.path() + QStringLiteral("/docs");
+    QVERIFY(ArchiveFixture::write(docs, {{QStringLiteral("a.lzh"), "a file, not an archive"},
+                                         {QStringLiteral("site.zip/index.htm"), "<html>"}}));
+    const Tree before = ArchiveFixture::read(docs);
+    ClassArchiver arc;
+    const QString path = dir.path() + QLatin1Char('/') + item;
+    QVERIFY(!arc.Archive(nullptr, path, docs, name, kind, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮するｱｲﾃﾑと同じ名前の書庫は作成できません\r\n") + path);
+    QCOMPARE(ArchiveFixture::read(docs), before);
+    QCOMPARE(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("a.lzh"), QStringLiteral("site.zip")}));
 }
 
 void TestArchiverCore::refusalsBeforeAnyWork()

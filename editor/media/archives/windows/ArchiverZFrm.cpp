@@ -107,13 +107,15 @@ void ArchiverZFrm::saveSettings()
 QString ArchiverZFrm::targetName(const QString &extension) const
 {
     const ClassCommon common;
+    const QString suffix = QLatin1Char('.') + extension;
     QString name = m_text2->text();
     if (name.isEmpty()) {
+        // As the archiver names it: the item's own name, its extension kept.
         name = common.CFile(m_item, 0);
         if (name.isEmpty())
             name = common.CRoot(m_item, 1);
+        return name + suffix;
     }
-    const QString suffix = QLatin1Char('.') + extension;
     return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
 }
 
