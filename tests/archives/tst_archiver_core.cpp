@@ -127,8 +127,8 @@ private slots:
     void archivesGetTheUsersPermissions();
     void linkChainsAreRefused_data();
     void linkChainsAreRefused();
-    void fifosAreRefused_data();
-    void fifosAreRefused();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void lzhBlockOfOneSymbol_data();
     void lzhBlockOfOneSymbol();
     void emptyArchivesAreRefused_data();
@@ -915,27 +915,43 @@ void TestArchiverCore::linkChainsAreRefused()
             QFileInfo(dir.path() + QStringLiteral("/chain/") + link).canonicalFilePath().startsWith(inside));
 }
 
-void TestArchiverCore::fifosAreRefused_data()
+void TestArchiverCore::specialFilesAreRefused_data()
 {
     QTest::addColumn<QString>("archive");
-    QTest::addColumn<QStringList>("fifos");
-    QTest::newRow("ZIP") << QStringLiteral("fifo.zip") << QStringList{QStringLiteral("fifo")};
-    QTest::newRow("LZH, three header levels")
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("ZIP FIFO") << QStringLiteral("fifo.zip") << QStringList{QStringLiteral("fifo (FIFO)")};
+    QTest::newRow("LZH FIFOs, three header levels")
         << QStringLiteral("fifo.lzh")
-        << QStringList{QStringLiteral("fifo0"), QStringLiteral("fifo1"), QStringLiteral("fifo2")};
+        << QStringList{QStringLiteral("fifo2 (FIFO)"), QStringLiteral("fifo1 (FIFO)"),
+                       QStringLiteral("fifo0 (FIFO)")};
+    QTest::newRow("ZIP devices and socket")
+        << QStringLiteral("device.zip")
+        << QStringList{QStringLiteral("chr (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("blk (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("sock (特殊ﾌｧｲﾙ)")};
+    QTest::newRow("LZH devices, three header levels, and socket")
+        << QStringLiteral("device.lzh")
+        << QStringList{QStringLiteral("chr2 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("chr1 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("chr0 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("blk (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("sock (特殊ﾌｧｲﾙ)")};
 }
 
-void TestArchiverCore::fifosAreRefused()
+// FIFOs, devices and sockets are never written, not even as empty files:
+// they are listed, each named as what it is, and the rest comes out.
+void TestArchiverCore::specialFilesAreRefused()
 {
     QFETCH(QString, archive);
-    QFETCH(QStringList, fifos);
+    QFETCH(QStringList, refused);
     QTemporaryDir dir;
     ClassArchiver arc;
     QVERIFY(!arc.Dearchive(nullptr, fixture(archive), dir.path(), 0, QString()));
-    for (const QString &fifo : fifos)
-        QVERIFY2(arc.ErrorMessage().contains(fifo + QStringLiteral(" (FIFO)")),
-                 qPrintable(arc.ErrorMessage()));
-    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{QStringLiteral("fifo/kept.txt"), "kept\n"}}));
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList lines{QStringLiteral("次の項目は解凍しませんでした")};
+    for (const QString &entry : refused)
+        lines << QStringLiteral("・") + entry;
+    lines << QStringLiteral("ほかの項目は解凍しました");
+    QCOMPARE(arc.ErrorMessage(), lines.join(lineEnd));
+    const QString folder = ClassArchiver::destinationName(archive);
+    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{folder + QStringLiteral("/kept.txt"), "kept\n"}}));
 }
 
 void TestArchiverCore::lzhBlockOfOneSymbol_data()
