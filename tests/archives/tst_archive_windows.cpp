@@ -10,6 +10,7 @@
 #include "SettingsFile.h"
 #include "ZipWriter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +44,8 @@ private slots:
     void closingEndsOnlyItsOwnMode_data();
     void closingEndsOnlyItsOwnMode();
     void itemDescription();
+    void kindListDropsDownWiderThanTheBox_data();
+    void kindListDropsDownWiderThanTheBox();
     void createArchives_data();
     void createArchives();
     void rarAsksFirstThenRefuses();
@@ -396,6 +399,29 @@ void TestArchiveWindows::itemDescription()
     QVERIFY(missing.Text1()->toPlainText().endsWith(QStringLiteral("選択ｱｲﾃﾑは存在しません")));
     QCOMPARE(missing.Text2()->text(), QStringLiteral("kept"));
     QVERIFY(!missing.HotButton1(0)->isEnabled());
+}
+
+void TestArchiveWindows::kindListDropsDownWiderThanTheBox_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("as it opens") << 0;
+    QTest::newRow("widened") << 900;
+}
+
+// The drop-down part is 1.2 times as wide as the box as the layout sized it
+// (in whole twips), also after the window changed size.
+void TestArchiveWindows::kindListDropsDownWiderThanTheBox()
+{
+    QFETCH(int, windowWidth);
+    ArchiverZFrm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (windowWidth > 0)
+        window.resize(windowWidth, window.height());
+    QComboBox *box = window.Combo1();
+    const ClassCommon c1;
+    const auto expected = [&] { return c1.ConvPixelX(c1.ConvTwipX(box->width()) * 12 / 10); };
+    QTRY_COMPARE(box->view()->minimumWidth(), expected());
 }
 
 void TestArchiveWindows::createArchives_data()

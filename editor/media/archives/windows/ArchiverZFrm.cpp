@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,8 +63,9 @@ ArchiverZFrm::ArchiverZFrm(QWidget *parent)
     layout->addWidget(Label1());
     layout->addWidget(DirectoryTree1(), 1);
     layout->addLayout(buttons);
-    DLLModule::ResizeDDlistComboBox(m_combo1, ClassCommon().ConvTwipX(m_combo1->sizeHint().width()) * 12 / 10,
-                                    QStringLiteral("width"));
+    // The list's drop-down part follows the box's width, which only the
+    // layout decides.
+    m_combo1->installEventFilter(this);
     loadDestination();
 }
 
@@ -96,6 +98,14 @@ void ArchiverZFrm::showEvent(QShowEvent *event)
     ArchiveWindowBase::showEvent(event);
     HotButton *target = m_buttons[0]->isEnabled() ? m_buttons[0] : m_buttons[1];
     target->innerButton()->setFocus();
+}
+
+bool ArchiverZFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_combo1 && event->type() == QEvent::Resize)
+        DLLModule::ResizeDDlistComboBox(m_combo1, ClassCommon().ConvTwipX(m_combo1->width()) * 12 / 10,
+                                        QStringLiteral("width"));
+    return ArchiveWindowBase::eventFilter(watched, event);
 }
 
 void ArchiverZFrm::saveSettings()
