@@ -53,6 +53,15 @@ void FolderPane::prepare(const QStringList &filters, int startIndex, const QStri
         m_tree->setPath(shown);
 }
 
+void FolderPane::showExtractedFolder(const QString &folder)
+{
+    const QString made = Folders::normalForm(folder);
+    m_tree->addNewFolders(CommonPaths().CPath(made, -2));
+    m_tree->addNewFolders(made);
+    if (this->folder() == made)
+        refreshFiles();
+}
+
 void FolderPane::refreshFiles()
 {
     const QString kept = m_files->currentItem() ? m_files->currentItem()->text() : QString();
