@@ -6,6 +6,14 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+bool SoundOutput::available()
+{
+    const QString chosen = qEnvironmentVariable("QUORVEL_AUDIO_OUTPUT");
+    if (chosen == QLatin1String("silent"))
+        return true;
+    return chosen != QLatin1String("none") && !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 std::unique_ptr<SoundOutput> SoundOutput::create()
 {
     if (qEnvironmentVariable("QUORVEL_AUDIO_OUTPUT") == QLatin1String("silent"))

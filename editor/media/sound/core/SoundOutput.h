@@ -30,4 +30,8 @@ public:
     // The desktop's default audio output, or the silent sink when there is
     // none or QUORVEL_AUDIO_OUTPUT is "silent".
     static std::unique_ptr<SoundOutput> create();
+    // Whether a sound can be heard: the desktop has an audio output (none
+    // when QUORVEL_AUDIO_OUTPUT is "none"), or QUORVEL_AUDIO_OUTPUT is
+    // "silent", which plays into the silent sink on purpose.
+    static bool available();
 };
