@@ -239,6 +239,16 @@ void DirectoryTree::DeletePath(const QString &dirPath)
     m_quiet = wasQuiet;
 }
 
+void DirectoryTree::addNewFolders(const QString &dirPath)
+{
+    QStandardItem *folder = m_nodes.find(keyOf(dirPath));
+    if (!folder || (folder->rowCount() == 1 && folder->child(0)->text() == Placeholder))
+        return;
+    // Listing adds only the folders that have no node yet.
+    fillFolderNode(DirectoryNodes::keyOf(folder));
+    DirectoryNodes::sortChildren(folder);
+}
+
 bool DirectoryTree::CreateNewDirectory(const QString &dirName)
 {
     // Without a current folder there is nowhere to create one.

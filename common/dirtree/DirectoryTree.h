@@ -80,6 +80,11 @@ public:
     // Forgets what is listed under the folder's node, so that its next
     // opening reads the folder again; nothing when it has no node.
     void DeletePath(const QString &dirPath);
+    // Adds the folders made in dirPath since its node was listed, leaving
+    // the nodes there, what is open below them and the current folder as
+    // they are. A node not listed yet reads the folder when it opens, and a
+    // folder without a node is read when its parent opens: both are left.
+    void addNewFolders(const QString &dirPath);
     // Creates a folder in Path named dirName ("新しいフォルダ" when empty),
     // adding "(2)", "(3)" ... while the name is taken; selects and reports
     // it. False when Path is empty or the folder cannot be made.

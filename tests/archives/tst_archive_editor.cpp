@@ -33,6 +33,8 @@ private slots:
     void archiveDocumentWithoutTheSettingIsNotRouted();
     void lzhBackupPacksTheCopy();
     void folderPaneCommands();
+    void extractedFolderShowsInThePane_data();
+    void extractedFolderShowsInThePane();
     void standAloneModes_data();
     void standAloneModes();
 
@@ -137,6 +139,59 @@ void TestArchiveEditor::folderPaneCommands()
     QCOMPARE(shownBy(CommandId::ListCompress), QStringLiteral("ﾌｧｲﾙの圧縮"));
     QCOMPARE(shownBy(CommandId::FolderCompress), QStringLiteral("ﾌｫﾙﾀﾞの圧縮"));
     QCOMPARE(m_ends, 0);
+}
+
+void TestArchiveEditor::extractedFolderShowsInThePane_data()
+{
+    QTest::addColumn<bool>("asDocument");
+    QTest::newRow("from the file list") << false;
+    QTest::newRow("opened as a document") << true;
+}
+
+// The folder that an extraction makes shows in the pane's tree at once,
+// beside the folders listed before; the pane stays at its folder.
+void TestArchiveEditor::extractedFolderShowsInThePane()
+{
+    QFETCH(bool, asDocument);
+    Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=1\r\n");
+    // A folder the tree first lists with the archive and one folder in it.
+    const QString area = e.work() + "/area";
+    QVERIFY(ArchiveFixture::write(area + "/site", {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(ClassArchiver().Archive(nullptr, area + "/site", area, QStringLiteral("pack"), 2, QString()));
+    FolderPane *pane = e->parts().folderPane;
+    DirectoryTree *tree = pane->DirectoryTree1();
+    pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
+    // The tree listed the work folder while it was empty: it starts afresh.
+    tree->DeleteTree();
+    tree->setPath(area);
+    const QString shown = pane->folder();
+    QVERIFY(tree->node(tree->keyOf(area + "/site")));
+    QVERIFY(!tree->node(tree->keyOf(area + "/pack")));
+
+    bool extracted = false;
+    whenModalShows([&](QWidget *modal) {
+        auto *window = qobject_cast<ArchiverFrm *>(modal);
+        if (!window) {
+            modal->close();
+            return;
+        }
+        window->DirectoryTree1()->setPath(area);
+        window->HotButton1_Click(1);
+        extracted = window->result() == QDialog::Accepted;
+    });
+    if (asDocument) {
+        QVERIFY(!e->parts().documents->TextFileOpen(area + "/pack.zip", 0));
+    } else {
+        const QList<QListWidgetItem *> found = pane->DirTreeFile()->findItems("pack.zip", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        pane->DirTreeFile()->setCurrentItem(found.first());
+        e->parts().commands->run(CommandId::ListUnpack);
+    }
+    QVERIFY(extracted);
+    QVERIFY(QFileInfo::exists(area + "/pack/a.txt"));
+    QVERIFY(tree->node(tree->keyOf(area + "/pack")));
+    QVERIFY(tree->node(tree->keyOf(area + "/site")));
+    QCOMPARE(pane->folder(), shown);
 }
 
 void TestArchiveEditor::standAloneModes_data()

@@ -10,6 +10,7 @@
 #include "SettingsFile.h"
 #include "ZipWriter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -43,9 +44,13 @@ private slots:
     void closingEndsOnlyItsOwnMode_data();
     void closingEndsOnlyItsOwnMode();
     void itemDescription();
+    void kindListDropsDownWiderThanTheBox_data();
+    void kindListDropsDownWiderThanTheBox();
     void createArchives_data();
     void createArchives();
     void rarAsksFirstThenRefuses();
+    void packingIntoTheItemsOwnFolder_data();
+    void packingIntoTheItemsOwnFolder();
     void selfExtractorFromTheItemItself();
     void selfExtractorFromAFolder();
     void emptyDestinationIsRefused();
@@ -396,6 +401,29 @@ void TestArchiveWindows::itemDescription()
     QVERIFY(!missing.HotButton1(0)->isEnabled());
 }
 
+void TestArchiveWindows::kindListDropsDownWiderThanTheBox_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("as it opens") << 0;
+    QTest::newRow("widened") << 900;
+}
+
+// The drop-down part is 1.2 times as wide as the box as the layout sized it
+// (in whole twips), also after the window changed size.
+void TestArchiveWindows::kindListDropsDownWiderThanTheBox()
+{
+    QFETCH(int, windowWidth);
+    ArchiverZFrm window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (windowWidth > 0)
+        window.resize(windowWidth, window.height());
+    QComboBox *box = window.Combo1();
+    const ClassCommon c1;
+    const auto expected = [&] { return c1.ConvPixelX(c1.ConvTwipX(box->width()) * 12 / 10); };
+    QTRY_COMPARE(box->view()->minimumWidth(), expected());
+}
+
 void TestArchiveWindows::createArchives_data()
 {
     QTest::addColumn<int>("position");
@@ -446,6 +474,45 @@ void TestArchiveWindows::rarAsksFirstThenRefuses()
     QCOMPARE(m_boxes, (QStringList{QStringLiteral("圧縮先が存在します\r\nﾌｧｲﾙを上書きしますか?"),
                                    QStringLiteral("RARへの書庫変換は対応していません")}));
     QVERIFY(window.isVisible());
+}
+
+void TestArchiveWindows::packingIntoTheItemsOwnFolder_data()
+{
+    QTest::addColumn<bool>("emptyName");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("files");
+    // The proposed name "a" plus the extension names the item itself: the
+    // overwrite question comes, then the archiver refuses.
+    QTest::newRow("proposed name")
+        << false
+        << QStringList{QStringLiteral("圧縮先が存在します\r\nﾌｧｲﾙを上書きしますか?"),
+                       QStringLiteral("圧縮するｱｲﾃﾑと同じ名前の書庫は作成できません\r\n") +
+                           QStringLiteral("@/a.lzh")}
+        << QStringList{QStringLiteral("a.lzh")};
+    // Without a name the item's whole name takes the extension.
+    QTest::newRow("empty name") << true << QStringList()
+                                << QStringList{QStringLiteral("a.lzh"), QStringLiteral("a.lzh.lzh")};
+}
+
+void TestArchiveWindows::packingIntoTheItemsOwnFolder()
+{
+    QFETCH(bool, emptyName);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, files);
+    QVERIFY(ArchiveFixture::write(m_dir->path(), {{QStringLiteral("a.lzh"), "a file, not an archive"}}));
+    ArchiverZFrm window;
+    answerWith(window, MessageAnswer::Yes);
+    window.Item(folder(QStringLiteral("a.lzh")));
+    window.Combo1()->setCurrentIndex(0);
+    QCOMPARE(window.Text2()->text(), QStringLiteral("a"));
+    if (emptyName)
+        window.Text2()->clear();
+    window.DirectoryTree1()->setPath(m_dir->path());
+    window.show();
+    window.HotButton1_Click(0);
+    QCOMPARE(m_boxes, boxes.replaceInStrings(QStringLiteral("@"), m_dir->path()));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), files);
+    QCOMPARE(ArchiveFixture::read(m_dir->path()).value(QStringLiteral("a.lzh")), "a file, not an archive");
 }
 
 void TestArchiveWindows::selfExtractorFromTheItemItself()

@@ -111,6 +111,8 @@ private slots:
     void overwriteReplacesTheArchive();
     void archiveNamesAndCommands_data();
     void archiveNamesAndCommands();
+    void archiveNeverTakesItsItemsPlace_data();
+    void archiveNeverTakesItsItemsPlace();
     void refusalsBeforeAnyWork();
     void missingLibraries();
     void listingStates();
@@ -125,8 +127,8 @@ private slots:
     void archivesGetTheUsersPermissions();
     void linkChainsAreRefused_data();
     void linkChainsAreRefused();
-    void fifosAreRefused_data();
-    void fifosAreRefused();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
     void lzhBlockOfOneSymbol_data();
     void lzhBlockOfOneSymbol();
     void emptyArchivesAreRefused_data();
@@ -139,8 +141,8 @@ private slots:
     void leftoversOfKilledRunsAreRemoved();
     void zipPiecesAtTheirEdges_data();
     void zipPiecesAtTheirEdges();
-    void fileShrunkAfterListing_data();
-    void fileShrunkAfterListing();
+    void fileChangedSizeAfterListing_data();
+    void fileChangedSizeAfterListing();
 
 private:
     QTemporaryDir m_dir;
@@ -543,6 +545,21 @@ void TestArchiverCore::archiveNamesAndCommands_data()
                                 << "out"
                                 << "" << 3 << "out/docs.cab"
                                 << "-a -r \"@/out/docs.cab\" \"@/docs/\" \"*.*\"";
+    // Without a name the item's own extension stays, even the kind's own.
+    QTest::newRow("file with the kind's extension") << "docs/a.lzh"
+                                                    << "out"
+                                                    << "" << 1 << "out/a.lzh.lzh"
+                                                    << "a -d1 \"@/out/a.lzh.lzh\" \"@/docs/\" \"a.lzh\"";
+    QTest::newRow("file with the kind's extension in capitals")
+        << "docs/B.ZIP"
+        << "out"
+        << "" << 2 << "out/B.ZIP.zip"
+        << "-r \"@/out/B.ZIP.zip\" \"@/docs/\" \"B.ZIP\"";
+    QTest::newRow("file with the kind's extension, into its own folder")
+        << "docs/a.lzh"
+        << "docs"
+        << "" << 1 << "docs/a.lzh.lzh"
+        << "a -d1 \"@/docs/a.lzh.lzh\" \"@/docs/\" \"a.lzh\"";
 }
 
 void TestArchiverCore::archiveNamesAndCommands()
@@ -554,7 +571,10 @@ void TestArchiverCore::archiveNamesAndCommands()
     QFETCH(QString, archive);
     QFETCH(QString, command);
     QTemporaryDir dir;
-    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/docs"), {{QStringLiteral("a.txt"), "a"}}));
+    QVERIFY(ArchiveFixture::write(dir.path() + QStringLiteral("/docs"),
+                                  {{QStringLiteral("a.txt"), "a"},
+                                   {QStringLiteral("a.lzh"), "not packed"},
+                                   {QStringLiteral("B.ZIP"), "not packed"}}));
     ClassArchiver arc;
     QVERIFY2(arc.Archive(nullptr, dir.path() + QLatin1Char('/') + item, dir.path() + QLatin1Char('/') + toDir,
                          name, kind, QString()),
@@ -571,6 +591,40 @@ void TestArchiverCore::archiveNamesAndCommands()
     QCOMPARE(arc.lastCommand(), first);
     QVERIFY(first.endsWith(QStringLiteral("/x/") + ClassArchiver::destinationName(packed) +
                            QStringLiteral("/\" \"*.*\"")));
+}
+
+void TestArchiverCore::archiveNeverTakesItsItemsPlace_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("file, its whole name given") << "docs/a.lzh"
+                                                << "a.lzh" << 1;
+    QTest::newRow("file, the extension appended") << "docs/a.lzh"
+                                                  << "a" << 1;
+    QTest::newRow("folder named like its archive") << "docs/site.zip"
+                                                   << "site" << 2;
+}
+
+// An archive written where its own item stands would replace the item: the
+// packing is refused before anything is written, and the item stays.
+void TestArchiverCore::archiveNeverTakesItsItemsPlace()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString docs = dir.path() + QStringLiteral("/docs");
+    QVERIFY(ArchiveFixture::write(docs, {{QStringLiteral("a.lzh"), "a file, not an archive"},
+                                         {QStringLiteral("site.zip/index.htm"), "<html>"}}));
+    const Tree before = ArchiveFixture::read(docs);
+    ClassArchiver arc;
+    const QString path = dir.path() + QLatin1Char('/') + item;
+    QVERIFY(!arc.Archive(nullptr, path, docs, name, kind, QString()));
+    QCOMPARE(arc.ErrorMessage(), QStringLiteral("圧縮するｱｲﾃﾑと同じ名前の書庫は作成できません\r\n") + path);
+    QCOMPARE(ArchiveFixture::read(docs), before);
+    QCOMPARE(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("a.lzh"), QStringLiteral("site.zip")}));
 }
 
 void TestArchiverCore::refusalsBeforeAnyWork()
@@ -861,27 +915,43 @@ void TestArchiverCore::linkChainsAreRefused()
             QFileInfo(dir.path() + QStringLiteral("/chain/") + link).canonicalFilePath().startsWith(inside));
 }
 
-void TestArchiverCore::fifosAreRefused_data()
+void TestArchiverCore::specialFilesAreRefused_data()
 {
     QTest::addColumn<QString>("archive");
-    QTest::addColumn<QStringList>("fifos");
-    QTest::newRow("ZIP") << QStringLiteral("fifo.zip") << QStringList{QStringLiteral("fifo")};
-    QTest::newRow("LZH, three header levels")
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("ZIP FIFO") << QStringLiteral("fifo.zip") << QStringList{QStringLiteral("fifo (FIFO)")};
+    QTest::newRow("LZH FIFOs, three header levels")
         << QStringLiteral("fifo.lzh")
-        << QStringList{QStringLiteral("fifo0"), QStringLiteral("fifo1"), QStringLiteral("fifo2")};
+        << QStringList{QStringLiteral("fifo2 (FIFO)"), QStringLiteral("fifo1 (FIFO)"),
+                       QStringLiteral("fifo0 (FIFO)")};
+    QTest::newRow("ZIP devices and socket")
+        << QStringLiteral("device.zip")
+        << QStringList{QStringLiteral("chr (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("blk (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("sock (特殊ﾌｧｲﾙ)")};
+    QTest::newRow("LZH devices, three header levels, and socket")
+        << QStringLiteral("device.lzh")
+        << QStringList{QStringLiteral("chr2 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("chr1 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("chr0 (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"), QStringLiteral("blk (ﾃﾞﾊﾞｲｽﾌｧｲﾙ)"),
+                       QStringLiteral("sock (特殊ﾌｧｲﾙ)")};
 }
 
-void TestArchiverCore::fifosAreRefused()
+// FIFOs, devices and sockets are never written, not even as empty files:
+// they are listed, each named as what it is, and the rest comes out.
+void TestArchiverCore::specialFilesAreRefused()
 {
     QFETCH(QString, archive);
-    QFETCH(QStringList, fifos);
+    QFETCH(QStringList, refused);
     QTemporaryDir dir;
     ClassArchiver arc;
     QVERIFY(!arc.Dearchive(nullptr, fixture(archive), dir.path(), 0, QString()));
-    for (const QString &fifo : fifos)
-        QVERIFY2(arc.ErrorMessage().contains(fifo + QStringLiteral(" (FIFO)")),
-                 qPrintable(arc.ErrorMessage()));
-    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{QStringLiteral("fifo/kept.txt"), "kept\n"}}));
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList lines{QStringLiteral("次の項目は解凍しませんでした")};
+    for (const QString &entry : refused)
+        lines << QStringLiteral("・") + entry;
+    lines << QStringLiteral("ほかの項目は解凍しました");
+    QCOMPARE(arc.ErrorMessage(), lines.join(lineEnd));
+    const QString folder = ClassArchiver::destinationName(archive);
+    QCOMPARE(ArchiveFixture::read(dir.path()), (Tree{{folder + QStringLiteral("/kept.txt"), "kept\n"}}));
 }
 
 void TestArchiverCore::lzhBlockOfOneSymbol_data()
@@ -1144,32 +1214,47 @@ void TestArchiverCore::zipPiecesAtTheirEdges()
     QCOMPARE(ArchiveFixture::read(folder + QStringLiteral("/x/e")), entries);
 }
 
-void TestArchiverCore::fileShrunkAfterListing_data()
+void TestArchiverCore::fileChangedSizeAfterListing_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("listedSize");
     QTest::addColumn<int>("size");
-    QTest::newRow("ZIP, within the first piece") << 2 << 1000 << 10;
-    QTest::newRow("ZIP, in a later piece") << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5;
-    QTest::newRow("ZIP, emptied") << 2 << 1000 << 0;
-    QTest::newRow("LZH") << 1 << 100000 << 60000;
-    QTest::newRow("CAB, shrunk") << 3 << 100000 << 60000;
-    QTest::newRow("CAB, emptied") << 3 << 1000 << 0;
+    // Text packs smaller; noise is stored as it is.
+    QTest::addColumn<bool>("text");
+    QTest::newRow("ZIP, shrunk within the first piece") << 2 << 1000 << 10 << false;
+    QTest::newRow("ZIP, shrunk in a later piece")
+        << 2 << 2 * ZipWriter::Piece << ZipWriter::Piece + 5 << false;
+    QTest::newRow("ZIP, emptied") << 2 << 1000 << 0 << false;
+    QTest::newRow("ZIP, grown") << 2 << 100000 << 150000 << false;
+    QTest::newRow("ZIP, grown by one byte past a piece")
+        << 2 << ZipWriter::Piece << ZipWriter::Piece + 1 << false;
+    QTest::newRow("ZIP, grown from empty") << 2 << 0 << 10 << false;
+    QTest::newRow("LZH, shrunk") << 1 << 100000 << 60000 << false;
+    QTest::newRow("LZH, shrunk, packed") << 1 << 100000 << 60000 << true;
+    QTest::newRow("LZH, grown, stored") << 1 << 100000 << 150000 << false;
+    QTest::newRow("LZH, grown by one byte, packed") << 1 << 100000 << 100001 << true;
+    QTest::newRow("LZH, grown from empty") << 1 << 0 << 10 << false;
+    QTest::newRow("CAB, shrunk") << 3 << 100000 << 60000 << false;
+    QTest::newRow("CAB, emptied") << 3 << 1000 << 0 << false;
+    QTest::newRow("CAB, grown") << 3 << 100000 << 150000 << false;
 }
 
-// A file that loses bytes between the listing and its packing cannot be
-// read to its listed end: the packing fails naming it, and no archive, not
-// even a partial one, is left.
-void TestArchiverCore::fileShrunkAfterListing()
+// A file that loses or gains bytes between the listing and its packing
+// cannot be packed as listed: the packing fails naming it, and no archive,
+// not even a partial one, is left.
+void TestArchiverCore::fileChangedSizeAfterListing()
 {
     QFETCH(int, kind);
     QFETCH(int, listedSize);
     QFETCH(int, size);
-    const QString folder = m_dir.path() + QStringLiteral("/shrunk%1-%2").arg(kind).arg(size);
+    QFETCH(bool, text);
+    const QString folder = m_dir.path() + QStringLiteral("/resized-%1").arg(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
     const QString source = folder + QStringLiteral("/site");
+    const QByteArray listed =
+        text ? ArchiveFixture::prose(listedSize, 2) : ArchiveFixture::noise(listedSize, 2);
     QVERIFY(ArchiveFixture::write(source, {{QStringLiteral("a.htm"), ArchiveFixture::prose(3000, 1)},
-                                           {QStringLiteral("b.bin"), ArchiveFixture::noise(listedSize, 2)},
+                                           {QStringLiteral("b.bin"), listed},
                                            {QStringLiteral("c.htm"), ArchiveFixture::prose(3000, 3)}}));
     QList<PackItem> items;
     QVERIFY(PackList::collect(source, QStringLiteral("*.*"), QString(), items).ok());

@@ -26,6 +26,7 @@ private slots:
     void clickingReportsOnlyANewFolder();
     void collapsingOverTheSelectionReportsTheFolder();
     void deletePathForgetsTheListing();
+    void addNewFoldersKeepsWhatIsOpen();
     void createNewDirectoryNumbersTakenNames();
     void createNewDirectoryWithoutPathFails();
     void renameAccepted();
@@ -190,6 +191,33 @@ void TestDirectoryTree::deletePathForgetsTheListing()
     m_tree->view()->expand(nodeOf("a")->index());
     QCOMPARE(childTexts(nodeOf("a")), (QStringList{"x", "y"}));
     m_tree->DeletePath(fixture("never/listed"));
+}
+
+// Folders made behind the tree's back join their listed parent; nothing
+// listed closes, the current folder stays, and what was never listed waits
+// for its opening.
+void TestDirectoryTree::addNewFoldersKeepsWhatIsOpen()
+{
+    m_tree->setPath(fixture("a/x"));
+    QSignalSpy spy(m_tree.get(), &DirectoryTree::ChangeDirectory);
+    QVERIFY(QDir(fixture("a")).mkpath("new/inner"));
+    QVERIFY(QDir(fixture("b")).mkdir("made"));
+    m_tree->addNewFolders(fixture("a"));
+    QCOMPARE(childTexts(nodeOf("a")), (QStringList{"new", "x"}));
+    QCOMPARE(childTexts(nodeOf("a/new")), QStringList{DirectoryTree::Placeholder});
+    QVERIFY(m_tree->view()->isExpanded(nodeOf("a")->index()));
+    QCOMPARE(m_tree->Path(), fixture("a/x"));
+    QCOMPARE(m_tree->SelectPath(), fixture("a/x"));
+    QVERIFY(spy.isEmpty());
+
+    // "b" had no folder when it was listed: it gains the new one.
+    QVERIFY(childTexts(nodeOf("b")).isEmpty());
+    m_tree->addNewFolders(fixture("b"));
+    QCOMPARE(childTexts(nodeOf("b")), QStringList{"made"});
+    // A node not opened yet keeps its placeholder.
+    m_tree->addNewFolders(fixture("a/new"));
+    QCOMPARE(childTexts(nodeOf("a/new")), QStringList{DirectoryTree::Placeholder});
+    m_tree->addNewFolders(fixture("never/listed"));
 }
 
 void TestDirectoryTree::createNewDirectoryNumbersTakenNames()

@@ -76,6 +76,7 @@ private slots:
 
     void cleanup()
     {
+        qputenv("QUORVEL_AUDIO_OUTPUT", "silent");
         delete ViewFrm::loaded();
         ViewFrm::setLibraryFactory([] { return std::make_unique<SoundLibrary>(); });
         Folders::setProgramFolderForTesting(QString());
@@ -238,6 +239,30 @@ private slots:
         QVERIFY(!w->SeekBar()->isEnabled());
         QCOMPARE(w->SeekBar()->value(), 0);
         QCOMPARE(w->lblsec()->text(), QStringLiteral("000:00"));
+    }
+
+    // With nothing to hear the sound on, "再生" says so and the player stays
+    // stopped: no counter runs over a sound nobody hears.
+    void playWithoutAnOutput()
+    {
+        qputenv("QUORVEL_AUDIO_OUTPUT", "none");
+        ViewFrm *w = window();
+        QStringList boxes;
+        w->messageBox = [&boxes](const MessageRequest &request) {
+            boxes << request.text;
+            return MessageAnswer::Ok;
+        };
+        w->setViewPath(waveFile(QStringLiteral("unheard.wav"), 30.0));
+        QVERIFY(w->MPEGCommand(0)->isEnabled());
+        click(w->MPEGCommand(0));
+        QCOMPARE(boxes, QStringList{QStringLiteral("ｻｳﾝﾄﾞを出力できる装置がないため再生できません")});
+        QVERIFY(w->MPEGCommand(0)->isEnabled());
+        QVERIFY(!w->MPEGCommand(1)->isEnabled());
+        QVERIFY(!w->SeekBar()->isEnabled());
+        QVERIFY(!w->MP3Timer()->isActive());
+        QCOMPARE(state(w), 0);
+        QCOMPARE(w->lblsec()->text(), QStringLiteral("000:00"));
+        QVERIFY(w->isVisible());
     }
 
     void seekBarPausesAndSeeks()

@@ -81,6 +81,15 @@ bool FolderPane::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FolderPane::showExtractedFolder(const QString &folder)
+{
+    const QString made = Folders::normalForm(folder);
+    m_tree->addNewFolders(CommonPaths().CPath(made, -2));
+    m_tree->addNewFolders(made);
+    if (this->folder() == made)
+        refreshFiles();
+}
+
 void FolderPane::refreshFiles()
 {
     const QString kept = m_files->currentItem() ? m_files->currentItem()->text() : QString();

@@ -36,6 +36,11 @@ public:
     // disabled.
     void refreshFiles();
 
+    // An extraction wrote into the folder, making it or filling it anew: the
+    // tree shows it and the folders made in it, and the file list is read
+    // again when it shows that folder.
+    void showExtractedFolder(const QString &folder);
+
     // The folder whose files are listed; "" before the tree has one.
     QString folder() const;
     // The full path of the list's selected file; "" when none is selected.

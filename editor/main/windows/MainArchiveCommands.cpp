@@ -22,6 +22,13 @@ QString selectedFolder(const MainParts &parts)
     return pane ? pane->folder() : QString();
 }
 
+// The pane shows what an extraction made without a refresh by hand.
+void showExtracted(const MainParts &parts, const QString &folder)
+{
+    if (parts.folderPane)
+        parts.folderPane->showExtractedFolder(folder);
+}
+
 } // namespace
 
 void MainArchiveCommands::wire(const MainParts &parts)
@@ -30,7 +37,11 @@ void MainArchiveCommands::wire(const MainParts &parts)
     const auto fileSelected = [&parts] { return !selectedFile(parts).isEmpty(); };
     commands.bind(
         CommandId::ListUnpack, parts.window,
-        [&parts] { ArchiveWindows::showExtraction(parts.window, selectedFile(parts)); }, fileSelected);
+        [&parts] {
+            ArchiveWindows::showExtraction(parts.window, selectedFile(parts),
+                                           [&parts](const QString &folder) { showExtracted(parts, folder); });
+        },
+        fileSelected);
     commands.bind(
         CommandId::ListCompress, parts.window,
         [&parts] { ArchiveWindows::showCreation(parts.window, selectedFile(parts)); }, fileSelected);

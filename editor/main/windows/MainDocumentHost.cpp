@@ -21,8 +21,23 @@
 #include <QAction>
 #include <QCoreApplication>
 
+namespace {
+
+// The folder pane shows at once what the archive window extracts; reached
+// when it runs, as the pane may be built after the host.
+std::function<void(const QString &)> showInFolderPane(const MainParts &parts)
+{
+    return [&parts](const QString &folder) {
+        if (parts.folderPane)
+            parts.folderPane->showExtractedFolder(folder);
+    };
+}
+
+} // namespace
+
 MainDocumentHost::MainDocumentHost(const MainParts &parts, MainTagHints &tagHints)
-    : EditControlDocumentHost(parts.mainText, parts.window, std::make_unique<MainFileRouter>(parts.window)),
+    : EditControlDocumentHost(parts.mainText, parts.window,
+                              std::make_unique<MainFileRouter>(parts.window, showInFolderPane(parts))),
       m_parts(parts), m_tagHints(tagHints)
 {}
 

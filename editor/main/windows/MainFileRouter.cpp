@@ -11,7 +11,9 @@
 
 #include <QWidget>
 
-MainFileRouter::MainFileRouter(QWidget *owner) : m_owner(owner) {}
+MainFileRouter::MainFileRouter(QWidget *owner, std::function<void(const QString &)> extracted)
+    : m_owner(owner), m_extracted(std::move(extracted))
+{}
 
 bool MainFileRouter::startProgram(const QString &program, const QStringList &arguments)
 {
@@ -45,7 +47,7 @@ int MainFileRouter::archiveKind(const QString &path)
 
 void MainFileRouter::showArchiveWindow(const QString &path)
 {
-    ArchiveWindows::showExtraction(m_owner, path);
+    ArchiveWindows::showExtraction(m_owner, path, m_extracted);
 }
 
 bool MainFileRouter::isSoundFile(const QString &path)

@@ -2,6 +2,8 @@
 
 #include "DocumentFileRouter.h"
 
+#include <functional>
+
 class QWidget;
 
 // Where the editor sends files that are not text: programs started with an
@@ -12,7 +14,8 @@ class MainFileRouter : public DocumentFileRouter
 {
 public:
     // The window the archive and sound windows belong to; not owned.
-    explicit MainFileRouter(QWidget *owner);
+    // extracted hears of every folder that the archive window extracts into.
+    MainFileRouter(QWidget *owner, std::function<void(const QString &)> extracted);
 
     bool startProgram(const QString &program, const QStringList &arguments) override;
     // ShellVerbs refuses a file that could run as a program: a file that is
@@ -32,4 +35,5 @@ public:
 
 private:
     QWidget *m_owner;
+    std::function<void(const QString &)> m_extracted;
 };

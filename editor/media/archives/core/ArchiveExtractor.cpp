@@ -50,11 +50,12 @@ UniqueFd openFolder(int parent, const QString &name, int &error)
     return UniqueFd(fd);
 }
 
-// The report of refused entries shown to the user; its last line tells
-// whether the rest of the archive came out.
+// The report of refused entries shown to the user, each with its own reason
+// (a path leading out, a device, a FIFO...); its last line tells whether the
+// rest of the archive came out.
 QString refusedText(const QStringList &refused, bool othersWritten)
 {
-    QString text = QStringLiteral("次の項目は解凍先の外に書き込むおそれがあるため解凍しませんでした");
+    QString text = QStringLiteral("次の項目は解凍しませんでした");
     for (int i = 0; i < refused.size() && i < kShownRefusals; ++i)
         text += kLineEnd + QStringLiteral("・") + refused.at(i);
     if (refused.size() > kShownRefusals)

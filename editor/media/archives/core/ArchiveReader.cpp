@@ -242,16 +242,15 @@ EntryPathRules::Type ArchiveReader::recordedType(EntryPathRules::Type type, cons
 {
     if (type != EntryPathRules::Type::File || !m_recordedTypes)
         return type;
-    bool fifo = false;
     if (m_kind == ArchiveTypes::Zip) {
         if (!m_zipFifos)
             m_zipFifos = RecordedTypes::zipFifos(m_input->fd, m_input->begin, m_input->length);
-        fifo = m_zipFifos->contains(name);
-    } else if (m_kind == ArchiveTypes::Lzh) {
-        fifo = RecordedTypes::lzhFifoAt(m_input->fd, m_input->begin, m_input->length,
-                                        archive_read_header_position(m_archive));
+        return m_zipFifos->contains(name) ? EntryPathRules::Type::Fifo : type;
     }
-    return fifo ? EntryPathRules::Type::Fifo : type;
+    if (m_kind == ArchiveTypes::Lzh)
+        return RecordedTypes::lzhTypeAt(m_input->fd, m_input->begin, m_input->length,
+                                        archive_read_header_position(m_archive));
+    return type;
 }
 
 qint64 ArchiveReader::readData(char *buffer, qint64 size)

@@ -9,6 +9,7 @@
 #include "SelfExtractor.h"
 #include "ZipWriter.h"
 
+#include <QFileInfo>
 #include <QObject>
 #include <QVariant>
 
@@ -56,6 +57,14 @@ public:
 private:
     QObject *m_window;
 };
+
+// Whether the archive's path names the packed file or folder itself. (A
+// folder's walk leaves the archive's path out of what it packs.)
+bool isTheItem(const QString &archivePath, const QString &item)
+{
+    const QFileInfo archive(archivePath);
+    return archive.exists() && archive.canonicalFilePath() == QFileInfo(item).canonicalFilePath();
+}
 
 } // namespace
 
@@ -251,13 +260,22 @@ bool ClassArchiver::Archive(QObject *hWnd, const QString &Path, const QString &T
     const QString extension = QLatin1Char('.') + DefExt(ArcType);
     QString name = ToArchiveFileName;
     if (name.isEmpty()) {
+        // The item's own name keeps its extension, even the kind's own: "a.lzh"
+        // becomes "a.lzh.lzh", never the item itself.
         name = paths.CFile(Path, 0);
         if (name.isEmpty())
             name = paths.CRoot(Path, 1);
-    }
-    if (!name.endsWith(extension, Qt::CaseInsensitive))
         name += extension;
+    } else if (!name.endsWith(extension, Qt::CaseInsensitive)) {
+        name += extension;
+    }
     const QString archivePath = paths.AppPath(ToDir) + QLatin1Char('/') + name;
+    // The archive would take the place of the very item it packs.
+    if (isTheItem(archivePath, Path)) {
+        m_errorMessage =
+            QStringLiteral("圧縮するｱｲﾃﾑと同じ名前の書庫は作成できません\r\n%1").arg(archivePath);
+        return false;
+    }
     if (paths.MakeDirectory(archivePath) != 1) {
         m_errorMessage = QStringLiteral("ﾌｫﾙﾀﾞの作成に失敗しました");
         return false;

@@ -150,6 +150,8 @@ Outcome writeFile(const PackItem &item, ReplacingFile &archive, PackProgress &co
         method = "-lh0-";
         packed = item.size;
     }
+    if (PackList::readsOnPastListing(file))
+        return Outcome::failure(ArchiveTypes::CannotRead, item.path);
     const qint64 end = out.pos();
     const QByteArray header = LzhWriter::header(item, method, packed, crc);
     if (!out.seek(headerAt) || out.write(header) != header.size() || !out.seek(end))

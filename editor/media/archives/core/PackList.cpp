@@ -43,6 +43,12 @@ qint64 PackList::totalSize(const QList<PackItem> &items)
     return total;
 }
 
+bool PackList::readsOnPastListing(QIODevice &file)
+{
+    char byte = 0;
+    return file.read(&byte, 1) != 0;
+}
+
 ArchiveTypes::Outcome PackList::collect(const QString &source, const QString &pattern, const QString &exclude,
                                         QList<PackItem> &items)
 {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 // What goes into a new archive: one file, or a folder's files and folders
 // with names relative to the folder.
 //
@@ -35,4 +37,9 @@ public:
 
     // The total of the items' sizes.
     static qint64 totalSize(const QList<PackItem> &items);
+
+    // Whether a file read up to its listed size does not end there: it grew
+    // after it was listed (or fails to read on), and packing only what was
+    // listed would silently cut it.
+    static bool readsOnPastListing(QIODevice &file);
 };

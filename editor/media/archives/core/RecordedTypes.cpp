@@ -38,6 +38,21 @@ bool isFifo(quint32 mode)
     return (mode & S_IFMT) == S_IFIFO;
 }
 
+EntryPathRules::Type specialType(quint32 mode)
+{
+    switch (mode & S_IFMT) {
+    case S_IFIFO:
+        return EntryPathRules::Type::Fifo;
+    case S_IFCHR:
+    case S_IFBLK:
+        return EntryPathRules::Type::Device;
+    case S_IFSOCK:
+        return EntryPathRules::Type::Other;
+    default:
+        return EntryPathRules::Type::File;
+    }
+}
+
 // The offset and size of the central directory, from the end records.
 bool zipDirectory(int fd, qint64 begin, qint64 length, qint64 &offset, qint64 &size)
 {
@@ -86,40 +101,42 @@ QSet<QString> RecordedTypes::zipFifos(int fd, qint64 begin, qint64 length)
     return names;
 }
 
-bool RecordedTypes::lzhFifoAt(int fd, qint64 begin, qint64 length, qint64 at)
+EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at)
 {
+    constexpr EntryPathRules::Type unknown = EntryPathRules::Type::File;
     const QByteArray head = readAt(fd, begin, length, at, 26);
     if (head.size() != 26 || head.at(2) != '-' || head.at(3) != 'l' || head.at(6) != '-')
-        return false;
+        return unknown;
     const int level = head.at(20);
     qint64 extensions = 0;
     if (level == 0) {
         // The Unix extension behind the name: 'U', a version, the time and the mode.
         const qint64 nameLength = quint8(head.at(21));
         const QByteArray unix = readAt(fd, begin, length, at + 24 + nameLength, 12);
-        return quint8(head.at(0)) + 2 == 24 + nameLength + 12 && unix.size() == 12 && unix.at(0) == 'U' &&
-               isFifo(u16(unix, 6));
+        return quint8(head.at(0)) + 2 == 24 + nameLength + 12 && unix.size() == 12 && unix.at(0) == 'U'
+                   ? specialType(u16(unix, 6))
+                   : unknown;
     }
     if (level == 1)
         extensions = at + quint8(head.at(0));
     else if (level == 2)
         extensions = at + 24;
     else
-        return false;
+        return unknown;
     // Extended headers: each one's size (counting itself), its type and its data.
     for (int i = 0; i < kMaxExtensions; ++i) {
         const QByteArray sizeBytes = readAt(fd, begin, length, extensions, 2);
         if (sizeBytes.size() != 2)
-            return false;
+            return unknown;
         const quint16 size = u16(sizeBytes, 0);
         if (size < 3)
-            return false;
+            return unknown;
         const QByteArray extension = readAt(fd, begin, length, extensions + 2, size - 2);
         if (extension.isEmpty())
-            return false;
+            return unknown;
         if (quint8(extension.at(0)) == 0x50 && extension.size() >= 3)
-            return isFifo(u16(extension, 1));
+            return specialType(u16(extension, 1));
         extensions += size;
     }
-    return false;
+    return unknown;
 }

@@ -75,6 +75,8 @@ Outcome ZipWriter::write(const QString &target, const QList<PackItem> &items,
             if (!counter.add(got))
                 return Outcome::failure(ArchiveTypes::UserCancel);
         }
+        if (PackList::readsOnPastListing(file))
+            return Outcome::failure(ArchiveTypes::CannotRead, item.path);
     }
     if (archive_write_close(zip.get()) != ARCHIVE_OK)
         return failure(zip.get(), ArchiveTypes::CannotWrite);

@@ -4,10 +4,13 @@
 #include "ArchiverZFrm.h"
 #include "ClassCommon.h"
 
-void ArchiveWindows::showExtraction(QWidget *owner, const QString &archive)
+void ArchiveWindows::showExtraction(QWidget *owner, const QString &archive,
+                                    const std::function<void(const QString &)> &extracted)
 {
     // Made with its owner, so that showing it keeps what ArcFile set.
     ArchiverFrm window(owner ? owner->window() : nullptr);
+    if (extracted)
+        QObject::connect(&window, &ArchiverFrm::extracted, &window, extracted);
     window.ArcFile(archive);
     ClassCommon().ShowModalWindow(&window, owner);
 }

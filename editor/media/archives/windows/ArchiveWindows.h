@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // How the editor opens the archive windows: modally over its main window,
@@ -10,7 +12,9 @@ class QWidget;
 class ArchiveWindows
 {
 public:
-    static void showExtraction(QWidget *owner, const QString &archive);
+    // extracted, when given, hears of every folder an extraction wrote into.
+    static void showExtraction(QWidget *owner, const QString &archive,
+                               const std::function<void(const QString &)> &extracted = {});
     static void showCreation(QWidget *owner, const QString &item);
 
     static QWidget *standAloneExtraction(const QString &archive);

@@ -142,6 +142,7 @@ void ArchiverFrm::HotButton1_Click(int index)
     archiver.setProgress(progress(QStringLiteral("解凍しています...")));
     const bool done = archiver.Dearchive(this, archive, common.AppPath2(folder), 0, QStringLiteral("*.*"));
     endProgress();
+    reportExtraction(folder);
     if (done)
         accept();
     else
@@ -173,8 +174,18 @@ void ArchiverFrm::extractChecked(const QString &archive, const QString &folder)
     archiver.setProgress(progress(QStringLiteral("解凍しています...")));
     const bool done = archiver.Dearchive(this, archive, ClassCommon().AppPath2(folder), 0, names);
     endProgress();
+    reportExtraction(folder);
     if (done)
         accept();
     else
         ask(archiver.ErrorMessage(), MessageIcon::Critical);
+}
+
+void ArchiverFrm::reportExtraction(const QString &folder)
+{
+    const ClassCommon common;
+    const QString destination =
+        common.AppPath(folder) + QLatin1Char('/') + ClassArchiver::destinationName(m_archive);
+    if (common.PathExists(destination))
+        emit extracted(destination);
 }

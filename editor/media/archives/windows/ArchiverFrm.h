@@ -33,11 +33,17 @@ public:
     // "1.23KB": the size in kilobytes of 1000 bytes with two decimals.
     static QString sizeText(qint64 bytes);
 
+signals:
+    // An extraction wrote into this folder (named after the archive), made
+    // by it or there before; also when the extraction failed part way.
+    void extracted(const QString &folder);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void extractChecked(const QString &archive, const QString &destination);
+    void reportExtraction(const QString &folder);
 
     QLabel *m_label1;
     QTreeWidget *m_list;

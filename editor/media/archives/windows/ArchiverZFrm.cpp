@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,8 +63,9 @@ ArchiverZFrm::ArchiverZFrm(QWidget *parent)
     layout->addWidget(Label1());
     layout->addWidget(DirectoryTree1(), 1);
     layout->addLayout(buttons);
-    DLLModule::ResizeDDlistComboBox(m_combo1, ClassCommon().ConvTwipX(m_combo1->sizeHint().width()) * 12 / 10,
-                                    QStringLiteral("width"));
+    // The list's drop-down part follows the box's width, which only the
+    // layout decides.
+    m_combo1->installEventFilter(this);
     loadDestination();
 }
 
@@ -98,6 +100,14 @@ void ArchiverZFrm::showEvent(QShowEvent *event)
     target->innerButton()->setFocus();
 }
 
+bool ArchiverZFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_combo1 && event->type() == QEvent::Resize)
+        DLLModule::ResizeDDlistComboBox(m_combo1, ClassCommon().ConvTwipX(m_combo1->width()) * 12 / 10,
+                                        QStringLiteral("width"));
+    return ArchiveWindowBase::eventFilter(watched, event);
+}
+
 void ArchiverZFrm::saveSettings()
 {
     ArchiveWindowBase::saveSettings();
@@ -107,13 +117,15 @@ void ArchiverZFrm::saveSettings()
 QString ArchiverZFrm::targetName(const QString &extension) const
 {
     const ClassCommon common;
+    const QString suffix = QLatin1Char('.') + extension;
     QString name = m_text2->text();
     if (name.isEmpty()) {
+        // As the archiver names it: the item's own name, its extension kept.
         name = common.CFile(m_item, 0);
         if (name.isEmpty())
             name = common.CRoot(m_item, 1);
+        return name + suffix;
     }
-    const QString suffix = QLatin1Char('.') + extension;
     return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
 }
 

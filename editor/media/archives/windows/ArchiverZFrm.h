@@ -32,13 +32,14 @@ public:
 
     void HotButton1_Click(int index);
 
-    // The file the window writes for the extension: the name in Text2 (the
-    // item's own name when empty) with "." and the extension unless it ends
-    // with them already, letter case aside.
+    // The file the window writes for the extension: the name in Text2 with
+    // "." and the extension unless it ends with them already, letter case
+    // aside; when Text2 is empty, the item's own name with them.
     QString targetName(const QString &extension) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void saveSettings() override;
 
 private:

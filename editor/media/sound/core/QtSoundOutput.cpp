@@ -6,9 +6,27 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+namespace {
+
+// The output that QUORVEL_AUDIO_OUTPUT chooses: "silent" plays into the
+// silent sink on purpose, "none" stands for a machine without a device.
+QString chosenOutput()
+{
+    return qEnvironmentVariable("QUORVEL_AUDIO_OUTPUT");
+}
+
+} // namespace
+
+bool SoundOutput::available()
+{
+    if (chosenOutput() == QLatin1String("silent"))
+        return true;
+    return chosenOutput() != QLatin1String("none") && !QMediaDevices::defaultAudioOutput().isNull();
+}
+
 std::unique_ptr<SoundOutput> SoundOutput::create()
 {
-    if (qEnvironmentVariable("QUORVEL_AUDIO_OUTPUT") == QLatin1String("silent"))
+    if (chosenOutput() == QLatin1String("silent") || chosenOutput() == QLatin1String("none"))
         return std::make_unique<SilentSoundOutput>();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())

@@ -28,6 +28,10 @@ public:
     virtual bool failed() const { return false; }
 
     // The desktop's default audio output, or the silent sink when there is
-    // none or QUORVEL_AUDIO_OUTPUT is "silent".
+    // none or QUORVEL_AUDIO_OUTPUT is "silent" or "none".
     static std::unique_ptr<SoundOutput> create();
+    // Whether a sound can be heard: the desktop has an audio output (taken
+    // as none when QUORVEL_AUDIO_OUTPUT is "none"), or QUORVEL_AUDIO_OUTPUT
+    // is "silent", which plays into the silent sink on purpose.
+    static bool available();
 };

@@ -5,12 +5,15 @@
 #include "ClassSusie.h"
 #include "ClassVBMP3.h"
 #include "DLLModule.h"
+#include "DocumentMessageBox.h"
 #include "EditControl.h"
 #include "HotButton.h"
 #include "PictureBox.h"
 #include "PlayerTexts.h"
+#include "ProductName.h"
 #include "SettingsFile.h"
 #include "SoundLibrary.h"
+#include "SoundOutput.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -284,6 +287,11 @@ void ViewFrm::MPEGCommand_Click(int index)
     if (!m_vbmp3)
         return;
     if (index == 0) {
+        // Without an output the counter would run over a sound nobody hears.
+        if (!SoundOutput::available()) {
+            tellNoOutput();
+            return;
+        }
         m_mpegCommand[0]->setEnabled(false);
         m_mpegCommand[1]->setEnabled(true);
         m_seekBar->setEnabled(true);
@@ -304,6 +312,18 @@ void ViewFrm::MPEGCommand_Click(int index)
         if (m_extFrame[1]->isVisible())
             m_mpegCommand[0]->setFocus();
     }
+}
+
+void ViewFrm::tellNoOutput()
+{
+    MessageRequest request;
+    request.text = QStringLiteral("ｻｳﾝﾄﾞを出力できる装置がないため再生できません");
+    request.title = ProductName::title();
+    request.icon = MessageIcon::Warning;
+    if (messageBox)
+        messageBox(request);
+    else
+        DocumentMessageBox::show(this, request);
 }
 
 void ViewFrm::MP3Timer_Timer()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentUser.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +44,9 @@ public:
     static void setLibraryFactory(LibraryFactory factory);
 
     ~ViewFrm() override;
+
+    // Replaces the message box (tests answer without showing one).
+    std::function<MessageAnswer(const MessageRequest &)> messageBox;
 
     // Builds the view for the file (a full path); the same path again, letter
     // case included, leaves the view and a playing file as they are.
@@ -88,6 +93,7 @@ private:
     bool showPicture(const QString &path);
     void showRefusal(const QString &path);
     void showPage(int index);
+    void tellNoOutput();
 
     static QPointer<ViewFrm> s_instance;
 
