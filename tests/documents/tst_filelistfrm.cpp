@@ -5,6 +5,8 @@
 #include "RecentFiles.h"
 #include "TestDocumentHost.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -28,6 +30,9 @@ private slots:
     void recentChoiceOpensDocument();
     void newChoiceStartsDocument();
     void enterInListActsAsOk();
+    void iconViewChoice_data();
+    void iconViewChoice();
+    void iconLabelsStayWhole();
     void reportViewSetting();
     void startUpBox_data();
     void startUpBox();
@@ -186,6 +191,76 @@ void TestFileListFrm::enterInListActsAsOk()
     QTest::keyClick(chooser->FormatView()->currentView(), Qt::Key_Return);
     QTRY_VERIFY(!chooser->isVisible());
     QVERIFY(m_host->documentPath().endsWith(QStringLiteral("/無題.txt")));
+}
+
+// The default large-icon view, chosen with the mouse and the keyboard as a
+// person does: a click, then OK or Enter, or a double click.
+void TestFileListFrm::iconViewChoice_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("how");
+    for (int page : {1, 0}) {
+        const char *name = page == 1 ? "new" : "recent";
+        QTest::addRow("%s: click, OK", name) << page << "ok";
+        QTest::addRow("%s: double click", name) << page << "double click";
+        QTest::addRow("%s: click, Enter", name) << page << "enter";
+    }
+}
+
+void TestFileListFrm::iconViewChoice()
+{
+    QFETCH(int, page);
+    QFETCH(QString, how);
+    const QString recent = m_folder->write("page.htm", "<p>\r\n");
+    RecentFiles::RegisterRecentFile(recent);
+    RecentFiles::RegisterRecentFile(m_folder->write("other.htm", "<b>\r\n"));
+    auto chooser = makeChooser(page);
+    QVERIFY(QTest::qWaitForWindowActive(chooser.get()));
+    ChooserList *list = page == 1 ? chooser->FormatView() : chooser->FileView();
+    QVERIFY(!list->isReportView());
+    auto *view = qobject_cast<QAbstractItemView *>(list->currentView());
+    QVERIFY(view);
+    // Format 5 (a C source) or the older of the two recent files.
+    const QPoint spot = view->visualRect(list->model()->index(page == 1 ? 5 : 1, 0)).center();
+    if (how == "double click") {
+        // What the window system delivers for a double click: a click, a
+        // press, the double click, a release.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, spot);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, spot);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, spot);
+    } else {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, spot);
+        if (how == "ok") {
+            QTest::mouseClick(chooser->HotButton1(0)->innerButton(), Qt::LeftButton);
+        } else {
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QTest::keyClick(view, Qt::Key_Return);
+        }
+    }
+    QTRY_VERIFY(!chooser->isVisible());
+    QCOMPARE(m_beeps, 0);
+    QCOMPARE(chooser->result(), int(QDialog::Accepted));
+    QCOMPARE(m_host->documentPath(),
+             page == 1 ? m_host->workingFolder() + QStringLiteral("/無題.c") : recent);
+}
+
+// Each label of the icon view shows on one line, however the view's font
+// measures it, so no label is broken inside a word.
+void TestFileListFrm::iconLabelsStayWhole()
+{
+    auto chooser = makeChooser(1);
+    ChooserList *list = chooser->FormatView();
+    auto *view = qobject_cast<QAbstractItemView *>(list->currentView());
+    QVERIFY(view);
+    const QFontMetrics metrics = view->fontMetrics();
+    const int firstHeight = view->visualRect(list->model()->index(0, 0)).height();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString label = list->cellText(row, 0);
+        const QRect cell = view->visualRect(list->model()->index(row, 0));
+        QVERIFY2(cell.width() >= metrics.horizontalAdvance(label), qPrintable(label));
+        QVERIFY2(cell.height() == firstHeight, qPrintable(label));
+    }
 }
 
 void TestFileListFrm::reportViewSetting()

@@ -96,10 +96,10 @@ private slots:
         QTest::newRow("no line ends") << "(´・ω・`)" << false << "(´・ω・`)";
         QTest::newRow("line ends without template") << "a\r\nb\r\n" << false << "a<br>\r\nb<br>\r\n";
         QTest::newRow("in the frame, every place")
-            << "x\r\ny" << true << "<p>kim 2026/01/02 03:04:05 ID:???</p>x<br>\r\ny|x<br>\r\ny";
+            << "x\r\ny" << true << "<p>kim 2026/01/02 03:04:05 ID:??\?</p>x<br>\r\ny|x<br>\r\ny";
         QTest::newRow("the document's own placeholders")
             << "[%AA%] [%TIME%] [%NAME%] [%ID%]" << true
-            << "<p>kim 2026/01/02 03:04:05 ID:???</p>[%AA%] 2026/01/02 03:04:05 kim ???|"
+            << "<p>kim 2026/01/02 03:04:05 ID:??\?</p>[%AA%] 2026/01/02 03:04:05 kim ???|"
                "[%AA%] 2026/01/02 03:04:05 kim ???";
     }
     void asciiArtPage()

@@ -30,6 +30,8 @@ private slots:
 
     void typedKeys_data();
     void typedKeys();
+    void keysBeforeThePopupHasTheKeyboard_data();
+    void keysBeforeThePopupHasTheKeyboard();
     void tagRowsAreMarkedWhenItOpens();
     void popupReadsTheSettingsFile_data();
     void popupReadsTheSettingsFile();
@@ -249,6 +251,45 @@ void TestEditorMainCompletion::typedKeys()
     QTEST(popupVisible(), "open");
     if (!popupVisible())
         QTRY_COMPARE(QApplication::focusWidget(), box);
+}
+
+// Keys typed quickly after the one that opens the pop-up reach the box
+// before the window manager has activated the pop-up: here they are all sent
+// to the box back to back, with no event processed between them.
+void TestEditorMainCompletion::keysBeforeThePopupHasTheKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closing tag") << "</font\n"
+                                 << "</font>" << false;
+    QTest::newRow("start tag") << "<font\n"
+                               << "<font>" << false;
+    QTest::newRow("still typing") << "</fo"
+                                  << "</fo" << true;
+    QTest::newRow("Backspace") << "</fx\bont\n"
+                               << "</font>" << false;
+    QTest::newRow("Esc") << "<fo\x1bnt"
+                         << "<font" << false;
+}
+
+void TestEditorMainCompletion::keysBeforeThePopupHasTheKeyboard()
+{
+    QFETCH(QString, keys);
+    EditControl *box = (*m_editor)->parts().mainText;
+    box->setText(QString());
+    for (QChar c : keys) {
+        if (c == u'\n')
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (c == u'\b')
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (c == u'\x1b')
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::keyClick(box, c.toLatin1());
+    }
+    QTEST(box->text(), "text");
+    QTEST(popupVisible(), "open");
 }
 
 void TestEditorMainCompletion::tagRowsAreMarkedWhenItOpens()

@@ -175,17 +175,25 @@ private slots:
         QCOMPARE(e->parts().statusBar->text(1), expected);
     }
 
+    void slotLoadIsUndoableAndModified_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tab and line end") << "slot\ttext\r\n";
+        // What a save takes, a load gives back: Ctrl-Z is text here.
+        QTest::newRow("ctrl-z") << "a\x1A b";
+    }
     void slotLoadIsUndoableAndModified()
     {
+        QFETCH(QString, text);
         Editor e;
-        e->parts().mainText->setText("slot\ttext\r\n");
+        e->parts().mainText->setText(text);
         trigger(e, CommandId::SlotSave2);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Save"));
         e->parts().mainText->setText("changed");
         e->parts().mainText->setModified(false);
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("slot\ttext\r\n"));
+        QCOMPARE(e->parts().mainText->text(), text);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Load"));
         QVERIFY(e->parts().documentHost->document().isModified());
         e->parts().mainText->undo();

@@ -94,6 +94,7 @@ private slots:
         QTest::newRow("shift_jis") << QStringLiteral("<p>日本語 ｶﾅ ①</p>");
         QTest::newRow("trailing line ends") << "x\r\n\r\n";
         QTest::newRow("empty") << "";
+        QTest::newRow("ctrl-z") << "a\x1A b\r\n\x1A";
     }
     void slotsRoundTrip()
     {
@@ -147,15 +148,6 @@ private slots:
         QVERIFY2(refusal.contains(QStringLiteral("\"\U0001F600\"")), qPrintable(refusal));
         QVERIFY2(refusal.contains(QStringLiteral("(2 行 2 文字目)")), qPrintable(refusal));
         QCOMPARE(store.load("/a.htm", 0), std::optional<QString>("kept"));
-    }
-
-    // Ctrl-Z marks a file that is not text: saved, but never loaded back.
-    void slotWithCtrlZDoesNotLoad()
-    {
-        QTemporaryDir dir;
-        const TextSlots store(dir.path());
-        QVERIFY(store.save("/a.htm", 0, "a\x1A b"));
-        QVERIFY(!store.load("/a.htm", 0));
     }
 
     void slotWriteFailureIsReported()

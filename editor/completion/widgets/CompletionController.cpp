@@ -212,6 +212,28 @@ void CompletionController::watchInputMethod(EditControl *box)
 
 bool CompletionController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_popup && m_popup->isOpen()) {
+        // The pop-up is up but the box still has the keyboard: activating a
+        // window goes through the window manager and takes a moment, and
+        // keys typed meanwhile arrive here. They belong to the pop-up, in
+        // the order typed; none may start a shortcut of the main window.
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            m_popup->takeInput(event);
+            return true;
+        case QEvent::InputMethod:
+            if (!static_cast<QInputMethodEvent *>(event)->commitString().isEmpty()) {
+                m_popup->takeInput(event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::InputMethod) {
         const auto *input = static_cast<QInputMethodEvent *>(event);
         if (!input->commitString().isEmpty() && input->replacementLength() == 0)

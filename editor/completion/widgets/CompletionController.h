@@ -64,7 +64,8 @@ public:
 
     // Lets text committed by an input method count as typed: its first
     // character takes the place of a key press, as the input method's own
-    // key-down does for the platform's characters.
+    // key-down does for the platform's characters. While the pop-up is open,
+    // keys and text that still reach the box go to the pop-up.
     void watchInputMethod(EditControl *box);
 
     // Places the window at the caret of the box (below it, or above it when

@@ -306,6 +306,11 @@ void InToTAGFrm::HideList(bool focus)
     }
 }
 
+void InToTAGFrm::takeInput(QEvent *event)
+{
+    QApplication::sendEvent(m_list, event);
+}
+
 bool InToTAGFrm::event(QEvent *event)
 {
     // Losing activation hides at once, leaving the focus where it went.

@@ -53,6 +53,13 @@ public:
     // Hides the pop-up (sliding when [Setting] HintAnimation is 1); with
     // `focus` the editing box gets the keyboard back.
     void HideList(bool focus);
+    // True while the pop-up is up for typing (shown, not sliding away).
+    bool isOpen() const { return isVisible() && !m_slide; }
+    // A key, or text committed by an input method, that reached the editing
+    // box while the pop-up is open: the window manager had not yet given the
+    // pop-up the keyboard. It is handled as if typed into the pop-up, so
+    // that keys typed quickly after the one that opened it keep their order.
+    void takeInput(QEvent *event);
 
     // True when every step of the load ran (no switch failed to read).
     bool loadComplete() const { return m_loadComplete; }

@@ -6,6 +6,15 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <algorithm>
+
+namespace {
+
+// Characters of average width that a label may take before it is shortened.
+constexpr int kLongestLabel = 32;
+
+} // namespace
+
 ChooserList::ChooserList(const QStringList &headers, QWidget *parent)
     : QStackedWidget(parent), m_model(new QStandardItemModel(0, int(headers.size()), this)),
       m_report(new QTreeView(this)), m_icons(new QListView(this))
@@ -26,8 +35,15 @@ ChooserList::ChooserList(const QStringList &headers, QWidget *parent)
     m_icons->setIconSize(QSize(32, 32));
     m_icons->setResizeMode(QListView::Adjust);
     m_icons->setMovement(QListView::Static);
-    m_icons->setWordWrap(true);
+    // A label stays on one line: the grid is made as wide as the widest
+    // one (fitIconGrid), since wrapping would break words that have no
+    // blank to break at ("Cｿｰｽ型").
+    m_icons->setWordWrap(false);
+    m_icons->setTextElideMode(Qt::ElideMiddle);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The icons show the first column only; a click still chooses the
+    // whole row, as the report view does, so both views agree on it.
+    m_icons->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_icons->setSelectionMode(QAbstractItemView::SingleSelection);
 
     addWidget(m_icons);
@@ -37,6 +53,11 @@ ChooserList::ChooserList(const QStringList &headers, QWidget *parent)
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, &ChooserList::chosen);
     }
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ChooserList::fitIconGrid);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ChooserList::fitIconGrid);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ChooserList::fitIconGrid);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ChooserList::fitIconGrid);
+    fitIconGrid();
 }
 
 void ChooserList::setReportView(bool report)
@@ -71,6 +92,29 @@ QString ChooserList::cellText(int row, int column) const
 QWidget *ChooserList::currentView() const
 {
     return currentWidget();
+}
+
+void ChooserList::fitIconGrid()
+{
+    // The widest label decides every cell, so the icons stand in even
+    // columns; a label longer than the limit (a long file name) is
+    // shortened in the middle rather than making one cell wider than the
+    // window.
+    const QFontMetrics metrics = m_icons->fontMetrics();
+    const int limit = metrics.averageCharWidth() * kLongestLabel;
+    QSize cell = m_icons->iconSize();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        cell = cell.expandedTo(m_icons->sizeHintForIndex(m_model->index(row, 0)));
+    cell.setWidth(std::min(cell.width(), limit));
+    // Room between neighbours, so that labels do not run into each other.
+    m_icons->setGridSize(cell + QSize(metrics.averageCharWidth() * 2, metrics.height() / 2));
+}
+
+void ChooserList::changeEvent(QEvent *event)
+{
+    QStackedWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitIconGrid();
 }
 
 bool ChooserList::eventFilter(QObject *watched, QEvent *event)

@@ -36,9 +36,14 @@ signals:
     void chosen();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sizes the icon view's cells to the widest label, measured in the
+    // view's font.
+    void fitIconGrid();
+
     QStandardItemModel *m_model;
     QTreeView *m_report;
     QListView *m_icons;

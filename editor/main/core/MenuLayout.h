@@ -80,7 +80,7 @@ struct MenuRow
     int index = -1;
     // nullptr for a command's or a view's: the command's caption.
     const char *caption = nullptr;
-    ItemPicture picture;
+    ItemPicture picture = NoPicture;
     unsigned flags = NoFlags;
 };
 

@@ -1,10 +1,12 @@
 #include "TextSlots.h"
 
 #include "CommonText.h"
+#include "Cp932Codec.h"
 #include "DocumentWriter.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -31,9 +33,18 @@ std::optional<QString> TextSlots::load(const QString &documentPath, int n) const
 {
     if (n < 0 || n >= count())
         return std::nullopt;
-    QString text;
-    if (!CommonText().ReadTextFile(path(documentPath, n), text))
+    // Read as the save wrote it, not through the reader of documents: that
+    // one refuses a Ctrl-Z as the mark of a file that is not text, yet a
+    // slot holds whatever the box held.
+    QFile file(path(documentPath, n));
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QString text = Cp932Codec::decode(bytes);
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
     return text;
 }
 

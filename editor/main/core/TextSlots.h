@@ -24,8 +24,8 @@ public:
     // `refusal` gets the sentence that names the character, its line and
     // its column.
     bool save(const QString &documentPath, int n, const QString &text, QString *refusal = nullptr) const;
-    // The slot's text, nothing when it has no file or cannot be read (a
-    // file holding Ctrl-Z is not text).
+    // The slot's text, nothing when it has no file or cannot be read. Any
+    // text that save took comes back as it was, Ctrl-Z and NUL included.
     std::optional<QString> load(const QString &documentPath, int n) const;
     // The caption of the slot's save and load items: "n: [date time]" in the
     // short date and time form, or "n: ------------" without a file.
