@@ -26,6 +26,9 @@ public:
     // Fills the filter list anew, selects the entry at startIndex and puts
     // the tree at the folder (the My Documents folder when it does not exist).
     void prepare(const QStringList &filters, int startIndex, const QString &folder);
+    // Fills the filter list anew, selects the entry at startIndex and lists
+    // the files of the tree's folder for it; the tree stays where it is.
+    void setFilters(const QStringList &filters, int startIndex);
 
     // Lists the files of the tree's folder that match the chosen filter
     // anew, keeping the selected file when it is still there. While that
@@ -43,6 +46,7 @@ protected:
 
 private:
     void layoutChildren();
+    void fillFilters(const QStringList &filters, int startIndex);
 
     int m_splitterWidth;
     DirectoryTree *m_tree = nullptr;
