@@ -426,8 +426,10 @@ void TagAnalyseFrm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // A fixed dialog frame: the add panel and its messages never move the
     // buttons under the mouse.
-    if (minimumSize() != maximumSize())
+    if (minimumSize() != maximumSize()) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
         setFixedSize(size());
+    }
 }
 
 void TagAnalyseFrm::keyPressEvent(QKeyEvent *event)
