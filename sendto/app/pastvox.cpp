@@ -4,6 +4,7 @@
 #include "CommonPaths.h"
 #include "CommonText.h"
 #include "HeapTuning.h"
+#include "ProgramSetup.h"
 #include "QvVersionMarker.h"
 #include "SendToCommand.h"
 #include "SendToLog.h"
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pastvox"));
+    ProgramSetup::apply(QStringLiteral("Pastvox"));
     ClipboardHolder holder;
     if (!holder.hold(text)) {
         qCWarning(lcSendTo) << "the clipboard did not take the text of" << path;

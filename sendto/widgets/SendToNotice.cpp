@@ -1,5 +1,7 @@
 #include "SendToNotice.h"
 
+#include "ProgramSetup.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -24,6 +26,7 @@ void SendToNotice::show(int &argc, char **argv, const QString &title, const QStr
     if (!boxCanShow())
         return;
     QApplication app(argc, argv);
+    ProgramSetup::apply(title);
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.exec();
 }

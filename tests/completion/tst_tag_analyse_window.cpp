@@ -6,6 +6,7 @@
 #include "PathFrm.h"
 #include "TagAnalyseFrm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -54,6 +55,7 @@ private slots:
     void okWritesBackOnlyAChangedTag();
     void cancelAndNoTag();
     void addPanel();
+    void sizeStaysThroughTheAddPanel();
     void addTakesWhatWasTyped_data();
     void addTakesWhatWasTyped();
     void readOnlyBoxIsNotChanged();
@@ -173,6 +175,33 @@ void TestTagAnalyseWindow::addPanel()
     m_window->Command3_Click(0);
     m_window->Command2_Click(0);
     QCOMPARE(m_host->box.text(), QStringLiteral("<td Width=1 nowrap onfoo=\"\">"));
+}
+
+// The window keeps its size whatever its upper part shows, so that OK
+// stays where the mouse left it.
+void TestTagAnalyseWindow::sizeStaysThroughTheAddPanel()
+{
+    open(QStringLiteral("<td Width=1>"), 3);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QSize size = m_window->size();
+    const QPoint ok = m_window->okButton()->mapTo(m_window.get(), QPoint(0, 0));
+    const auto unmoved = [&] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return m_window->size() == size && m_window->okButton()->mapTo(m_window.get(), QPoint(0, 0)) == ok;
+    };
+    m_window->Command1_Click(2);
+    QVERIFY(m_window->paramCombo()->isVisible());
+    QVERIFY(unmoved());
+    // A message in the panel's message line.
+    m_window->paramCombo()->setEditText(QStringLiteral("width"));
+    QVERIFY(!m_window->messageLabel()->text().isEmpty());
+    QVERIFY(unmoved());
+    m_window->paramCombo()->setEditText(QStringLiteral("nowrap"));
+    QTest::mouseClick(m_window->addButton(), Qt::LeftButton);
+    QVERIFY(m_window->tagTree()->isVisible());
+    QCOMPARE(childTexts(m_window->tagTree()), (QStringList{"Width=1", "nowrap"}));
+    QVERIFY(unmoved());
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
 }
 
 void TestTagAnalyseWindow::addTakesWhatWasTyped_data()

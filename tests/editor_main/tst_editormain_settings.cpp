@@ -3,6 +3,7 @@
 #include "EditorFixture.h"
 #include "EditorSettingFrm.h"
 #include "EofMarkPicture.h"
+#include "FolderPane.h"
 #include "LineNumberGutter.h"
 #include "MainBoxAids.h"
 #include "MainSettingsCommands.h"
@@ -180,7 +181,10 @@ enum class Part
     Subclassing,
     Caption,
     TopMost,
-    ToolsMenu
+    ToolsMenu,
+    FirstFilter,
+    ArchiveFilter,
+    FilterIndex
 };
 
 QVariant shown(Editor &e, Part part, const QString &document)
@@ -206,6 +210,13 @@ QVariant shown(Editor &e, Part part, const QString &document)
         return e->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     case Part::ToolsMenu:
         return e->parts().commands->action(CommandId::OutsideProgram0)->text();
+    case Part::FirstFilter:
+        return e->parts().folderPane->FileExtCombo()->itemText(0);
+    case Part::ArchiveFilter:
+        return e->parts().folderPane->FileExtCombo()->findText(
+                   QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)")) >= 0;
+    case Part::FilterIndex:
+        return e->parts().folderPane->FileExtCombo()->currentIndex();
     }
     return {};
 }
@@ -258,6 +269,20 @@ void TestEditorMainSettings::partsFollowTheirPage_data()
     QTest::newRow("tools menu") << QByteArray() << "PathTextE_0"
                                 << "/opt/zz/prog %PATH%" << int(Part::ToolsMenu)
                                 << QVariant("/opt/zz/prog %PATH%");
+    QTest::newRow("user filter") << QByteArray() << "ExtText"
+                                 << "*.zz;*.yy" << int(Part::FirstFilter)
+                                 << QVariant("ﾕｰｻﾞｰ定義 (*.zz;*.yy)");
+    QTest::newRow("archive filter offered") << QByteArray() << "CheckE_10"
+                                            << "1" << int(Part::ArchiveFilter) << QVariant(true);
+    QTest::newRow("archive filter taken away") << QByteArray("[Setting]\r\nFileArcOpen=1\r\n") << "CheckE_10"
+                                               << "0" << int(Part::ArchiveFilter) << QVariant(false);
+    QTest::newRow("stored filter index kept") << QByteArray("[Setting]\r\nExtIndexNo=3\r\n") << "chkFileF"
+                                              << "1" << int(Part::FilterIndex) << QVariant(2);
+    // The archive switch adds or takes away an entry, so the stored index
+    // goes back to the first one.
+    QTest::newRow("archive switch restarts the index")
+        << QByteArray("[Setting]\r\nExtIndex=1\r\nExtIndexNo=3\r\n") << "CheckE_10"
+        << "1" << int(Part::FilterIndex) << QVariant(0);
 }
 
 // A page's OK stores its values; the part of the main window that shows one

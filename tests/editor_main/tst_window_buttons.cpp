@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -69,6 +70,18 @@ QStringList buttonFaults(QWidget *window, int &checked)
     return faults;
 }
 
+// How the window manager frames a window: "fixed" when it cannot be
+// resized, else "sizable"; then " with minimise/maximise" when its title bar
+// offers either of them.
+QString frameOf(const QWidget *window)
+{
+    QString frame =
+        window->minimumSize() == window->maximumSize() ? QStringLiteral("fixed") : QStringLiteral("sizable");
+    if (window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        frame += QStringLiteral(" with minimise/maximise");
+    return frame;
+}
+
 // Runs open, and checks and closes every window that shows meanwhile or
 // after it returned (modal windows while their loop runs).
 class WindowWatch
@@ -99,6 +112,7 @@ public:
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const QString name = QString::fromLatin1(top->metaObject()->className());
             m_windows << name;
+            m_frames.insert(name, frameOf(top));
             int checked = 0;
             for (const QString &fault : buttonFaults(top, checked))
                 m_faults << name + QStringLiteral(": ") + fault;
@@ -109,6 +123,7 @@ public:
 
     QStringList m_windows;
     QStringList m_faults;
+    QHash<QString, QString> m_frames;
     int m_buttons = 0;
 
 private:
@@ -145,33 +160,49 @@ private slots:
         QTest::addColumn<QString>("window");
         // A window may show no button for the file given.
         QTest::addColumn<bool>("buttons");
+        // A fixed-size dialog, which has no minimise and maximise buttons.
+        QTest::addColumn<bool>("fixed");
         const QByteArray runNow = "[Setting]\r\nHtmlActOKorNO=0\r\nNawPath=%WORK%\r\n";
         const QByteArray html = "[Setting]\r\nNawPath=%WORK%\r\n";
-        QTest::newRow("single-file runner") << int(CommandId::CompileSingle) << runNow << "ComplForm" << true;
-        QTest::newRow("save question") << int(CommandId::CompileSingle) << html << "HtmlAcrFrm" << true;
+        QTest::newRow("single-file runner")
+            << int(CommandId::CompileSingle) << runNow << "ComplForm" << true << false;
+        QTest::newRow("save question")
+            << int(CommandId::CompileSingle) << html << "HtmlAcrFrm" << true << false;
         QTest::newRow("file properties A")
-            << int(CommandId::FilePropertiesA) << html << "FileDataFrm" << true;
-        QTest::newRow("version") << int(CommandId::About) << html << "HTMLVer" << true;
-        QTest::newRow("new document chooser") << int(CommandId::FileNew) << html << "FileListFrm" << true;
-        QTest::newRow("text to HTML") << int(CommandId::FileOpenAsHtml) << html << "HenFrm" << true;
-        QTest::newRow("URL extraction") << int(CommandId::FileOpenUrl) << html << "URLFrm" << true;
-        QTest::newRow("search and replace") << int(CommandId::SearchProperties) << html << "SearFrm" << true;
-        QTest::newRow("go to line") << int(CommandId::FindLine) << html << "LineIndexFrm" << true;
-        QTest::newRow("free indent") << int(CommandId::FreeIndent) << html << "FreeIndFrm" << true;
-        QTest::newRow("tag analysis") << int(CommandId::AnalyseTag) << html << "TagAnalyseFrm" << true;
-        QTest::newRow("colour picker") << int(CommandId::ColorReference) << html << "NSColor" << true;
-        QTest::newRow("relative path picker") << int(CommandId::RelativePath) << html << "PathFrm" << true;
-        QTest::newRow("style sheet picker") << int(CommandId::StyleSheet) << html << "CSSFrm" << true;
-        QTest::newRow("picture converter") << int(CommandId::ImageConvert) << html << "IMGCFrm" << true;
-        QTest::newRow("ASCII-art palette") << int(CommandId::ToolAsciiArtPalette) << html << "AAFrm" << true;
-        QTest::newRow("window switcher") << int(CommandId::WindowSwitcher) << html << "WinShowFrm" << true;
-        QTest::newRow("settings") << int(CommandId::EditorSettings) << html << "EditorSettingFrm" << true;
-        QTest::newRow("print") << int(CommandId::FilePrint) << html << "EditorSettingPrintFrm" << true;
+            << int(CommandId::FilePropertiesA) << html << "FileDataFrm" << true << false;
+        QTest::newRow("version") << int(CommandId::About) << html << "HTMLVer" << true << false;
+        QTest::newRow("new document chooser")
+            << int(CommandId::FileNew) << html << "FileListFrm" << true << false;
+        QTest::newRow("text to HTML") << int(CommandId::FileOpenAsHtml) << html << "HenFrm" << true << false;
+        QTest::newRow("URL extraction") << int(CommandId::FileOpenUrl) << html << "URLFrm" << true << false;
+        QTest::newRow("search and replace")
+            << int(CommandId::SearchProperties) << html << "SearFrm" << true << false;
+        QTest::newRow("go to line") << int(CommandId::FindLine) << html << "LineIndexFrm" << true << false;
+        QTest::newRow("free indent") << int(CommandId::FreeIndent) << html << "FreeIndFrm" << true << true;
+        QTest::newRow("tag analysis")
+            << int(CommandId::AnalyseTag) << html << "TagAnalyseFrm" << true << true;
+        QTest::newRow("colour picker")
+            << int(CommandId::ColorReference) << html << "NSColor" << true << false;
+        QTest::newRow("relative path picker")
+            << int(CommandId::RelativePath) << html << "PathFrm" << true << false;
+        QTest::newRow("style sheet picker") << int(CommandId::StyleSheet) << html << "CSSFrm" << true << true;
+        QTest::newRow("picture converter")
+            << int(CommandId::ImageConvert) << html << "IMGCFrm" << true << false;
+        QTest::newRow("ASCII-art palette")
+            << int(CommandId::ToolAsciiArtPalette) << html << "AAFrm" << true << true;
+        QTest::newRow("window switcher")
+            << int(CommandId::WindowSwitcher) << html << "WinShowFrm" << true << false;
+        QTest::newRow("settings") << int(CommandId::EditorSettings) << html << "EditorSettingFrm" << true
+                                  << true;
+        QTest::newRow("print") << int(CommandId::FilePrint) << html << "EditorSettingPrintFrm" << true
+                               << false;
         QTest::newRow("secondary text window")
-            << int(CommandId::ToolSubTextWindow) << html << "SubTextFrm" << false;
-        QTest::newRow("file information") << int(CommandId::ListFileInfo) << html << "ViewFrm" << false;
-        QTest::newRow("extraction") << int(CommandId::ListUnpack) << html << "ArchiverFrm" << true;
-        QTest::newRow("compression") << int(CommandId::FolderCompress) << html << "ArchiverZFrm" << true;
+            << int(CommandId::ToolSubTextWindow) << html << "SubTextFrm" << false << false;
+        QTest::newRow("file information")
+            << int(CommandId::ListFileInfo) << html << "ViewFrm" << false << false;
+        QTest::newRow("extraction") << int(CommandId::ListUnpack) << html << "ArchiverFrm" << true << false;
+        QTest::newRow("compression") << int(CommandId::FolderCompress) << html << "ArchiverZFrm" << true
+                                     << false;
     }
     void editorWindows()
     {
@@ -179,6 +210,7 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(QString, window);
         QFETCH(bool, buttons);
+        QFETCH(bool, fixed);
         Editor e(ini);
         QVERIFY(e.m_loaded);
         // A saved HTML page with a selection, listed in the folder pane.
@@ -203,21 +235,30 @@ private slots:
         QTRY_VERIFY2(watch.m_windows.contains(window), qPrintable(watch.m_windows.join(", ")));
         QCOMPARE(watch.m_buttons > 0, buttons);
         QVERIFY2(watch.m_faults.isEmpty(), qPrintable(watch.m_faults.join("\n")));
+        if (fixed)
+            QCOMPARE(watch.m_frames.value(window), QStringLiteral("fixed"));
     }
 
     // The main window, the viewer's and the dictionary editor's windows.
     void programWindows_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("editor") << "HTMLfrm";
-        QTest::newRow("dictionary editor") << "DovrelSetFrm";
-        QTest::newRow("viewer") << "frmPicShow";
-        QTest::newRow("viewer's search") << "frmSearch";
-        QTest::newRow("script output") << "ComplOutputFrm";
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("editor") << "HTMLfrm"
+                                << "sizable with minimise/maximise";
+        QTest::newRow("dictionary editor") << "DovrelSetFrm"
+                                           << "fixed";
+        QTest::newRow("viewer") << "frmPicShow"
+                                << "sizable with minimise/maximise";
+        QTest::newRow("viewer's search") << "frmSearch"
+                                         << "fixed";
+        QTest::newRow("script output") << "ComplOutputFrm"
+                                       << "sizable";
     }
     void programWindows()
     {
         QFETCH(QString, window);
+        QFETCH(QString, frame);
         std::unique_ptr<Editor> editor;
         std::unique_ptr<QWidget> shown;
         QTemporaryDir dir;
@@ -241,6 +282,7 @@ private slots:
             shown->show();
         QTRY_VERIFY2(watch.m_windows.contains(window), qPrintable(watch.m_windows.join(", ")));
         QVERIFY2(watch.m_faults.isEmpty(), qPrintable(watch.m_faults.join("\n")));
+        QCOMPARE(watch.m_frames.value(window), frame);
     }
 };
 

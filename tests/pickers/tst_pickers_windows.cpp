@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ private slots:
     void pathUnsavedDocument();
     void pathEmptyFolder();
     void pathSizesAndPreview();
+    void pathSizeColumnShowsWholeSizes();
     void pathWrapperCancelAndOk();
     void styleSheetButtonsOpenThePickers();
 
@@ -435,6 +437,39 @@ void TestPickersWindows::pathEmptyFolder()
     QCOMPARE(window.progressBar()->value(), window.progressBar()->minimum());
     QCOMPARE(window.text(2)->text(), QString());
     QVERIFY(!window.okButton()->isEnabled());
+}
+
+// At the window's own size, every size of the list shows whole: the column is
+// as wide as its longest entry and lies inside the list.
+void TestPickersWindows::pathSizeColumnShowsWholeSizes()
+{
+    QTemporaryDir dir;
+    makeSite(dir);
+    const QString img = dir.filePath(QStringLiteral("site/img"));
+    // Sparse: it takes no room on the disk.
+    QFile huge(img + QStringLiteral("/huge.bin"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(Q_INT64_C(12345678901)));
+    huge.close();
+    PathFrm window;
+    window.ClassOpenPathDefPath = dir.filePath(QStringLiteral("site/index.htm"));
+    window.IniSet();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.folderTree()->setPath(img);
+    window.kindCombo()->setCurrentIndex(7);
+    QTreeWidget *view = window.fileView();
+    QCOMPARE(row(view, QStringLiteral("huge.bin"))->text(2), QStringLiteral("12,345,678.90KB"));
+    QHeaderView *header = view->header();
+    // What the rows of the column need, as the list's own delegate measures them.
+    const int needed = static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(2);
+    QTRY_VERIFY2(header->sectionSize(2) >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(2)).arg(needed)));
+    QVERIFY(header->sectionSize(2) >= header->sectionSizeHint(2));
+    QVERIFY2(header->sectionViewportPosition(2) + header->sectionSize(2) <= view->viewport()->width(),
+             qPrintable(QStringLiteral("ends at %1 of %2")
+                            .arg(header->sectionViewportPosition(2) + header->sectionSize(2))
+                            .arg(view->viewport()->width())));
 }
 
 void TestPickersWindows::pathSizesAndPreview()

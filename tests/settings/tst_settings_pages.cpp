@@ -42,6 +42,8 @@ private slots:
     void registerButtonFollowsTheBoxes();
     void mismatchedTagIsRefusedWithAMessage();
     void attributeOptionsFollowTheName();
+    void eventOptionIsOfferedForAnyName_data();
+    void eventOptionIsOfferedForAnyName();
     void rowClickFillsTheBoxes();
     void valueBoxIsTrimmed();
     void deletingTheLastRowDisablesDelete();
@@ -224,6 +226,43 @@ void TstSettingsPages::attributeOptionsFollowTheName()
     QCOMPARE(view->topLevelItem(0)->text(2), QStringLiteral("ｷｰﾜｰﾄﾞ"));
     m_frm->applyAndClose();
     QCOMPARE(bytesOf(data("Option.lib")), QByteArray("[PRO]\r\n001=!!ONLOAD\r\n[EXPLAIN]\r\n001=\r\n"));
+}
+
+void TstSettingsPages::eventOptionIsOfferedForAnyName_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("registered"); // "" when nothing can be registered
+    QTest::newRow("nothing typed yet") << QStringList() << QString();
+    QTest::newRow("a plain name") << QStringList{"Onload"} << "onLoad";
+    QTest::newRow("an event name, then a plain one")
+        << QStringList{"onclick", "Onmouseover"} << "onMouseover";
+}
+
+// "ｲﾍﾞﾝﾄ" is never greyed out: the user can choose it for any name and
+// register that name as an event handler.
+void TstSettingsPages::eventOptionIsOfferedForAnyName()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, registered);
+    open();
+    auto *name = child<QLineEdit>("KeyText");
+    for (const QString &text : typed)
+        name->setText(text);
+    auto *event = child<QRadioButton>("KeyOption_2");
+    QVERIFY(event->isEnabled());
+    // A click does nothing on a disabled button.
+    event->click();
+    QVERIFY(event->isChecked());
+    auto *add = child<QPushButton>("Command4_0");
+    QCOMPARE(add->isEnabled(), !registered.isEmpty());
+    if (registered.isEmpty())
+        return;
+    add->click();
+    auto *view = child<QTreeWidget>("KeyView");
+    QCOMPARE(view->topLevelItemCount(), 1);
+    QCOMPARE(view->topLevelItem(0)->text(0), registered);
+    QCOMPARE(view->topLevelItem(0)->text(2), QStringLiteral("onｲﾍﾞﾝﾄﾊﾝﾄﾞﾗ"));
+    QVERIFY(event->isEnabled());
 }
 
 void TstSettingsPages::rowClickFillsTheBoxes()

@@ -1,3 +1,5 @@
+#include "PrivateXServer.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -14,12 +16,21 @@ private slots:
     void loadsQtsJapaneseCatalogue_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::newRow("viewer") << QStringLiteral("Kestrow");
-        QTest::newRow("dictionary editor") << QStringLiteral("SDovrel");
+        // "<folder>" and "<file>" stand for a private folder and a text file in it.
+        QTest::addColumn<QStringList>("arguments");
+        // The Send-To tools show a window only on a display of their own.
+        QTest::addColumn<bool>("display");
+        QTest::newRow("viewer") << QStringLiteral("Kestrow") << QStringList{"<folder>"} << false;
+        QTest::newRow("dictionary editor") << QStringLiteral("SDovrel") << QStringList{"<folder>"} << false;
+        QTest::newRow("Send-To launcher's notice") << QStringLiteral("Delvox") << QStringList() << true;
+        QTest::newRow("Send-To clipboard tool")
+            << QStringLiteral("Pastvox") << QStringList{"\"<file>\""} << true;
     }
     void loadsQtsJapaneseCatalogue()
     {
         QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
         // A private program folder, since the programs keep their settings
         // beside themselves, and a name no other run of the suite uses.
         QTemporaryDir folder;
@@ -27,11 +38,24 @@ private slots:
         const QString copy =
             folder.filePath(QStringLiteral("%1-%2").arg(program).arg(QCoreApplication::applicationPid()));
         QVERIFY(QFile::copy(qEnvironmentVariable("QUORVEL_PROGRAM_BIN") + QLatin1Char('/') + program, copy));
+        QFile text(folder.filePath(QStringLiteral("memo.txt")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("memo\r\n");
+        text.close();
+        arguments.replaceInStrings(QStringLiteral("<folder>"), folder.path());
+        arguments.replaceInStrings(QStringLiteral("<file>"), text.fileName());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        PrivateXServer x;
+        if (display) {
+            if (!PrivateXServer::available())
+                QSKIP("Xvfb is not installed (tools/install-deps installs it)");
+            QVERIFY(x.start());
+            environment = x.environment(folder.path());
+        }
         environment.insert(QStringLiteral("HOME"), folder.path());
         QProcess running;
         running.setProcessEnvironment(environment);
-        running.start(copy, {folder.path()});
+        running.start(copy, arguments);
         QVERIFY(running.waitForStarted());
         const auto mapped = [&running] {
             QFile maps(QStringLiteral("/proc/%1/maps").arg(running.processId()));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -357,6 +358,40 @@ private slots:
         QTest::keyClick(w.ScrollPictureView1, Qt::Key_Space);
         QVERIFY(!w.FrameTool->isHidden());
         QVERIFY(!w.StatusBar1->isHidden());
+    }
+
+    void blankFromTheInputMethodActsAsSpace_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("full-width blank") << QStringLiteral("\u3000") << QString() << true;
+        QTest::newRow("half-width blank") << QStringLiteral(" ") << QString() << true;
+        QTest::newRow("a letter") << QStringLiteral("あ") << QString() << false;
+        QTest::newRow("two blanks") << QStringLiteral("\u3000\u3000") << QString() << false;
+        QTest::newRow("blank while composing") << QStringLiteral("\u3000") << QStringLiteral("か") << false;
+    }
+    // A Space typed while the input method is on reaches the folder tree as
+    // a committed blank; it switches the bars as Space does.
+    void blankFromTheInputMethodActsAsSpace()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, preedit);
+        QFETCH(bool, toggles);
+        put(QStringLiteral("Setting"), QStringLiteral("Path"), m_pics);
+        mMain start;
+        QVERIFY(start.Main({}));
+        frmPicShow &w = *start.window();
+        QVERIFY(!w.DirectoryTree1->isHidden());
+        QWidget *view = w.DirectoryTree1->view();
+        QVERIFY(view->testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(!w.FrameTool->isHidden());
+        QInputMethodEvent input(preedit, {});
+        input.setCommitString(committed);
+        QApplication::sendEvent(view, &input);
+        QCOMPARE(w.FrameTool->isHidden(), toggles);
+        QCOMPARE(w.StatusBar1->isHidden(), toggles);
+        QCOMPARE(w.DirectoryTree1->Path(), m_pics);
     }
 
     void arrowsInTheTreeStepPictures()

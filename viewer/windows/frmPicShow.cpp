@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -311,11 +312,19 @@ void frmPicShow::resizeEvent(QResizeEvent *event)
 
 bool frmPicShow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return false;
+    if (event->type() == QEvent::InputMethod) {
+        // While an input method is on, a typed Space reaches the focused
+        // control (the folder tree) as a committed blank, not as a key.
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        const QString committed = input->commitString();
+        const bool blank = committed == QStringLiteral("\u3000") || committed == QStringLiteral(" ");
+        return blank && input->preeditString().isEmpty() && handleKey(Qt::Key_Space, Qt::NoModifier);
+    }
     const auto *key = static_cast<QKeyEvent *>(event);
     return handleKey(key->key(), key->modifiers());
 }

@@ -24,7 +24,8 @@ frmSearch::frmSearch(std::function<void(int)> jump, QWidget *owner)
     grid->addWidget(Text1, 1, 1);
     grid->addWidget(Command1, 1, 2);
     grid->addWidget(Command2, 1, 3);
-    resize(420, 360);
+    // A fixed size, never below what the controls need in the font in use.
+    setFixedSize(QSize(420, 360).expandedTo(minimumSizeHint()));
 
     // Only a chosen entry counts: the list's focus alone makes its first
     // entry current without choosing it.

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -108,9 +109,12 @@ TagAnalyseFrm::TagAnalyseFrm(CompletionHost &host, const QString &dataFolder, QW
         connect(m_command3[i], &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
         buttons->addWidget(m_command2[i]);
     }
+    // The add panel lies over the tree: one place, as large as the larger.
+    m_place = new QStackedWidget(this);
+    m_place->addWidget(m_tree);
+    m_place->addWidget(m_paramFrame);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tree);
-    layout->addWidget(m_paramFrame);
+    layout->addWidget(m_place);
     layout->addLayout(buttons);
 
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { Command1_Click(0); });
@@ -301,8 +305,7 @@ void TagAnalyseFrm::Command3_Click(int index)
 
 void TagAnalyseFrm::SetAddMode(bool flag)
 {
-    m_tree->setVisible(!flag);
-    m_paramFrame->setVisible(flag);
+    m_place->setCurrentWidget(flag ? static_cast<QWidget *>(m_paramFrame) : m_tree);
     m_paramFrame->setEnabled(flag);
     for (QPushButton *b : m_command1)
         b->setEnabled(!flag);
@@ -418,10 +421,21 @@ void TagAnalyseFrm::showMenu(const QPoint &pos)
     menu.exec(m_tree->viewport()->mapToGlobal(pos));
 }
 
+void TagAnalyseFrm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A fixed dialog frame: the add panel and its messages never move the
+    // buttons under the mouse.
+    if (minimumSize() != maximumSize()) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setFixedSize(size());
+    }
+}
+
 void TagAnalyseFrm::keyPressEvent(QKeyEvent *event)
 {
     // In the add panel, F2 and Delete belong to the boxes being typed in.
-    const bool addMode = m_paramFrame->isVisible();
+    const bool addMode = m_place->currentWidget() == m_paramFrame;
     if (!addMode && event->key() == Qt::Key_F2) {
         Command1_Click(0);
         return;

@@ -9,6 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -43,10 +44,12 @@ public:
     QComboBox *valueCombo() const { return m_valueCombo; }
     QLabel *messageLabel() const { return m_label3; }
     QPushButton *addButton() const { return m_command3[0]; }
+    QPushButton *okButton() const { return m_command2[0]; }
     const TagAnalysis &analysis() const { return m_analysis; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void loadCandidateLists();
@@ -66,6 +69,7 @@ private:
     TagAnalysis m_analysis;
     QString m_defTagText;
     bool m_filling = false;
+    QStackedWidget *m_place = nullptr;
     QTreeWidget *m_tree = nullptr;
     QGroupBox *m_paramFrame = nullptr;
     QComboBox *m_paramCombo = nullptr;

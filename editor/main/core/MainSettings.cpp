@@ -141,13 +141,15 @@ std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, c
         return std::nullopt;
     // The end-of-file mark's keys belong to the box's own refresh, which
     // takes a value it cannot read for its default; so do the caption's
-    // switch, the status bar's height and the outside programs, which
-    // their readers take as they find them.
+    // switch, the status bar's height, the outside programs and the folder
+    // pane's filter keys, which their readers take as they find them.
     MainSettingKeys tolerant(*this);
     values.setNumber(SettingId::EofMarkType, tolerant.int16(SettingId::EofMarkType));
     values.setNumber(SettingId::EofMark, tolerant.int16(SettingId::EofMark));
     values.setNumber(SettingId::CaptionFilePath, tolerant.int16(SettingId::CaptionFilePath));
     values.setText(SettingId::Bar_StatusBarHeight, tolerant.text(SettingId::Bar_StatusBarHeight));
+    for (const SettingId filter : {SettingId::UserExt, SettingId::FileArcOpen, SettingId::ExtIndex})
+        values.setText(filter, tolerant.text(filter));
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         const SettingKeys::Key &program = SettingKeys::outsideProgram(n);
         values.setText(program.id, tolerant.text(program));

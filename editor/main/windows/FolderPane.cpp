@@ -38,15 +38,25 @@ QString FolderPane::selectedFile() const
     return item ? CommonPaths().AppPath(folder()) + QLatin1Char('/') + item->text() : QString();
 }
 
+void FolderPane::fillFilters(const QStringList &filters, int startIndex)
+{
+    const QSignalBlocker quiet(m_combo);
+    m_combo->clear();
+    m_combo->addItems(filters);
+    m_combo->setCurrentIndex(qBound(0, startIndex, int(filters.size()) - 1));
+}
+
+void FolderPane::setFilters(const QStringList &filters, int startIndex)
+{
+    fillFilters(filters, startIndex);
+    sizeDropDown();
+    refreshFiles();
+}
+
 void FolderPane::prepare(const QStringList &filters, int startIndex, const QString &folder)
 {
     m_combo->installEventFilter(this);
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->clear();
-        m_combo->addItems(filters);
-        m_combo->setCurrentIndex(qBound(0, startIndex, int(filters.size()) - 1));
-    }
+    fillFilters(filters, startIndex);
     sizeDropDown();
     const QString shown = !folder.isEmpty() && QFileInfo(folder).isDir()
                               ? folder

@@ -29,6 +29,9 @@ public:
     // two thirds of the screen high; Down opens it and F4 does nothing (the
     // extended keyboard interface).
     void prepare(const QStringList &filters, int startIndex, const QString &folder);
+    // Fills the filter list anew, selects the entry at startIndex and lists
+    // the files of the tree's folder for it; the tree stays where it is.
+    void setFilters(const QStringList &filters, int startIndex);
 
     // Lists the files of the tree's folder that match the chosen filter
     // anew, keeping the selected file when it is still there. While that
@@ -53,6 +56,7 @@ protected:
 private:
     void layoutChildren();
     void sizeDropDown();
+    void fillFilters(const QStringList &filters, int startIndex);
 
     int m_splitterWidth;
     DirectoryTree *m_tree = nullptr;

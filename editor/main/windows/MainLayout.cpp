@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -114,16 +115,32 @@ void MainLayout::setBars(QToolBar *toolBar, QAction *textFrameAction, QWidget *t
     m_statusBar = statusBar;
 }
 
-void MainLayout::prepareFolderPane(const QString &folder)
+std::pair<QStringList, int> MainLayout::storedFilters()
 {
     MainSettingKeys keys(m_settings);
     const QStringList filters =
         FolderFilters::entries(keys.text(SettingId::UserExt), keys.number(SettingId::FileArcOpen) != 0);
     const int start = FolderFilters::startIndex(keys.number(SettingId::ExtIndex) != 0,
                                                 keys.int16(SettingId::ExtIndexNo), int(filters.size()));
+    return {filters, start};
+}
+
+void MainLayout::prepareFolderPane(const QString &folder)
+{
+    const auto [filters, start] = storedFilters();
     m_dirFrame->prepare(filters, start, folder);
+    MainSettingKeys keys(m_settings);
     m_dirWidth =
         Twips::toPixels(keys.int32(SettingId::Bar_DirectoryTreeWidth, Twips::fromPixels(m_dirWidth)));
+}
+
+void MainLayout::refreshFolderFilters()
+{
+    // A hidden pane fills its list when it is shown again.
+    if (m_dirFrame->isHidden())
+        return;
+    const auto [filters, start] = storedFilters();
+    m_dirFrame->setFilters(filters, start);
 }
 
 void MainLayout::restoreDirWidth()

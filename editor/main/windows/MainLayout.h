@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+
+#include <utility>
 
 class EditControl;
 class FolderPane;
@@ -40,6 +43,9 @@ public:
     // starting filter, shows the folder in it and takes the pane's stored
     // width; without a stored width the pane keeps the width it has.
     void prepareFolderPane(const QString &folder);
+    // Fills the shown folder pane's filter list anew from the settings file,
+    // choosing the starting filter; the pane's folder stays.
+    void refreshFolderFilters();
 
     // Lays out the client area for the bars and switches shown now.
     void resize();
@@ -67,6 +73,8 @@ signals:
 private:
     void splitterReleased(int right);
     void splitterCancelled();
+    // The filter entries the settings file asks for and the index to start at.
+    std::pair<QStringList, int> storedFilters();
 
     QMainWindow *m_window;
     QWidget *m_client;

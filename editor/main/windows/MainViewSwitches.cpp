@@ -59,7 +59,25 @@ void MainViewSwitches::follow(const EditorSettings &settings)
         if (id == SettingId::Bar_ToolBarShow0 || id == SettingId::Bar_StatusBar0 ||
             id == SettingId::Bar_DirTree || id == SettingId::Bar_StatusBarHeight)
             showBars();
+        else if (id == SettingId::UserExt || id == SettingId::FileArcOpen || id == SettingId::ExtIndex)
+            refreshFiltersLater();
     });
+}
+
+void MainViewSwitches::refreshFiltersLater()
+{
+    // One refill after the dialog has written every key: a changed archive
+    // switch also puts the stored filter index back, after its own key.
+    if (m_filtersPending)
+        return;
+    m_filtersPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_filtersPending = false;
+            m_layout.refreshFolderFilters();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainViewSwitches::bindCommands()

@@ -25,7 +25,9 @@ public:
     void BarSet(int tool, int status, bool toolDkg, int dirTree);
     // The bars as the running settings hold them, laid out.
     void showBars();
-    // From now on the bars follow their switches in settings.
+    // From now on the bars follow their switches in settings, and the folder
+    // pane's filter list the user filter, the archive switch and the filter
+    // index switch.
     void follow(const EditorSettings &settings);
     // Whether the tool bar floats in its own window, where the View menu
     // cannot hide it.
@@ -38,6 +40,7 @@ private:
     void bindCommands();
     void redraw();
     void dockToolBar();
+    void refreshFiltersLater();
 
     const MainParts &m_parts;
     Commands &m_commands;
@@ -45,4 +48,5 @@ private:
     MainSettings &m_settings;
     EditControl *m_box;
     bool m_toolBarFloating = false;
+    bool m_filtersPending = false;
 };

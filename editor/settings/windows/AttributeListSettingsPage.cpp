@@ -37,8 +37,6 @@ AttributeListSettingsPage::AttributeListSettingsPage(const SettingsPages::Page &
         grid->addWidget(m_options[i], 1, 2 + i);
     }
     m_options[0]->setChecked(true);
-    // Only a name beginning with "on" or a clicked event row selects it.
-    m_options[2]->setEnabled(false);
     column()->addWidget(frame);
 
     connect(m_name, &QLineEdit::textChanged, this, &AttributeListSettingsPage::nameChanged);
@@ -53,14 +51,14 @@ void AttributeListSettingsPage::nameChanged()
     if (name.isEmpty())
         return;
     const bool event = name.startsWith(QStringLiteral("on"));
+    // The event option itself stays enabled, so that any name can be
+    // registered as an event handler.
     m_options[0]->setEnabled(!event);
     m_options[1]->setEnabled(!event);
-    if (event) {
-        m_options[2]->setEnabled(true);
+    if (event)
         m_options[2]->setChecked(true);
-    } else if (m_options[2]->isChecked()) {
+    else if (m_options[2]->isChecked())
         m_options[0]->setChecked(true);
-    }
 }
 
 void AttributeListSettingsPage::showRow(const CandidateList::Row &row)
@@ -72,7 +70,6 @@ void AttributeListSettingsPage::showRow(const CandidateList::Row &row)
         option = 2;
     else if (row.third == CandidateList::keywordKindText())
         option = 1;
-    m_options[option]->setEnabled(true);
     m_options[option]->setChecked(true);
 }
 

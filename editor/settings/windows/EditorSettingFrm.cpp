@@ -82,6 +82,17 @@ EditorSettingFrm::EditorSettingFrm(const SettingsFile &file, SettingsHost *host,
 
 EditorSettingFrm::~EditorSettingFrm() = default;
 
+void EditorSettingFrm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A fixed dialog frame, at the size that holds the largest page; the
+    // layout no longer widens its lower limit afterwards.
+    if (minimumSize() != maximumSize()) {
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        setFixedSize(size());
+    }
+}
+
 void EditorSettingFrm::buildTree()
 {
     const auto &pages = SettingsPages::pages();

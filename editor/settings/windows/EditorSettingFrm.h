@@ -38,6 +38,9 @@ public:
     // Puts every control back to its default; nothing is stored.
     void restoreDefaults();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildTree();
     void load();

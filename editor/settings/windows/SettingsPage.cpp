@@ -27,6 +27,9 @@ bool heldByTheEditor(SettingId id)
     case SettingId::PrgReg_PrgReg0:
     case SettingId::PrgReg_PrgReg1:
     case SettingId::PrgReg_PrgReg2:
+    case SettingId::UserExt:
+    case SettingId::FileArcOpen:
+    case SettingId::ExtIndex:
         return true;
     default:
         return false;

@@ -80,7 +80,12 @@ void PathFrm::buildControls()
     m_fileView->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_fileView->setRootIsDecorated(false);
     m_fileView->setUniformRowHeights(true);
-    m_fileView->setColumnWidth(0, 200);
+    // The size column is as wide as its longest size and stays in view; the
+    // name column takes what is left.
+    QHeaderView *header = m_fileView->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_fileView->setColumnWidth(1, 140);
     auto *files = new QVBoxLayout;
     files->addWidget(m_combo1);
