@@ -9,6 +9,7 @@
 #include "ProductName.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
+#include "ShownInPlace.h"
 #include "WebEngineStart.h"
 #include "WysiwygCommandTable.h"
 
@@ -643,8 +644,10 @@ void HTMLDfrm::giveBackPlace()
     // manager likes once the user restores it.
     const Qt::WindowStates state = m_main->windowState();
     if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        m_main->setGeometry(normalGeometry());
-    } else if (const QRect own = m_main->normalGeometry(); own.isValid()) {
+        ShownInPlace::show(m_main, normalGeometry());
+        return;
+    }
+    if (const QRect own = m_main->normalGeometry(); own.isValid()) {
         m_main->setWindowState(Qt::WindowNoState);
         m_main->setGeometry(own);
         m_main->setWindowState(state);
