@@ -1,6 +1,7 @@
 // The real editor on an X11 desktop with a window manager: where its window
-// comes back in each placement mode, and the programs it starts are
-// collected when they end.
+// comes back in each placement mode, that it keeps the keyboard through a
+// top-most switch, and that the programs it starts are collected when they
+// end.
 
 #include "ProgramFolder.h"
 #include "XSession.h"
@@ -25,6 +26,9 @@ const QRect Moved(150, 120, 800, 600);
 
 // A window that the manager shows maximised, in the table below.
 const QRect Maximised;
+
+// The main window alone: other windows' titles begin with its title.
+const QString MainTitle = QStringLiteral("Quorvel \\(Version.*#[0-9]+$");
 
 // The processes whose parent is pid and that ended without being collected.
 QStringList defunctChildren(qint64 pid)
@@ -55,9 +59,12 @@ private slots:
     void cleanup();
     void placementFollowsTheMode_data();
     void placementFollowsTheMode();
+    void topMostSwitchKeepsTheKeyboard();
     void endedViewerIsCollected();
 
 private:
+    void storePlace(const QString &mode);
+    QString writeDocument(const QByteArray &text);
     bool startEditor(const QStringList &arguments = {});
     bool showsEditor(const QRect &expected) const;
     bool quitEditor();
@@ -85,6 +92,26 @@ void TestDesktopEditor::cleanup()
         m_editor.kill();
         m_editor.waitForFinished(5000);
     }
+}
+
+// The start mode and the stored rectangle of the table below, in twips, 15
+// to a pixel.
+void TestDesktopEditor::storePlace(const QString &mode)
+{
+    QFile ini(m_programs.file("Quorvo.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Setting]\r\nStartUpWindow=%1\r\nHTMLfrmLeft=1500\r\nHTMLfrmTop=3000\r\n"
+                             "HTMLfrmWidth=9000\r\nHTMLfrmHeight=6000\r\n")
+                  .arg(mode)
+                  .toLatin1());
+}
+
+QString TestDesktopEditor::writeDocument(const QByteArray &text)
+{
+    QFile document(m_dir.filePath("document.txt"));
+    if (!document.open(QIODevice::WriteOnly) || document.write(text) != text.size())
+        return QString();
+    return document.fileName();
 }
 
 bool TestDesktopEditor::startEditor(const QStringList &arguments)
@@ -155,15 +182,7 @@ void TestDesktopEditor::placementFollowsTheMode()
     QFETCH(QString, action);
     QFETCH(QString, storedMode);
     QFETCH(QRect, second);
-    // The stored rectangle in twips, 15 to a pixel.
-    QFile ini(m_programs.file("Quorvo.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Setting]\r\nStartUpWindow=%1\r\nHTMLfrmLeft=1500\r\nHTMLfrmTop=3000\r\n"
-                             "HTMLfrmWidth=9000\r\nHTMLfrmHeight=6000\r\n")
-                  .arg(mode)
-                  .toLatin1());
-    ini.close();
-
+    storePlace(mode);
     QVERIFY(startEditor());
     QVERIFY2(showsEditor(first), qPrintable(QStringLiteral("first start: %1").arg(editorWindow())));
     const QString window = editorWindow();
@@ -185,6 +204,34 @@ void TestDesktopEditor::placementFollowsTheMode()
     QVERIFY2(showsEditor(second), qPrintable(QStringLiteral("second start, stored %1,%2 %3x%4")
                                                  .arg(setting("HTMLfrmLeft"), setting("HTMLfrmTop"),
                                                       setting("HTMLfrmWidth"), setting("HTMLfrmHeight"))));
+    QVERIFY(quitEditor());
+}
+
+// F8 builds the window anew; what is typed right after it goes into the
+// document, and the next F8 switches back, without a click in between.
+void TestDesktopEditor::topMostSwitchKeepsTheKeyboard()
+{
+    storePlace(QStringLiteral("EVERY"));
+    const QString document = writeDocument("end");
+    QVERIFY(!document.isEmpty());
+    QVERIFY(startEditor({document}));
+    const qint64 pid = m_editor.processId();
+    QVERIFY(m_x.typeUntil(MainTitle, pid, QStringLiteral("F8"),
+                          [&] { return m_x.isAbove(m_x.window(MainTitle, pid)); }));
+    m_x.key(QStringLiteral("a"));
+    m_x.key(QStringLiteral("b"));
+    m_x.key(QStringLiteral("F8"));
+    QVERIFY(XSession::waitFor([&] { return !m_x.isAbove(m_x.window(MainTitle, pid)); }, 10000));
+    m_x.key(QStringLiteral("c"));
+    m_x.key(QStringLiteral("ctrl+s"));
+    QByteArray saved;
+    QVERIFY(XSession::waitFor(
+        [&] {
+            QFile file(document);
+            saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return saved == "abcend";
+        },
+        10000));
     QVERIFY(quitEditor());
 }
 

@@ -54,6 +54,8 @@ private slots:
     void secondWindowTakesNextNumber();
     void gutterFollowsEditsAndScrolling();
     void gutterWidensForSixDigits();
+    void lineBoxFollowsTheClick_data();
+    void lineBoxFollowsTheClick();
     void dateTimeMenuOpens_data();
     void dateTimeMenuOpens();
     void dateTimeItemInsertsAtCaret();
@@ -219,6 +221,44 @@ void TestEditorMainWindow::gutterWidensForSixDigits()
     QVERIFY(gutter->width() - 3 >= sixDigits);
     box->setText(QStringLiteral("short"));
     QCOMPARE(gutter->width(), fiveDigits);
+}
+
+void TestEditorMainWindow::lineBoxFollowsTheClick_data()
+{
+    QTest::addColumn<int>("from");      // the caret's line before the click, 0-based
+    QTest::addColumn<int>("to");        // the clicked line, 0-based
+    QTest::addColumn<bool>("selected"); // a selection stands when the click comes
+    QTest::newRow("down from the first line") << 0 << 11 << false;
+    QTest::newRow("up from a later line") << 19 << 2 << false;
+    QTest::newRow("away from a selection") << 5 << 16 << true;
+}
+
+void TestEditorMainWindow::lineBoxFollowsTheClick()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, selected);
+    Editor e;
+    EditControl *box = e->parts().mainText;
+    QStringList lines;
+    for (int i = 1; i <= 23; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    box->setText(lines.join("\r\n"));
+    box->setFocus();
+    box->setSelStart(box->lineIndex(from));
+    QTest::keyClick(box, Qt::Key_End);
+    if (selected)
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+    const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
+    QTRY_COMPARE(lineBox->text(), QStringLiteral(" %1 / 23").arg(from + 1));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->offsetRect(box->lineIndex(to) + 2).center());
+    QCOMPARE(box->lineFromChar(box->caretOffset()), to);
+    // What the click left to do, and no more: a later refresh for another
+    // reason (the hint timer) would hide the lag.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(lineBox->text(), QStringLiteral(" %1 / 23").arg(to + 1));
+    QCOMPARE(e->findChild<LineNumberGutter *>()->caretLine(), to + 1);
 }
 
 void TestEditorMainWindow::dateTimeMenuOpens_data()

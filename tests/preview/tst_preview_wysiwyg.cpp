@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -129,6 +132,8 @@ private slots:
     void detailMarksFollowTheSetting();
     void stripShowsMixedValues_data();
     void stripShowsMixedValues();
+    void stripShowsTheCaretPlaceAtOnce_data();
+    void stripShowsTheCaretPlaceAtOnce();
     void stripButtonsOpenThePickers();
     void detailedImage();
 
@@ -401,6 +406,50 @@ void TestPreviewWysiwyg::stripShowsMixedValues()
     QTRY_VERIFY_WITH_TIMEOUT(size->currentIndex() >= 0 && !colour->text().isEmpty(), EngineTimeout);
     QTEST(size->currentText(), "size");
     QTEST(colour->text(), "colour");
+}
+
+// Right after loading, before any click, the strip shows the values where
+// the caret stands: before the page's first text.
+void TestPreviewWysiwyg::stripShowsTheCaretPlaceAtOnce_data()
+{
+    QTest::addColumn<QString>("body"); // "%1" stands for a font family of this machine
+    QTest::addColumn<bool>("named");   // the font box names that family
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("font first") << "<font face=\"%1\" size=2 color=#0000ff>small</font> plain" << true << "2"
+                                << "#0000FF";
+    QTest::newRow("after blank lines and a script")
+        << "\r\n<script>var a;</script>\r\n<p><font size=6 color=red>  big</font></p>" << false << "6"
+        << "#FF0000";
+    QTest::newRow("plain paragraph") << "<p>plain</p>" << false << "3"
+                                     << "#000000";
+}
+
+void TestPreviewWysiwyg::stripShowsTheCaretPlaceAtOnce()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, named);
+    // A family the page can name as it stands: letters and blanks only.
+    const QStringList families = QFontDatabase::families();
+    const auto plain = std::find_if(families.begin(), families.end(), [](const QString &family) {
+        return QRegularExpression(QStringLiteral("^[A-Za-z ]+$")).match(family).hasMatch();
+    });
+    QVERIFY(plain != families.end());
+    const QString family = *plain;
+    Opened opened(QStringLiteral("<html><body>%1</body></html>").arg(body.arg(family)));
+    QVERIFY(opened.window);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.window->isPageLoaded(), EngineTimeout);
+    auto *font = stripWidget<QComboBox>(*opened.window, 1, 0);
+    auto *size = stripWidget<QComboBox>(*opened.window, 1, 1);
+    auto *colour = stripWidget<QLineEdit>(*opened.window, 1, 2);
+    QVERIFY(font && size && colour);
+    // The strip's question went to the engine before this one.
+    QVariant answer;
+    evaluate(*opened.window, QStringLiteral("true"), answer);
+    QTEST(size->currentText(), "size");
+    QTEST(colour->text(), "colour");
+    if (named)
+        QCOMPARE(font->currentText(), family);
 }
 
 // The strip's "..." buttons open the real pickers over the page and put

@@ -249,13 +249,24 @@ public:
     // Whether the window manager shows the window maximised.
     bool isMaximised(const QString &window) const
     {
-        const QString state = m_server.run(QStringLiteral("xprop"),
-                                           {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+        const QString state = windowState(window);
         return state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
                state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
     }
 
+    // Whether the window stays above the others.
+    bool isAbove(const QString &window) const
+    {
+        return windowState(window).contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+    }
+
 private:
+    QString windowState(const QString &window) const
+    {
+        return m_server.run(QStringLiteral("xprop"),
+                            {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")});
+    }
+
     QString runtimeFolder() const { return m_folder + QStringLiteral("/runtime"); }
 
     static QByteArray managerConfiguration()

@@ -8,6 +8,7 @@
 #include "FabFrm.h"
 #include "InToTAGFrm.h"
 #include "NumberedListFile.h"
+#include "ShownInPlace.h"
 #include "TagAnalyseFrm.h"
 #include "VbRuntime.h"
 
@@ -198,8 +199,13 @@ bool CompletionController::moveFormToCaret(QWidget *popupForm, int offsetX, int 
         slide->setStartValue(start);
         slide->setEndValue(end);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
+        popupForm->show();
+    } else {
+        // A palette hidden and shown again may be told by the window manager
+        // of a place it does not have, and would then open its menus and
+        // lists there.
+        ShownInPlace::show(popupForm, popupForm->geometry());
     }
-    popupForm->show();
     popupForm->activateWindow();
     return true;
 }

@@ -66,7 +66,11 @@ bool MainTextProc::boxMouseEvent(EditControl *box, QMouseEvent *event)
                               !m_dragAutomatic;
             if (selection && !m_dragAutomatic)
                 box->setSelStart(box->selStart());
-            repaint(true, true);
+            // The box moves the caret once this filter has let the press
+            // through: the aids follow after that, or the line box would
+            // show where the caret was.
+            QMetaObject::invokeMethod(
+                box, [this] { repaint(true, true); }, Qt::QueuedConnection);
         } else if (event->button() == Qt::RightButton) {
             m_dragAutomatic = false;
         }

@@ -7,6 +7,7 @@
 #include "DesktopApplications.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
+#include "EditControl.h"
 #include "EditorSettings.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -266,6 +267,12 @@ void ToolBarCommands::topMost()
 {
     m_topMost.set(!m_topMost.isOn());
     m_parts.commands->action(CommandId::TopMost)->setChecked(m_topMost.isOn());
+    // The switch builds the windows anew, which takes the keyboard focus
+    // away: the user goes on typing into the editing box.
+    if (m_parts.window->isVisible()) {
+        m_parts.window->activateWindow();
+        m_parts.mainText->setFocus();
+    }
 }
 
 DocumentKind ToolBarCommands::documentKind() const

@@ -1,6 +1,7 @@
 #include "HTMLDWFrm.h"
 
 #include "SettingsFile.h"
+#include "ShownInPlace.h"
 #include "Twips.h"
 #include "WebEngineStart.h"
 
@@ -57,8 +58,14 @@ HTMLDWFrm::HTMLDWFrm(QWidget *owner, const QString &titleBase)
     QAction *hide = button(QStringLiteral("MainHide"));
     hide->setCheckable(true);
     connect(hide, &QAction::toggled, this, [this](bool pressed) {
-        if (m_owner)
-            m_owner->setVisible(!pressed);
+        if (!m_owner)
+            return;
+        if (!pressed) {
+            showOwner();
+            return;
+        }
+        m_ownerPlace = m_owner->normalGeometry();
+        m_owner->hide();
     });
     connect(button(QStringLiteral("SaveOpen")), &QAction::triggered, this, &HTMLDWFrm::saveOpen);
     connect(button(QStringLiteral("Refresh")), &QAction::triggered, m_browser, &QWebEngineView::reload);
@@ -164,6 +171,16 @@ void HTMLDWFrm::closeEvent(QCloseEvent *event)
     for (std::size_t i = 0; i < std::size(RectKeys); ++i)
         file.write(RectKeys[i], QString::number(Twips::fromPixels(pixels[i])));
     if (m_owner && !m_owner->isVisible())
-        m_owner->show();
+        showOwner();
     QMainWindow::closeEvent(event);
+}
+
+void HTMLDWFrm::showOwner()
+{
+    // The main window comes back where it was hidden, not where the window
+    // manager would put a new window; a maximised one comes back as such.
+    if (m_owner->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || !m_ownerPlace.isValid())
+        m_owner->show();
+    else
+        ShownInPlace::show(m_owner, m_ownerPlace);
 }

@@ -40,8 +40,11 @@ private:
     void saveOpen();
     void showFailure(const QString &file);
     void setStatus(const QString &text);
+    void showOwner();
 
     QWidget *m_owner;
+    // The main window's own rectangle when MainHide hid it.
+    QRect m_ownerPlace;
     QString m_titleBase;
     QWebEngineView *m_browser;
     QString m_lastTarget;

@@ -9,6 +9,7 @@
 #include "ProductName.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
+#include "ShownInPlace.h"
 #include "WebEngineStart.h"
 #include "WysiwygCommandTable.h"
 
@@ -139,6 +140,24 @@ const char *const StripQuery = R"JS(
           same('fontSize') ? String(document.queryCommandValue('fontSize')) : '',
           same('color') ? String(document.queryCommandValue('foreColor')) : ''];
 })()
+)JS";
+
+// A page comes in without a selection, which leaves the strip nothing to
+// show: the caret goes where editing starts, before the first text that
+// shows, so that the strip tells that place's values at once.
+const char *const PlaceCaret = R"JS(
+(function () {
+  var s = window.getSelection();
+  if (!s || s.rangeCount || !document.body) return;
+  var walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, function (n) {
+    var tag = n.parentNode.nodeName;
+    return n.data.trim() && tag !== 'SCRIPT' && tag !== 'STYLE' ? NodeFilter.FILTER_ACCEPT
+                                                                : NodeFilter.FILTER_SKIP;
+  });
+  var first = walk.nextNode();
+  if (first) s.collapse(first, first.data.search(/\S/));
+  else s.collapse(document.body, 0);
+})();
 )JS";
 
 // Marks for what the page does not show by itself: table and form edges,
@@ -273,6 +292,7 @@ void HTMLDfrm::pageLoaded(bool ok)
             QStringLiteral("var marks = new CSSStyleSheet(); marks.replaceSync(%1);"
                            " document.adoptedStyleSheets = document.adoptedStyleSheets.concat([marks]);")
                 .arg(Table::jsString(QString::fromUtf8(DetailMarks)));
+    script += QString::fromUtf8(PlaceCaret);
     script += QStringLiteral("[document.title, document.documentElement.outerHTML]");
     QPointer<HTMLDfrm> self(this);
     m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self](const QVariant &v) {
@@ -624,8 +644,10 @@ void HTMLDfrm::giveBackPlace()
     // manager likes once the user restores it.
     const Qt::WindowStates state = m_main->windowState();
     if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        m_main->setGeometry(normalGeometry());
-    } else if (const QRect own = m_main->normalGeometry(); own.isValid()) {
+        ShownInPlace::show(m_main, normalGeometry());
+        return;
+    }
+    if (const QRect own = m_main->normalGeometry(); own.isValid()) {
         m_main->setWindowState(Qt::WindowNoState);
         m_main->setGeometry(own);
         m_main->setWindowState(state);
