@@ -146,8 +146,10 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
         QCOMPARE(editor->parts().mainText->isModified(), edit);
     }
     const QString returned = editor->parts().mainText->text();
-    QVERIFY(returned.contains(QStringLiteral("<p>Hello</p>")));
-    QVERIFY(returned.contains(QStringLiteral("<table")));
+    // The caret starts before the page's first text, so that is where the
+    // table goes; the paragraph's text follows it unchanged.
+    QVERIFY(returned.contains(QStringLiteral("<p><table")));
+    QVERIFY(returned.contains(QStringLiteral("</table>Hello</p>")));
     editor->parts().mainText->undo();
     QCOMPARE(editor->parts().mainText->text(), original);
 }
