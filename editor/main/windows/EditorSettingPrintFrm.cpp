@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *Section = "Setting_Print";
-
 void selectText(QComboBox *list, const QString &text)
 {
     list->setCurrentIndex(list->findText(text));

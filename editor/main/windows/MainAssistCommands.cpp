@@ -72,8 +72,9 @@ void MainAssistCommands::wire(const MainParts &parts, const TopMostWindows &topM
     });
     const std::pair<CommandId, int> lists[] = {
         {CommandId::TagList, 1}, {CommandId::AttributeList, 2}, {CommandId::ValueList, 3}};
-    for (const auto &[id, mode] : lists) {
-        commands.bind(id, parts.window, [&parts, writable, mode] {
+    for (const auto &list : lists) {
+        const int mode = list.second;
+        commands.bind(list.first, parts.window, [&parts, writable, mode] {
             if (writable())
                 parts.completion->openList(mode);
         });
