@@ -3,8 +3,14 @@
 // key, answers the large-file question at once (noting how long it stood),
 // and writes each moment as "name nanoseconds" (CLOCK_MONOTONIC) to the file
 // named by QV_PROBE_OUT, with the peak memory. Then it ends the program.
-// With QV_PROBE_ANSWER_ONLY set it only answers the question and notes the
-// moments: the benchmark then watches the screen and types itself.
+// With QV_PROBE_WATCH_ONLY set it neither answers nor types: it notes the
+// question's window ("question-window <X window id>") for the benchmark,
+// which answers with a key on it, watches the screen and types itself.
+//
+// From the first paint of the text until the whole text is in, it asks for
+// a repaint of one pixel of the box every few milliseconds and notes the
+// longest time between two paints ("paint-gap-ms"): how long the window
+// stood still while the rest of the document was read.
 
 #include "BenchSupport.h"
 
@@ -18,6 +24,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 #include <unistd.h>
 
@@ -35,7 +42,7 @@ class StartupProbe : public QObject
 public:
     StartupProbe()
         : m_out(qEnvironmentVariable("QV_PROBE_OUT")),
-          m_answerOnly(qEnvironmentVariableIsSet("QV_PROBE_ANSWER_ONLY"))
+          m_watchOnly(qEnvironmentVariableIsSet("QV_PROBE_WATCH_ONLY"))
     {
         if (m_out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             qApp->installEventFilter(this);
@@ -45,8 +52,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                answerYes(box);
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                mark("question-shown");
+                if (m_watchOnly)
+                    mark("question-window", qint64(box->winId()));
+                else
+                    answerYes(box);
+            }
+        } else if (event->type() == QEvent::Hide && qobject_cast<QMessageBox *>(watched)) {
+            mark("question-answered");
+        } else if (event->type() == QEvent::Paint && m_box && watched == m_box->viewport()) {
+            const qint64 now = nowNs();
+            if (m_lastPaint > 0 && m_watching)
+                m_longestGap = std::max(m_longestGap, now - m_lastPaint);
+            m_lastPaint = now;
         } else if (event->type() == QEvent::Paint && !m_box) {
             auto *box = watched->parent() ? qobject_cast<QPlainTextEdit *>(watched->parent()) : nullptr;
             if (box && box->viewport() == watched &&
@@ -57,7 +76,8 @@ protected:
                 // Runs once this paint is over.
                 QTimer::singleShot(0, this, [this] {
                     mark("text-painted");
-                    if (!m_answerOnly)
+                    watchPaints();
+                    if (!m_watchOnly)
                         typeKey();
                 });
             }
@@ -73,16 +93,34 @@ private:
 
     void answerYes(QMessageBox *box)
     {
-        mark("question-shown");
-        QTimer::singleShot(0, box, [this, box] {
+        QTimer::singleShot(0, box, [box] {
             for (QAbstractButton *button : box->buttons()) {
                 if (box->buttonRole(button) == QMessageBox::YesRole) {
-                    mark("question-answered");
                     button->click();
                     return;
                 }
             }
         });
+    }
+
+    // Asks for a tiny repaint every few milliseconds until the whole text
+    // is in: a window whose thread is free paints each time.
+    void watchPaints()
+    {
+        m_watching = true;
+        m_lastPaint = nowNs();
+        auto *ask = new QTimer(this);
+        connect(ask, &QTimer::timeout, this, [this, ask] {
+            if (m_box->document()->blockCount() >= 1000) {
+                ask->stop();
+                m_watching = false;
+                mark("text-whole");
+                mark("paint-gap-ms", m_longestGap / 1000000);
+                return;
+            }
+            m_box->viewport()->update(QRect(0, 0, 1, 1));
+        });
+        ask->start(5);
     }
 
     // The box accepts input once a typed key has reached its text.
@@ -104,6 +142,8 @@ private:
             if (m_box->document()->blockCount() < 1000)
                 return;
             mark("input-accepted");
+            if (m_watching)
+                mark("paint-gap-ms", m_longestGap / 1000000);
             mark("peak-MiB", BenchSupport::peakMiB());
             m_out.close();
             ::_exit(0);
@@ -112,9 +152,12 @@ private:
     }
 
     QFile m_out;
-    const bool m_answerOnly;
+    const bool m_watchOnly;
     QPlainTextEdit *m_box = nullptr;
     bool m_keyShown = false;
+    bool m_watching = false;
+    qint64 m_lastPaint = 0;
+    qint64 m_longestGap = 0;
 };
 
 } // namespace

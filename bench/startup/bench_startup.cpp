@@ -17,15 +17,23 @@
 // the short one's screen of it shows; a key (Return typed three times at
 // the caret, sent with xdotool at that moment to the program's window,
 // focused first as a window manager would: three lines of squares move
-// down) shows once that changes by a twelfth. The probe only answers the
-// question there. Editors found installed (kwrite, geany) open the same
-// texts as UTF-8 in the same runs, interleaved, each measured the same way.
-// Each run is a fresh process; the settling runs fill the caches first.
-// The time the question stood is left out of the program's figures.
+// down) shows once that changes by a twelfth. The large-file question is
+// answered there as a user answers it, with the Yes button's key typed on
+// the question's window (xdotool); the probe only tells which window that
+// is, and the longest time the window went without painting from the
+// first text until the whole text was in. Editors found installed (kwrite,
+// geany) open the same texts as UTF-8 in the same runs, interleaved, each
+// measured the same way. Each run is a fresh process; the settling runs
+// fill the caches first. The time the question stood is left out of the
+// program's figures.
+//
+// Every on-screen program runs pinned to the same two cores, each round
+// once quiet and once with two busy processes pinned to those cores too.
 //
 // Run by hand:
 //   build/bench/bench_startup [runs] [program folder [another one ...]]
-// QV_BENCH_DISPLAY names the display for the X server (default :99).
+// QV_BENCH_DISPLAY names the display for the X server (default :99);
+// QV_BENCH_CORES the two cores, as taskset takes them (default the last two).
 // The program keeps its settings beside itself, so a run adds the document
 // to the program folder's recent files.
 
@@ -43,7 +51,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -71,6 +81,25 @@ QMap<QByteArray, qint64> readProbe(const QString &probeOut)
             moments.insert(parts[0], parts[1].toLongLong());
     }
     return moments;
+}
+
+void xdotool(const QStringList &args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+// Answers the large-file question as a user does: the Yes button's key
+// typed on the question's window, once the probe has told that it stands.
+// True once answered.
+bool answerQuestion(const QString &probeOut)
+{
+    const QMap<QByteArray, qint64> m = readProbe(probeOut);
+    if (!m.contains("question-window"))
+        return false;
+    const QString window = QString::number(m.value("question-window"));
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("key"), QStringLiteral("y")});
+    return true;
 }
 
 QProcessEnvironment probedEnvironment(const QString &probeOut, const QString &windows)
@@ -127,7 +156,48 @@ struct OnScreen
     qint64 textMs = -1;
     qint64 keyMs = -1;
     qint64 questionMs = 0;
+    qint64 paintGapMs = -1;
 };
+
+// The cores every on-screen program, and the busy processes, run on.
+QString benchCores()
+{
+    const int last = std::max(1, QThread::idealThreadCount() - 1);
+    return qEnvironmentVariable("QV_BENCH_CORES", QStringLiteral("%1,%2").arg(last - 1).arg(last));
+}
+
+// Two processes that keep the program's cores busy while they live.
+class BusyCores
+{
+public:
+    explicit BusyCores(const QString &cores)
+    {
+        for (QProcess &process : m_processes) {
+            process.start(QStringLiteral("taskset"),
+                          {QStringLiteral("-c"), cores, QStringLiteral("sh"), QStringLiteral("-c"),
+                           QStringLiteral("while :; do :; done")});
+            process.waitForStarted();
+        }
+    }
+    ~BusyCores()
+    {
+        for (QProcess &process : m_processes) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+private:
+    std::array<QProcess, 2> m_processes;
+};
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll().split(' ').value(0));
+}
 
 // Looks at the screen until `done` holds for the pixels of the text's
 // colour; the moment after the look that saw it, or -1 past the deadline.
@@ -147,20 +217,17 @@ qint64 waitForText(const ScreenWatch &watch, const Contender &who, qint64 deadli
     return -1;
 }
 
-void xdotool(const QStringList &args)
-{
-    QProcess::execute(QStringLiteral("xdotool"), args);
-}
-
 // Starts the program on a document, the pointer over the middle of where
 // its window comes: without a window manager keys go to the window under it.
 void startOn(QProcess &process, const Contender &who, const QString &document)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("560")});
+    if (!who.probeOut.isEmpty())
+        QFile::remove(who.probeOut);
     process.setProcessEnvironment(who.env);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(who.program, {document});
+    process.start(QStringLiteral("taskset"), {QStringLiteral("-c"), benchCores(), who.program, document});
 }
 
 void end(QProcess &process)
@@ -179,7 +246,10 @@ ScreenWatch::Pixels settledScreen(const Contender &who, const QString &document,
     const qint64 deadline = nowNs() + kGiveUpNs;
     ScreenWatch::Pixels last;
     qint64 since = nowNs();
+    bool answered = who.probeOut.isEmpty();
     while (nowNs() < deadline) {
+        if (!answered)
+            answered = answerQuestion(who.probeOut);
         ScreenWatch::Pixels screen = watch.grab();
         if (screen.empty() || ScreenWatch::countDifferent(screen, blank) < 10000) {
             since = nowNs();
@@ -213,6 +283,9 @@ OnScreen runOnScreen(const Contender &who, const ScreenWatch &watch)
     const qint64 deadline = start + kGiveUpNs;
     const qsizetype half = who.without + (who.with - who.without) / 2;
     qsizetype shown = 0;
+    // The program's text shows once its question is answered.
+    while (!who.probeOut.isEmpty() && !answerQuestion(who.probeOut) && nowNs() < deadline)
+        QThread::msleep(2);
     const qint64 text =
         waitForText(watch, who, deadline, &shown, [half](qsizetype seen) { return seen >= half; });
     if (text >= 0) {
@@ -229,8 +302,14 @@ OnScreen runOnScreen(const Contender &who, const ScreenWatch &watch)
             return std::abs(seen - shown) >= change;
         });
         if (!who.probeOut.isEmpty()) {
-            const QMap<QByteArray, qint64> m = readProbe(who.probeOut);
+            // The whole text in, or given up on.
+            QMap<QByteArray, qint64> m = readProbe(who.probeOut);
+            while (!m.contains("paint-gap-ms") && nowNs() < deadline) {
+                QThread::msleep(20);
+                m = readProbe(who.probeOut);
+            }
             result.questionMs = (m.value("question-answered") - m.value("question-shown")) / kMs;
+            result.paintGapMs = m.value("paint-gap-ms", -1);
         }
         result.textMs = (text - start) / kMs - result.questionMs;
         if (keyShown >= 0)
@@ -378,12 +457,13 @@ int main(int argc, char **argv)
         figures[QStringLiteral("key-shown_ms")].append(ms("key-shown"));
         figures[QStringLiteral("accepting-input_ms")].append(ms("input-accepted"));
         figures[QStringLiteral("peak_MiB")].append(m.value("peak-MiB"));
+        figures[QStringLiteral("paint-gap_ms")].append(m.value("paint-gap-ms", -1));
     }
     out << "offscreen (probe inside the program):" << Qt::endl;
     BenchSupport::printMedians(out, figures,
                                {QStringLiteral("text-on-screen_ms"), QStringLiteral("key-shown_ms"),
-                                QStringLiteral("accepting-input_ms"), QStringLiteral("peak_MiB"),
-                                QStringLiteral("question-left-out_ms")});
+                                QStringLiteral("accepting-input_ms"), QStringLiteral("paint-gap_ms"),
+                                QStringLiteral("peak_MiB"), QStringLiteral("question-left-out_ms")});
     out << "targets: text on screen < 1000 ms, key shown < 1500 ms, accepting input < 2500 ms, peak < 300 MiB"
         << Qt::endl;
 
@@ -428,7 +508,7 @@ int main(int argc, char **argv)
         for (const QString &key : {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("QT_PLUGIN_PATH"),
                                    QStringLiteral("QV_PROBE_OUT"), QStringLiteral("QUORVEL_WINDOWS_DIR")})
             env.insert(key, probed.value(key));
-        env.insert(QStringLiteral("QV_PROBE_ANSWER_ONLY"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QV_PROBE_WATCH_ONLY"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         self.env = env;
         contenders.append(self);
@@ -455,29 +535,56 @@ int main(int argc, char **argv)
                                  static_cast<long long>(who.with))
             << Qt::endl;
     }
-    QMap<QString, QList<qint64>> text;
-    QMap<QString, QList<qint64>> key;
+    // Figures by name: "<who> <condition> <figure>_ms".
+    QMap<QString, QList<qint64>> shown;
+    const QStringList conditions = {QStringLiteral("quiet"), QStringLiteral("busy")};
+    QStringList loads;
     for (int run = 0; run < runs; ++run) {
-        for (const Contender &who : contenders) {
-            const OnScreen seen = runOnScreen(who, *watch);
-            text[who.name].append(seen.textMs);
-            key[who.name].append(seen.keyMs);
+        for (const QString &condition : conditions) {
+            std::optional<BusyCores> busy;
+            if (condition == QStringLiteral("busy"))
+                busy.emplace(benchCores());
+            loads << condition + QLatin1Char(' ') + loadAverage();
+            for (const Contender &who : contenders) {
+                const OnScreen seen = runOnScreen(who, *watch);
+                const QString name = who.name + QLatin1Char(' ') + condition + QLatin1Char(' ');
+                shown[name + QStringLiteral("text_ms")].append(seen.textMs);
+                shown[name + QStringLiteral("key_ms")].append(seen.keyMs);
+                shown[name + QStringLiteral("key-after-text_ms")].append(
+                    seen.keyMs < 0 || seen.textMs < 0 ? -1 : seen.keyMs - seen.textMs);
+                if (!who.probeOut.isEmpty())
+                    shown[name + QStringLiteral("paint-gap_ms")].append(seen.paintGapMs);
+            }
         }
     }
-    out << "on screen (xcb, Xvfb " << display << ", no window manager, watched from outside; -1: not seen "
-        << "within " << kGiveUpNs / kMs << " ms):" << Qt::endl;
-    QMap<QString, QList<qint64>> shown;
+    out << "on screen (xcb, Xvfb " << display << ", no window manager, watched from outside, every program "
+        << "on cores " << benchCores()
+        << "; busy: two busy processes on those cores too; -1: not seen within " << kGiveUpNs / kMs
+        << " ms):" << Qt::endl;
+    out << "load average at each round's start: " << loads.join(QStringLiteral(", ")) << Qt::endl;
     QStringList order;
-    for (const Contender &who : contenders) {
-        shown[who.name + QStringLiteral(" text_ms")] = text[who.name];
-        shown[who.name + QStringLiteral(" key_ms")] = key[who.name];
-        order << who.name + QStringLiteral(" text_ms") << who.name + QStringLiteral(" key_ms");
+    for (const QString &condition : conditions) {
+        for (const Contender &who : contenders) {
+            const QString name = who.name + QLatin1Char(' ') + condition + QLatin1Char(' ');
+            order << name + QStringLiteral("text_ms") << name + QStringLiteral("key_ms")
+                  << name + QStringLiteral("key-after-text_ms");
+            if (!who.probeOut.isEmpty())
+                order << name + QStringLiteral("paint-gap_ms");
+        }
     }
     BenchSupport::printMedians(out, shown, order);
-    const qint64 kwrite = median(text.value(QStringLiteral("kwrite")));
+    const qint64 kwrite = median(shown.value(QStringLiteral("kwrite quiet text_ms")));
     out << "targets: Quorvo text < 1000 ms and <= 0.4 x kwrite text ("
         << (kwrite < 0 ? QStringLiteral("kwrite not measured")
                        : QString::number(kwrite * 4 / 10) + QStringLiteral(" ms"))
         << "), Quorvo key < 1500 ms" << Qt::endl;
+    // The key typed when the text first shows is on screen within half a
+    // second of it, on a quiet machine and with its cores shared.
+    const qint64 quietKey = median(shown.value(QStringLiteral("Quorvo quiet key-after-text_ms")));
+    const qint64 busyKey = median(shown.value(QStringLiteral("Quorvo busy key-after-text_ms")));
+    const bool met = quietKey >= 0 && busyKey >= 0 && quietKey <= 500 && busyKey <= 500;
+    out << "target: Quorvo key on screen within 500 ms of the first text, quiet (" << quietKey
+        << " ms) and with two busy processes on its cores (" << busyKey
+        << " ms): " << (met ? "met" : "not met") << Qt::endl;
     return 0;
 }

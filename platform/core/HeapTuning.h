@@ -17,5 +17,12 @@ public:
     // once when freed: a closed large document does not stay in the heap.
     static constexpr std::size_t MmapThreshold = 32 * 1024 * 1024;
 
+    // The C library's own threshold before anything sets it (it then moves
+    // it by itself, which a set value stops).
+    static constexpr std::size_t LibraryMmapThreshold = 128 * 1024;
+
     static void apply();
+    // The threshold for blocks of their own that the program runs with:
+    // MmapThreshold once apply() ran, else the library's starting one.
+    static std::size_t mmapThreshold();
 };

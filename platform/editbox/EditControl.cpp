@@ -136,7 +136,9 @@ EditControl::EditControl(QWidget *parent) : QPlainTextEdit(parent)
 
 EditControl::~EditControl()
 {
-    cancelLoading();
+    // Stops and joins the worker; the documents go with the box.
+    m_loader.reset();
+    m_pieces.reset();
 }
 
 QString EditControl::text() const
@@ -245,6 +247,8 @@ std::unique_ptr<TextDocumentLoader> EditControl::newLoader()
 
 void EditControl::beginPieces()
 {
+    cancelLoading();
+    dropPieces();
     m_pieces = newLoader();
 }
 
@@ -257,8 +261,13 @@ void EditControl::addPiece(const QString &piece)
 void EditControl::dropPieces()
 {
     m_pieces.reset();
-    if (!m_aside)
-        return;
+    // A load reading the rest keeps the own text aside until it ends.
+    if (m_aside && !m_loader)
+        bringBackOwnText();
+}
+
+void EditControl::bringBackOwnText()
+{
     QTextDocument *head = document();
     {
         const QSignalBlocker quiet(this);
@@ -266,6 +275,21 @@ void EditControl::dropPieces()
     }
     delete head;
     setReadOnly(m_readOnly);
+}
+
+void EditControl::readRestInBackground(Source source)
+{
+    if (!m_pieces || !m_aside || m_loader)
+        return;
+    ++m_loadNumber;
+    m_loader = std::move(m_pieces);
+    // The head shown is the text's start: what is typed on it now is
+    // carried into the whole text.
+    document()->setModified(false);
+    m_headAsLoaded = document()->toRawText();
+    connect(m_loader.get(), &TextDocumentLoader::finished, this, &EditControl::completeLoading);
+    m_loader->readRest(std::move(source));
+    showLoading();
 }
 
 void EditControl::finishLoading()
@@ -281,6 +305,9 @@ void EditControl::cancelLoading()
     m_loader.reset();
     m_held.clear();
     m_headAsLoaded.clear();
+    // A text whose rest was being read never became the box's.
+    if (m_aside)
+        bringBackOwnText();
     setReadOnly(m_readOnly);
 }
 
@@ -289,6 +316,14 @@ void EditControl::completeLoading()
     // The loader is the sender of the signal that brought us here.
     TextDocumentLoader *loader = m_loader.release();
     loader->deleteLater();
+    if (loader->hasFailed()) {
+        m_held.clear();
+        m_headAsLoaded.clear();
+        bringBackOwnText();
+        emit textDropped();
+        return;
+    }
+    delete std::exchange(m_aside, nullptr);
     swapInDocument(loader->takeDocument());
     setReadOnly(m_readOnly);
     emit textLoaded();

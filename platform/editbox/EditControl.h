@@ -1,12 +1,14 @@
 #pragma once
 
+#include "TextDocumentLoader.h"
+
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class EditControlHandler;
-class TextDocumentLoader;
 
 // A multi-line editing box that presents the view of a Windows edit control
 // over QPlainTextEdit: the text holds CR LF line breaks, and every offset
@@ -60,8 +62,9 @@ public:
     // ends after a line feed, but the last): they are taken in as they come
     // while the box goes on showing what it shows, and the next
     // setTextInBackground() takes them for the text it is given, which must
-    // hold the same lines (line ends may differ in form). setText() or
-    // dropPieces() forget them.
+    // hold the same lines (line ends may differ in form), or
+    // readRestInBackground() goes on with them. setText() or dropPieces()
+    // forget them; beginning anew also cancels a load in progress.
     void beginPieces();
     void addPiece(const QString &piece);
     void dropPieces();
@@ -71,6 +74,17 @@ public:
     // unchanged, until setTextInBackground() takes the pieces; it comes
     // back when the pieces are forgotten.
     void showPiecesHead(const QString &head);
+    // After showPiecesHead(): the rest of the text comes from `source`,
+    // called on the loading thread for each next run of whole lines, so
+    // that the window's thread is free while the file is read. The box
+    // loads as setTextInBackground() has it load, the head shown being the
+    // first lines; textLoaded() follows once the source gives its end. If
+    // it fails instead, the box's own text comes back (unchanged, with
+    // whatever was typed on the head lost) and textDropped() tells so. Only
+    // the source's step that is under way when the load is cancelled still
+    // runs; the source goes with the load.
+    using Source = std::function<TextDocumentLoader::Step(QString &piece)>;
+    void readRestInBackground(Source source);
     // True while a text is being laid out.
     bool isLoading() const { return m_loader != nullptr; }
     // Counts the loads started, which tells one load's textLoaded() from
@@ -202,6 +216,9 @@ public:
 signals:
     // A text given to setTextInBackground() now stands in the box whole.
     void textLoaded();
+    // The text being read by readRestInBackground() could not be had: the
+    // box holds its own text again.
+    void textDropped();
 
 protected:
     bool event(QEvent *event) override;
@@ -231,6 +248,7 @@ private:
     int offsetOfPosition(int position) const;
     int positionOfOffset(int offset, bool roundUp = false) const;
     void cancelLoading();
+    void bringBackOwnText();
     void completeLoading();
     void swapInDocument(QTextDocument *whole);
     QString firstScreen(const QString &text) const;

@@ -13,8 +13,6 @@
 #include <mutex>
 #include <utility>
 
-#include <malloc.h>
-
 namespace {
 
 // About two megabytes of text: the most a cancel or a test pause waits for.
@@ -33,19 +31,6 @@ Shared &shared()
 {
     static Shared value;
     return value;
-}
-
-// The text of a long load passes through in pieces of megabytes, made on
-// one thread and dropped on another as they go in. With its default, the C
-// library raises its threshold for giving big blocks their own mapping
-// once such a block is freed, after which the pieces come from the heap,
-// whose freed middle it keeps: a 50 MiB text then kept a hundred megabytes
-// of spent pieces to the end. A fixed threshold maps every piece apart, and
-// a dropped piece goes back to the system at once.
-void mapBigBlocksApart()
-{
-    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 512 * 1024) == 1; }();
-    Q_UNUSED(once);
 }
 
 // The width at which the new document's layout is claimed: a box wider
@@ -70,7 +55,9 @@ TextDocumentLoader::TextDocumentLoader(QPlainTextEdit *box, QPlainTextEdit *clai
                                        QObject *parent)
     : QObject(parent), m_document(new QTextDocument), m_worker(nullptr), m_form(std::move(form))
 {
-    mapBigBlocksApart();
+    // The text of a long load passes through in pieces of megabytes, made
+    // on one thread and dropped on another as they go in; from the heap, a
+    // 50 MiB text kept a hundred megabytes of spent pieces to the end.
     const QTextDocument *shown = box->document();
     m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
     m_document->setDefaultFont(shown->defaultFont());
@@ -133,13 +120,22 @@ void TextDocumentLoader::endPieces()
     shared().changed.notify_all();
 }
 
+void TextDocumentLoader::readRest(Source source)
+{
+    {
+        std::lock_guard lock(shared().mutex);
+        m_source = std::move(source);
+    }
+    shared().changed.notify_all();
+}
+
 bool TextDocumentLoader::nextPiece(QString &piece)
 {
     std::unique_lock lock(shared().mutex);
     // The whole text may come while the worker already waits.
     shared().changed.wait(lock, [this] {
-        return m_cancelled ||
-               ((!shared().paused || m_hurry) && (!m_pieces.empty() || !m_rest.isEmpty() || m_ended));
+        return m_cancelled || ((!shared().paused || m_hurry) &&
+                               (!m_pieces.empty() || !m_rest.isEmpty() || m_ended || m_source));
     });
     if (m_cancelled)
         return false;
@@ -152,11 +148,19 @@ bool TextDocumentLoader::nextPiece(QString &piece)
         for (QString &slice : slices)
             m_pieces.push_back(std::move(slice));
     }
-    if (m_pieces.empty())
+    if (!m_pieces.empty()) {
+        piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        return true;
+    }
+    if (!m_source)
         return false;
-    piece = std::move(m_pieces.front());
-    m_pieces.pop_front();
-    return true;
+    // Read outside the lock: a cancel or a pause waits for one run at most.
+    lock.unlock();
+    const Step step = m_source(piece);
+    if (step == Step::Failed)
+        m_failed = true;
+    return step == Step::Piece;
 }
 
 std::deque<QString> TextDocumentLoader::cutIntoSlices(const QString &text) const
@@ -188,7 +192,7 @@ void TextDocumentLoader::fill()
             builder.append(m_form ? m_form(piece) : piece);
             piece = QString();
         }
-        if (!m_cancelled)
+        if (!m_cancelled && !m_failed)
             builder.finish();
     }
     m_document->moveToThread(QCoreApplication::instance()->thread());
@@ -216,7 +220,7 @@ void TextDocumentLoader::announce()
 
 QTextDocument *TextDocumentLoader::takeDocument()
 {
-    if (!m_announced)
+    if (!m_announced || m_failed)
         return nullptr;
     QTextDocument *document = m_document;
     m_document = nullptr;

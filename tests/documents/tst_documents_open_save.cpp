@@ -4,6 +4,7 @@
 #include "NormalUser.h"
 #include "RecentFiles.h"
 #include "TestDocumentHost.h"
+#include "TextDocumentLoader.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -61,6 +62,10 @@ private slots:
     void sizeQuestionComesBeforeTheRestIsRead();
     void longFileNotTakenLeavesTheBox_data();
     void longFileNotTakenLeavesTheBox();
+    void keyTypedWhileTheRestIsRead();
+    void closingWhileTheRestIsReadCancels();
+    void saveWhileTheRestIsReadWritesTheWholeFile_data();
+    void saveWhileTheRestIsReadWritesTheWholeFile();
 
     void openDialogStoresFilterIndex();
     void newText_data();
@@ -817,30 +822,132 @@ void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox_data()
 {
     QTest::addColumn<QByteArray>("tail");
     QTest::addColumn<MessageAnswer>("answer");
-    QTest::newRow("NUL in the last line") << QByteArray("<p>\0</p>", 8) << MessageAnswer::Yes;
-    QTest::newRow("Ctrl-Z in the last line") << QByteArray("<p>\x1a</p>") << MessageAnswer::Yes;
-    QTest::newRow("size question declined") << QByteArray("<p>end</p>") << MessageAnswer::No;
+    // The last message the user sees.
+    QTest::addColumn<QString>("told");
+    const QString notText = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ以外の可能性があります");
+    QTest::newRow("NUL in the last line") << QByteArray("<p>\0</p>", 8) << MessageAnswer::Yes << notText;
+    QTest::newRow("Ctrl-Z in the last line") << QByteArray("<p>\x1a</p>") << MessageAnswer::Yes << notText;
+    QTest::newRow("size question declined")
+        << QByteArray("<p>end</p>") << MessageAnswer::No << QStringLiteral("そのまま作業を進めますか？");
 }
 
 void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox()
 {
     QFETCH(QByteArray, tail);
     QFETCH(MessageAnswer, answer);
+    QFETCH(QString, told);
     QByteArray lines;
     const QByteArray line = "<p>a line of a long page</p>\r\n";
     while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
         lines += line;
     m_host->replaceEditorText("old");
+    m_host->setTextModified(true);
     m_host->answers = {answer, MessageAnswer::No};
-    QVERIFY(!m_documents->TextFileOpen(m_folder->write("notaken.htm", lines + tail), 0));
-    QVERIFY(!m_host->isLoadingText());
+    const QString path = m_folder->write("notaken.htm", lines + tail);
+    // A file found to be no text only once its rest is read leaves the box
+    // then.
+    m_documents->TextFileOpen(path, 0);
+    QTRY_VERIFY(!m_host->isLoadingText());
     QCOMPARE(m_host->editorText(), QStringLiteral("old"));
+    QVERIFY(m_host->isTextModified());
+    QVERIFY(!m_host->isEditorLocked());
+    QVERIFY(m_host->documentPath() != path);
+    QVERIFY(!m_host->messages.isEmpty());
+    QVERIFY(m_host->messages.last().text.contains(told));
 
     // Nothing of it lingers to be taken for the next long text.
     const QString other = QStringLiteral("<p>another text</p>\r\n").repeated(60000);
     QVERIFY(m_documents->SetEditorText(other, false));
     QTRY_VERIFY(!m_host->isLoadingText());
     QCOMPARE(m_host->editorText(), other);
+}
+
+// The rest of a long file is read apart from the window: a key typed while
+// it is read lands on the head at once, and the document afterwards is the
+// key and the whole file, opened as any file is.
+void TestDocumentsOpenSave::keyTypedWhileTheRestIsRead()
+{
+    const QByteArray lines = longPage("<p>a line of a long page</p>\r\n").repeated(3);
+    const QString path = m_folder->write("long.htm", lines);
+    m_host->replaceEditorText("old");
+    m_host->answers = {MessageAnswer::Yes};
+    TextDocumentLoader::setPausedForTesting(true);
+    const auto resume = qScopeGuard([] { TextDocumentLoader::setPausedForTesting(false); });
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_host->isLoadingText());
+    // The open is not over: the document is still the one before.
+    QVERIFY(m_host->documentPath() != path);
+    QVERIFY(RecentFiles::paths().value(0) != path);
+    QTest::keyClicks(m_host->editBox(), QStringLiteral("q"));
+    QCOMPARE(m_host->editBox()->lineText(0), QStringLiteral("q<p>a line of a long page</p>"));
+    QVERIFY(m_host->isLoadingText());
+    TextDocumentLoader::setPausedForTesting(false);
+    QTRY_VERIFY(!m_host->isLoadingText());
+    QCOMPARE(m_host->editorText(), QStringLiteral("q") + QString::fromLatin1(lines.chopped(2)));
+    QCOMPARE(m_host->selStart(), 1);
+    QVERIFY(m_host->isTextModified());
+    QCOMPARE(m_host->documentPath(), path);
+    QCOMPARE(m_host->instanceLogPath, path);
+    QCOMPARE(RecentFiles::paths().value(0), path);
+    QVERIFY(m_host->document().hasFinalLineEnd());
+    QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
+}
+
+// Closing the window while the rest is read: the read stops, the worker is
+// joined (also while it waits), and nothing of the open follows.
+void TestDocumentsOpenSave::closingWhileTheRestIsReadCancels()
+{
+    const QString path =
+        m_folder->write("long.htm", longPage("<p>a line of a long page</p>\r\n").repeated(3));
+    m_host->answers = {MessageAnswer::Yes};
+    TextDocumentLoader::setPausedForTesting(true);
+    const auto resume = qScopeGuard([] { TextDocumentLoader::setPausedForTesting(false); });
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_host->isLoadingText());
+    // Unchanged since the open: closing asks nothing.
+    QVERIFY(m_documents->FileReEditReturn(QStringLiteral("終了")));
+    QCOMPARE(m_host->messages.size(), 1);
+    m_documents.reset();
+    m_host.reset();
+    TextDocumentLoader::setPausedForTesting(false);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(RecentFiles::paths().value(0) != path);
+}
+
+void TestDocumentsOpenSave::saveWhileTheRestIsReadWritesTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("CR LF, saved under another name") << QByteArray("<p>a line</p>\r\n") << false;
+    QTest::newRow("LF, saved under another name") << QByteArray("<p>a line</p>\n") << false;
+    QTest::newRow("LF, typed on and saved over") << QByteArray("<p>a line</p>\n") << true;
+}
+
+// A save while the rest is read waits for it: the file written is the
+// whole text with its own line ends, never a part of it.
+void TestDocumentsOpenSave::saveWhileTheRestIsReadWritesTheWholeFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, overwrite);
+    DocumentSettings::write(SettingId::CRLFCheck, "1");
+    const QByteArray lines = longPage(line).repeated(3);
+    const QString path = m_folder->write("long.htm", lines);
+    m_host->answers = {MessageAnswer::Yes};
+    TextDocumentLoader::setPausedForTesting(true);
+    const auto resume = qScopeGuard([] { TextDocumentLoader::setPausedForTesting(false); });
+    QVERIFY(m_documents->TextFileOpen(path, 0));
+    QVERIFY(m_host->isLoadingText());
+    if (overwrite) {
+        QTest::keyClicks(m_host->editBox(), QStringLiteral("q"));
+        QVERIFY(m_documents->OverwriteSave());
+        QCOMPARE(ProgramFolderFixture::read(path), "q" + lines);
+    } else {
+        const QString copy = m_folder->path("copy.htm");
+        QVERIFY(m_documents->TextFileSave(copy));
+        QCOMPARE(ProgramFolderFixture::read(copy), lines);
+    }
+    QVERIFY(!m_host->isLoadingText());
 }
 
 void TestDocumentsOpenSave::openDialogStoresFilterIndex()

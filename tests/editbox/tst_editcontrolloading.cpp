@@ -3,9 +3,15 @@
 #include <QSignalSpy>
 
 #include "EditControl.h"
+#include "HeapTuning.h"
 #include "TextDocumentLoader.h"
 
+#include <QSemaphore>
+
+#include <atomic>
 #include <memory>
+
+#include <malloc.h>
 
 // A long text shown first and laid out in the background: what the box
 // shows, refuses, keeps and hands over around the swap.
@@ -15,6 +21,8 @@ class TstEditControlLoading : public QObject
 private slots:
     void init();
     void cleanup();
+    // First, while the heap is a fresh process's.
+    void loadLeavesTheHeapSettingAsItWas();
     void firstLinesAtOnceThenWholeText();
     void inputMeanwhileLandsAtTheCaret_data();
     void inputMeanwhileLandsAtTheCaret();
@@ -27,6 +35,10 @@ private slots:
     void droppedPiecesAreForgotten();
     void headShowsBeforeTheRestIsRead_data();
     void headShowsBeforeTheRestIsRead();
+    void typingLandsWhileTheRestIsRead();
+    void failedReadBringsBackTheOwnText();
+    void cancelStopsTheReadOfTheRest_data();
+    void cancelStopsTheReadOfTheRest();
 
 private:
     // Counts the paints of the widget it filters.
@@ -45,6 +57,21 @@ private:
     };
 
     static QString numberedLines(int count);
+    // The text in runs of whole lines, each about `size` long.
+    static QStringList runsOf(const QString &text, qsizetype size);
+    // Shows the head of `text` as a file read so far would, with its first
+    // run taken in, and hands the box a reader of the other runs.
+    struct RestReader
+    {
+        QStringList runs;
+        std::atomic<int> calls{0};
+        std::atomic<bool> fails{false};
+        // While set, the reader stops inside its second call until released.
+        std::atomic<bool> stopsInside{false};
+        std::atomic<bool> inside{false};
+        QSemaphore gate;
+    };
+    void readInBackground(const QString &text, RestReader &reader);
     // Keeps the rest of the text out until release().
     static void holdLoader() { TextDocumentLoader::setPausedForTesting(true); }
     static void release() { TextDocumentLoader::setPausedForTesting(false); }
@@ -58,6 +85,39 @@ QString TstEditControlLoading::numberedLines(int count)
     for (int i = 0; i < count; ++i)
         lines << QStringLiteral("<p>line %1</p>").arg(i);
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QStringList TstEditControlLoading::runsOf(const QString &text, qsizetype size)
+{
+    QStringList runs;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype lineEnd = text.indexOf(u'\n', from + size);
+        const qsizetype end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        runs << text.sliced(from, end - from);
+        from = end;
+    }
+    return runs;
+}
+
+void TstEditControlLoading::readInBackground(const QString &text, RestReader &reader)
+{
+    reader.runs = runsOf(text, 4000);
+    m_box->beginPieces();
+    m_box->addPiece(reader.runs.first());
+    m_box->showPiecesHead(reader.runs.first());
+    m_box->readRestInBackground([&reader](QString &piece) {
+        const int call = ++reader.calls;
+        if (call == 2 && reader.stopsInside) {
+            reader.inside = true;
+            reader.gate.acquire();
+        }
+        if (reader.fails && call == 3)
+            return TextDocumentLoader::Step::Failed;
+        if (call >= reader.runs.size())
+            return TextDocumentLoader::Step::End;
+        piece = reader.runs.at(call);
+        return TextDocumentLoader::Step::Piece;
+    });
 }
 
 void TstEditControlLoading::init()
@@ -366,6 +426,116 @@ void TstEditControlLoading::headShowsBeforeTheRestIsRead()
         QCOMPARE(m_box->text(), QStringLiteral("xthe box's own text"));
     }
     QVERIFY(!m_box->isLoading());
+}
+
+// The window's thread takes a key while the worker is inside a read of the
+// rest: it lands on the head at once, and the whole text starts with it.
+void TstEditControlLoading::typingLandsWhileTheRestIsRead()
+{
+    m_box->setText(QStringLiteral("the box's own text"));
+    const QString text = numberedLines(5000);
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    QSignalSpy dropped(m_box.get(), &EditControl::textDropped);
+    RestReader reader;
+    reader.stopsInside = true;
+    readInBackground(text, reader);
+    QTRY_VERIFY(reader.inside);
+    QVERIFY(m_box->isLoading());
+    QTest::keyClicks(m_box.get(), QStringLiteral("q"));
+    QCOMPARE(m_box->lineText(0), QStringLiteral("q<p>line 0</p>"));
+    QCOMPARE(reader.calls.load(), 2);
+    reader.gate.release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QCOMPARE(dropped.size(), 0);
+    QCOMPARE(reader.calls.load(), reader.runs.size());
+    QCOMPARE(m_box->text(), QStringLiteral("q") + text);
+    QCOMPARE(m_box->selStart(), 1);
+    QVERIFY(m_box->isModified());
+    QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+}
+
+void TstEditControlLoading::failedReadBringsBackTheOwnText()
+{
+    m_box->setText(QStringLiteral("the box's own text"));
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    QSignalSpy dropped(m_box.get(), &EditControl::textDropped);
+    RestReader reader;
+    reader.fails = true;
+    readInBackground(numberedLines(5000), reader);
+    QTest::keyClicks(m_box.get(), QStringLiteral("lost with the file"));
+    QTRY_COMPARE(dropped.size(), 1);
+    QCOMPARE(loaded.size(), 0);
+    QVERIFY(!m_box->isLoading());
+    QCOMPARE(m_box->text(), QStringLiteral("the box's own text"));
+    QVERIFY(!m_box->isModified());
+    QVERIFY(!m_box->QPlainTextEdit::isReadOnly());
+    QTest::keyClicks(m_box.get(), QStringLiteral("x"));
+    QCOMPARE(m_box->text(), QStringLiteral("xthe box's own text"));
+}
+
+void TstEditControlLoading::cancelStopsTheReadOfTheRest_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    QTest::newRow("the box goes") << true;
+    QTest::newRow("another text comes") << false;
+}
+
+// The worker waits for the rest when the load is cancelled: it is woken,
+// reads no further and is joined, and nothing of the load follows.
+void TstEditControlLoading::cancelStopsTheReadOfTheRest()
+{
+    QFETCH(bool, destroyed);
+    m_box->setText(QStringLiteral("the box's own text"));
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    QSignalSpy dropped(m_box.get(), &EditControl::textDropped);
+    RestReader reader;
+    holdLoader();
+    readInBackground(numberedLines(5000), reader);
+    QVERIFY(m_box->isLoading());
+    if (destroyed) {
+        QPointer<QTextDocument> head = m_box->document();
+        m_box.reset();
+        QVERIFY(head.isNull());
+    } else {
+        m_box->setText(QStringLiteral("another"));
+        QVERIFY(!m_box->isLoading());
+        QCOMPARE(m_box->text(), QStringLiteral("another"));
+    }
+    QCOMPARE(reader.calls.load(), 0);
+    release();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(reader.calls.load(), 0);
+    QCOMPARE(loaded.size(), 0);
+    QCOMPARE(dropped.size(), 0);
+}
+
+// A load maps its big blocks apart from the heap only while it lasts: the
+// work after it gets the program's own heap setting back.
+void TstEditControlLoading::loadLeavesTheHeapSettingAsItWas()
+{
+    HeapTuning::apply();
+    // Whether a block that no free space of the heap can hold, yet below
+    // the program's threshold, gets a mapping of its own.
+    const auto mappedApart = [] {
+        const std::size_t bytes = mallinfo2().fordblks + 2 * BigBlocksApart::Threshold;
+        if (bytes >= HeapTuning::MmapThreshold)
+            return false;
+        const std::size_t without = mallinfo2().hblks;
+        const QByteArray block(qsizetype(bytes), 'x');
+        return mallinfo2().hblks > without;
+    };
+    QVERIFY(mallinfo2().fordblks + 2 * BigBlocksApart::Threshold < HeapTuning::MmapThreshold);
+    QVERIFY(!mappedApart());
+
+    QSignalSpy loaded(m_box.get(), &EditControl::textLoaded);
+    holdLoader();
+    m_box->setTextInBackground(numberedLines(3000));
+    QVERIFY(mappedApart());
+    release();
+    QTRY_COMPARE(loaded.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!mappedApart());
 }
 
 QTEST_MAIN(TstEditControlLoading)

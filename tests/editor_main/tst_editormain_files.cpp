@@ -18,6 +18,7 @@
 #include "MainViewSwitches.h"
 #include "MenuPictures.h"
 #include "NoticeBox.h"
+#include "TextDocumentLoader.h"
 #include "Toolbar1.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -56,6 +58,7 @@ private slots:
     void firstDocumentIsANewHtmlPage();
     void firstDocumentSkipsTakenNames();
     void saveAsThenOverwriteKeepsABackup();
+    void keyTypedWhileALongFileIsRead();
     void saveQuestionGuardsReplacingCommands();
     void recentItemsFollowTheList();
     void clipboardBecomesADocument();
@@ -171,6 +174,44 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
     QVERIFY2(backups.first().startsWith("page[") && backups.first().endsWith("].htm"),
              qPrintable(backups.first()));
     QCOMPARE(read(e.work() + "/backup/" + backups.first()), QStringLiteral("<p>one</p>\r\n"));
+}
+
+// In the real window a key typed while the rest of a long file is read
+// lands on the head at once, with all the window does on a key, and the
+// read goes on; the document afterwards is the key and the whole file.
+void TestEditorMainFiles::keyTypedWhileALongFileIsRead()
+{
+    Editor e;
+    EditControl *box = e->parts().mainText;
+    const QString path = e.work() + "/long.htm";
+    const QByteArray line = "<p>a line of a long page</p>\r\n";
+    const QByteArray bytes = line.repeated(3 * 1024 * 1024 / line.size());
+    write(path, bytes);
+    // The large-file question is answered on its box, as a user answers it.
+    qputenv("QUORVEL_NOTICE_TO_STDERR", "0");
+    const auto printAgain = qScopeGuard([] { qputenv("QUORVEL_NOTICE_TO_STDERR", "1"); });
+    whenModalShows([](QWidget *modal) {
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        for (QAbstractButton *button : question->buttons()) {
+            if (question->buttonRole(button) == QMessageBox::YesRole)
+                button->click();
+        }
+    });
+    TextDocumentLoader::setPausedForTesting(true);
+    auto resume = qScopeGuard([] { TextDocumentLoader::setPausedForTesting(false); });
+    QVERIFY(e->parts().documents->TextFileOpen(path, 0));
+    QVERIFY(box->isLoading());
+    box->setFocus();
+    QTest::keyClicks(box, "q");
+    QVERIFY(box->isLoading());
+    QCOMPARE(box->lineText(0), QStringLiteral("q<p>a line of a long page</p>"));
+    resume.dismiss();
+    TextDocumentLoader::setPausedForTesting(false);
+    QTRY_VERIFY(!box->isLoading());
+    QCOMPARE(box->text(), QStringLiteral("q") + QString::fromLatin1(bytes.chopped(2)));
+    QCOMPARE(e->parts().documentHost->documentPath(), path);
+    QVERIFY(e->parts().documentHost->document().isModified());
 }
 
 void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()

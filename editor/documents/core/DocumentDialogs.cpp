@@ -73,6 +73,8 @@ bool DocumentDialogs::showOpen(const QString &folder)
 
 bool DocumentDialogs::showSaveAs(const QString &folder)
 {
+    // The name proposed is the opened file's, known once it is read whole.
+    m_documents.host().finishTextLoad();
     const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(saveRequest(folder));
     if (!answer)
         return false;

@@ -60,4 +60,30 @@ public:
     // its start as far as it is read, before the rest is read; the box's
     // text comes back if the pieces are dropped.
     virtual void showTextHead(const QString &head) { Q_UNUSED(head); }
+
+    // What a reader of a text's rest gave: a run of whole lines, the end of
+    // the text, or the news that the file is no text after all.
+    enum class TextRun
+    {
+        Piece,
+        End,
+        Failed,
+    };
+    using TextSource = std::function<TextRun(QString &piece)>;
+    // After showTextHead(): the rest of the text is read on another thread,
+    // `source` called there for each next run of whole lines, while the
+    // window goes on and the box takes typing on the head. `done` runs on
+    // the window's thread once the box holds the whole text (true), or
+    // once the source failed or the text turned out longer than the box
+    // takes (false: the box's own text is back); never when another text
+    // or the box's end cancels the load. A box that takes no pieces has no
+    // head to go on from: it takes nothing.
+    virtual void readTextRest(TextSource source, std::function<void(bool whole)> done)
+    {
+        Q_UNUSED(source);
+        done(false);
+    }
+    // Waits until a text still being read or laid out stands whole in the
+    // box (or was dropped), running what waited for that.
+    virtual void finishTextLoad() {}
 };

@@ -7,6 +7,7 @@
 #include "DocumentSettings.h"
 #include "DocumentText.h"
 #include "Folders.h"
+#include "OpenedFileState.h"
 #include "RecentFiles.h"
 #include "TextFileReader.h"
 #include "VbRuntime.h"
@@ -59,40 +60,43 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     if (!Cp932Codec::isAvailable())
         return Outcome::NoConverter;
     DocumentHost &host = m_documents.host();
-    TextFileReader reader(longPath);
-    if (!reader.isOpen())
+    auto reader = std::make_shared<TextFileReader>(longPath);
+    if (!reader->isOpen())
         return routeOtherFile(longPath);
     // A long file's lines are taken in while the rest is read; whatever
     // ends the open other than taking the text forgets them.
-    const bool inPieces = host.beginTextPieces(reader.fileSize());
-    const auto forget = qScopeGuard([&host] { host.dropTextPieces(); });
+    const bool inPieces = host.beginTextPieces(reader->fileSize());
+    auto forget = qScopeGuard([&host] { host.dropTextPieces(); });
     bool asked = false;
-    while (!reader.atEnd()) {
+    while (!reader->atEnd()) {
         // A NUL never stands in a text the box could show; pictures and
         // other binary files nearly always hold one, which the Ctrl-Z test
         // alone would miss.
-        if (!reader.readPiece() || reader.holdsNul())
+        if (!reader->readPiece() || reader->holdsNul())
             return routeOtherFile(longPath);
         if (!inPieces)
             continue;
-        const QStringView lines = reader.takeLines();
+        const QStringView lines = reader->takeLines();
         if (!lines.isEmpty())
             host.addTextPiece(m_documents.TabToSpace(lines.toString()));
         // A character takes at most two bytes, and nothing but the final
         // CR LF is ever taken off the text: once this much is read the text
-        // is large for sure. The question then comes at once, and the head
-        // shows before the rest is read.
-        if (!asked && !reader.atEnd() && reader.bytesRead() > 2 * SizeQuestionLimit + 8) {
+        // is large for sure. The question then comes at once, the head
+        // shows, and the rest is read apart from the window.
+        if (!asked && !reader->atEnd() && reader->bytesRead() > 2 * SizeQuestionLimit + 8) {
             if (!askToEditLarge())
                 return Outcome::Declined;
             asked = true;
-            host.showTextHead(m_documents.TabToSpace(reader.decoded().toString()));
+            host.showTextHead(m_documents.TabToSpace(reader->decoded().toString()));
+            forget.dismiss();
+            readRestApart(std::move(reader), longPath, readOnlyMode);
+            return Outcome::Opened;
         }
     }
     bool finalLineEnd = false;
-    const bool cleanRead = reader.isValid();
+    const bool cleanRead = reader->isValid();
     const DocumentText::WithLineEnds converted = DocumentText::toEditorLineEnds(
-        m_documents.TabToSpace(reader.takeText(&finalLineEnd)), DocumentSettings::crLfCheck());
+        m_documents.TabToSpace(reader->takeText(&finalLineEnd)), DocumentSettings::crLfCheck());
 
     const CommonText text;
     // Every character takes at least one byte, so only a short text needs
@@ -112,8 +116,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
             if (!host.isTextModified())
                 restorePositions(longPath);
         });
-    m_documents.SetOpenedFileState(longPath, readOnlyMode, converted.ends, finalLineEnd);
-    Documents::RegisterRecentFile(longPath);
+    settle(longPath, readOnlyMode, converted.ends, finalLineEnd, cleanRead);
     if (host.isLoadingText()) {
         const QString opened = host.panelText(1);
         host.messageToStatusBar(kLoadingNotice);
@@ -122,7 +125,94 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
             host.refreshGutter();
         });
     }
+    tellEncodingTrouble();
+    return Outcome::Opened;
+}
 
+void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const QString &longPath,
+                                   qint16 readOnlyMode)
+{
+    DocumentHost &host = m_documents.host();
+    // What the reader finds, written on the worker and read here once it
+    // is done with it.
+    struct Found
+    {
+        bool notText = false;
+        bool cleanRead = true;
+        bool finalLineEnd = false;
+        LineEnds ends;
+    };
+    auto found = std::make_shared<Found>();
+    const bool subclassed = host.isSubclassed();
+    const int tabSpaceCount = host.tabSpaceCount();
+    const bool convert = DocumentSettings::crLfCheck();
+    const auto source = [reader, found, subclassed, tabSpaceCount, convert](QString &piece) {
+        while (!reader->atEnd()) {
+            if (!reader->readPiece() || reader->holdsNul()) {
+                found->notText = true;
+                return DocumentEditBox::TextRun::Failed;
+            }
+            const QStringView lines = reader->takeLines();
+            if (!lines.isEmpty()) {
+                piece = DocumentText::TabToSpace(lines.toString(), subclassed, tabSpaceCount);
+                return DocumentEditBox::TextRun::Piece;
+            }
+        }
+        found->cleanRead = reader->isValid();
+        found->ends = DocumentText::lineEndsOf(reader->takeText(&found->finalLineEnd), convert);
+        return DocumentEditBox::TextRun::End;
+    };
+
+    // The box takes typing on the head at once, as on the opened file.
+    const bool wasLocked = host.isEditorLocked();
+    const bool wasModified = host.isTextModified();
+    const CommonPaths paths;
+    const bool locked = OpenedFileState::decide(
+                            readOnlyMode, paths.IsFileAttribute(longPath, CommonPaths::FileAttributeReadOnly),
+                            DocumentSettings::isOn(SettingId::ReadOnlyCheck))
+                            .readOnly;
+    if (locked != wasLocked)
+        host.setEditorLocked(locked);
+    host.setTextModified(false);
+    host.focusMainText();
+    const QString panel = host.panelText(1);
+    host.messageToStatusBar(kLoadingNotice);
+
+    host.readTextRest(
+        source, [this, &host, found, longPath, readOnlyMode, wasLocked, wasModified, panel](bool whole) {
+            if (!whole) {
+                // The box holds the text it had; so does everything around it.
+                if (host.isEditorLocked() != wasLocked)
+                    host.setEditorLocked(wasLocked);
+                host.setTextModified(wasModified);
+                host.setPanelText(1, panel);
+                const Outcome outcome = found->notText ? routeOtherFile(longPath) : Outcome::TooLarge;
+                m_lastOutcome = outcome;
+                const QString logText = actOn(outcome, longPath, longPath);
+                if (!logText.isEmpty())
+                    Documents::WriteErrorLog(logText, longPath);
+                return;
+            }
+            // Once the user has typed meanwhile, the caret stays where the
+            // typing went.
+            if (DocumentSettings::textScrollPos() && !host.isTextModified())
+                restorePositions(longPath);
+            settle(longPath, readOnlyMode, found->ends, found->finalLineEnd, found->cleanRead);
+            host.refreshGutter();
+            tellEncodingTrouble();
+        });
+}
+
+void DocumentOpener::settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends,
+                            bool finalLineEnd, bool cleanRead)
+{
+    DocumentHost &host = m_documents.host();
+    // What was typed while the text was read stays a change of it.
+    const bool typed = host.isTextModified();
+    m_documents.SetOpenedFileState(longPath, readOnlyMode, ends, finalLineEnd);
+    if (typed)
+        host.setTextModified(true);
+    Documents::RegisterRecentFile(longPath);
     // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so
     // saving refuses until the user has mended them: the original bytes are
     // never replaced behind the user's back. The document state keeps the
@@ -132,15 +222,19 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
             QStringLiteral("ﾌｧｲﾙ \"%1\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります").arg(longPath) +
             kCrLf + QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
             QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません"));
+}
+
+void DocumentOpener::tellEncodingTrouble()
+{
+    DocumentHost &host = m_documents.host();
     const QString trouble = host.document().encodingTrouble();
-    if (!trouble.isEmpty()) {
-        MessageRequest notice;
-        notice.text = trouble;
-        notice.title = QStringLiteral("開く ") + host.programTitle();
-        notice.icon = MessageIcon::Warning;
-        host.messageBox(notice);
-    }
-    return Outcome::Opened;
+    if (trouble.isEmpty())
+        return;
+    MessageRequest notice;
+    notice.text = trouble;
+    notice.title = QStringLiteral("開く ") + host.programTitle();
+    notice.icon = MessageIcon::Warning;
+    host.messageBox(notice);
 }
 
 bool DocumentOpener::askToEditLarge()

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "LineEnds.h"
+
 #include <QString>
 
+#include <memory>
+
 class Documents;
+class TextFileReader;
 
 // TextFileOpen: reads a file into the editing box, or routes it to where it
 // belongs (the Open dialog for a folder, the picture viewer, the archive
@@ -44,6 +49,14 @@ public:
 
 private:
     Outcome readIntoBox(const QString &longPath, qint16 readOnlyMode);
+    // The rest of a long file, once its head shows, is read on another
+    // thread while the window goes on; the open ends when the box has it.
+    void readRestApart(std::shared_ptr<TextFileReader> reader, const QString &longPath, qint16 readOnlyMode);
+    // What follows the whole text's taking: the document state, the recent
+    // files, the trouble with bytes CP932 could not read.
+    void settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends, bool finalLineEnd,
+                bool cleanRead);
+    void tellEncodingTrouble();
     Outcome routeOtherFile(const QString &longPath);
     void restorePositions(const QString &longPath);
     QString actOn(Outcome outcome, const QString &path, const QString &longPath);

@@ -24,6 +24,9 @@ DocumentSaver::DocumentSaver(Documents &documents)
 bool DocumentSaver::save(const QString &path)
 {
     DocumentHost &host = m_documents.host();
+    // A file still being read is saved whole: the save waits for its end
+    // (and its line ends), never writing part of it.
+    host.finishTextLoad();
     const QString title = host.programTitle();
     if (!converterReady(path))
         return false;
@@ -107,6 +110,8 @@ void DocumentSaver::storePositions(const QString &path)
 bool DocumentSaver::overwriteSave()
 {
     DocumentHost &host = m_documents.host();
+    // The file's name and its whole text, once it is read.
+    host.finishTextLoad();
     const CommonPaths paths;
     const QString path = host.documentPath();
     if (paths.PathExists(path)) {
@@ -193,6 +198,11 @@ void DocumentSaver::backupFailed(const QString &logText, const QString &document
 bool DocumentSaver::askToSave(const QString &caption)
 {
     DocumentHost &host = m_documents.host();
+    if (!m_documents.IsTextModified())
+        return true;
+    // Typed on a file still being read: the question names that file, and
+    // a save writes it whole. An untouched one is left, its read cancelled.
+    host.finishTextLoad();
     if (!m_documents.IsTextModified())
         return true;
     const QString path = host.documentPath();

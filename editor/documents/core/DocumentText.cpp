@@ -50,28 +50,49 @@ QString DocumentText::expandedTab(bool subclassed, int tabSpaceCount)
     return QString(4 * tabSpaceCount, QLatin1Char(' '));
 }
 
-DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, bool convert)
+LineEnds DocumentText::lineEndsOf(const QString &text, bool convert)
 {
     if (!convert)
-        return {text, LineEnds()};
+        return LineEnds();
     const QString kind = CommonText().CrLfWinOrMac(text);
     if (kind == QStringLiteral("CR"))
-        return {replaceAll(text, u"\r", kCrLf), LineEnds(LineEnd::Cr)};
+        return LineEnds(LineEnd::Cr);
     if (kind == QStringLiteral("LF"))
-        return {replaceAll(text, u"\n", kCrLf), LineEnds(LineEnd::Lf)};
+        return LineEnds(LineEnd::Lf);
     if (kind != QStringLiteral("(不明)"))
-        return {text, LineEnds()};
-    // Lone CRs and lone LFs, never a pair: each becomes CR LF in the box
-    // and is remembered for the save.
-    WithLineEnds result{QString(), LineEnds(LineEnd::Mixed)};
-    result.text.reserve(text.size() + text.count(u'\r') + text.count(u'\n'));
+        return LineEnds();
+    // Lone CRs and lone LFs, never a pair: each is remembered for the save.
+    LineEnds ends(LineEnd::Mixed);
     for (const QChar c : text) {
-        if (c == u'\r' || c == u'\n') {
-            result.text += kCrLf;
-            result.ends.own += c;
-        } else {
-            result.text += c;
+        if (c == u'\r' || c == u'\n')
+            ends.own += c;
+    }
+    return ends;
+}
+
+DocumentText::WithLineEnds DocumentText::toEditorLineEnds(const QString &text, bool convert)
+{
+    WithLineEnds result{QString(), lineEndsOf(text, convert)};
+    switch (result.ends.kind) {
+    case LineEnd::CrLf:
+        result.text = text;
+        break;
+    case LineEnd::Cr:
+        result.text = replaceAll(text, u"\r", kCrLf);
+        break;
+    case LineEnd::Lf:
+        result.text = replaceAll(text, u"\n", kCrLf);
+        break;
+    case LineEnd::Mixed:
+        // Each lone CR and lone LF becomes CR LF in the box.
+        result.text.reserve(text.size() + result.ends.own.size());
+        for (const QChar c : text) {
+            if (c == u'\r' || c == u'\n')
+                result.text += kCrLf;
+            else
+                result.text += c;
         }
+        break;
     }
     return result;
 }

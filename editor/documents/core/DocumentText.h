@@ -35,6 +35,8 @@ public:
     // (Mixed, each end remembered) gets CR LF in their place; every other
     // text, and any text without convert, stays as it is with CrLf.
     static WithLineEnds toEditorLineEnds(const QString &text, bool convert);
+    // The line ends toEditorLineEnds() finds, without making the text.
+    static LineEnds lineEndsOf(const QString &text, bool convert);
     // The box's text with each CR LF written back as the file's line end.
     static QString toFileLineEnds(const QString &text, const LineEnds &ends);
 

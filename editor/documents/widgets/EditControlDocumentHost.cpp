@@ -10,7 +10,8 @@
 #include <QInputDialog>
 #include <QScrollBar>
 
-#include <limits>
+#include <array>
+#include <memory>
 
 EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dialogOwner,
                                                  std::unique_ptr<DocumentFileRouter> router)
@@ -36,8 +37,7 @@ QString EditControlDocumentHost::editorText() const
 
 bool EditControlDocumentHost::replaceEditorText(const QString &text)
 {
-    // Offsets of the box are int; a text beyond them cannot be edited.
-    if (text.size() >= std::numeric_limits<int>::max() / 2)
+    if (text.size() >= LongestText)
         return false;
     // A long text is shown at once and laid out on another thread.
     if (text.size() >= BackgroundLoadSize)
@@ -70,6 +70,46 @@ void EditControlDocumentHost::dropTextPieces()
 void EditControlDocumentHost::showTextHead(const QString &head)
 {
     m_box->showPiecesHead(head);
+}
+
+void EditControlDocumentHost::readTextRest(TextSource source, std::function<void(bool whole)> done)
+{
+    // The runs so far are in the head's share of the text: a file is
+    // shorter than the longest text whenever the head is shown.
+    m_box->readRestInBackground([source = std::move(source), length = qsizetype(0)](QString &piece) mutable {
+        switch (source(piece)) {
+        case TextRun::Piece:
+            // Refused as a whole text this long is refused.
+            length += piece.size();
+            return length < LongestText ? TextDocumentLoader::Step::Piece : TextDocumentLoader::Step::Failed;
+        case TextRun::End:
+            return TextDocumentLoader::Step::End;
+        case TextRun::Failed:
+            break;
+        }
+        return TextDocumentLoader::Step::Failed;
+    });
+    if (!m_box->isLoading()) {
+        done(false);
+        return;
+    }
+    // Whichever way this load ends, once; a load cancelled by another
+    // never runs it.
+    const quint64 load = m_box->loadNumber();
+    auto ends = std::make_shared<std::array<QMetaObject::Connection, 2>>();
+    const auto ended = [box = m_box, load, ends, done = std::move(done)](bool whole) {
+        for (const QMetaObject::Connection &connection : *ends)
+            QObject::disconnect(connection);
+        if (box->loadNumber() == load)
+            done(whole);
+    };
+    (*ends)[0] = QObject::connect(m_box, &EditControl::textLoaded, m_box, [ended] { ended(true); });
+    (*ends)[1] = QObject::connect(m_box, &EditControl::textDropped, m_box, [ended] { ended(false); });
+}
+
+void EditControlDocumentHost::finishTextLoad()
+{
+    m_box->finishLoading();
 }
 
 bool EditControlDocumentHost::isLoadingText() const

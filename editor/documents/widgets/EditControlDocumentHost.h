@@ -3,6 +3,7 @@
 #include "DocumentHost.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     QString editorText() const override;
     // From this many characters on, a text is laid out in the background.
     static constexpr qsizetype BackgroundLoadSize = 1024 * 1024;
+    // Offsets of the box are int: a text this long or longer cannot be edited.
+    static constexpr qsizetype LongestText = std::numeric_limits<int>::max() / 2;
     bool replaceEditorText(const QString &text) override;
     bool isLoadingText() const override;
     void whenTextLoaded(std::function<void()> work) override;
@@ -39,6 +42,8 @@ public:
     void addTextPiece(const QString &piece) override;
     void dropTextPieces() override;
     void showTextHead(const QString &head) override;
+    void readTextRest(TextSource source, std::function<void(bool whole)> done) override;
+    void finishTextLoad() override;
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;

@@ -153,8 +153,11 @@ void MainTextEvents::asciiArtBlank(char32_t &code)
 
 void MainTextEvents::keyUp(QKeyEvent *event)
 {
+    // The hint reads the text around the caret, which would wait for a long
+    // text still being read: a key typed meanwhile shows at once, and the
+    // hint comes with the first key after the load.
     if (m_parts.documentHost->document().kind() == DocumentKind::Html &&
-        EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1)
+        EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1 && !m_box->isLoading())
         m_tagHints.seTagHint();
     if (m_box->isReadOnly())
         return;
