@@ -26,9 +26,19 @@ struct Tables
     // How many byte forms decode to each character (at most 2 counted).
     std::array<unsigned char, 65536> forms{};
 
-    void count(const QString &decoded)
+    // The unit each single byte (at the byte) and each pair (at lead << 8 |
+    // trail) decodes to.
+    std::array<char16_t, 65536> unit{};
+    // False when some valid bytes decode to other than one unit.
+    bool oneUnitEach = true;
+
+    void count(const QString &decoded, std::size_t at)
     {
-        if (decoded.size() == 1 && forms[decoded.at(0).unicode()] < 2)
+        oneUnitEach = oneUnitEach && decoded.size() == 1;
+        if (decoded.size() != 1)
+            return;
+        unit[at] = decoded.at(0).unicode();
+        if (forms[decoded.at(0).unicode()] < 2)
             ++forms[decoded.at(0).unicode()];
     }
 
@@ -43,7 +53,7 @@ struct Tables
             else
                 kind[std::size_t(b)] = valid ? Single : Invalid;
             if (kind[std::size_t(b)] == Single)
-                count(decoded);
+                count(decoded, std::size_t(b));
             if (kind[std::size_t(b)] != Lead)
                 continue;
             for (int t = 0; t < 256; ++t) {
@@ -51,7 +61,7 @@ struct Tables
                 const QString decoded = Cp932Codec::decode(QByteArrayView(two, 2), &valid);
                 pair[std::size_t(b << 8 | t)] = valid ? 1 : 0;
                 if (valid)
-                    count(decoded);
+                    count(decoded, std::size_t(b << 8 | t));
             }
         }
         checkRanges();
@@ -279,4 +289,26 @@ std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)
     if (!ok || Cp932Codec::decode(bytes) != text)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::vector<QByteArray>> Cp932Check::formsFoldingTo(char16_t key)
+{
+    const Tables &tables = Tables::instance();
+    if (!tables.oneUnitEach)
+        return std::nullopt;
+    std::vector<QByteArray> forms;
+    for (int b = 0; b < 256; ++b) {
+        if (tables.kind[std::size_t(b)] == Tables::Single &&
+            TextSearch::fold(tables.unit[std::size_t(b)]) == key)
+            forms.push_back(QByteArray(1, char(b)));
+        if (tables.kind[std::size_t(b)] != Tables::Lead)
+            continue;
+        for (int t = 0; t < 256; ++t) {
+            const std::size_t at = std::size_t(b << 8 | t);
+            const char two[2] = {char(b), char(t)};
+            if (tables.pair[at] && TextSearch::fold(tables.unit[at]) == key)
+                forms.push_back(QByteArray(two, 2));
+        }
+    }
+    return forms;
 }
