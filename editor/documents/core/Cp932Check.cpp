@@ -32,36 +32,41 @@ struct Tables
     // False when some valid bytes decode to other than one unit.
     bool oneUnitEach = true;
 
-    void count(const QString &decoded, std::size_t at)
+    void count(char16_t decoded, std::size_t at)
     {
-        oneUnitEach = oneUnitEach && decoded.size() == 1;
-        if (decoded.size() != 1)
-            return;
-        unit[at] = decoded.at(0).unicode();
-        if (forms[decoded.at(0).unicode()] < 2)
-            ++forms[decoded.at(0).unicode()];
+        unit[at] = decoded;
+        if (forms[decoded] < 2)
+            ++forms[decoded];
     }
 
+    // Asks the codec for every byte and pair the way decode reads them: a
+    // byte that is a character alone stays one, and the byte after it
+    // starts another; a lead byte takes the trail byte with it.
     Tables()
     {
         for (int b = 0; b < 256; ++b) {
-            bool valid = false;
-            const char one = char(b);
-            const QString decoded = Cp932Codec::decode(QByteArrayView(&one, 1), &valid);
+            const std::optional<char16_t> single = Cp932Codec::singleCharacter((unsigned char)b);
             if (Cp932Codec::isLeadByte((unsigned char)b))
                 kind[std::size_t(b)] = Lead;
             else
-                kind[std::size_t(b)] = valid ? Single : Invalid;
+                kind[std::size_t(b)] = single ? Single : Invalid;
             if (kind[std::size_t(b)] == Single)
-                count(decoded, std::size_t(b));
+                count(*single, std::size_t(b));
             if (kind[std::size_t(b)] != Lead)
                 continue;
             for (int t = 0; t < 256; ++t) {
-                const char two[2] = {char(b), char(t)};
-                const QString decoded = Cp932Codec::decode(QByteArrayView(two, 2), &valid);
-                pair[std::size_t(b << 8 | t)] = valid ? 1 : 0;
-                if (valid)
-                    count(decoded, std::size_t(b << 8 | t));
+                if (single) {
+                    // Two characters: valid, but no form of one.
+                    const bool valid = Cp932Codec::singleCharacter((unsigned char)t).has_value();
+                    pair[std::size_t(b << 8 | t)] = valid ? 1 : 0;
+                    oneUnitEach = oneUnitEach && !valid;
+                    continue;
+                }
+                const std::optional<char16_t> both =
+                    Cp932Codec::pairCharacter((unsigned char)b, (unsigned char)t);
+                pair[std::size_t(b << 8 | t)] = both ? 1 : 0;
+                if (both)
+                    count(*both, std::size_t(b << 8 | t));
             }
         }
         checkRanges();
