@@ -104,6 +104,10 @@ private slots:
                 << Cp932Codec::encode(u"表示のソース") << "\\" << mode << int(GrepFile::Miss);
             QTest::newRow("needle after such a trail byte" + suffix)
                 << Cp932Codec::encode(u"表\\ソ") << "\\" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle after several such trail bytes" + suffix)
+                << Cp932Codec::encode(u"表ソ表x\\") << "\\" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle only in trail bytes" + suffix)
+                << Cp932Codec::encode(u"表ソ表x表") << "\\" << mode << int(GrepFile::Miss);
             // "亜亜" is 88 9F 88 9F: its middle bytes spell another character.
             QTest::newRow("character spelt across two" + suffix)
                 << QByteArray("\x88\x9f\x88\x9f") << Cp932Codec::decode("\x9f\x88") << mode

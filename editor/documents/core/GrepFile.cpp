@@ -55,6 +55,21 @@ bool holdsBytes(QByteArrayView bytes, QByteArrayView needle)
     return ::memmem(data + i, std::size_t(size - i), needle.data(), std::size_t(needle.size())) != nullptr;
 }
 
+// Whether the needle stands in the valid bytes where a character starts:
+// the search text's one form found there decodes to the search text itself,
+// found anywhere else it is spelt across characters. The walk between
+// character starts goes on from the last one, so the bytes are walked once.
+bool startsACharacter(QByteArrayView bytes, QByteArrayView needle)
+{
+    qsizetype walked = 0;
+    for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1)) {
+        walked += Cp932Check::boundaryAtOrBefore(bytes.sliced(walked), at - walked);
+        if (walked == at)
+            return true;
+    }
+    return false;
+}
+
 // Whether the folded comparison may read the unit as a kana and the mark
 // after it joined: then the text may spell it in two characters.
 bool joinsFromTwo(char16_t unit)
@@ -108,6 +123,8 @@ bool GrepFile::occursIn(QByteArrayView bytes, bool valid, Result &result) const
         std::none_of(m_rawForms->begin(), m_rawForms->end(),
                      [bytes](const QByteArray &form) { return holdsBytes(bytes, form); }))
         return false;
+    if (m_rawForms && valid && m_search.mode() == TextSearch::Exact)
+        return startsACharacter(bytes, m_rawForms->front());
     // The bytes may match across a character boundary, and a slice that is
     // not valid CP932 is searched as it reads: decide on the text.
     const QString text = Cp932Codec::decode(bytes);
