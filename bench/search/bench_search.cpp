@@ -2,7 +2,9 @@
 // bench in a temporary folder) against `grep -rl` and `rg -l` on the same
 // tree, and replace-all of 100,000 matches in a 50 MiB text. The exact search
 // is also timed as a user meets it, in a fresh process, beside `rg -l` in the
-// same hyperfine run. Run by hand:
+// same rounds, and the folded search beside `rg -i -E shift_jis`; program
+// and peer are pinned to the same two cores (QV_BENCH_CPUS, "0,1" unless
+// set), their rounds interleaved. Run by hand:
 //   build/bench/bench_search
 // The fresh process is this program again, which then searches one folder
 // and prints the path of every file holding the text:
@@ -20,22 +22,29 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 QTextStream out(stdout);
 
-// What a fresh process may take against `rg -l` on the same tree.
-constexpr double kTargetRatio = 1.3;
+// What a fresh process may take against rg on the same tree and cores.
+constexpr double kTargetRatio = 1.0;
+constexpr int kWarmupRounds = 3;
+constexpr int kRounds = 21;
 
 QByteArray page(int index, bool withNeedle)
 {
@@ -93,39 +102,139 @@ int grepChild(const QString &folder, const QString &text, int mode)
     return FolderGrep::walk({folder, text, mode, true}, sink, cancel) ? 0 : 1;
 }
 
-// A word of a hyperfine command line, quoted for its shell-like splitting.
-QString quoted(const QString &word)
+// The cores the fresh processes run on, from QV_BENCH_CPUS ("0,1" unless
+// set): a list of core numbers as taskset takes them, without ranges.
+cpu_set_t benchCores()
 {
-    return u'\'' + word + u'\'';
+    QByteArray list = qgetenv("QV_BENCH_CPUS");
+    if (list.isEmpty())
+        list = "0,1";
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (const QByteArray &core : list.split(','))
+        CPU_SET(core.trimmed().toInt(), &cores);
+    return cores;
 }
 
-// Runs the commands under hyperfine and answers each one's median in
-// milliseconds (empty when hyperfine is missing or fails).
-QList<double> hyperfineMedians(const QStringList &commands, const QString &jsonPath)
+QByteArray loadAverage()
 {
-    QStringList arguments{QStringLiteral("-N"),
-                          QStringLiteral("--warmup"),
-                          QStringLiteral("3"),
-                          QStringLiteral("--runs"),
-                          QStringLiteral("30"),
-                          QStringLiteral("--style"),
-                          QStringLiteral("none"),
-                          QStringLiteral("--export-json"),
-                          jsonPath};
-    arguments += commands;
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').mid(0, 3).join(' ') : "unknown";
+}
+
+// Runs the command once with its output thrown away and answers its wall
+// time in milliseconds, -1 when it cannot be started or fails. The child
+// inherits this process's cores.
+double timeSpawn(const QStringList &command)
+{
+    std::vector<QByteArray> words;
+    for (const QString &word : command)
+        words.push_back(word.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const qint64 start = BenchSupport::monotonicNs();
+    pid_t pid = 0;
+    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        return -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const qint64 end = BenchSupport::monotonicNs();
+    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? double(end - start) / 1e6 : -1;
+}
+
+// The sorted lines a command prints: the files it names.
+QStringList namedFiles(const QStringList &command)
+{
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral("hyperfine"), arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return {};
-    QFile json(jsonPath);
-    if (!json.open(QIODevice::ReadOnly))
-        return {};
-    QList<double> medians;
-    const QJsonArray results = QJsonDocument::fromJson(json.readAll()).object().value("results").toArray();
-    for (const QJsonValue &result : results)
-        medians.append(result.toObject().value("median").toDouble() * 1000.0);
-    return medians;
+    process.start(command.first(), command.mid(1));
+    process.waitForFinished(-1);
+    QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// One comparison of the fresh process: our command and the peer's.
+struct Pairing
+{
+    QString name;
+    QStringList ours;
+    QString peerName;
+    QStringList peer;
+    std::vector<double> oursMs;
+    std::vector<double> peerMs;
+};
+
+// Pins this process (and so every child) to the bench's cores, checks that
+// each pair names the same files, then times every command once a round,
+// the rounds interleaved so that a change of load meets all alike, and
+// prints the medians beside the target.
+void compareFreshProcesses(const QString &root, const QString &needle, const QString &escaped)
+{
+    const cpu_set_t cores = benchCores();
+    if (::sched_setaffinity(0, sizeof cores, &cores) != 0) {
+        out << "fresh process: cannot pin to the cores of QV_BENCH_CPUS" << Qt::endl;
+        return;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    std::vector<Pairing> pairings{
+        {QStringLiteral("exact"),
+         {self, QStringLiteral("--grep"), root, needle, QStringLiteral("0")},
+         QStringLiteral("rg -l"),
+         {QStringLiteral("rg"), QStringLiteral("-l"), QStringLiteral("-e"), escaped, root},
+         {},
+         {}},
+        {QStringLiteral("folded"),
+         {self, QStringLiteral("--grep"), root, needle, QStringLiteral("1")},
+         QStringLiteral("rg -l -i -E shift_jis"),
+         {QStringLiteral("rg"), QStringLiteral("-l"), QStringLiteral("-i"), QStringLiteral("-E"),
+          QStringLiteral("shift_jis"), QStringLiteral("-e"), needle, root},
+         {},
+         {}}};
+    for (const Pairing &p : pairings) {
+        const QStringList ours = namedFiles(p.ours);
+        const QStringList peer = namedFiles(p.peer);
+        out << "fresh process, " << p.name << ": " << ours.size() << " files, " << p.peerName << " "
+            << peer.size() << (ours == peer ? " (the same files)" : " (NOT the same files)") << Qt::endl;
+    }
+    for (int round = 0; round < kWarmupRounds + kRounds; ++round) {
+        for (Pairing &p : pairings) {
+            // Alternate which of the two goes first, so neither always
+            // meets the caches the other left.
+            const double a = timeSpawn(round % 2 ? p.peer : p.ours);
+            const double b = timeSpawn(round % 2 ? p.ours : p.peer);
+            if (round < kWarmupRounds)
+                continue;
+            p.oursMs.push_back(round % 2 ? b : a);
+            p.peerMs.push_back(round % 2 ? a : b);
+        }
+    }
+    out << "cores "
+        << (qEnvironmentVariableIsEmpty("QV_BENCH_CPUS") ? QByteArray("0,1") : qgetenv("QV_BENCH_CPUS"))
+        << ", " << kRounds << " interleaved rounds, medians; load average " << loadAverage() << Qt::endl;
+    for (const Pairing &p : pairings) {
+        const double ours = median(p.oursMs);
+        const double peer = median(p.peerMs);
+        const double ratio = ours / peer;
+        out << QString::asprintf("folder search, %-6s fresh process: %7.1f ms   %-22s %7.1f ms   "
+                                 "%.2fx (target: <= %.1fx) %s",
+                                 qPrintable(p.name), ours, qPrintable(p.peerName), peer, ratio, kTargetRatio,
+                                 ours > 0 && peer > 0 && ratio <= kTargetRatio ? "met" : "NOT met")
+            << Qt::endl;
+    }
 }
 
 } // namespace
@@ -182,46 +291,12 @@ int main(int argc, char **argv)
     }
     pattern.remove();
 
-    // The exact search in a fresh process, as the user meets it, beside rg -l
-    // in the same run. The programs raise glibc's trim and mmap thresholds
-    // at start; the third line shows what that adds to a search.
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList child{self, QStringLiteral("--grep"), root, needle, QStringLiteral("0")};
-    ms = timeProcess(self, child.mid(1), lines);
-    out << "fresh process, exact: " << lines << " files" << Qt::endl;
-    if (haveRg && !QStandardPaths::findExecutable(QStringLiteral("hyperfine")).isEmpty()) {
-        QStringList words;
-        for (const QString &word : child)
-            words.append(quoted(word));
-        const QString ours = words.join(u' ');
-        const QString rg = QStringList{QStringLiteral("rg"), QStringLiteral("-l"), QStringLiteral("-e"),
-                                       quoted(escaped), quoted(root)}
-                               .join(u' ');
-        const QString tuned = QStringLiteral("env GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:"
-                                             "glibc.malloc.mmap_threshold=33554432 ") +
-                              ours;
-        const QList<double> medians =
-            hyperfineMedians({ours, rg, tuned}, root + QStringLiteral("/../hyperfine.json"));
-        QFile::remove(root + QStringLiteral("/../hyperfine.json"));
-        if (medians.size() == 3) {
-            out << QString::asprintf(
-                       "folder search, exact, fresh process: %.1f ms  (target: <= %.1fx rg -l = "
-                       "%.1f ms)",
-                       medians[0], kTargetRatio, medians[1] * kTargetRatio)
-                << Qt::endl;
-            out << QString::asprintf("rg -l, same run:                     %.1f ms", medians[1]) << Qt::endl;
-            out << QString::asprintf("ratio to rg -l:                      %.2fx (target: <= %.1fx)",
-                                     medians[0] / medians[1], kTargetRatio)
-                << Qt::endl;
-            out << QString::asprintf("the same with raised malloc thresholds: %.1f ms (%.2fx)", medians[2],
-                                     medians[2] / medians[1])
-                << Qt::endl;
-        } else {
-            out << "hyperfine failed" << Qt::endl;
-        }
-    } else {
-        out << "fresh process: hyperfine or rg not installed" << Qt::endl;
-    }
+    // Both searches in a fresh process, as the user meets them, beside rg on
+    // the same two cores, in interleaved rounds.
+    if (haveRg)
+        compareFreshProcesses(root, needle, escaped);
+    else
+        out << "fresh process: rg not installed" << Qt::endl;
 
     // 50 MiB of text (25 Mi UTF-16 units) holding 100,000 matches.
     QString text;

@@ -539,6 +539,23 @@ bool Cp932Codec::isLeadByte(unsigned char b)
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+std::optional<char16_t> Cp932Codec::singleCharacter(unsigned char b)
+{
+    if (b < 0x80)
+        return char16_t(b);
+    const char16_t c = Cp932Tables::instance().single(b);
+    return c == kNoChar ? std::nullopt : std::optional<char16_t>(c);
+}
+
+std::optional<char16_t> Cp932Codec::pairCharacter(unsigned char lead, unsigned char trail)
+{
+    const Cp932Tables &tables = Cp932Tables::instance();
+    if (!tables.isLead(lead))
+        return std::nullopt;
+    const char16_t c = tables.pair(lead, trail);
+    return c == kNoChar ? std::nullopt : std::optional<char16_t>(c);
+}
+
 QByteArray Cp932Codec::truncate(const QByteArray &bytes, qsizetype maxBytes)
 {
     const qsizetype kept = truncatedSize(bytes, maxBytes);

@@ -33,6 +33,13 @@ public:
     // True for the first byte of a double-byte character.
     static bool isLeadByte(unsigned char b);
 
+    // The character a byte alone decodes to, and the one a lead byte and a
+    // trail byte decode to together; nothing when they are none. The same
+    // answers as decode gives, without building a text: for tables made
+    // over every byte and pair.
+    static std::optional<char16_t> singleCharacter(unsigned char b);
+    static std::optional<char16_t> pairCharacter(unsigned char lead, unsigned char trail);
+
     // The first maxBytes bytes at most, never ending inside a double-byte
     // character.
     static QByteArray truncate(const QByteArray &bytes, qsizetype maxBytes);

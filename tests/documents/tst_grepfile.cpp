@@ -29,10 +29,8 @@ class TstGrepFile : public QObject
     static GrepFile::Result look(const QString &path, const QString &needle, int mode, qsizetype slice)
     {
         const TextSearch search(needle, mode);
-        const std::optional<QByteArray> raw =
-            mode == TextSearch::Exact ? Cp932Check::uniqueBytes(needle) : std::nullopt;
         const std::atomic_bool cancel{false};
-        return GrepFile(search, raw, slice).look(path, cancel);
+        return GrepFile(search, GrepFile::rawForms(search), slice).look(path, cancel);
     }
 
 private slots:
@@ -55,6 +53,16 @@ private slots:
             << QByteArray("\x81\x40x") << "@x" << 0 << int(GrepFile::Miss);
         QTest::newRow("one character") << QByteArray("za") << "a" << 0 << int(GrepFile::Hit);
         QTest::newRow("folded width") << Cp932Codec::encode(u"xxＡＢＣ") << "abc" << 1 << int(GrepFile::Hit);
+        // The folded search looks for the raw forms of one character first:
+        // each form of it finds the file, and kana with marks still do.
+        QTest::newRow("folded, a kanji's second form")
+            << QByteArray("xx\xfa\x5c") << "纊" << 1 << int(GrepFile::Hit);
+        QTest::newRow("folded, a numeral's other case in its second form")
+            << QByteArray("xx\xfa\x4a") << "ⅰ" << 1 << int(GrepFile::Hit);
+        QTest::newRow("folded, half-width kana with its mark beside a kanji")
+            << Cp932Codec::encode(u"xｶﾞ検x") << "ガ検" << 1 << int(GrepFile::Hit);
+        QTest::newRow("folded, kanji present but the kana differs")
+            << Cp932Codec::encode(u"xｶ検x") << "ガ検" << 1 << int(GrepFile::Miss);
         QTest::newRow("not cp932, found")
             << QByteArray("abc\xff") << "abc" << 0 << int(GrepFile::HitNotCp932);
         QTest::newRow("not cp932, missing")
@@ -96,6 +104,10 @@ private slots:
                 << Cp932Codec::encode(u"表示のソース") << "\\" << mode << int(GrepFile::Miss);
             QTest::newRow("needle after such a trail byte" + suffix)
                 << Cp932Codec::encode(u"表\\ソ") << "\\" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle after several such trail bytes" + suffix)
+                << Cp932Codec::encode(u"表ソ表x\\") << "\\" << mode << int(GrepFile::Hit);
+            QTest::newRow("needle only in trail bytes" + suffix)
+                << Cp932Codec::encode(u"表ソ表x表") << "\\" << mode << int(GrepFile::Miss);
             // "亜亜" is 88 9F 88 9F: its middle bytes spell another character.
             QTest::newRow("character spelt across two" + suffix)
                 << QByteArray("\x88\x9f\x88\x9f") << Cp932Codec::decode("\x9f\x88") << mode
@@ -266,7 +278,7 @@ private slots:
     {
         QFETCH(int, slice);
         const TextSearch search(QStringLiteral("abc"), 0);
-        const GrepFile file(search, Cp932Check::uniqueBytes(u"abc"), slice);
+        const GrepFile file(search, GrepFile::rawForms(search), slice);
         const std::atomic_bool cancel{false};
         QByteArray buffer;
         QCOMPARE(int(file.look(write("xxxxxxxxxxxxabc"), cancel, buffer).outcome), int(GrepFile::Hit));
@@ -275,6 +287,48 @@ private slots:
         QCOMPARE(int(file.look(write("xyz"), cancel, buffer).outcome), int(GrepFile::Miss));
         QCOMPARE(int(file.look(write(QByteArray("a\0b", 3)), cancel, buffer).outcome), int(GrepFile::Binary));
         QCOMPARE(int(file.look(write("c"), cancel, buffer).outcome), int(GrepFile::Miss));
+    }
+
+    // What a slice's raw bytes are looked through for before it is decoded:
+    // every form of the character chosen, and nothing where the bytes could
+    // not tell (a kana joined with its mark, a character with a form of one
+    // byte, a text of two forms in exact mode).
+    void rawForms_data()
+    {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<QList<QByteArray>>("forms");
+        QTest::newRow("exact") << "検索" << 0 << true << QList<QByteArray>{Cp932Codec::encode(u"検索")};
+        QTest::newRow("exact, a kanji of two forms") << "纊" << 0 << false << QList<QByteArray>{};
+        QTest::newRow("folded, a kanji") << "検" << 1 << true << QList<QByteArray>{"\x8c\x9f"};
+        QTest::newRow("folded, a kanji of two forms")
+            << "纊" << 1 << true << QList<QByteArray>{"\xed\x40", "\xfa\x5c"};
+        QTest::newRow("folded, a numeral of two cases and two forms each")
+            << "ⅰ" << 1 << true << QList<QByteArray>{"\x87\x54", "\xee\xef", "\xfa\x40", "\xfa\x4a"};
+        QTest::newRow("folded, the character with fewest forms")
+            << "ⅰケ検" << 1 << true << QList<QByteArray>{"\x8c\x9f"};
+        QTest::newRow("folded, a voiced kana passed over")
+            << "ガ検" << 1 << true << QList<QByteArray>{"\x8c\x9f"};
+        QTest::newRow("folded, a voiced kana alone") << "ガ" << 1 << false << QList<QByteArray>{};
+        QTest::newRow("folded, kana with half-width forms")
+            << "ケンサク" << 1 << false << QList<QByteArray>{};
+        QTest::newRow("folded, letters") << "Ａb" << 1 << false << QList<QByteArray>{};
+        QTest::newRow("folded, empty") << "" << 1 << false << QList<QByteArray>{};
+    }
+    void rawForms()
+    {
+        QFETCH(QString, needle);
+        QFETCH(int, mode);
+        QFETCH(bool, filtered);
+        QFETCH(QList<QByteArray>, forms);
+        const GrepFile::RawForms raw = GrepFile::rawForms(TextSearch(needle, mode));
+        QCOMPARE(raw.has_value(), filtered);
+        if (!raw)
+            return;
+        QList<QByteArray> got(raw->begin(), raw->end());
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, forms);
     }
 
     void cancelStopsBetweenSlices()

@@ -124,6 +124,30 @@ private slots:
         }
     }
 
+    // The character of a byte alone and of a lead and a trail byte, asked
+    // without a text, are what decode makes of those bytes: one character
+    // each, or none where decode finds the bytes no character.
+    void singleAndPairCharactersAsDecoded()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char one = char(b);
+            bool valid = false;
+            const QString alone = Cp932Codec::decode(QByteArrayView(&one, 1), &valid);
+            const std::optional<char16_t> single = Cp932Codec::singleCharacter(uchar(b));
+            QCOMPARE(single.has_value(), valid);
+            if (single)
+                QCOMPARE(alone, QString(QChar(*single)));
+            for (int t = 0; t < 256; ++t) {
+                const char two[2] = {char(b), char(t)};
+                const QString both = Cp932Codec::decode(QByteArrayView(two, 2), &valid);
+                const std::optional<char16_t> pair = Cp932Codec::pairCharacter(uchar(b), uchar(t));
+                QCOMPARE(pair.has_value(), valid && both.size() == 1);
+                if (pair)
+                    QCOMPARE(both, QString(QChar(*pair)));
+            }
+        }
+    }
+
     // Every character of the Basic Multilingual Plane is written as the C
     // library writes it only when those bytes read back as the character
     // itself; the seven JIS look-alikes are the one exception.
@@ -296,7 +320,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("single-byte only") << QByteArray("abcdefghij\r\nklmnop\r\n");
-        QTest::newRow("double-byte cut at a piece border") << QByteArray("ab\x82\xa0\x88\x9f" "cd\x82\xa2");
+        QTest::newRow("double-byte cut at a piece border") << QByteArray("ab\x82\xa0\x88\x9f"
+                                                                         "cd\x82\xa2");
         QTest::newRow("lone lead byte at the end") << QByteArray("abcdefgh\x82");
     }
     void textSizedOnceStaysInPlace()

@@ -21,44 +21,60 @@ struct Tables
         Lead
     };
     std::array<Kind, 256> kind{};
-    // 1 for a lead byte and a trail byte that decode together.
-    std::array<unsigned char, 65536> pair{};
-    // How many byte forms decode to each character (at most 2 counted).
-    std::array<unsigned char, 65536> forms{};
+    // The characters with one byte form, and those with more: a bit each.
+    // Bits rather than counts, as every search builds these at its start
+    // and every page touched then costs.
+    std::array<quint64, 1024> oneForm{};
+    std::array<quint64, 1024> moreForms{};
+    // False when some valid bytes decode to other than one unit.
+    bool oneUnitEach = true;
 
-    void count(const QString &decoded)
+    static bool bit(const std::array<quint64, 1024> &bits, std::size_t at)
     {
-        if (decoded.size() == 1 && forms[decoded.at(0).unicode()] < 2)
-            ++forms[decoded.at(0).unicode()];
+        return (bits[at >> 6] >> (at & 63)) & 1;
+    }
+    static void setBit(std::array<quint64, 1024> &bits, std::size_t at)
+    {
+        bits[at >> 6] |= quint64(1) << (at & 63);
     }
 
+    void count(char16_t decoded) { setBit(bit(oneForm, decoded) ? moreForms : oneForm, decoded); }
+
+    // Asks the codec for every byte and pair the way decode reads them: a
+    // byte that is a character alone stays one, and the byte after it
+    // starts another; a lead byte takes the trail byte with it.
     Tables()
     {
         for (int b = 0; b < 256; ++b) {
-            bool valid = false;
-            const char one = char(b);
-            const QString decoded = Cp932Codec::decode(QByteArrayView(&one, 1), &valid);
+            const std::optional<char16_t> single = Cp932Codec::singleCharacter((unsigned char)b);
             if (Cp932Codec::isLeadByte((unsigned char)b))
                 kind[std::size_t(b)] = Lead;
             else
-                kind[std::size_t(b)] = valid ? Single : Invalid;
+                kind[std::size_t(b)] = single ? Single : Invalid;
             if (kind[std::size_t(b)] == Single)
-                count(decoded);
+                count(*single);
             if (kind[std::size_t(b)] != Lead)
                 continue;
             for (int t = 0; t < 256; ++t) {
-                const char two[2] = {char(b), char(t)};
-                const QString decoded = Cp932Codec::decode(QByteArrayView(two, 2), &valid);
-                pair[std::size_t(b << 8 | t)] = valid ? 1 : 0;
+                bool valid = false;
+                if (single) {
+                    // Two characters: valid, but no form of one.
+                    valid = Cp932Codec::singleCharacter((unsigned char)t).has_value();
+                    oneUnitEach = oneUnitEach && !valid;
+                } else if (const std::optional<char16_t> both =
+                               Cp932Codec::pairCharacter((unsigned char)b, (unsigned char)t)) {
+                    valid = true;
+                    count(*both);
+                }
                 if (valid)
-                    count(decoded);
+                    setBit(pairBits, std::size_t(t << 8 | b));
             }
         }
         checkRanges();
     }
 
-    // The same pairs one bit each, small enough to stay in the nearest
-    // cache, indexed by lead | trail << 8: the two bytes read as one
+    // The lead and trail bytes that decode together, one bit each, small
+    // enough to stay in the nearest cache, indexed by lead | trail << 8: the two bytes read as one
     // little-endian number.
     std::array<quint64, 1024> pairBits{};
     // True when the codec's bytes fall into the ranges that isValid's
@@ -95,9 +111,7 @@ struct Tables
             const Kind expected = lead ? Lead : invalid ? Invalid : Single;
             blockRanges = blockRanges && kind[std::size_t(b)] == expected;
             for (int t = 0; t < 256; ++t) {
-                const bool valid = pair[std::size_t(b << 8 | t)];
-                if (valid)
-                    pairBits[std::size_t(t << 2 | b >> 6)] |= quint64(1) << (b & 63);
+                const bool valid = pairValid(b, t);
                 blockRanges = blockRanges && (!valid || trailInRange(t));
                 if (lead && !rowMayHaveGaps(b))
                     fullRowsElsewhere = fullRowsElsewhere && valid == trailInRange(t);
@@ -110,9 +124,9 @@ struct Tables
     // reads the two bytes as one word.
     bool pairValid(const unsigned char *at) const
     {
-        const std::size_t word = std::size_t(at[0]) | std::size_t(at[1]) << 8;
-        return (pairBits[word >> 6] >> (word & 63)) & 1;
+        return bit(pairBits, std::size_t(at[0]) | std::size_t(at[1]) << 8);
     }
+    bool pairValid(int lead, int trail) const { return bit(pairBits, std::size_t(trail << 8 | lead)); }
 
     static const Tables &instance()
     {
@@ -200,7 +214,7 @@ bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
         while (i < size && in[i] < 0x80)
             ++i;
         // Runs of double-byte characters take one look-up each.
-        while (i + 1 < size && tables.pair[std::size_t(in[i] << 8 | in[i + 1])])
+        while (i + 1 < size && tables.pairValid(in + i))
             i += 2;
         if (i == size)
             break;
@@ -271,7 +285,7 @@ std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)
 {
     const Tables &tables = Tables::instance();
     for (const QChar c : text) {
-        if (tables.forms[c.unicode()] != 1)
+        if (!Tables::bit(tables.oneForm, c.unicode()) || Tables::bit(tables.moreForms, c.unicode()))
             return std::nullopt;
     }
     bool ok = false;
@@ -279,4 +293,26 @@ std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)
     if (!ok || Cp932Codec::decode(bytes) != text)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::vector<QByteArray>> Cp932Check::formsFoldingTo(char16_t key)
+{
+    const Tables &tables = Tables::instance();
+    if (!tables.oneUnitEach)
+        return std::nullopt;
+    std::vector<QByteArray> forms;
+    for (int b = 0; b < 256; ++b) {
+        if (tables.kind[std::size_t(b)] == Tables::Single &&
+            TextSearch::fold(*Cp932Codec::singleCharacter((unsigned char)b)) == key)
+            forms.push_back(QByteArray(1, char(b)));
+        if (tables.kind[std::size_t(b)] != Tables::Lead)
+            continue;
+        for (int t = 0; t < 256; ++t) {
+            const char two[2] = {char(b), char(t)};
+            if (tables.pairValid(b, t) &&
+                TextSearch::fold(*Cp932Codec::pairCharacter((unsigned char)b, (unsigned char)t)) == key)
+                forms.push_back(QByteArray(two, 2));
+        }
+    }
+    return forms;
 }

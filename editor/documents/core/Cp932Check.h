@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // Tells whether bytes are well-formed CP932 without decoding them: the same
 // answer as Cp932Codec::decode's validity flag, at the cost of one table
@@ -41,4 +42,11 @@ public:
     // only if its bytes hold these bytes; nothing when some character has
     // no form or several (the duplicated signs of the vendor extensions).
     static std::optional<QByteArray> uniqueBytes(QStringView text);
+
+    // Every CP932 form, a single byte or a pair, of the characters that the
+    // folded comparison reads as `key` standing alone (TextSearch::fold):
+    // valid bytes whose text holds such a character hold one of these.
+    // Nothing when some valid bytes decode to more than one unit, as the
+    // list could then miss a form.
+    static std::optional<std::vector<QByteArray>> formsFoldingTo(char16_t key);
 };

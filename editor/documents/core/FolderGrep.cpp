@@ -9,7 +9,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -181,21 +180,19 @@ bool FolderGrep::walk(const Options &options, const Sink &sink, const std::atomi
         return false;
     Walker walker{options.subFolders, sink, cancel};
     std::vector<Walker::Entry> entries;
-    std::optional<QByteArray> rawNeedle;
+    const TextSearch search(options.text, options.mode);
+    GrepFile::RawForms rawForms;
     {
         // The CP932 tables take a while to build the first time (the C
         // library loads its converters): another thread builds them while
         // this one lists the tree.
         const std::jthread tables([&] {
-            if (options.mode == TextSearch::Exact && !options.text.isEmpty())
-                rawNeedle = Cp932Check::uniqueBytes(options.text);
-            else
-                Cp932Check::isValid({});
+            rawForms = GrepFile::rawForms(search);
+            Cp932Check::isValid({});
         });
         walker.collect(options.folder, entries);
     }
-    const TextSearch search(options.text, options.mode);
-    walker.run(entries, GrepFile(search, rawNeedle));
+    walker.run(entries, GrepFile(search, std::move(rawForms)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -54,16 +55,76 @@ bool holdsBytes(QByteArrayView bytes, QByteArrayView needle)
     return ::memmem(data + i, std::size_t(size - i), needle.data(), std::size_t(needle.size())) != nullptr;
 }
 
+// Whether the needle stands in the valid bytes where a character starts:
+// the search text's one form found there decodes to the search text itself,
+// found anywhere else it is spelt across characters. The walk between
+// character starts goes on from the last one, so the bytes are walked once.
+bool startsACharacter(QByteArrayView bytes, QByteArrayView needle)
+{
+    qsizetype walked = 0;
+    for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1)) {
+        walked += Cp932Check::boundaryAtOrBefore(bytes.sliced(walked), at - walked);
+        if (walked == at)
+            return true;
+    }
+    return false;
+}
+
+// Whether the folded comparison may read the unit as a kana and the mark
+// after it joined: then the text may spell it in two characters.
+bool joinsFromTwo(char16_t unit)
+{
+    for (char16_t kana = 0x30A0; kana <= 0x30FF; ++kana) {
+        if (TextSearch::joined(kana, 0x309B) == unit || TextSearch::joined(kana, 0x309C) == unit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-GrepFile::GrepFile(const TextSearch &search, std::optional<QByteArray> rawNeedle, qsizetype sliceBytes)
-    : m_search(search), m_rawNeedle(std::move(rawNeedle)), m_slice(qMax(sliceBytes, qsizetype(1)))
+GrepFile::RawForms GrepFile::rawForms(const TextSearch &search)
+{
+    if (search.needle().isEmpty())
+        return std::nullopt;
+    if (search.mode() == TextSearch::Exact) {
+        if (std::optional<QByteArray> bytes = Cp932Check::uniqueBytes(search.needle()))
+            return std::vector<QByteArray>{*bytes};
+        return std::nullopt;
+    }
+    // Every character of the folded text stands in a folded match, as the
+    // folding of one character of the text or as a kana joined with its
+    // mark; the latter are passed over. Of the rest, the one with the fewest
+    // forms is looked for; single bytes stand in nearly every file, so a
+    // character with one of them sorts nothing out.
+    RawForms best;
+    for (const QChar c : TextSearch::folded(search.needle())) {
+        if (joinsFromTwo(c.unicode()))
+            continue;
+        RawForms forms = Cp932Check::formsFoldingTo(c.unicode());
+        if (!forms)
+            return std::nullopt;
+        const bool usable =
+            !forms->empty() && std::none_of(forms->begin(), forms->end(),
+                                            [](const QByteArray &form) { return form.size() < 2; });
+        if (usable && (!best || forms->size() < best->size()))
+            best = std::move(forms);
+    }
+    return best;
+}
+
+GrepFile::GrepFile(const TextSearch &search, RawForms rawForms, qsizetype sliceBytes)
+    : m_search(search), m_rawForms(std::move(rawForms)), m_slice(qMax(sliceBytes, qsizetype(1)))
 {}
 
 bool GrepFile::occursIn(QByteArrayView bytes, bool valid, Result &result) const
 {
-    if (m_rawNeedle && valid && !holdsBytes(bytes, *m_rawNeedle))
+    if (m_rawForms && valid &&
+        std::none_of(m_rawForms->begin(), m_rawForms->end(),
+                     [bytes](const QByteArray &form) { return holdsBytes(bytes, form); }))
         return false;
+    if (m_rawForms && valid && m_search.mode() == TextSearch::Exact)
+        return startsACharacter(bytes, m_rawForms->front());
     // The bytes may match across a character boundary, and a slice that is
     // not valid CP932 is searched as it reads: decide on the text.
     const QString text = Cp932Codec::decode(bytes);

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 // Searches one file of the folder search. The file is read in slices of a
 // fixed size, each decoded as CP932 and searched on its own, with the tail
@@ -38,11 +39,17 @@ public:
 
     static constexpr qsizetype DefaultSlice = 1 << 20;
 
-    // `rawNeedle`: in exact mode, the search text's one CP932 form (see
-    // Cp932Check::uniqueBytes); a valid slice whose bytes do not hold it is
-    // not decoded.
-    GrepFile(const TextSearch &search, std::optional<QByteArray> rawNeedle,
-             qsizetype sliceBytes = DefaultSlice);
+    // Byte strings of which a valid slice must hold one to be decoded and
+    // searched at all; nothing when every slice is.
+    using RawForms = std::optional<std::vector<QByteArray>>;
+
+    // The raw forms that fit the search (nothing when none can be told):
+    // in exact mode the search text's one CP932 form (see
+    // Cp932Check::uniqueBytes), folded every form of one of the characters
+    // it folds to (see Cp932Check::formsFoldingTo).
+    static RawForms rawForms(const TextSearch &search);
+
+    GrepFile(const TextSearch &search, RawForms rawForms, qsizetype sliceBytes = DefaultSlice);
 
     // Stops reading soon after `cancel` turns true (the outcome is Miss then).
     Result look(const QString &path, const std::atomic_bool &cancel) const;
@@ -55,6 +62,6 @@ private:
     bool occursIn(QByteArrayView bytes, bool valid, Result &result) const;
 
     const TextSearch &m_search;
-    const std::optional<QByteArray> m_rawNeedle;
+    const RawForms m_rawForms;
     const qsizetype m_slice;
 };
