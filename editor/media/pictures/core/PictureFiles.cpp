@@ -109,6 +109,7 @@ QByteArray encodePng(const QImage &picture, bool interlaced)
         return {};
     }
     png_set_write_fn(png, &bytes, pngAppend, pngFlush);
+    png_set_compression_level(png, pngCompressionLevel);
     png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                  interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
