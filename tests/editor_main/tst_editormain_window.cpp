@@ -9,6 +9,7 @@
 #include "LineNumberGutter.h"
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
+#include "MainSettings.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
@@ -16,6 +17,7 @@
 #include "ProgramIniFiles.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
+#include "TopFrm.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
 
@@ -28,7 +30,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +80,7 @@ private slots:
     void startModes();
     void instanceLimitRefuses();
     void closedWhileStartingEndsTheSession();
+    void splashShowsTheBuiltInPicture();
 };
 
 void TestEditorMainWindow::initTestCase()
@@ -316,7 +321,8 @@ void TestEditorMainWindow::panesDoNotOverlap()
     const auto check = [&](bool shown) {
         const QWidget *pane = e->parts().folderPane;
         const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
-                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->parts().mainText)};
+                                   place(e->findChild<LineNumberGutter *>()->ruler()),
+                                   place(e->parts().mainText)};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)
@@ -646,6 +652,30 @@ void TestEditorMainWindow::closedWhileStartingEndsTheSession()
     }
     // The close stored the window's settings.
     QCOMPARE(ini.read(dir.path() + "/Quorvo.ini", "Setting", "TabASeT", QString()), QStringLiteral("1"));
+    Folders::setProgramFolderForTesting(QString());
+}
+
+void TestEditorMainWindow::splashShowsTheBuiltInPicture()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    ProgramIniFiles ini;
+    MainSettings settings(ini, dir.path() + "/Quorvo.ini", dir.path());
+    TopFrm *splash = TopFrm::instance();
+    splash->IMGTopFrm(settings);
+    const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(splash->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    QSvgRenderer(QStringLiteral(":/quorvo/splash.svg")).render(&painter);
+    painter.end();
+    // The rows above the version label show nothing but the picture.
+    int top = splash->height();
+    for (const QLabel *label : splash->findChildren<QLabel *>())
+        top = std::min(top, label->y());
+    QVERIFY(top > 10);
+    QCOMPARE(shown.copy(0, 0, shown.width(), top), expected.copy(0, 0, expected.width(), top));
+    TopFrm::unload();
     Folders::setProgramFolderForTesting(QString());
 }
 
