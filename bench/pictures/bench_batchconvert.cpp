@@ -110,8 +110,8 @@ int main(int argc, char *argv[])
     }
     QStringList imageMagickArgs{QStringLiteral("-path"), theirs, QStringLiteral("-format"), extension};
     // ImageMagick's PNG "quality" is the zlib level in its tens and the row
-    // filter in its units (5: chosen row by row, as libpng does by
-    // default); its own default of 75 would compress harder than we do.
+    // filter in its units (5: each row's filter chosen by its content, as
+    // ours is); its own default of 75 would compress harder than we do.
     if (png)
         imageMagickArgs << QStringLiteral("-quality")
                         << QString::number(PictureFiles::pngCompressionLevel * 10 + 5);
