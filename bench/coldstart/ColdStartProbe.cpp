@@ -1,17 +1,34 @@
-// Loaded into the real program by the cold-start benchmark: once the first
-// window has been painted in full, writes the moment (CLOCK_MONOTONIC
+// Loaded into the real program by the cold-start benchmark: once the main
+// window has been drawn in full, writes the moment (CLOCK_MONOTONIC
 // nanoseconds) with the resident and peak memory and the number of threads
 // to the file named by QV_PROBE_OUT, one "name value" a line, and ends the
 // program.
+//
+// "Drawn in full" is what a user sees: the splash screen is gone, the main
+// window is shown, exposed and enabled (it waits greyed out under the
+// splash), it has been painted in that state, and the program's event loop
+// has then nothing left to do, so that no queued layout or repaint is still
+// to come. On X the moment is taken only after a round trip to the server,
+// which has then taken in every picture the program sent before it.
 
 #include "BenchSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGenericPlugin>
-#include <QTimer>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QWidget>
+#include <QWindow>
+
+#ifdef QV_PROBE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -29,18 +46,44 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!m_seen && event->type() == QEvent::Paint && widget && widget->window()->isVisible()) {
-            m_seen = true;
-            // Runs once the whole window has been painted and shown.
-            QTimer::singleShot(0, this, &ColdStartProbe::report);
+        if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()) {
+            auto *main = qobject_cast<QMainWindow *>(static_cast<QWidget *>(watched)->window());
+            if (main && mainWindowReady(main)) {
+                m_painted = true;
+                // Runs when the event loop next waits: every paint and
+                // update queued with this one has been done by then.
+                connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                        &ColdStartProbe::report);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static bool mainWindowReady(const QMainWindow *main)
+    {
+        if (!main->isVisible() || !main->isEnabled() || !main->windowHandle() ||
+            !main->windowHandle()->isExposed())
+            return false;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+            return window->isVisible() && window->windowType() == Qt::SplashScreen;
+        });
+    }
+
+    static void syncWithDisplay()
+    {
+#ifdef QV_PROBE_XCB
+        if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            xcb_connection_t *connection = x11->connection();
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
+#endif
+    }
+
     void report()
     {
+        syncWithDisplay();
         write("window-painted", BenchSupport::monotonicNs());
         write("resident-MiB", BenchSupport::statusMiB("VmRSS:"));
         write("peak-MiB", BenchSupport::peakMiB());
@@ -56,7 +99,7 @@ private:
     }
 
     QFile m_out;
-    bool m_seen = false;
+    bool m_painted = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
-// The editor started with no document, from its start to its first window
-// painted in full, with the memory and threads it holds then. Each run is a
+// The editor started with no document, from its start to its main window
+// drawn in full (the splash gone, the window enabled and painted, nothing
+// left queued), with the memory and threads it holds then. Each run is a
 // fresh process started from a copy of the program folder, with a home,
 // runtime and instance folder of its own; a probe plug-in loaded into it
 // (see ColdStartProbe.cpp) notes the moment and ends it. Run it on the
@@ -95,6 +96,15 @@ int main(int argc, char **argv)
     BenchSupport::printMedians(out, figures,
                                {QStringLiteral("window_ms"), QStringLiteral("resident-MiB"),
                                 QStringLiteral("peak-MiB"), QStringLiteral("threads")});
-    out << "targets: window < 300 ms, resident < 60 MiB" << Qt::endl;
+    const auto median = [&figures](const char *name) {
+        QList<qint64> values = figures.value(QLatin1String(name));
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const bool windowMet = median("window_ms") < 300;
+    const bool memoryMet = median("resident-MiB") <= 55;
+    out << "targets: main window drawn < 300 ms (" << (windowMet ? "met" : "NOT met")
+        << "), resident <= 55 MiB (" << (memoryMet ? "met" : "NOT met") << "); load average "
+        << BenchSupport::loadAverage() << Qt::endl;
     return 0;
 }

@@ -3,6 +3,8 @@
 // and prints both times and their ratio beside the target.
 //
 //   bench_batchconvert [count] [width] [height] [jpg|png]   (default 200 1600 1200 jpg)
+//
+// For PNG, ImageMagick writes at the zlib level we write at.
 
 #include "BatchRunner.h"
 #include "BenchSupport.h"
@@ -107,7 +109,13 @@ int main(int argc, char *argv[])
         return 0;
     }
     QStringList imageMagickArgs{QStringLiteral("-path"), theirs, QStringLiteral("-format"), extension};
-    if (!png)
+    // ImageMagick's PNG "quality" is the zlib level in its tens and the row
+    // filter in its units (5: each row's filter chosen by its content, as
+    // ours is); its own default of 75 would compress harder than we do.
+    if (png)
+        imageMagickArgs << QStringLiteral("-quality")
+                        << QString::number(PictureFiles::pngCompressionLevel * 10 + 5);
+    else
         imageMagickArgs << QStringLiteral("-quality") << QStringLiteral("80");
     imageMagickArgs << sources;
     QProcess process;
@@ -122,6 +130,11 @@ int main(int argc, char *argv[])
                 process.exitCode());
     std::printf("ratio ImageMagick / batch converter: %.2f (one worker: %.2f)\n", theirsMs / oursMs,
                 theirsMs / singleMs);
-    std::printf("one worker / ImageMagick: %.2fx (target <= 1.00x)\n", singleMs / theirsMs);
+    // PNG is held to 0.9 of ImageMagick's time at the same level, also on a
+    // loaded machine; JPEG to level.
+    const double target = png ? 0.9 : 1.0;
+    const double ratio = singleMs / theirsMs;
+    std::printf("one worker / ImageMagick: %.2fx (target <= %.2fx: %s); load average %s\n", ratio, target,
+                ratio <= target ? "met" : "NOT met", BenchSupport::loadAverage().constData());
     return 0;
 }

@@ -103,6 +103,14 @@ inline qint64 peakMiB()
     return statusMiB("VmHWM:");
 }
 
+// The 1, 5 and 15 minute load averages as the system gives them, for the
+// figures beside them; "unknown" without /proc.
+inline QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').mid(0, 3).join(' ') : "unknown";
+}
+
 // Sets the heap up as the programs do at their start, so that work measured
 // in the benchmark's own process meets the same heap; QV_BENCH_DEFAULT_HEAP=1
 // leaves the C library's defaults, to compare. Answers a line that says which.

@@ -10,6 +10,7 @@
 #include "LineNumberGutter.h"
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
+#include "MainSettings.h"
 #include "MainSettingsCommands.h"
 #include "MainTagHints.h"
 #include "MainViewSwitches.h"
@@ -17,6 +18,7 @@
 #include "ProgramIniFiles.h"
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
+#include "TopFrm.h"
 #include "TopMostWindows.h"
 #include "Twips.h"
 
@@ -29,8 +31,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +85,7 @@ private slots:
     void startModes();
     void instanceLimitRefuses();
     void closedWhileStartingEndsTheSession();
+    void splashShowsTheBuiltInPicture();
 };
 
 void TestEditorMainWindow::initTestCase()
@@ -742,6 +747,30 @@ void TestEditorMainWindow::closedWhileStartingEndsTheSession()
     }
     // The close stored the window's settings.
     QCOMPARE(ini.read(dir.path() + "/Quorvo.ini", "Setting", "TabASeT", QString()), QStringLiteral("1"));
+    Folders::setProgramFolderForTesting(QString());
+}
+
+void TestEditorMainWindow::splashShowsTheBuiltInPicture()
+{
+    QTemporaryDir dir;
+    Folders::setProgramFolderForTesting(dir.path());
+    ProgramIniFiles ini;
+    MainSettings settings(ini, dir.path() + "/Quorvo.ini", dir.path());
+    TopFrm *splash = TopFrm::instance();
+    splash->IMGTopFrm(settings);
+    const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(splash->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    QSvgRenderer(QStringLiteral(":/quorvo/splash.svg")).render(&painter);
+    painter.end();
+    // The rows above the version label show nothing but the picture.
+    int top = splash->height();
+    for (const QLabel *label : splash->findChildren<QLabel *>())
+        top = std::min(top, label->y());
+    QVERIFY(top > 10);
+    QCOMPARE(shown.copy(0, 0, shown.width(), top), expected.copy(0, 0, expected.width(), top));
+    TopFrm::unload();
     Folders::setProgramFolderForTesting(QString());
 }
 

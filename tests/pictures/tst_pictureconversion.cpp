@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "ClassIimgctl.h"
+#include "PictureFiles.h"
 
 namespace {
 
@@ -103,6 +104,42 @@ private slots:
         QImage back;
         QVERIFY(back.load(target, "PNG"));
         QCOMPARE(back.convertToFormat(QImage::Format_RGB32), gradient(37, 21));
+    }
+
+    // A picture of noise and edges, where every row filter wins somewhere,
+    // comes back pixel for pixel, and the stream says the usual level.
+    void pngKeepsEveryPixel_data()
+    {
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<bool>("interlaced");
+        QTest::newRow("opaque") << false << false;
+        QTest::newRow("opaque interlaced") << false << true;
+        QTest::newRow("alpha") << true << false;
+    }
+    void pngKeepsEveryPixel()
+    {
+        QFETCH(bool, alpha);
+        QFETCH(bool, interlaced);
+        QImage picture(97, 61, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        quint32 state = 12345;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                state = state * 1103515245 + 12345;
+                const int noise = int(state >> 24) & 31;
+                const int band = (x / 13 + y / 7) % 3;
+                picture.setPixel(x, y,
+                                 qRgba(band == 0 ? noise : x * 2, band == 1 ? 255 - noise : y * 4,
+                                       (x * y + noise) & 255, alpha ? (x * 5 + noise) & 255 : 255));
+            }
+        const QByteArray bytes = PictureFiles::encodePng(picture, interlaced);
+        QVERIFY(bytes.startsWith("\x89PNG"));
+        const qsizetype idat = bytes.indexOf("IDAT");
+        QVERIFY(idat > 0);
+        // The zlib header's level field: 2 stands for levels 6 alone.
+        QCOMPARE((uchar(bytes.at(idat + 5)) >> 6) & 3, 2);
+        const QImage back = QImage::fromData(bytes, "PNG");
+        QCOMPARE(back.size(), picture.size());
+        QCOMPARE(back.convertToFormat(picture.format()), picture);
     }
 
     void backToBitmap()

@@ -30,16 +30,16 @@ QLabel *hiddenLabel(QWidget *parent, const QRect &r)
     return label;
 }
 
-QPixmap builtInPicture(const QSize &size)
+QImage drawBuiltInPicture(const QSize &size)
 {
     QSvgRenderer renderer(QStringLiteral(":/quorvo/splash.svg"));
     if (!renderer.isValid())
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
     renderer.render(&painter);
-    return pixmap;
+    return image;
 }
 
 } // namespace
@@ -49,6 +49,10 @@ TopFrm::TopFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint |
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(Twips::toPixels(6225), Twips::toPixels(3735));
+    // Drawing the picture loads the picture's font; done on a worker, it
+    // overlaps the making of the window, which is the start's first and
+    // slowest. Without a thread to spare it is drawn when first asked for.
+    m_builtInDrawing = std::async(std::launch::async | std::launch::deferred, drawBuiltInPicture, size());
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     m_label5 = hiddenLabel(this, twipRect(4170, 2700, 1845, 225));
     m_label4 = hiddenLabel(this, twipRect(3720, 1590, 825, 240));
@@ -114,11 +118,18 @@ void TopFrm::IMGTopFrm(MainSettings &settings)
                 QPoint(-keys.int16(SettingId::Wall_WallHScroll), -keys.int16(SettingId::Wall_WallVScroll));
         showLabels(QStringLiteral("Ver. ") + AppVersion::paddedVersion());
     } else {
-        m_picture = builtInPicture(size());
+        m_picture = QPixmap::fromImage(builtInPicture());
         m_pictureFailed = m_picture.isNull();
         showLabels(AppVersion::paddedVersion());
     }
     update();
+}
+
+QImage TopFrm::builtInPicture()
+{
+    if (m_builtInDrawing.valid())
+        m_builtIn = m_builtInDrawing.get();
+    return m_builtIn;
 }
 
 void TopFrm::setStatus(const QString &text)

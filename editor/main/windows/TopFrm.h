@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+
+#include <future>
 
 class MainSettings;
 class QLabel;
@@ -36,6 +39,8 @@ protected:
 private:
     TopFrm();
     void showLabels(const QString &version);
+    // The built-in picture, drawn on a worker since the window was made.
+    QImage builtInPicture();
 
     QLabel *m_label3 = nullptr;
     QLabel *m_label4 = nullptr;
@@ -44,6 +49,8 @@ private:
     QPoint m_pictureOrigin;
     bool m_stretch = false;
     bool m_pictureFailed = false;
+    std::future<QImage> m_builtInDrawing;
+    QImage m_builtIn;
 
     static QPointer<TopFrm> s_instance;
 };

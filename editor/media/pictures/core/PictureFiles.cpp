@@ -109,6 +109,13 @@ QByteArray encodePng(const QImage &picture, bool interlaced)
         return {};
     }
     png_set_write_fn(png, &bytes, pngAppend, pngFlush);
+    png_set_compression_level(png, pngCompressionLevel);
+    // Each row still gets the filter that suits it best, but the averaging
+    // filter is left out of the choice: it costs a pass over every row and,
+    // chosen, compresses no better than the others on photographs, screen
+    // shots and drawings, and worse on smooth gradients with fine noise.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                   PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_PAETH);
     png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                  interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,

@@ -17,6 +17,9 @@ QImage read(const QString &path, const char *format);
 // The encoded bytes; empty when the picture cannot be encoded.
 QByteArray encodeJpeg(const QImage &picture, int quality, bool progressive);
 QByteArray encodePng(const QImage &picture, bool interlaced);
+// The zlib compression level PNG files are written at: zlib's own default,
+// the usual balance of size and time.
+constexpr int pngCompressionLevel = 6;
 // A 24-bit uncompressed bitmap, bottom-up rows padded to 4 bytes.
 QByteArray encodeBmp(const QImage &picture);
 
