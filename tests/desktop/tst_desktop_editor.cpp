@@ -1,7 +1,8 @@
 // The real editor on an X11 desktop with a window manager: where its window
-// comes back in each placement mode, that it keeps the keyboard through a
-// top-most switch, and that the programs it starts are collected when they
-// end.
+// comes back in each placement mode and after the windows that stand in for
+// it, where its favourites palette opens its menu, that it keeps the keyboard
+// through a top-most switch, and that the programs it starts are collected
+// when they end.
 
 #include "ProgramFolder.h"
 #include "XSession.h"
@@ -29,6 +30,13 @@ const QRect Maximised;
 
 // The main window alone: other windows' titles begin with its title.
 const QString MainTitle = QStringLiteral("Quorvel \\(Version.*#[0-9]+$");
+const QString WysiwygTitle = QStringLiteral("Quorvel \\(Version.*WYSIWYG");
+
+// A rectangle for a failure's message.
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 // The processes whose parent is pid and that ended without being collected.
 QStringList defunctChildren(qint64 pid)
@@ -59,6 +67,9 @@ private slots:
     void cleanup();
     void placementFollowsTheMode_data();
     void placementFollowsTheMode();
+    void wysiwygGivesThePlaceBack_data();
+    void wysiwygGivesThePlaceBack();
+    void favouritesMenuOpensAtThePalette();
     void topMostSwitchKeepsTheKeyboard();
     void endedViewerIsCollected();
 
@@ -204,6 +215,118 @@ void TestDesktopEditor::placementFollowsTheMode()
     QVERIFY2(showsEditor(second), qPrintable(QStringLiteral("second start, stored %1,%2 %3x%4")
                                                  .arg(setting("HTMLfrmLeft"), setting("HTMLfrmTop"),
                                                       setting("HTMLfrmWidth"), setting("HTMLfrmHeight"))));
+    QVERIFY(quitEditor());
+}
+
+void TestDesktopEditor::wysiwygGivesThePlaceBack_data()
+{
+    QTest::addColumn<QString>("mode");
+    // The user moves and sizes the WYSIWYG window, which opens on the main
+    // window's rectangle.
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("stored place") << "EVERY" << false;
+    QTest::newRow("placed by the manager") << "DEFAULT" << false;
+    QTest::newRow("placed by the manager, moved") << "DEFAULT" << true;
+}
+
+// The main window comes back on the rectangle that the WYSIWYG window last
+// had, not where the window manager would put a window shown anew.
+void TestDesktopEditor::wysiwygGivesThePlaceBack()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, moved);
+    storePlace(mode);
+    QVERIFY(startEditor());
+    const qint64 pid = m_editor.processId();
+    const QString main = m_x.waitForWindow(MainTitle, pid);
+    QVERIFY(!main.isEmpty());
+    const QRect opened = m_x.geometry(main);
+    const QRect left = moved ? Moved : opened;
+    // Once only: each press would open another WYSIWYG window.
+    QVERIFY(m_x.activate(MainTitle, pid));
+    m_x.key(QStringLiteral("shift+F5"));
+    const QString wysiwyg = m_x.waitForWindow(WysiwygTitle, pid);
+    QVERIFY2(!wysiwyg.isEmpty(), "the WYSIWYG window did not show");
+    QVERIFY(XSession::waitFor([&] { return m_x.window(MainTitle, pid).isEmpty(); }, 10000));
+    QVERIFY2(XSession::waitFor([&] { return m_x.geometry(wysiwyg) == opened; }, 10000),
+             qPrintable(describe(m_x.geometry(wysiwyg))));
+    m_x.xdotool({"windowmove", wysiwyg, QString::number(left.x()), QString::number(left.y()), "windowsize",
+                 wysiwyg, QString::number(left.width()), QString::number(left.height())});
+    QVERIFY(XSession::waitFor([&] { return m_x.geometry(wysiwyg) == left; }, 10000));
+
+    QVERIFY(m_x.typeUntil(WysiwygTitle, pid, XSession::closeChord(),
+                          [&] { return m_x.window(WysiwygTitle, pid).isEmpty(); }));
+    QVERIFY(!m_x.waitForWindow(MainTitle, pid).isEmpty());
+    QRect back;
+    const bool placed = XSession::waitFor(
+        [&] {
+            back = m_x.geometry(m_x.window(MainTitle, pid));
+            return back == left;
+        },
+        10000);
+    QVERIFY2(placed,
+             qPrintable(QStringLiteral("left at %1, back at %2").arg(describe(left), describe(back))));
+    QVERIFY(quitEditor());
+}
+
+// The favourites palette, hidden and shown again at the
+// caret, opens its menu at its button, not where the window manager first
+// told it that it stood.
+void TestDesktopEditor::favouritesMenuOpensAtThePalette()
+{
+    storePlace(QStringLiteral("EVERY"));
+    const QString document = writeDocument("end");
+    QVERIFY(!document.isEmpty());
+    QVERIFY(startEditor({document}));
+    QVERIFY(showsEditor(Stored));
+    const qint64 pid = m_editor.processId();
+    const QStringList alone = m_x.windows(pid);
+    for (int round = 0; round < 2; ++round) {
+        // The palette: the window that Ctrl+\ adds.
+        QString palette;
+        QVERIFY(m_x.typeUntil(MainTitle, pid, QStringLiteral("ctrl+backslash"), [&] {
+            for (const QString &window : m_x.windows(pid)) {
+                if (!alone.contains(window))
+                    palette = window;
+            }
+            return !palette.isEmpty();
+        }));
+        QVERIFY(
+            XSession::waitFor([&] { return m_x.xdotool({"getactivewindow"}).trimmed() == palette; }, 10000));
+        // Once only: a second Alt+M would close the menu again.
+        m_x.key(QStringLiteral("alt+m"));
+        QStringList menus;
+        QVERIFY(XSession::waitFor(
+            [&] {
+                menus = m_x.popUps(pid);
+                return !menus.isEmpty();
+            },
+            10000));
+        const QRect menu = m_x.geometry(menus.first());
+        const QRect strip = m_x.geometry(palette);
+        QVERIFY2(strip.contains(menu.topLeft()),
+                 qPrintable(QStringLiteral("round %1: menu at %2, palette at %3")
+                                .arg(round)
+                                .arg(describe(menu), describe(strip))));
+        m_x.key(QStringLiteral("Escape"));
+        QVERIFY(XSession::waitFor([&] { return m_x.popUps(pid).isEmpty(); }, 10000));
+        // Tab with nothing to insert hides the palette; the new line puts
+        // the caret elsewhere for the next round.
+        m_x.key(QStringLiteral("Tab"));
+        QVERIFY(XSession::waitFor([&] { return m_x.windows(pid).size() == alone.size(); }, 10000));
+        m_x.key(QStringLiteral("Return"));
+    }
+    // Saved, so that the editor ends without a question.
+    m_x.key(QStringLiteral("ctrl+s"));
+    QByteArray saved;
+    QVERIFY2(XSession::waitFor(
+                 [&] {
+                     QFile file(document);
+                     saved = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                     return saved == "\r\n\r\nend";
+                 },
+                 10000),
+             saved.toPercentEncoding().constData());
     QVERIFY(quitEditor());
 }
 

@@ -126,6 +126,15 @@ public:
         return false;
     }
 
+    // The process's visible windows, and those of them that sit on the
+    // screen itself rather than in a frame of the window manager: its
+    // pop-ups, such as an open menu.
+    QStringList windows(qint64 pid) const { return search(pid, {}); }
+    QStringList popUps(qint64 pid) const
+    {
+        return search(pid, {QStringLiteral("--maxdepth"), QStringLiteral("1")});
+    }
+
     // The visible window whose title matches the pattern, of the process
     // pid when it is given; "" when none shows. A program may build its
     // window anew (a change of its window flags does), so a window is found
@@ -261,6 +270,14 @@ public:
     }
 
 private:
+    QStringList search(qint64 pid, const QStringList &depth) const
+    {
+        return xdotool(QStringList{QStringLiteral("search")} + depth +
+                       QStringList{QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(pid)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     QString windowState(const QString &window) const
     {
         return m_server.run(QStringLiteral("xprop"),
