@@ -31,6 +31,7 @@ const QRect Maximised;
 // The main window alone: other windows' titles begin with its title.
 const QString MainTitle = QStringLiteral("Quorvel \\(Version.*#[0-9]+$");
 const QString WysiwygTitle = QStringLiteral("Quorvel \\(Version.*WYSIWYG");
+const QString BrowserTitle = QStringLiteral("MiniWebBrowser for Quorvel");
 
 // A rectangle for a failure's message.
 QString describe(const QRect &r)
@@ -69,6 +70,7 @@ private slots:
     void placementFollowsTheMode();
     void wysiwygGivesThePlaceBack_data();
     void wysiwygGivesThePlaceBack();
+    void miniBrowserKeepsTheMainPlace();
     void favouritesMenuOpensAtThePalette();
     void topMostSwitchKeepsTheKeyboard();
     void endedViewerIsCollected();
@@ -204,9 +206,15 @@ void TestDesktopEditor::placementFollowsTheMode()
                               [&] { return maximised() == wanted; }));
     }
     if (action != QLatin1String("maximise")) {
-        m_x.xdotool({"windowmove", window, QString::number(Moved.x()), QString::number(Moved.y()),
-                     "windowsize", window, QString::number(Moved.width()), QString::number(Moved.height())});
-        QVERIFY(XSession::waitFor([&] { return m_x.geometry(window) == Moved; }, 10000));
+        // Asked again while the manager may still be restoring the window,
+        // which can undo a move that came in between.
+        QVERIFY(XSession::retry(
+            [&] {
+                m_x.xdotool({"windowmove", window, QString::number(Moved.x()), QString::number(Moved.y()),
+                             "windowsize", window, QString::number(Moved.width()),
+                             QString::number(Moved.height())});
+            },
+            [&] { return m_x.geometry(window) == Moved; }, 2000, 10000));
     }
     QVERIFY(quitEditor());
     QCOMPARE(setting("StartUpWindow"), storedMode);
@@ -266,6 +274,61 @@ void TestDesktopEditor::wysiwygGivesThePlaceBack()
         10000);
     QVERIFY2(placed,
              qPrintable(QStringLiteral("left at %1, back at %2").arg(describe(left), describe(back))));
+    QVERIFY(quitEditor());
+}
+
+// The mini browser's "MainHide" button hides the main window and, pressed
+// again, shows it where it was; so does closing the browser while the main
+// window is hidden. The window manager places the main window here, which is
+// the case where a window shown anew would land elsewhere.
+void TestDesktopEditor::miniBrowserKeepsTheMainPlace()
+{
+    storePlace(QStringLiteral("DEFAULT"));
+    QVERIFY(startEditor());
+    const qint64 pid = m_editor.processId();
+    const QString main = m_x.waitForWindow(MainTitle, pid);
+    QVERIFY(!main.isEmpty());
+    const QRect opened = m_x.geometry(main);
+    // ﾂｰﾙ(T), then down to "MiniWebBrowse", the seventh item.
+    QVERIFY(m_x.activate(MainTitle, pid));
+    m_x.key(QStringLiteral("alt+t"));
+    QVERIFY(XSession::waitFor([&] { return m_x.showsMenu(pid); }, 10000));
+    for (int i = 0; i < 6; ++i)
+        m_x.key(QStringLiteral("Down"));
+    m_x.key(QStringLiteral("Return"));
+    const QString browser = m_x.waitForWindow(BrowserTitle, pid);
+    QVERIFY2(!browser.isEmpty(), "the mini browser did not show");
+    // "MainHide" is the first button of the browser's fixed tool bar.
+    const auto pressMainHide = [&] {
+        m_x.xdotool({"mousemove", "--window", browser, "20", "18", "click", "1"});
+    };
+    const auto mainShown = [&] { return !m_x.window(MainTitle, pid).isEmpty(); };
+    const auto backInPlace = [&] {
+        QRect back;
+        const bool placed = XSession::waitFor(
+            [&] {
+                back = m_x.geometry(m_x.window(MainTitle, pid));
+                return back == opened;
+            },
+            10000);
+        return placed ? QString()
+                      : QStringLiteral("left at %1, back at %2").arg(describe(opened), describe(back));
+    };
+
+    pressMainHide();
+    QVERIFY(XSession::waitFor([&] { return !mainShown(); }, 10000));
+    pressMainHide();
+    QVERIFY(XSession::waitFor(mainShown, 10000));
+    QString fault = backInPlace();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    pressMainHide();
+    QVERIFY(XSession::waitFor([&] { return !mainShown(); }, 10000));
+    QVERIFY(m_x.typeUntil(BrowserTitle, pid, XSession::closeChord(),
+                          [&] { return m_x.window(BrowserTitle, pid).isEmpty(); }));
+    QVERIFY(XSession::waitFor(mainShown, 10000));
+    fault = backInPlace();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QVERIFY(quitEditor());
 }
 
