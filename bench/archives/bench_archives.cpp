@@ -123,22 +123,32 @@ void compareExtraction(ClassArchiver &archiver, const char *kind, const QString 
         QDir().mkpath(path);
         ::sync();
     };
-    const auto runOurs = [&] {
-        fresh(ours);
+    // Each run answers its wall time, or -1 when it failed, and adds its
+    // processor time (user and system) to `cpu`.
+    const auto timed = [](int cpuOf, QList<double> &cpu, auto run) {
+        const Cpu before = cpuTime(cpuOf);
         QElapsedTimer timer;
         timer.start();
-        const bool done = archiver.Dearchive(nullptr, archive, ours, 0, QString());
-        return done ? seconds(timer) : -1.0;
+        const bool done = run();
+        const double wall = seconds(timer);
+        const Cpu after = cpuTime(cpuOf);
+        cpu.append(after.user - before.user + after.system - before.system);
+        return done ? wall : -1.0;
+    };
+    QList<double> cpu[2];
+    const auto runOurs = [&] {
+        fresh(ours);
+        return timed(RUSAGE_SELF, cpu[0],
+                     [&] { return archiver.Dearchive(nullptr, archive, ours, 0, QString()); });
     };
     const auto runTheirs = [&] {
         fresh(theirs);
-        QElapsedTimer timer;
-        timer.start();
-        QProcess process;
-        process.start(bsdtar, {QStringLiteral("-xf"), archive, QStringLiteral("-C"), theirs});
-        const bool done = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-                          process.exitCode() == 0;
-        return done ? seconds(timer) : -1.0;
+        return timed(RUSAGE_CHILDREN, cpu[1], [&] {
+            QProcess process;
+            process.start(bsdtar, {QStringLiteral("-xf"), archive, QStringLiteral("-C"), theirs});
+            return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                   process.exitCode() == 0;
+        });
     };
     if (bsdtar.isEmpty()) {
         std::printf("extract %s, ClassArchiver: %.3f s (bsdtar not found, package libarchive-tools)\n", kind,
@@ -149,6 +159,8 @@ void compareExtraction(ClassArchiver &archiver, const char *kind, const QString 
                 BenchSupport::loadAverage().constData());
     runOurs();
     runTheirs();
+    cpu[0].clear();
+    cpu[1].clear();
     QList<double> times[2];
     QList<double> ratios;
     bool failed = false;
@@ -165,14 +177,14 @@ void compareExtraction(ClassArchiver &archiver, const char *kind, const QString 
         times[0].append(last[0]);
         times[1].append(last[1]);
         ratios.append(last[0] / last[1]);
-        std::printf("  turn %d: ours %.3f s, bsdtar %.3f s, %.2fx\n", turn + 1, last[0], last[1],
-                    ratios.last());
+        std::printf("  turn %d: ours %.3f s (processor %.3f s), bsdtar %.3f s (processor %.3f s), %.2fx\n",
+                    turn + 1, last[0], cpu[0].last(), last[1], cpu[1].last(), ratios.last());
     }
     const double ratio = median(times[0]) / median(times[1]);
     std::printf("extract %s: ClassArchiver median %.3f s, bsdtar -xf median %.3f s; ours / bsdtar %.2fx "
-                "(median of the turns' ratios %.2fx); target <= 1.00x: %s\n",
+                "(median of the turns' ratios %.2fx), processor %.2fx; target <= 1.00x: %s\n",
                 kind, median(times[0]), median(times[1]), ratio, median(ratios),
-                failed ? "FAILED" : (ratio <= 1.0 ? "met" : "NOT met"));
+                median(cpu[0]) / median(cpu[1]), failed ? "FAILED" : (ratio <= 1.0 ? "met" : "NOT met"));
     std::printf("load average after: %s\n", BenchSupport::loadAverage().constData());
     QDir(ours).removeRecursively();
     QDir(theirs).removeRecursively();
