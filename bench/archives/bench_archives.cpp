@@ -1,7 +1,9 @@
-// Extracts a 100 MB ZIP of 2,000 files with ClassArchiver and with
-// `bsdtar -xf`, then packs the same files as LZH and as ZIP, the ZIP in
-// turns with `bsdtar -a -cf`, and prints times and sizes beside the target.
-// QV_BENCH_TURNS sets the number of ZIP turns (7 by default).
+// Packs 2,000 files of 100 MB as LZH and ZIP, extracts each archive with
+// ClassArchiver and with `bsdtar -xf` in alternating turns, then packs the
+// ZIP in turns with `bsdtar -a -cf`, and prints times and sizes beside the
+// targets. The process and the bsdtar it starts share two cores: the last
+// two it may use, or QV_BENCH_CORES ("6,7"). QV_BENCH_TURNS sets the number
+// of turns (7 by default); QV_BENCH_EXTRACT_ONLY=1 leaves the ZIP packing out.
 
 #include "ArchiveFixture.h"
 #include "BenchSupport.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -67,15 +70,126 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-QByteArray loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').mid(0, 3).join(' ') : "unknown";
-}
-
 // Times one packing into `archive`: the archive of the turn before is
 // removed and the dirty pages are written out first, so that each run starts
 // from the same page cache state; `cpuOf` is RUSAGE_SELF or RUSAGE_CHILDREN.
+int turnCount()
+{
+    const int asked = qEnvironmentVariableIntValue("QV_BENCH_TURNS");
+    return asked > 0 ? asked : 7;
+}
+
+// Keeps this process, and so the programs it starts, on two cores, so that
+// ours and the peer compete for the same processors; answers which.
+QByteArray pinToTwoCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return "not pinned";
+    QList<int> cores;
+    const QByteArray asked = qgetenv("QV_BENCH_CORES");
+    for (const QByteArray &part : asked.split(','))
+        if (bool ok = false; part.toInt(&ok) >= 0 && ok)
+            cores.append(part.toInt());
+    if (cores.isEmpty())
+        for (int cpu = CPU_SETSIZE - 1; cpu >= 0 && cores.size() < 2; --cpu)
+            if (CPU_ISSET(cpu, &allowed))
+                cores.prepend(cpu);
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    QByteArrayList names;
+    for (int cpu : cores) {
+        CPU_SET(cpu, &chosen);
+        names.append(QByteArray::number(cpu));
+    }
+    if (::sched_setaffinity(0, sizeof chosen, &chosen) != 0)
+        return "not pinned";
+    return "cores " + names.join(',');
+}
+
+// Extracts the archive with ClassArchiver and with `bsdtar -xf` in turns,
+// each into a fresh folder after the last turn's tree was removed and the
+// dirty pages written out, the order changing each turn after an untimed
+// turn of each; prints the medians beside the target.
+void compareExtraction(ClassArchiver &archiver, const char *kind, const QString &archive,
+                       const QString &folder, const QString &bsdtar)
+{
+    const int turns = turnCount();
+    const QString ours = folder + QStringLiteral("/ours");
+    const QString theirs = folder + QStringLiteral("/bsdtar");
+    const auto fresh = [](const QString &path) {
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        ::sync();
+    };
+    // Each run answers its wall time, or -1 when it failed, and adds its
+    // processor time (user and system) to `cpu`.
+    const auto timed = [](int cpuOf, QList<double> &cpu, auto run) {
+        const Cpu before = cpuTime(cpuOf);
+        QElapsedTimer timer;
+        timer.start();
+        const bool done = run();
+        const double wall = seconds(timer);
+        const Cpu after = cpuTime(cpuOf);
+        cpu.append(after.user - before.user + after.system - before.system);
+        return done ? wall : -1.0;
+    };
+    QList<double> cpu[2];
+    const auto runOurs = [&] {
+        fresh(ours);
+        return timed(RUSAGE_SELF, cpu[0],
+                     [&] { return archiver.Dearchive(nullptr, archive, ours, 0, QString()); });
+    };
+    const auto runTheirs = [&] {
+        fresh(theirs);
+        return timed(RUSAGE_CHILDREN, cpu[1], [&] {
+            QProcess process;
+            process.start(bsdtar, {QStringLiteral("-xf"), archive, QStringLiteral("-C"), theirs});
+            return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+                   process.exitCode() == 0;
+        });
+    };
+    if (bsdtar.isEmpty()) {
+        std::printf("extract %s, ClassArchiver: %.3f s (bsdtar not found, package libarchive-tools)\n", kind,
+                    runOurs());
+        return;
+    }
+    std::printf("extract %s, %d turns (order alternating) after one untimed; load average %s\n", kind, turns,
+                BenchSupport::loadAverage().constData());
+    runOurs();
+    runTheirs();
+    cpu[0].clear();
+    cpu[1].clear();
+    QList<double> times[2];
+    QList<double> ratios;
+    bool failed = false;
+    for (int turn = 0; turn < turns; ++turn) {
+        double last[2];
+        if (turn % 2 == 0) {
+            last[0] = runOurs();
+            last[1] = runTheirs();
+        } else {
+            last[1] = runTheirs();
+            last[0] = runOurs();
+        }
+        failed = failed || last[0] < 0 || last[1] < 0;
+        times[0].append(last[0]);
+        times[1].append(last[1]);
+        ratios.append(last[0] / last[1]);
+        std::printf("  turn %d: ours %.3f s (processor %.3f s), bsdtar %.3f s (processor %.3f s), %.2fx\n",
+                    turn + 1, last[0], cpu[0].last(), last[1], cpu[1].last(), ratios.last());
+    }
+    const double ratio = median(times[0]) / median(times[1]);
+    std::printf("extract %s: ClassArchiver median %.3f s, bsdtar -xf median %.3f s; ours / bsdtar %.2fx "
+                "(median of the turns' ratios %.2fx), processor %.2fx; target <= 1.00x: %s\n",
+                kind, median(times[0]), median(times[1]), ratio, median(ratios),
+                median(cpu[0]) / median(cpu[1]), failed ? "FAILED" : (ratio <= 1.0 ? "met" : "NOT met"));
+    std::printf("load average after: %s\n", BenchSupport::loadAverage().constData());
+    QDir(ours).removeRecursively();
+    QDir(theirs).removeRecursively();
+}
+
 template <typename Run> Packing timePacking(const QString &archive, int cpuOf, Run run)
 {
     QFile::remove(archive);
@@ -100,8 +214,7 @@ template <typename Run> Packing timePacking(const QString &archive, int cpuOf, R
 void compareZipPacking(ClassArchiver &archiver, const QString &source, const QString &folder,
                        const QString &bsdtar, qint64 total)
 {
-    const int asked = qEnvironmentVariableIntValue("QV_BENCH_TURNS");
-    const int turns = asked > 0 ? asked : 7;
+    const int turns = turnCount();
     const QString ours = folder + QStringLiteral("/ours.zip");
     const QString theirs = folder + QStringLiteral("/bsdtar.zip");
     QStringList arguments = {QStringLiteral("-a"), QStringLiteral("-cf"), theirs, QStringLiteral("-C"),
@@ -124,7 +237,7 @@ void compareZipPacking(ClassArchiver &archiver, const QString &source, const QSt
     if (!compare)
         std::printf("bsdtar not found (package libarchive-tools): ours alone\n");
     std::printf("pack ZIP, %d turns (order alternating) after one untimed; load average %s\n", turns,
-                loadAverage().constData());
+                BenchSupport::loadAverage().constData());
     runOurs();
     if (compare)
         runTheirs();
@@ -170,16 +283,17 @@ void compareZipPacking(ClassArchiver &archiver, const QString &source, const QSt
             median(figures[0][0]) / median(figures[1][0]), median(ratios), processor(0) / processor(1),
             double(last[0].size) / double(last[1].size));
     }
-    std::printf("load average after: %s\n", loadAverage().constData());
+    std::printf("load average after: %s\n", BenchSupport::loadAverage().constData());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const QByteArray cores = pinToTwoCores();
     const char *heap = BenchSupport::setUpHeapAsThePrograms();
     QCoreApplication app(argc, argv);
-    std::printf("%s\n", heap);
+    std::printf("%s; %s, shared with the programs it starts\n", heap, cores.constData());
     QTemporaryDir dir;
     const QString source = dir.path() + QStringLiteral("/files");
     // Three files in five are text-like, the others do not compress.
@@ -204,49 +318,24 @@ int main(int argc, char *argv[])
     std::printf("input: %d files, %.1f MB; ZIP %.1f MB\n", kFiles, megabytes(total),
                 megabytes(QFileInfo(zip).size()));
 
-    // Both extract three times in turns (the machine is shared); the best
-    // time of each counts.
     ClassArchiver archiver;
-    QElapsedTimer timer;
     const QString bsdtar = QStandardPaths::findExecutable(QStringLiteral("bsdtar"));
-    double ours = 1e9;
-    double theirs = 1e9;
-    bool extracted = true;
-    for (int round = 0; round < 3; ++round) {
-        const QString target = dir.path() + QStringLiteral("/x%1").arg(round);
-        timer.start();
-        extracted =
-            archiver.Dearchive(nullptr, zip, target + QStringLiteral("/ours"), 0, QString()) && extracted;
-        ours = qMin(ours, seconds(timer));
-        if (bsdtar.isEmpty())
-            continue;
-        QDir().mkpath(target + QStringLiteral("/bsdtar"));
-        QProcess process;
-        process.setWorkingDirectory(target + QStringLiteral("/bsdtar"));
-        timer.restart();
-        process.start(bsdtar, {QStringLiteral("-xf"), zip});
-        process.waitForFinished(-1);
-        theirs = qMin(theirs, seconds(timer));
-    }
-    std::printf("extract ZIP, ClassArchiver: %.3f s%s\n", ours, extracted ? "" : " (FAILED)");
-    if (bsdtar.isEmpty())
-        std::printf("bsdtar not found (package libarchive-tools)\n");
-    else
-        std::printf("extract ZIP, bsdtar -xf:    %.3f s  (ours / bsdtar %.2fx)\n", theirs, ours / theirs);
-
-    // Packing: LZH once, then ZIP against bsdtar.
-    const auto pack = [&](int kind, const QString &name, double &time) {
-        const QString folder = dir.path() + QStringLiteral("/packed");
-        timer.start();
-        const bool packed = archiver.Archive(nullptr, source, folder, name, kind, QString());
-        time = seconds(timer);
-        return packed ? QFileInfo(folder + QLatin1Char('/') + name).size() : -1;
-    };
-    double lzhTime = 0;
-    const qint64 lzhSize = pack(1, QStringLiteral("files.lzh"), lzhTime);
+    const QString packed = dir.path() + QStringLiteral("/packed");
+    QElapsedTimer timer;
+    timer.start();
+    const bool lzhPacked =
+        archiver.Archive(nullptr, source, packed, QStringLiteral("files.lzh"), 1, QString());
+    const double lzhTime = seconds(timer);
+    const QString lzh = packed + QStringLiteral("/files.lzh");
+    const qint64 lzhSize = lzhPacked ? QFileInfo(lzh).size() : -1;
     std::printf("pack LZH: %.3f s, %.1f MB/s, %.1f MB (%.1f%% of input)%s\n", lzhTime,
                 megabytes(total) / lzhTime, megabytes(lzhSize), 100.0 * double(lzhSize) / double(total),
-                lzhSize < 0 ? " (FAILED)" : "");
-    compareZipPacking(archiver, source, dir.path() + QStringLiteral("/packed"), bsdtar, total);
+                lzhPacked ? "" : " (FAILED)");
+
+    compareExtraction(archiver, "ZIP", zip, dir.path() + QStringLiteral("/xzip"), bsdtar);
+    if (lzhPacked)
+        compareExtraction(archiver, "LZH", lzh, dir.path() + QStringLiteral("/xlzh"), bsdtar);
+    if (qEnvironmentVariableIntValue("QV_BENCH_EXTRACT_ONLY") != 1)
+        compareZipPacking(archiver, source, packed, bsdtar, total);
     return 0;
 }

@@ -18,12 +18,21 @@
 #include <unistd.h>
 
 // The slice of the file that libarchive sees as the whole archive.
+//
+// libarchive drops what it has read ahead at every skip and seek, and
+// reading headers (the space check, the ZIP reader's visit to each local
+// header) jumps from entry to entry: after a jump the reads start small and
+// grow while they go on in order, so that a header costs a few kilobytes
+// instead of the whole read-ahead.
 struct ArchiveReader::Input
 {
+    static constexpr qint64 kFirstRead = 16 * 1024;
+
     int fd = -1;
     qint64 begin = 0;
     qint64 length = 0;
     qint64 position = 0;
+    qint64 nextRead = kFirstRead;
     QByteArray buffer = QByteArray(256 * 1024, Qt::Uninitialized);
 
     ~Input()
@@ -32,10 +41,17 @@ struct ArchiveReader::Input
             ::close(fd);
     }
 
+    void jumpTo(qint64 target)
+    {
+        if (target != position)
+            nextRead = kFirstRead;
+        position = target;
+    }
+
     static la_ssize_t read(struct archive *, void *data, const void **out)
     {
         auto *input = static_cast<Input *>(data);
-        const qint64 wanted = qMin<qint64>(input->buffer.size(), input->length - input->position);
+        const qint64 wanted = qMin(input->nextRead, input->length - input->position);
         if (wanted <= 0)
             return 0;
         const ssize_t got =
@@ -43,6 +59,7 @@ struct ArchiveReader::Input
         if (got < 0)
             return -1;
         input->position += got;
+        input->nextRead = qMin<qint64>(input->nextRead * 4, input->buffer.size());
         *out = input->buffer.constData();
         return got;
     }
@@ -51,7 +68,7 @@ struct ArchiveReader::Input
     {
         auto *input = static_cast<Input *>(data);
         const qint64 step = qBound<qint64>(0, qint64(request), input->length - input->position);
-        input->position += step;
+        input->jumpTo(input->position + step);
         return step;
     }
 
@@ -65,7 +82,7 @@ struct ArchiveReader::Input
             target += input->length;
         if (target < 0 || target > input->length)
             return ARCHIVE_FATAL;
-        input->position = target;
+        input->jumpTo(target);
         return target;
     }
 };

@@ -23,6 +23,33 @@ QByteArray readAt(int fd, qint64 begin, qint64 length, qint64 at, qint64 size)
     return ::pread(fd, bytes.data(), std::size_t(size), begin + at) == size ? bytes : QByteArray();
 }
 
+// The bytes around an LZH header, read at once: its fields are then taken
+// from memory instead of a read each, with a read of their own only for
+// what lies beyond.
+class HeaderBytes
+{
+public:
+    HeaderBytes(int fd, qint64 begin, qint64 length, qint64 at)
+        : m_fd(fd), m_begin(begin), m_length(length), m_at(at),
+          m_bytes(readAt(fd, begin, length, at, qBound<qint64>(0, length - at, kWindow)))
+    {}
+
+    QByteArray read(qint64 at, qint64 size) const
+    {
+        if (at >= m_at && size > 0 && at - m_at + size <= m_bytes.size())
+            return m_bytes.mid(at - m_at, size);
+        return readAt(m_fd, m_begin, m_length, at, size);
+    }
+
+private:
+    static constexpr qint64 kWindow = 4096;
+    int m_fd;
+    qint64 m_begin;
+    qint64 m_length;
+    qint64 m_at;
+    QByteArray m_bytes;
+};
+
 quint16 u16(const QByteArray &bytes, qint64 at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
@@ -104,7 +131,8 @@ QSet<QString> RecordedTypes::zipFifos(int fd, qint64 begin, qint64 length)
 EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at)
 {
     constexpr EntryPathRules::Type unknown = EntryPathRules::Type::File;
-    const QByteArray head = readAt(fd, begin, length, at, 26);
+    const HeaderBytes bytes(fd, begin, length, at);
+    const QByteArray head = bytes.read(at, 26);
     if (head.size() != 26 || head.at(2) != '-' || head.at(3) != 'l' || head.at(6) != '-')
         return unknown;
     const int level = head.at(20);
@@ -112,7 +140,7 @@ EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 lengt
     if (level == 0) {
         // The Unix extension behind the name: 'U', a version, the time and the mode.
         const qint64 nameLength = quint8(head.at(21));
-        const QByteArray unix = readAt(fd, begin, length, at + 24 + nameLength, 12);
+        const QByteArray unix = bytes.read(at + 24 + nameLength, 12);
         return quint8(head.at(0)) + 2 == 24 + nameLength + 12 && unix.size() == 12 && unix.at(0) == 'U'
                    ? specialType(u16(unix, 6))
                    : unknown;
@@ -125,13 +153,13 @@ EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 lengt
         return unknown;
     // Extended headers: each one's size (counting itself), its type and its data.
     for (int i = 0; i < kMaxExtensions; ++i) {
-        const QByteArray sizeBytes = readAt(fd, begin, length, extensions, 2);
+        const QByteArray sizeBytes = bytes.read(extensions, 2);
         if (sizeBytes.size() != 2)
             return unknown;
         const quint16 size = u16(sizeBytes, 0);
         if (size < 3)
             return unknown;
-        const QByteArray extension = readAt(fd, begin, length, extensions + 2, size - 2);
+        const QByteArray extension = bytes.read(extensions + 2, size - 2);
         if (extension.isEmpty())
             return unknown;
         if (quint8(extension.at(0)) == 0x50 && extension.size() >= 3)
