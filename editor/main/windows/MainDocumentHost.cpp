@@ -113,9 +113,8 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
     m_parts.statusBar->notice(text);
 }
 
-void MainDocumentHost::htmlNavigationRefresh(const QString &path)
+void MainDocumentHost::htmlNavigationRefresh()
 {
-    Q_UNUSED(path);
     m_menus->HtmlNavigationRefresh();
 }
 
