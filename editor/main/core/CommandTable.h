@@ -12,9 +12,9 @@
 // carries it, and its picture (one, a switch's pair for unticked and
 // ticked, or none). Where each command shows is in MenuLayout.cpp.
 //
-// A subsystem wires its commands from its own file through the window's
+// A subsystem wires its commands from its own file on the window's one
 // Commands object (see Commands.h):
-//     window.commands().bind(CommandId::ColorReference, this, [this] { ... });
+//     commands.bind(CommandId::ColorReference, this, [this] { ... });
 // An id nobody binds stays disabled wherever it is shown.
 // clang-format off
 #define QV_COMMANDS(X) \
