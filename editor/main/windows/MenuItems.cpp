@@ -88,7 +88,7 @@ QAction *MenuItems::wire(MenuPart part, QObject *context, const std::function<vo
     QAction *action = this->part(part);
     if (!action)
         return nullptr;
-    action->setProperty("qvWired", true);
+    m_wired.set(std::size_t(part));
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, context, run);
     return action;
