@@ -53,7 +53,7 @@ QAction *MenuItems::add(QMenu *menu, const MenuRow &row)
     if (row.kind == MenuRow::Kind::Command) {
         const QString shortcut = CommandTable::entry(row.id).shortcut;
         if (!shortcut.isEmpty())
-            action->setShortcut(QKeySequence(shortcut));
+            action->setShortcuts(QKeySequence::listFromString(shortcut));
         m_commands.push_back({row.id, action});
     } else if (row.kind == MenuRow::Kind::View) {
         m_views.push_back({row.id, action});
