@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 

@@ -18,7 +18,6 @@
 #include "NoticeBox.h"
 #include "RecentDocuments.h"
 
-#include <QAction>
 #include <QCoreApplication>
 
 namespace {

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 
 namespace {
 
