@@ -241,16 +241,6 @@ const std::vector<SettingKeys::Key> &SettingKeys::all()
     return table;
 }
 
-const SettingKeys::Key *SettingKeys::find(QStringView section, QStringView name)
-{
-    for (const Key &key : all()) {
-        if (section.compare(QLatin1String(key.section), Qt::CaseInsensitive) == 0 &&
-            name.trimmed().compare(QStringView(key.name).trimmed(), Qt::CaseInsensitive) == 0)
-            return &key;
-    }
-    return nullptr;
-}
-
 const SettingKeys::Key &SettingKeys::key(SettingId id)
 {
     return all()[std::size_t(id)];

@@ -219,9 +219,6 @@ public:
     static const std::vector<Key> &all();
     // The key of the id.
     static const Key &key(SettingId id);
-    // The key of that section and name (letter case ignored, as the file
-    // does); nullptr when the table has none.
-    static const Key *find(QStringView section, QStringView name);
     // [FileReg] entry n (0 to 19) of the recent files; the first for any
     // other n.
     static const Key &recentFile(int n);

@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "HotButton.h"
 #include "ProgramFolderCopy.h"
+#include "SettingKeyNames.h"
 #include "SettingsFile.h"
 #include "ZipWriter.h"
 
@@ -130,7 +131,8 @@ void TestArchiveWindows::settingsReadTheTable()
     ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), key,
                          stored == u"<missing>" ? std::nullopt : std::optional<QString>(stored));
     if (shown == u"<table>")
-        shown = SettingKeys::defaultValue(*SettingKeys::find(u"ARC", key), SettingsFile::editor().context());
+        shown =
+            SettingKeys::defaultValue(*SettingKeyNames::find(u"ARC", key), SettingsFile::editor().context());
     std::unique_ptr<ArchiveWindowBase> window;
     if (creation)
         window = std::make_unique<ArchiverZFrm>();
@@ -158,7 +160,7 @@ void TestArchiveWindows::closingWritesUnderTheTableSpelling()
 {
     QFETCH(bool, creation);
     QFETCH(QString, key);
-    QCOMPARE(SettingKeys::find(u"ARC", key)->name, key);
+    QCOMPARE(SettingKeyNames::find(u"ARC", key)->name, key);
     ClassCommon().SetINI(QStringLiteral("Quorvo"), QStringLiteral("ARC"), std::nullopt, std::nullopt);
     {
         std::unique_ptr<ArchiveWindowBase> window;

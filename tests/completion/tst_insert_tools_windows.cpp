@@ -7,6 +7,7 @@
 #include "FreeIndFrm.h"
 #include "HotButton.h"
 #include "ProfileCache.h"
+#include "SettingKeyNames.h"
 #include "StoredPlace.h"
 #include "Twips.h"
 
@@ -359,7 +360,7 @@ void TestInsertToolsWindows::storedPlaces()
         CommonSettings().SetINI(QStringLiteral("Quorvo"), section, topKey.toLower(), stored);
     }
     const auto id = [&section](const QByteArray &name) {
-        return SettingKeys::find(QString::fromLatin1(section), QString::fromLatin1(name))->id;
+        return SettingKeyNames::find(QString::fromLatin1(section), QString::fromLatin1(name))->id;
     };
     const StoredPlace place(id(leftKey), id(topKey));
     QCOMPARE(place.read(), QPoint(Twips::toPixels(twips), Twips::toPixels(twips)));

@@ -51,7 +51,7 @@ public:
     QString panelText(int panel) const override { return panels[std::size_t(panel)]; }
     void setPanelText(int panel, const QString &text) override { panels[std::size_t(panel)] = text; }
     void messageToStatusBar(const QString &text) override { panels[1] = text; }
-    void htmlNavigationRefresh(const QString &) override {}
+    void htmlNavigationRefresh() override {}
     void hideTagHint() override {}
     void writeInstanceLog(const QString &p) override { instanceLogPath = p; }
     void refreshFolderPane() override { ++folderPaneRefreshes; }

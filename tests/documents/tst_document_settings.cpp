@@ -4,6 +4,7 @@
 #include "FileListFrm.h"
 #include "RecentFiles.h"
 #include "SearFrm.h"
+#include "SettingKeyNames.h"
 #include "SettingKeys.h"
 #include "SettingsFile.h"
 #include "TestDocumentHost.h"
@@ -109,7 +110,7 @@ QString TestDocumentSettings::readBack(Reader reader, const QString &section, co
 {
     switch (reader) {
     case Reader::Value:
-        return DocumentSettings::value(*SettingKeys::find(section, name));
+        return DocumentSettings::value(*SettingKeyNames::find(section, name));
     case Reader::LineEnds:
         return onOff(DocumentSettings::crLfCheck());
     case Reader::ScrollPlaces:
@@ -196,7 +197,7 @@ void TestDocumentSettings::listedKeysReadTheTable()
     QFETCH(Reader, reader);
     QFETCH(QString, stored);
     QFETCH(QString, other);
-    const SettingKeys::Key *key = SettingKeys::find(section, name);
+    const SettingKeys::Key *key = SettingKeyNames::find(section, name);
     QVERIFY(key);
     const QString tableDefault = SettingKeys::startDefault(*key, SettingsFile::editor().context());
     if (!other.isEmpty())
@@ -276,7 +277,7 @@ void TestDocumentSettings::writesUseTheTableSpelling()
     QFETCH(QString, name);
     QFETCH(QString, value);
     writeThrough(writer, value);
-    const QString line = SettingKeys::writtenName(*SettingKeys::find(section, name)) + u'=' + value;
+    const QString line = SettingKeys::writtenName(*SettingKeyNames::find(section, name)) + u'=' + value;
     QVERIFY2(sectionLines(section).contains(line), qPrintable(sectionLines(section).join(u'|')));
 }
 

@@ -1012,14 +1012,14 @@ void TestDocumentsOpenSave::newText()
 
 void TestDocumentsOpenSave::newTextUserExtensionCancelled()
 {
-    m_host->replaceEditorText("keep");
-    m_host->setDocumentPath("/x/keep.txt");
+    const QString kept = openDocument("keep.txt", "keep");
+    QVERIFY(!kept.isEmpty());
     m_host->inputAnswer.reset();
     QVERIFY(!m_documents->NewText(11, true));
     m_host->inputAnswer = QString();
     QVERIFY(!m_documents->NewText(11, true));
     QCOMPARE(m_host->editorText(), QStringLiteral("keep"));
-    QCOMPARE(m_host->documentPath(), QStringLiteral("/x/keep.txt"));
+    QCOMPARE(m_host->documentPath(), kept);
     m_host->inputAnswer = QStringLiteral("md");
     QVERIFY(m_documents->NewText(11, true));
     QCOMPARE(m_host->documentPath(), m_host->workingFolder() + QStringLiteral("/無題.md"));

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 
@@ -56,7 +55,8 @@ private:
 // One line per item as the user meets it: its place in the tree, caption,
 // shortcut, picture and kind, plus the item's name and whether anything
 // runs when it is chosen.
-void describe(QStringList &lines, const PictureNames &pictures, const QList<QAction *> &items, int depth)
+void describe(QStringList &lines, const PictureNames &pictures, const QSet<QAction *> &wired,
+              const QList<QAction *> &items, int depth)
 {
     const QString indent(depth * 2, QLatin1Char(' '));
     for (QAction *item : items) {
@@ -76,11 +76,11 @@ void describe(QStringList &lines, const PictureNames &pictures, const QList<QAct
             line += QStringLiteral(" hidden");
         if (item->isCheckable())
             line += QStringLiteral(" checkable");
-        if (item->property("qvWired").toBool())
+        if (wired.contains(item))
             line += QStringLiteral(" wired");
         lines << line;
         if (item->menu())
-            describe(lines, pictures, item->menu()->actions(), depth + 1);
+            describe(lines, pictures, wired, item->menu()->actions(), depth + 1);
     }
 }
 
@@ -123,7 +123,8 @@ private slots:
         // A further item of a command runs that command.
         for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
             for (const MenuItems::Placed &view : holder->views()) {
-                QVERIFY2(items.contains(e->parts().commands->action(view.id)), CommandTable::entry(view.id).key);
+                QVERIFY2(items.contains(e->parts().commands->action(view.id)),
+                         CommandTable::entry(view.id).key);
                 commandItems.insert(view.action);
             }
         }
@@ -153,17 +154,30 @@ private slots:
         Editor e("[Setting]\r\nMenIcon=1\r\n");
         QVERIFY(e.m_loaded);
         const PictureNames pictures;
+        // What runs something: the commands with a handler, and the parts
+        // of the menu bar and the pop-up menus that were wired.
+        QSet<QAction *> wired;
+        for (int i = 0; i < CommandTable::count(); ++i) {
+            if (e->parts().commands->isBound(CommandId(i)))
+                wired.insert(e->parts().commands->action(CommandId(i)));
+        }
+        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
+            for (int p = 0; p < int(MenuPart::Count); ++p) {
+                if (holder->isWired(MenuPart(p)))
+                    wired.insert(holder->part(MenuPart(p)));
+            }
+        }
         QStringList lines;
         for (QMenu *menu : (*e->parts().topMenus)) {
             lines << menu->menuAction()->objectName() + QStringLiteral(" \"%1\"").arg(menu->title());
-            describe(lines, pictures, menu->actions(), 1);
+            describe(lines, pictures, wired, menu->actions(), 1);
         }
         for (int i = 0; i < 7; ++i) {
             lines << e.m_menus.popup(i)->menuAction()->objectName();
-            describe(lines, pictures, e.m_menus.popup(i)->actions(), 1);
+            describe(lines, pictures, wired, e.m_menus.popup(i)->actions(), 1);
         }
         lines << QStringLiteral("ToolBar");
-        describe(lines, pictures, e->parts().toolBar->bar()->actions(), 1);
+        describe(lines, pictures, wired, e->parts().toolBar->bar()->actions(), 1);
         // The outside programs' captions name the test's program folder.
         const QString actual =
             lines.join(QLatin1Char('\n')).replace(e.m_dir.path(), QStringLiteral("%PROGRAM%")) +
@@ -350,10 +364,12 @@ private slots:
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);
         edit->popup(QPoint(0, 0));
         QTRY_VERIFY(!edit->isVisible());
-        const QList<QAction *> items = {
-            e->parts().commands->action(CommandId::Cut),       e->parts().commands->action(CommandId::Copy),
-            e->parts().commands->action(CommandId::SelectAll), e->parts().commands->action(CommandId::ToUpperCase),
-            e->parts().items->part(MenuPart::LineEnds),        e->parts().items->part(MenuPart::SlotSave)};
+        const QList<QAction *> items = {e->parts().commands->action(CommandId::Cut),
+                                        e->parts().commands->action(CommandId::Copy),
+                                        e->parts().commands->action(CommandId::SelectAll),
+                                        e->parts().commands->action(CommandId::ToUpperCase),
+                                        e->parts().items->part(MenuPart::LineEnds),
+                                        e->parts().items->part(MenuPart::SlotSave)};
         for (int i = 0; i < items.size(); ++i)
             QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }

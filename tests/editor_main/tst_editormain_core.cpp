@@ -13,6 +13,7 @@
 #include "MenuHints.h"
 #include "NormalUser.h"
 #include "ProgramIniFiles.h"
+#include "SettingKeyNames.h"
 #include "StartupChecks.h"
 #include "WordSelection.h"
 
@@ -493,7 +494,8 @@ void TestEditorMainCore::tableKeyDefaults()
     SettingKeys::Context editor;
     editor.editorFont = QStringLiteral("Editing Face");
     editor.editorFontSize = 10.5;
-    const SettingKeys::Key &key = *SettingKeys::find(QString::fromLatin1(section), QString::fromLatin1(name));
+    const SettingKeys::Key &key =
+        *SettingKeyNames::find(QString::fromLatin1(section), QString::fromLatin1(name));
     QCOMPARE(MainSettingKeys(settings, editor).text(key), def);
     QVERIFY(ini.m_writes.isEmpty());
 }

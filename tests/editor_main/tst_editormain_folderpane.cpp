@@ -1,6 +1,7 @@
 // The folder pane's events and the commands of its two pop-up menus.
 
 #include "DirectoryTree.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "FolderPane.h"
@@ -93,7 +94,8 @@ private slots:
         QDir(site.path()).mkdir("sub");
         write(site.path() + "/sub/x.png", "x");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
-        e->parts().documentHost->setDocumentPath(site.path() + "/page.htm");
+        write(site.path() + "/page.htm", "");
+        QVERIFY(e->parts().documents->TextFileOpen(site.path() + "/page.htm", 0));
         e->parts().folderPane->FileExtCombo()->setCurrentIndex(
             e->parts().folderPane->FileExtCombo()->count() - 1);
         e->parts().folderPane->refreshFiles();

@@ -211,15 +211,23 @@ private slots:
         QVERIFY(!editor->parts().commands->run(CommandId::CallDovrel));
     }
 
+    void controlBackslashOpensFavourites_data()
+    {
+        // The key that shows "\\" on some keyboards shows the yen sign on others.
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+\\") << int(Qt::Key_Backslash);
+        QTest::newRow("Ctrl+yen") << int(Qt::Key_yen);
+    }
     void controlBackslashOpensFavourites()
     {
+        QFETCH(int, key);
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->activateWindow();
         editor->parts().mainText->setFocus();
         QTRY_VERIFY(editor->parts().mainText->hasFocus());
         QVERIFY(!editor->parts().completion->fabFrmLoaded());
-        QTest::keyClick(editor->parts().mainText, Qt::Key_Backslash, Qt::ControlModifier);
+        QTest::keyClick(editor->parts().mainText, Qt::Key(key), Qt::ControlModifier);
         QVERIFY(editor->parts().completion->fabFrmLoaded());
         QTRY_VERIFY(editor->parts().completion->fabFrm()->isVisible());
     }

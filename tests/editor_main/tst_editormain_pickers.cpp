@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "Commands.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "EditSubFrm.h"
@@ -95,7 +96,7 @@ private slots:
         QFile file(doc);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        editor->parts().documentHost->setDocumentPath(doc);
+        QVERIFY(editor->parts().documents->TextFileOpen(doc, 0));
         EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("<a href=>"));
         box->setSelStart(8);

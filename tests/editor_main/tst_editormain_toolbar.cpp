@@ -2,6 +2,7 @@
 
 #include "CommonSettings.h"
 #include "DesktopAssociations.h"
+#include "Documents.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
 #include "Folders.h"
@@ -157,7 +158,11 @@ private slots:
         QVERIFY(ini.open(QIODevice::Append));
         ini.write(("[PrgReg]\r\nPrgReg0=\"" + script + "\" %PATH% --dir=%DIR%\r\n").toUtf8());
         ini.close();
-        e->parts().documentHost->setDocumentPath(e.work() + "/a b;$(touch x) `c`.htm");
+        const QString document = e.work() + "/a b;$(touch x) `c`.htm";
+        QFile page(document);
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QVERIFY(e->parts().documents->TextFileOpen(document, 0));
         e->parts().toolBarCommands->SetAppMenu();
         e->parts().commands->prepare();
         e->parts().commands->action(CommandId::OutsideProgram0)->trigger();

@@ -15,6 +15,7 @@
 #include "DLLModule.h"
 #include "Folders.h"
 #include "IMGCFrm.h"
+#include "SettingKeyNames.h"
 #include "SettingsFile.h"
 
 namespace {
@@ -164,7 +165,7 @@ private slots:
             put(key, stored);
         const SettingsFile file = SettingsFile::editor();
         if (shown == u"<table>")
-            shown = SettingKeys::defaultValue((*SettingKeys::find(u"IMGC", key)), file.context());
+            shown = SettingKeys::defaultValue((*SettingKeyNames::find(u"IMGC", key)), file.context());
         shown.replace(QStringLiteral("<in>"), m_in);
         IMGCFrm window(Title, opensOnFolder ? m_in : m_work.filePath(QStringLiteral("none")), QString(),
                        false);
@@ -182,7 +183,7 @@ private slots:
     void closingWritesUnderTheTableSpelling()
     {
         QFETCH(QString, key);
-        QCOMPARE((*SettingKeys::find(u"IMGC", key)).name, key);
+        QCOMPARE((*SettingKeyNames::find(u"IMGC", key)).name, key);
         IMGCFrm window(Title, m_in, QString(), false);
         window.Command5->click();
         QVERIFY2(fileBytes().contains("\r\n" + key.toLatin1() + '='), fileBytes().constData());

@@ -156,6 +156,7 @@ void TstEditorSettingFrm::restoreDefaultsGivesTheTableDefaults()
 }
 
 QTEST_MAIN(TstEditorSettingFrm)
+#include "SettingKeyNames.h"
 #include "tst_editor_setting_frm.moc"
 
 void TstEditorSettingFrm::freshInstallShowsWhatTheEditorDoes_data()
@@ -287,7 +288,7 @@ void TstEditorSettingFrm::okWritesTheRecordsItChanged()
     const QString shown = box->isChecked() ? "1" : "0";
     QTest::mouseClick(button(frm, 0), Qt::LeftButton);
     QTRY_VERIFY(!frm.isVisible());
-    QCOMPARE(m_file->read(*SettingKeys::find(section, key)), shown);
+    QCOMPARE(m_file->read(*SettingKeyNames::find(section, key)), shown);
     QVERIFY(bytes().contains(key.toLatin1() + '=' + shown.toLatin1()));
 }
 

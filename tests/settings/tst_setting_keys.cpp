@@ -1,4 +1,5 @@
 #include "EditorSettings.h"
+#include "SettingKeyNames.h"
 #include "SettingKeys.h"
 #include "SettingsFile.h"
 #include "SettingValues.h"
@@ -150,7 +151,7 @@ void TstSettingKeys::defaults()
     QFETCH(QString, name);
     QFETCH(QString, def);
     QFETCH(bool, state);
-    const SettingKeys::Key *key = SettingKeys::find(section, name);
+    const SettingKeys::Key *key = SettingKeyNames::find(section, name);
     QVERIFY(key);
     QCOMPARE(SettingKeys::defaultValue(*key, context()), def);
     QCOMPARE(key->state, state);
@@ -204,9 +205,9 @@ void TstSettingKeys::desktopProgramDefaults()
     if (given != u"<unset>")
         (name == u"WordPath" ? c.wordProcessor : c.paintProgram) = given;
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), result.replace("%P", program));
-    QVERIFY(file.write(*SettingKeys::find(u"Path", name), QStringLiteral("/usr/bin/stored")));
-    QCOMPARE(file.read(*SettingKeys::find(u"Path", name)), QStringLiteral("/usr/bin/stored"));
+    QCOMPARE(file.read(*SettingKeyNames::find(u"Path", name)), result.replace("%P", program));
+    QVERIFY(file.write(*SettingKeyNames::find(u"Path", name), QStringLiteral("/usr/bin/stored")));
+    QCOMPARE(file.read(*SettingKeyNames::find(u"Path", name)), QStringLiteral("/usr/bin/stored"));
     settings.SetINIex(2, winIni, QStringLiteral("embedding"), std::nullopt, std::nullopt);
 }
 
@@ -264,7 +265,7 @@ void TstSettingKeys::readerDefaults()
     SettingKeys::Context c = context();
     c.desktop = QStringLiteral("/home/u/Desktop");
     const SettingsFile file(dir.filePath("Quorvo.ini"), c);
-    const SettingKeys::Key &key = *SettingKeys::find(section, name);
+    const SettingKeys::Key &key = *SettingKeyNames::find(section, name);
     QCOMPARE(file.read(key), dialog);
     QCOMPARE(file.readAtStart(key), start);
     // A stored value is read alike by both, under the table's spelling.
@@ -449,7 +450,7 @@ void TstSettingKeys::wholeNumber()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QTEST(SettingKeys::wholeNumber(*SettingKeys::find(u"Setting", name), text, context()), "number");
+    QTEST(SettingKeys::wholeNumber(*SettingKeyNames::find(u"Setting", name), text, context()), "number");
 }
 
 void TstSettingKeys::runningValuesSignalTheirChanges()

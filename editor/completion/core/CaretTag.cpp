@@ -54,16 +54,6 @@ Nearest nearestFrom(const TextSource &text, QStringView a, QStringView b, int st
 
 } // namespace
 
-int CaretTag::lastBefore(const TextSource &text, QStringView needle, int end, Qt::CaseSensitivity cs)
-{
-    return nearestBefore(text, needle, needle, end, cs).first;
-}
-
-int CaretTag::firstFrom(const TextSource &text, QStringView needle, int from, Qt::CaseSensitivity cs)
-{
-    return nearestFrom(text, needle, needle, from, cs).first;
-}
-
 CaretTag::Found CaretTag::GetCaretTag(const TextSource &text, int caret, QStringView open, QStringView close,
                                       int compare)
 {

@@ -56,10 +56,4 @@ public:
 
     // Half-width blanks removed at both ends (tabs and U+3000 stay).
     static QStringView trimBlanks(QStringView text);
-
-    // Offset of the last occurrence of `needle` that starts before `end`
-    // (and ends by it), or -1; scans backwards from `end` in growing pieces.
-    static int lastBefore(const TextSource &text, QStringView needle, int end, Qt::CaseSensitivity cs);
-    // Offset of the first occurrence starting at or after `from`, or -1.
-    static int firstFrom(const TextSource &text, QStringView needle, int from, Qt::CaseSensitivity cs);
 };

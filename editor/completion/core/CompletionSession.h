@@ -85,8 +85,6 @@ public:
     // The search of the typed word; true when a row matched and is selected.
     bool findRow();
 
-    int wordStart() const { return m_wordStart; }
-    int presetStart() const { return m_presetStart; }
     const QString &typedWord() const { return m_typedWord; }
     bool closingTag() const { return m_closingTag; }
 

@@ -45,7 +45,6 @@ public:
     void MenuSub_Click(int index);
 
     QComboBox *combo() const { return m_combo; }
-    QPushButton *menuButton() const { return m_button; }
     QMenu *menu() const { return m_menu; }
     // The message line's text while it shows; "" when it is covered.
     QString message() const;

@@ -39,7 +39,6 @@ public:
     // The document's path and the folder dialogs start in, as the document
     // state holds them.
     QString documentPath() const { return m_document.path(); }
-    void setDocumentPath(const QString &path) { m_document.setPath(path); }
     QString workingFolder() const { return m_document.folder(); }
     void setWorkingFolder(const QString &folder) { m_document.setFolder(folder); }
     // The input-method mode kept while the box is writable.

@@ -39,7 +39,6 @@ bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
                           : readIntoBox(longPath, readOnlyMode);
         }
     }
-    m_lastOutcome = outcome;
     if (outcome == Outcome::Opened)
         return true;
     const QString logText = actOn(outcome, path, longPath);
@@ -187,7 +186,6 @@ void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const
                 host.setTextModified(wasModified);
                 host.setPanelText(1, panel);
                 const Outcome outcome = found->notText ? routeOtherFile(longPath) : Outcome::TooLarge;
-                m_lastOutcome = outcome;
                 const QString logText = actOn(outcome, longPath, longPath);
                 if (!logText.isEmpty())
                     Documents::WriteErrorLog(logText, longPath);

@@ -44,9 +44,6 @@ public:
     // converter; the lines after the first one of the box.
     static QString noConverterReason();
 
-    // How the last open ended.
-    Outcome lastOutcome() const { return m_lastOutcome; }
-
 private:
     Outcome readIntoBox(const QString &longPath, qint16 readOnlyMode);
     // The rest of a long file, once its head shows, is read on another
@@ -65,5 +62,4 @@ private:
     bool askToEditLarge();
 
     Documents &m_documents;
-    Outcome m_lastOutcome = Outcome::NothingToOpen;
 };

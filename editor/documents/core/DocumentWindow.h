@@ -23,7 +23,7 @@ public:
     // A notice with a time stamp in panel 1; "" empties it.
     virtual void messageToStatusBar(const QString &text) = 0;
     // Enables the HTML assistance items for the document.
-    virtual void htmlNavigationRefresh(const QString &path) = 0;
+    virtual void htmlNavigationRefresh() = 0;
     virtual void hideTagHint() = 0;
     // Writes this editor's two instance-log entries for the document.
     virtual void writeInstanceLog(const QString &path) = 0;

@@ -79,7 +79,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
 
     // Shown again also when nothing changed: the caption's settings may have.
     m_presenter.show();
-    m_host.htmlNavigationRefresh(path);
+    m_host.htmlNavigationRefresh();
     m_host.hideTagHint();
     m_host.writeInstanceLog(path);
     if (DocumentSettings::isOn(SettingId::WINDOWS_Favorites))

@@ -26,7 +26,6 @@ public:
     bool isOn() const;
     void setOn(bool on);
     QLineEdit *dirText() const { return m_dirText; }
-    QCheckBox *subDirSearch() const { return m_subDirSearch; }
     QTreeWidget *fileList() const { return m_fileList; }
     QLabel *resultLabel() const { return m_kLabel; }
 

@@ -23,7 +23,6 @@ public:
     void setDefFile(const QString &path);
 
     QLineEdit *Opentxt(int index) const { return m_fields[index]; }
-    QPushButton *CommandB(int index) const { return m_buttons[index]; }
     QCheckBox *Chk(int index) const { return m_checks[index]; }
     QLineEdit *TITLEText() const { return m_title; }
     // The two ticks beside the steps every conversion takes; they cannot

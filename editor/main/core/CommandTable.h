@@ -12,9 +12,9 @@
 // carries it, and its picture (one, a switch's pair for unticked and
 // ticked, or none). Where each command shows is in MenuLayout.cpp.
 //
-// A subsystem wires its commands from its own file through the window's
+// A subsystem wires its commands from its own file on the window's one
 // Commands object (see Commands.h):
-//     window.commands().bind(CommandId::ColorReference, this, [this] { ... });
+//     commands.bind(CommandId::ColorReference, this, [this] { ... });
 // An id nobody binds stays disabled wherever it is shown.
 // clang-format off
 #define QV_COMMANDS(X) \
@@ -81,7 +81,7 @@
     X(RelativePath, Writable, "相対ﾊﾟｽ参照(&P)...", "", NoPicture) \
     X(StyleSheet, Writable, "ｽﾀｲﾙｼｰﾄ参照(&S)...", "", NoPicture) \
     X(ImageConvert, None, "ｲﾒｰｼﾞ変換(&I)...", "", NoPicture) \
-    X(FavouriteStrings, None, "文字列のお気に入り(&F)\tCtrl+\\", "", NoPicture) \
+    X(FavouriteStrings, None, "文字列のお気に入り(&F)\tCtrl+\\", "Ctrl+\\; Ctrl+¥", NoPicture) \
     X(GoToUrl, Selection, "URLへ移動(&U)", "", Picture(Link)) \
     X(CallDovrel, Writable, "ﾕｰｻﾞｰｵｰﾄｺﾝﾌﾟﾘｰﾄのｺｰﾙ(&Z)", "Ctrl+U", Picture(User)) \
     X(SearchTerm, None, "検索語句の設定...", "Ctrl+F3", NoPicture) \
@@ -120,16 +120,16 @@
     X(SlotLoad7, Writable, "7", "", NoPicture) \
     X(SlotLoad8, Writable, "8", "", NoPicture) \
     X(SlotLoad9, Writable, "9", "", NoPicture) \
-    X(SlotChoose0, None, "0\t Ctrl+0", "", NoPicture) \
-    X(SlotChoose1, None, "1\t Ctrl+1", "", NoPicture) \
-    X(SlotChoose2, None, "2\t Ctrl+2", "", NoPicture) \
-    X(SlotChoose3, None, "3\t Ctrl+3", "", NoPicture) \
-    X(SlotChoose4, None, "4\t Ctrl+4", "", NoPicture) \
-    X(SlotChoose5, None, "5\t Ctrl+5", "", NoPicture) \
-    X(SlotChoose6, None, "6\t Ctrl+6", "", NoPicture) \
-    X(SlotChoose7, None, "7\t Ctrl+7", "", NoPicture) \
-    X(SlotChoose8, None, "8\t Ctrl+8", "", NoPicture) \
-    X(SlotChoose9, None, "9\t Ctrl+9", "", NoPicture) \
+    X(SlotChoose0, None, "0\t Ctrl+0", "Ctrl+0", NoPicture) \
+    X(SlotChoose1, None, "1\t Ctrl+1", "Ctrl+1", NoPicture) \
+    X(SlotChoose2, None, "2\t Ctrl+2", "Ctrl+2", NoPicture) \
+    X(SlotChoose3, None, "3\t Ctrl+3", "Ctrl+3", NoPicture) \
+    X(SlotChoose4, None, "4\t Ctrl+4", "Ctrl+4", NoPicture) \
+    X(SlotChoose5, None, "5\t Ctrl+5", "Ctrl+5", NoPicture) \
+    X(SlotChoose6, None, "6\t Ctrl+6", "Ctrl+6", NoPicture) \
+    X(SlotChoose7, None, "7\t Ctrl+7", "Ctrl+7", NoPicture) \
+    X(SlotChoose8, None, "8\t Ctrl+8", "Ctrl+8", NoPicture) \
+    X(SlotChoose9, None, "9\t Ctrl+9", "Ctrl+9", NoPicture) \
     X(RunAssociated, None, "関連付け実行 [完全]", "Ctrl+Shift+F5", NoPicture) \
     X(RunAssociatedTest, None, "関連付け実行 [ﾃｽﾄ]", "", NoPicture) \
     X(WysiwygEditor, Writable | Html, "WYSIWYGｴﾃﾞｨﾀ起動 [完全]", "F5", Picture(Globe)) \
@@ -280,7 +280,9 @@ public:
         // The caption of the item that carries the command; a tab starts the
         // right-aligned text.
         QString caption;
-        // The key sequence in portable text, empty for none.
+        // The keys that run the command, in portable text; alternatives are
+        // separated by "; ", as for the key that shows "\" on some keyboards
+        // and the yen sign on others. Empty for none.
         QString shortcut;
         ItemPicture picture;
     };

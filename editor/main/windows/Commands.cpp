@@ -77,7 +77,6 @@ void Commands::bind(CommandId id, QObject *context, std::function<void()> handle
     s.context = context;
     s.handler = std::move(handler);
     s.available = std::move(available);
-    a->setProperty("qvWired", true);
     if (context) {
         connect(context, &QObject::destroyed, this, [this, id] {
             slot(id).handler = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-// How a subsystem wires its commands, from its own file:
+// How a subsystem wires its commands, from its own file, on the window's one
+// Commands object it was handed:
 //
-//     Commands &commands = window.commands();
 //     commands.bind(CommandId::ColorReference, this, [this] { showPicker(); });
 //     // optional: a condition of its own on top of what the table asks
 //     commands.bind(CommandId::FolderViewer, this, [this] { open(); },

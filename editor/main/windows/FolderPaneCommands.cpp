@@ -9,6 +9,7 @@
 #include "DocumentText.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
+#include "FileSummary.h"
 #include "FolderPane.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
@@ -204,17 +205,6 @@ void FolderPaneCommands::openSelected()
     m_parts.mainText->setFocus();
 }
 
-QString FolderPaneCommands::infoText(const QString &path) const
-{
-    const CommonPaths paths;
-    const QString crLf = QStringLiteral("\r\n");
-    const QString indent = QStringLiteral("　　");
-    return crLf + QStringLiteral("・ﾌｧｲﾙｻｲｽﾞ") + crLf + indent + paths.GetFileSizeFormat(path) + crLf + crLf +
-           QStringLiteral("・ﾌｧｲﾙﾀｲﾌﾟ") + crLf + indent + paths.GetFileType(path) + crLf + crLf +
-           QStringLiteral("・属性") + crLf + indent + paths.GetFileAttribute(path) + crLf + crLf +
-           QStringLiteral("・最終更新日") + crLf + indent + paths.GetFileDateTimeFormat(path);
-}
-
 void FolderPaneCommands::FileViewInhfo(bool infoWindow)
 {
     m_infoTip.DestroyToolTip();
@@ -222,7 +212,7 @@ void FolderPaneCommands::FileViewInhfo(bool infoWindow)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     m_infoTip.setToolTipTitle(QFileInfo(path).fileName());
-    m_infoTip.setToolTipString(infoText(path));
+    m_infoTip.setToolTipString(FileSummary::text(path));
     // The file-information window belongs to the sound subsystem, which
     // binds the command when it is built.
     if (infoWindow)

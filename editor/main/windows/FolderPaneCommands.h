@@ -47,7 +47,6 @@ private:
     void bindCommands();
     bool folderReady();
     void fileNotFound();
-    QString infoText(const QString &path) const;
 
     const MainParts &m_parts;
     FolderPane *m_pane;

@@ -15,7 +15,6 @@
 #include "TagAnalysis.h"
 
 #include <QApplication>
-#include <QShortcut>
 
 namespace {
 
@@ -81,12 +80,6 @@ void MainAssistCommands::wire(const MainParts &parts, const TopMostWindows &topM
     }
     commands.bind(CommandId::FavouriteStrings, parts.window,
                   [&parts] { parts.completion->openFavourites(); });
-    // The key marked "\" (or the yen sign) with Ctrl, as the menu item shows.
-    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Backslash, Qt::CTRL | Qt::Key_yen}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), parts.window);
-        QObject::connect(shortcut, &QShortcut::activated, parts.window,
-                         [&parts] { parts.commands->run(CommandId::FavouriteStrings); });
-    }
     commands.bind(CommandId::CallDovrel, parts.window, [&parts] {
         EditControl *edit = parts.mainText;
         edit->select(edit->selStart(), 0);

@@ -18,7 +18,6 @@
 #include "NoticeBox.h"
 #include "RecentDocuments.h"
 
-#include <QAction>
 #include <QCoreApplication>
 
 namespace {
@@ -113,9 +112,8 @@ void MainDocumentHost::messageToStatusBar(const QString &text)
     m_parts.statusBar->notice(text);
 }
 
-void MainDocumentHost::htmlNavigationRefresh(const QString &path)
+void MainDocumentHost::htmlNavigationRefresh()
 {
-    Q_UNUSED(path);
     m_menus->HtmlNavigationRefresh();
 }
 

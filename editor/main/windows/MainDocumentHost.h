@@ -37,7 +37,7 @@ public:
     QString panelText(int panel) const override;
     void setPanelText(int panel, const QString &text) override;
     void messageToStatusBar(const QString &text) override;
-    void htmlNavigationRefresh(const QString &path) override;
+    void htmlNavigationRefresh() override;
     void hideTagHint() override;
     void writeInstanceLog(const QString &path) override;
     void refreshFolderPane() override;

@@ -53,7 +53,7 @@ QAction *MenuItems::add(QMenu *menu, const MenuRow &row)
     if (row.kind == MenuRow::Kind::Command) {
         const QString shortcut = CommandTable::entry(row.id).shortcut;
         if (!shortcut.isEmpty())
-            action->setShortcut(QKeySequence(shortcut));
+            action->setShortcuts(QKeySequence::listFromString(shortcut));
         m_commands.push_back({row.id, action});
     } else if (row.kind == MenuRow::Kind::View) {
         m_views.push_back({row.id, action});
@@ -88,7 +88,7 @@ QAction *MenuItems::wire(MenuPart part, QObject *context, const std::function<vo
     QAction *action = this->part(part);
     if (!action)
         return nullptr;
-    action->setProperty("qvWired", true);
+    m_wired.set(std::size_t(part));
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, context, run);
     return action;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     // Gives a part that carries no command something to run when chosen
     // (in context's thread, disconnected with context) and enables it.
     QAction *wire(MenuPart part, QObject *context, const std::function<void()> &run);
+    // Whether wire() gave the part something to run.
+    bool isWired(MenuPart part) const { return m_wired.test(std::size_t(part)); }
 
     // Every item that has a picture, with it.
     struct Pictured
@@ -60,4 +63,5 @@ private:
     std::vector<Placed> m_views;
     std::vector<Pictured> m_pictures;
     std::array<QAction *, std::size_t(MenuPart::Count)> m_parts = {};
+    std::bitset<std::size_t(MenuPart::Count)> m_wired;
 };

@@ -16,8 +16,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QMenu>
 
 namespace {
 
@@ -114,8 +112,6 @@ void TextCommands::bindSlots()
             [this, n] { return m_slotFiles[std::size_t(n)]; });
         QAction *choice = c.action(*CommandTable::slotChoose(n));
         choice->setCheckable(true);
-        // Ctrl with a digit of the main keyboard (see eventFilter).
-        choice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)));
         c.bind(*CommandTable::slotChoose(n), this, [this, n] { Slot_Click(n); });
     }
     c.bind(CommandId::SlotSaveDefault, this, [this] { DefSlotSave_Click(); });

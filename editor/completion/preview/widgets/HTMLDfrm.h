@@ -32,7 +32,6 @@ public:
     void runCommand(const QString &control, int index);
 
     QWebEngineView *view() const { return m_view; }
-    QMenu *editMenu() const { return m_edit; }
     QWidget *toolStrip() const { return m_strip; }
     QString statusText() const;
     bool isPageLoaded() const { return m_loaded; }

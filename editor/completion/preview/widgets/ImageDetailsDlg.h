@@ -22,7 +22,6 @@ public:
     QLineEdit *alternativeBox() const { return m_alternative; }
     QLineEdit *widthBox() const { return m_width; }
     QLineEdit *heightBox() const { return m_height; }
-    QPushButton *browseButton() const { return m_browse; }
     QPushButton *okButton() const { return m_ok; }
 
 private:

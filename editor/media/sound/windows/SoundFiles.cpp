@@ -1,6 +1,6 @@
 #include "SoundFiles.h"
 
-#include "ClassCommon.h"
+#include "FileSummary.h"
 #include "PlayerTexts.h"
 #include "SoundLibrary.h"
 #include "ViewFrm.h"
@@ -18,21 +18,10 @@ QString SoundFiles::refusal(const QString &path)
     return PlayerTexts::isSoundFileName(path) ? PlayerTexts::refusalText(path) : QString();
 }
 
-QString SoundFiles::informationText(const QString &path)
-{
-    const ClassCommon c1;
-    const QString crLf = QStringLiteral("\r\n");
-    const QString indent = QStringLiteral("　　");
-    return crLf + QStringLiteral("・ﾌｧｲﾙｻｲｽﾞ") + crLf + indent + c1.GetFileSizeFormat(path) + crLf + crLf +
-           QStringLiteral("・ﾌｧｲﾙﾀｲﾌﾟ") + crLf + indent + c1.GetFileType(path) + crLf + crLf +
-           QStringLiteral("・属性") + crLf + indent + c1.GetFileAttribute(path) + crLf + crLf +
-           QStringLiteral("・最終更新日") + crLf + indent + c1.GetFileDateTimeFormat(path);
-}
-
 void SoundFiles::showInPlayer(QWidget *owner, const QString &path)
 {
     ViewFrm *window = ViewFrm::instance(owner);
-    window->setItemInfo(informationText(path));
+    window->setItemInfo(FileSummary::text(path));
     window->setViewPath(path);
     window->show();
     window->raise();

@@ -15,12 +15,8 @@ bool isPlayable(const QString &path);
 // why it does, in the user's words; "" otherwise.
 QString refusal(const QString &path);
 
-// The file's size, type, attributes and last change, under the headings of
-// the folder pane's information tip.
-QString informationText(const QString &path);
-
 // Shows the file in the file information window (loaded when it is not,
-// owned by owner) with its information text, ready to play.
+// owned by owner) with its summary (FileSummary), ready to play.
 void showInPlayer(QWidget *owner, const QString &path);
 
 } // namespace SoundFiles
