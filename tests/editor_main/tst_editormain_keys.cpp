@@ -8,6 +8,7 @@
 #include "FakeIBus.h"
 #include "IBusInputMethod.h"
 #include "MenuItems.h"
+#include "RecordingShellBackend.h"
 #include "ShellBackend.h"
 #include "ShellVerbs.h"
 
@@ -20,18 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-class RecordingBackend : public ShellBackend
-{
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool showItemProperties(const QUrl &) override { return false; }
-};
 
 // How the window starts before the key.
 enum class Start
@@ -48,7 +37,7 @@ class TstEditorMainKeys : public QObject
 {
     Q_OBJECT
 
-    RecordingBackend m_backend;
+    RecordingShellBackend m_backend;
     FakeIBus m_ibus;
 
     // The menu that pops up while action runs, named, and where it stands;

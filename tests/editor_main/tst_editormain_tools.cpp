@@ -6,6 +6,7 @@
 #include "EditorFixture.h"
 #include "MainToolCommands.h"
 #include "NoticeBox.h"
+#include "RecordingShellBackend.h"
 #include "ShellBackend.h"
 #include "ShellVerbs.h"
 #include "SubTextFrm.h"
@@ -14,27 +15,13 @@
 #include <QStatusBar>
 #include <QTest>
 
-namespace {
-
-class RecordingBackend : public ShellBackend
-{
-public:
-    QList<QUrl> opened;
-    bool openUrl(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    bool showItemProperties(const QUrl &) override { return false; }
-};
-
-} // namespace
+namespace {} // namespace
 
 class TstEditorMainTools : public QObject
 {
     Q_OBJECT
 
-    RecordingBackend m_backend;
+    RecordingShellBackend m_backend;
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
