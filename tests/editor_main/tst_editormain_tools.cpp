@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-namespace {} // namespace
 
 class TstEditorMainTools : public QObject
 {
