@@ -48,7 +48,6 @@ public:
         iconPath = path;
         iconOfExistingFile = exists;
     }
-    QString panelText(int panel) const override { return panels[std::size_t(panel)]; }
     void setPanelText(int panel, const QString &text) override { panels[std::size_t(panel)] = text; }
     void messageToStatusBar(const QString &text) override { panels[1] = text; }
     void htmlNavigationRefresh() override {}

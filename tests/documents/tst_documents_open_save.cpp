@@ -7,6 +7,7 @@
 #include "TextDocumentLoader.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <array>
@@ -42,6 +43,9 @@ private slots:
     void openedStateAndRecentList();
     void readOnlyModeLocksBox();
     void windowFollowsTheDocumentState();
+    void oneChangePerDocument_data();
+    void oneChangePerDocument();
+    void boxFollowsTheDocumentState();
 
     void saveRefusesTextCp932CannotHold();
     void saveIntoMissingFolderCreatesIt();
@@ -509,21 +513,109 @@ void TestDocumentsOpenSave::windowFollowsTheDocumentState()
     QCOMPARE(m_host->panels[3], QStringLiteral("LF"));
     m_host->document().setKind(DocumentKind::AsciiArt);
     QCOMPARE(m_host->panels[4], QStringLiteral("AA"));
-    m_host->setEditorLocked(true);
+    m_host->document().setReadOnly(true);
     QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
+}
+
+// Opening, saving and a new document each change the document's values as
+// one: the window shows the new document once, never one of the states on
+// the way to it.
+void TestDocumentsOpenSave::oneChangePerDocument_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("open read-only") << "open"
+                                    << "other.htm" << QStringLiteral("(読取)");
+    QTest::newRow("save as") << "save as"
+                             << "saved.htm" << QString();
+    QTest::newRow("overwrite") << "overwrite"
+                               << "first.txt" << QString();
+    QTest::newRow("new") << "new"
+                         << "" << QString();
+    QTest::newRow("clipboard") << "clipboard"
+                               << "" << QString();
+}
+
+void TestDocumentsOpenSave::oneChangePerDocument()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, name);
+    QFETCH(QString, mark);
+    QVERIFY(!openDocument("first.txt", "a\r\nb\r\n").isEmpty());
+    m_host->editBox()->setSelStart(0);
+    m_host->editBox()->setSelText("x");
+    QVERIFY(m_host->document().isModified());
+    const QString other = m_folder->write("other.htm", "<p>\n");
+
+    QSignalSpy changes(&m_host->document(), &DocumentState::changed);
+    if (step == "open")
+        QVERIFY(m_documents->TextFileOpen(other, 1));
+    else if (step == "save as")
+        QVERIFY(m_documents->TextFileSave(m_folder->path("saved.htm")));
+    else if (step == "overwrite")
+        QVERIFY(m_documents->OverwriteSave());
+    else if (step == "new")
+        QVERIFY(m_documents->NewText(1, false));
+    else
+        QVERIFY(FileMenuCommands(*m_documents).OpenClipboardText("clip"));
+    QCOMPARE(changes.count(), 1);
+
+    // That one change showed the document as it ended up.
+    const QString shownName = QFileInfo(m_host->documentPath()).fileName();
+    if (!name.isEmpty())
+        QCOMPARE(shownName, name);
+    QCOMPARE(m_host->caption, shownName + " - Quorvo #01");
+    QCOMPARE(m_host->panels[2], mark);
+    QVERIFY(!m_host->document().isModified());
+    QVERIFY(!m_host->editBox()->isModified());
+}
+
+// Read-only and modified are the document state's: the box follows every
+// change of them, and a read-only box takes no key.
+void TestDocumentsOpenSave::boxFollowsTheDocumentState()
+{
+    QVERIFY(!openDocument("page.txt", "text\r\n").isEmpty());
+    EditControl *box = m_host->editBox();
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->setSelStart(0);
+
+    m_host->document().setReadOnly(true);
+    QVERIFY(box->isReadOnly());
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QStringLiteral("text"));
+    QVERIFY(!m_host->document().isModified());
+    QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
+
+    m_host->document().setReadOnly(false);
+    QVERIFY(!box->isReadOnly());
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QStringLiteral("abtext"));
+    QVERIFY(m_host->document().isModified());
+    QCOMPARE(m_host->panels[2], QStringLiteral("変更あり"));
+
+    // Marked saved by the state, the box counts its text as the saved one:
+    // undoing past it does not come back to unchanged.
+    m_host->document().setModified(false);
+    QVERIFY(!box->isModified());
+    m_host->document().setModified(true);
+    QVERIFY(box->isModified());
+    box->undo();
+    QVERIFY(m_host->document().isModified());
 }
 
 void TestDocumentsOpenSave::readOnlyModeLocksBox()
 {
     const QString path = m_folder->write("ro.txt", "x\r\n");
     QVERIFY(m_documents->TextFileOpen(path, 1));
-    QVERIFY(m_host->isEditorLocked());
+    QVERIFY(m_host->document().isReadOnly());
     QCOMPARE(m_host->panels[2], QStringLiteral("(読取)"));
     QCOMPARE(m_host->panels[1], QStringLiteral("読み取り専用で開きました"));
     m_host->replaceEditorText("changed");
-    m_host->setTextModified(true);
+    m_host->document().setModified(true);
     QVERIFY(m_documents->TextFileSave(m_folder->path("copy.txt")));
-    QVERIFY(!m_host->isEditorLocked());
+    QVERIFY(!m_host->document().isReadOnly());
     QCOMPARE(m_host->panels[2], QString());
 }
 
@@ -761,13 +853,13 @@ void TestDocumentsOpenSave::longDocumentShownFirstThenWhole()
     QVERIFY(m_documents->TextFileOpen(path, 0));
     // The first lines stand at once; the caret waits for the whole text.
     QVERIFY(m_host->isLoadingText());
-    QVERIFY(m_host->panelText(1).contains(QStringLiteral("読み込み中")));
+    QVERIFY(m_host->panels[1].contains(QStringLiteral("読み込み中")));
     QCOMPARE(m_host->editBox()->lineText(0), QStringLiteral("<p>a line of a long page</p>"));
     QCOMPARE(m_host->selStart(), 0);
     QTRY_VERIFY(!m_host->isLoadingText());
     QCOMPARE(m_host->selStart(), lines.size() - 2 * line.size());
-    QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
-    QVERIFY(!m_host->isTextModified());
+    QVERIFY(!m_host->panels[1].contains(QStringLiteral("読み込み中")));
+    QVERIFY(!m_host->document().isModified());
     QCOMPARE(m_host->editorText().size() + 2, lines.size());
 }
 
@@ -787,7 +879,7 @@ void TestDocumentsOpenSave::keyTypedWhileLongDocumentLoads()
     QTRY_VERIFY(!m_host->isLoadingText());
     // The caret stays after what was typed, and the text is whole.
     QCOMPARE(m_host->selStart(), 1);
-    QVERIFY(m_host->isTextModified());
+    QVERIFY(m_host->document().isModified());
     QCOMPARE(m_host->editorText(), QStringLiteral("x") + QString::fromLatin1(lines.chopped(2)));
 }
 
@@ -841,7 +933,7 @@ void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox()
     while (lines.size() < EditControlDocumentHost::BackgroundLoadSize + line.size())
         lines += line;
     m_host->replaceEditorText("old");
-    m_host->setTextModified(true);
+    m_host->document().setModified(true);
     m_host->answers = {answer, MessageAnswer::No};
     const QString path = m_folder->write("notaken.htm", lines + tail);
     // A file found to be no text only once its rest is read leaves the box
@@ -849,8 +941,8 @@ void TestDocumentsOpenSave::longFileNotTakenLeavesTheBox()
     m_documents->TextFileOpen(path, 0);
     QTRY_VERIFY(!m_host->isLoadingText());
     QCOMPARE(m_host->editorText(), QStringLiteral("old"));
-    QVERIFY(m_host->isTextModified());
-    QVERIFY(!m_host->isEditorLocked());
+    QVERIFY(m_host->document().isModified());
+    QVERIFY(!m_host->document().isReadOnly());
     QVERIFY(m_host->documentPath() != path);
     QVERIFY(!m_host->messages.isEmpty());
     QVERIFY(m_host->messages.last().text.contains(told));
@@ -885,12 +977,12 @@ void TestDocumentsOpenSave::keyTypedWhileTheRestIsRead()
     QTRY_VERIFY(!m_host->isLoadingText());
     QCOMPARE(m_host->editorText(), QStringLiteral("q") + QString::fromLatin1(lines.chopped(2)));
     QCOMPARE(m_host->selStart(), 1);
-    QVERIFY(m_host->isTextModified());
+    QVERIFY(m_host->document().isModified());
     QCOMPARE(m_host->documentPath(), path);
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
     QVERIFY(m_host->document().hasFinalLineEnd());
-    QVERIFY(!m_host->panelText(1).contains(QStringLiteral("読み込み中")));
+    QVERIFY(!m_host->panels[1].contains(QStringLiteral("読み込み中")));
 }
 
 // Closing the window while the rest is read: the read stops, the worker is
@@ -960,7 +1052,7 @@ void TestDocumentsOpenSave::openDialogStoresFilterIndex()
     QCOMPARE(m_host->dialogs[0].folder, m_host->workingFolder());
     QCOMPARE(m_host->dialogs[0].flags & 0x4, 0);
     QCOMPARE(DocumentSettings::value(SettingId::ExtIndexNo), QStringLiteral("7"));
-    QVERIFY(m_host->isEditorLocked());
+    QVERIFY(m_host->document().isReadOnly());
 
     DocumentSettings::write(SettingId::ExtIndex, "1");
     m_host->dialogAnswer.reset();
@@ -1041,10 +1133,10 @@ void TestDocumentsOpenSave::clipboardTextBecomesNewDocument()
     FileMenuCommands commands(*m_documents);
     QVERIFY(!commands.OpenClipboardText(""));
     QCOMPARE(m_host->messages[0].title, QStringLiteral("Error"));
-    m_host->setEditorLocked(true);
+    m_host->document().setReadOnly(true);
     QVERIFY(commands.OpenClipboardText("a\tb"));
     QCOMPARE(m_host->editorText(), QStringLiteral("a    b"));
-    QVERIFY(!m_host->isEditorLocked());
+    QVERIFY(!m_host->document().isReadOnly());
     QVERIFY(!m_documents->IsTextModified());
     QVERIFY(QRegularExpression(R"(/\(Text_\d+\)\.clped$)").match(m_host->documentPath()).hasMatch());
     QVERIFY(m_host->documentPath().startsWith(m_host->workingFolder() + "/"));

@@ -98,7 +98,7 @@ private slots:
                      .hasMatch(),
                  qPrintable(m_host->documentPath()));
         QVERIFY(!QFile::exists(m_host->documentPath()));
-        QVERIFY(!m_host->isEditorLocked());
+        QVERIFY(!m_host->document().isReadOnly());
     }
 
     void unusableSources_data()

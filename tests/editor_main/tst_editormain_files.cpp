@@ -268,7 +268,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
 void TestEditorMainFiles::clipboardBecomesADocument()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-    e->parts().mainText->setReadOnly(true);
+    e->parts().documentHost->document().setReadOnly(true);
     QApplication::clipboard()->setText("a\tb");
     QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
     QCOMPARE(e->parts().mainText->text(), QStringLiteral("a    b"));

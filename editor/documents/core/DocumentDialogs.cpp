@@ -12,7 +12,7 @@
 QString DocumentDialogs::shownFolder(const QString &folder) const
 {
     const CommonPaths paths;
-    const QString start = folder.isEmpty() ? m_documents.host().workingFolder() : folder;
+    const QString start = folder.isEmpty() ? m_documents.state().folder() : folder;
     if (start.isEmpty() || !QFileInfo(start).isDir())
         return paths.GetSystemDirectory(Folders::MyDocuments);
     return paths.AppPath2(start);
@@ -52,7 +52,7 @@ FileDialogRequest DocumentDialogs::saveRequest(const QString &folder) const
     // The file need not exist: Save As is for new names above all.
     request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOREADONLYRETURN;
     request.folder = shownFolder(folder);
-    const QString document = m_documents.host().documentPath();
+    const QString document = m_documents.state().path();
     const QString prefix = paths.AppPath(request.folder) + QLatin1Char('/');
     request.filterIndex = FileFilters::saveFilterIndex(paths.CFile(document, 2));
     // A filter of its own supplies the extension; under all files the name
@@ -64,7 +64,7 @@ FileDialogRequest DocumentDialogs::saveRequest(const QString &folder) const
 
 bool DocumentDialogs::showOpen(const QString &folder)
 {
-    const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(openRequest(folder));
+    const std::optional<FileDialogAnswer> answer = m_documents.user().runFileDialog(openRequest(folder));
     if (!answer)
         return false;
     storeOpenFilterIndex(answer->filterIndex);
@@ -74,8 +74,8 @@ bool DocumentDialogs::showOpen(const QString &folder)
 bool DocumentDialogs::showSaveAs(const QString &folder)
 {
     // The name proposed is the opened file's, known once it is read whole.
-    m_documents.host().finishTextLoad();
-    const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(saveRequest(folder));
+    m_documents.box().finishTextLoad();
+    const std::optional<FileDialogAnswer> answer = m_documents.user().runFileDialog(saveRequest(folder));
     if (!answer)
         return false;
     return m_documents.TextFileSave(answer->fileName);

@@ -5,7 +5,8 @@
 #include <functional>
 
 // The editing box as the document module uses it. Offsets count CR LF as
-// two characters.
+// two characters. Whether the box is read-only or modified is the document
+// state's: the box follows it.
 class DocumentEditBox
 {
 public:
@@ -20,12 +21,6 @@ public:
     virtual int selStart() const = 0;
     virtual int selLength() const = 0;
     virtual void setSelection(int start, int length) = 0;
-    // The box's read-only state.
-    virtual bool isEditorLocked() const = 0;
-    virtual void setEditorLocked(bool locked) = 0;
-    // The document's modified flag, kept in the document state.
-    virtual bool isTextModified() const = 0;
-    virtual void setTextModified(bool modified) = 0;
     // Scroll positions: horizontal in pixels, vertical in lines.
     virtual int horizontalScroll() const = 0;
     virtual void setHorizontalScroll(int position) = 0;

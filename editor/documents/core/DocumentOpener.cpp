@@ -24,12 +24,11 @@ const QString kLoadingNotice = QStringLiteral("読み込み中です (ｶｰｿ�
 
 bool DocumentOpener::open(const QString &path, qint16 readOnlyMode)
 {
-    DocumentHost &host = m_documents.host();
     const CommonPaths paths;
     Outcome outcome = Outcome::NothingToOpen;
     QString longPath;
     if (!path.isEmpty() && path != RecentFiles::emptyMark()) {
-        const DocumentHost::Busy busy(host);
+        const DocumentUser::Busy busy(m_documents.user());
         if (!paths.PathExists(path)) {
             outcome = Outcome::Missing;
         } else {
@@ -58,14 +57,14 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     // Without the converter every byte above ASCII would read as U+FFFD.
     if (!Cp932Codec::isAvailable())
         return Outcome::NoConverter;
-    DocumentHost &host = m_documents.host();
+    DocumentEditBox &box = m_documents.box();
     auto reader = std::make_shared<TextFileReader>(longPath);
     if (!reader->isOpen())
         return routeOtherFile(longPath);
     // A long file's lines are taken in while the rest is read; whatever
     // ends the open other than taking the text forgets them.
-    const bool inPieces = host.beginTextPieces(reader->fileSize());
-    auto forget = qScopeGuard([&host] { host.dropTextPieces(); });
+    const bool inPieces = box.beginTextPieces(reader->fileSize());
+    auto forget = qScopeGuard([&box] { box.dropTextPieces(); });
     bool asked = false;
     while (!reader->atEnd()) {
         // A NUL never stands in a text the box could show; pictures and
@@ -77,7 +76,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
             continue;
         const QStringView lines = reader->takeLines();
         if (!lines.isEmpty())
-            host.addTextPiece(m_documents.TabToSpace(lines.toString()));
+            box.addTextPiece(m_documents.TabToSpace(lines.toString()));
         // A character takes at most two bytes, and nothing but the final
         // CR LF is ever taken off the text: once this much is read the text
         // is large for sure. The question then comes at once, the head
@@ -86,7 +85,7 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
             if (!askToEditLarge())
                 return Outcome::Declined;
             asked = true;
-            host.showTextHead(m_documents.TabToSpace(reader->decoded().toString()));
+            box.showTextHead(m_documents.TabToSpace(reader->decoded().toString()));
             forget.dismiss();
             readRestApart(std::move(reader), longPath, readOnlyMode);
             return Outcome::Opened;
@@ -104,6 +103,10 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
         converted.text.size() > SizeQuestionLimit || text.GetTextByte(converted.text) > SizeQuestionLimit;
     if (large && !asked && !askToEditLarge())
         return Outcome::Declined;
+    // The text and the document's values change as one: the window shows
+    // the opened document once.
+    DocumentState &state = m_documents.state();
+    std::optional<DocumentState::Update> update(std::in_place, state);
     if (!m_documents.SetExpandedEditorText(converted.text, false))
         return Outcome::TooLarge;
 
@@ -111,17 +114,18 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
     // wait for it, and the status bar says why moving keys wait too. Once
     // the user has typed meanwhile, the caret stays where the typing went.
     if (DocumentSettings::textScrollPos())
-        host.whenTextLoaded([this, &host, longPath] {
-            if (!host.isTextModified())
+        box.whenTextLoaded([this, &state, longPath] {
+            if (!state.isModified())
                 restorePositions(longPath);
         });
-    settle(longPath, readOnlyMode, converted.ends, finalLineEnd, cleanRead);
-    if (host.isLoadingText()) {
-        const QString opened = host.panelText(1);
-        host.messageToStatusBar(kLoadingNotice);
-        host.whenTextLoaded([&host, opened] {
-            host.setPanelText(1, opened);
-            host.refreshGutter();
+    const QString opened = settle(longPath, readOnlyMode, converted.ends, finalLineEnd, cleanRead);
+    update.reset();
+    if (box.isLoadingText()) {
+        DocumentWindow &window = m_documents.window();
+        window.messageToStatusBar(kLoadingNotice);
+        box.whenTextLoaded([&box, &window, opened] {
+            window.messageToStatusBar(opened);
+            box.refreshGutter();
         });
     }
     tellEncodingTrouble();
@@ -131,7 +135,9 @@ DocumentOpener::Outcome DocumentOpener::readIntoBox(const QString &longPath, qin
 void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const QString &longPath,
                                    qint16 readOnlyMode)
 {
-    DocumentHost &host = m_documents.host();
+    DocumentEditBox &box = m_documents.box();
+    DocumentState &state = m_documents.state();
+    DocumentWindow &window = m_documents.window();
     // What the reader finds, written on the worker and read here once it
     // is done with it.
     struct Found
@@ -142,10 +148,9 @@ void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const
         LineEnds ends;
     };
     auto found = std::make_shared<Found>();
-    const bool subclassed = host.isSubclassed();
-    const int tabSpaceCount = host.tabSpaceCount();
+    const std::function<QString(const QString &)> expandTabs = m_documents.tabExpansion();
     const bool convert = DocumentSettings::crLfCheck();
-    const auto source = [reader, found, subclassed, tabSpaceCount, convert](QString &piece) {
+    const auto source = [reader, found, expandTabs, convert](QString &piece) {
         while (!reader->atEnd()) {
             if (!reader->readPiece() || reader->holdsNul()) {
                 found->notText = true;
@@ -153,7 +158,7 @@ void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const
             }
             const QStringView lines = reader->takeLines();
             if (!lines.isEmpty()) {
-                piece = DocumentText::TabToSpace(lines.toString(), subclassed, tabSpaceCount);
+                piece = expandTabs(lines.toString());
                 return DocumentEditBox::TextRun::Piece;
             }
         }
@@ -163,28 +168,24 @@ void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const
     };
 
     // The box takes typing on the head at once, as on the opened file.
-    const bool wasLocked = host.isEditorLocked();
-    const bool wasModified = host.isTextModified();
+    const bool wasLocked = state.isReadOnly();
+    const bool wasModified = state.isModified();
     const CommonPaths paths;
     const bool locked = OpenedFileState::decide(
                             readOnlyMode, paths.IsFileAttribute(longPath, CommonPaths::FileAttributeReadOnly),
                             DocumentSettings::isOn(SettingId::ReadOnlyCheck))
                             .readOnly;
-    if (locked != wasLocked)
-        host.setEditorLocked(locked);
-    host.setTextModified(false);
-    host.focusMainText();
-    const QString panel = host.panelText(1);
-    host.messageToStatusBar(kLoadingNotice);
+    setWriting(locked, false);
+    box.focusMainText();
+    window.messageToStatusBar(kLoadingNotice);
 
-    host.readTextRest(
-        source, [this, &host, found, longPath, readOnlyMode, wasLocked, wasModified, panel](bool whole) {
+    box.readTextRest(
+        source, [this, &state, &window, found, longPath, readOnlyMode, wasLocked, wasModified](bool whole) {
             if (!whole) {
-                // The box holds the text it had; so does everything around it.
-                if (host.isEditorLocked() != wasLocked)
-                    host.setEditorLocked(wasLocked);
-                host.setTextModified(wasModified);
-                host.setPanelText(1, panel);
+                // The box holds the text it had; so does the document. The
+                // loading notice goes.
+                setWriting(wasLocked, wasModified);
+                window.messageToStatusBar(QString());
                 const Outcome outcome = found->notText ? routeOtherFile(longPath) : Outcome::TooLarge;
                 const QString logText = actOn(outcome, longPath, longPath);
                 if (!logText.isEmpty())
@@ -193,51 +194,63 @@ void DocumentOpener::readRestApart(std::shared_ptr<TextFileReader> reader, const
             }
             // Once the user has typed meanwhile, the caret stays where the
             // typing went.
-            if (DocumentSettings::textScrollPos() && !host.isTextModified())
+            if (DocumentSettings::textScrollPos() && !state.isModified())
                 restorePositions(longPath);
-            settle(longPath, readOnlyMode, found->ends, found->finalLineEnd, found->cleanRead);
-            host.refreshGutter();
+            {
+                const DocumentState::Update update(state);
+                settle(longPath, readOnlyMode, found->ends, found->finalLineEnd, found->cleanRead);
+            }
+            m_documents.box().refreshGutter();
             tellEncodingTrouble();
         });
 }
 
-void DocumentOpener::settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends,
-                            bool finalLineEnd, bool cleanRead)
+void DocumentOpener::setWriting(bool readOnly, bool modified)
 {
-    DocumentHost &host = m_documents.host();
+    DocumentState &state = m_documents.state();
+    const DocumentState::Update update(state);
+    state.setReadOnly(readOnly);
+    state.setModified(modified);
+}
+
+QString DocumentOpener::settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends,
+                               bool finalLineEnd, bool cleanRead)
+{
+    DocumentState &state = m_documents.state();
     // What was typed while the text was read stays a change of it.
-    const bool typed = host.isTextModified();
-    m_documents.SetOpenedFileState(longPath, readOnlyMode, ends, finalLineEnd);
+    const bool typed = state.isModified();
+    const QString notice = m_documents.SetOpenedFileState(longPath, readOnlyMode, ends, finalLineEnd);
     if (typed)
-        host.setTextModified(true);
+        state.setModified(true);
     Documents::RegisterRecentFile(longPath);
     // The undecodable bytes show as U+FFFD, which CP932 cannot hold, so
     // saving refuses until the user has mended them: the original bytes are
     // never replaced behind the user's back. The document state keeps the
     // trouble until a save or another document clears it.
     if (!cleanRead)
-        host.document().setEncodingTrouble(
+        state.setEncodingTrouble(
             QStringLiteral("ﾌｧｲﾙ \"%1\" には Shift_JIS (CP932) として読めないﾊﾞｲﾄがあります").arg(longPath) +
             kCrLf + QStringLiteral("読めない部分は \uFFFD で表示しています") + kCrLf + kCrLf +
             QStringLiteral("\uFFFD を書き直すまで このﾌｧｲﾙは保存できません"));
+    return notice;
 }
 
 void DocumentOpener::tellEncodingTrouble()
 {
-    DocumentHost &host = m_documents.host();
-    const QString trouble = host.document().encodingTrouble();
+    const QString trouble = m_documents.state().encodingTrouble();
     if (trouble.isEmpty())
         return;
+    DocumentUser &user = m_documents.user();
     MessageRequest notice;
     notice.text = trouble;
-    notice.title = QStringLiteral("開く ") + host.programTitle();
+    notice.title = QStringLiteral("開く ") + user.programTitle();
     notice.icon = MessageIcon::Warning;
-    host.messageBox(notice);
+    user.messageBox(notice);
 }
 
 bool DocumentOpener::askToEditLarge()
 {
-    DocumentUser &user = m_documents.host();
+    DocumentUser &user = m_documents.user();
     const QString title = user.programTitle();
     MessageRequest question;
     question.text = QStringLiteral("32KB以上のﾃｷｽﾄが貼り付けられようとしています") + kCrLf + title +
@@ -252,7 +265,7 @@ bool DocumentOpener::askToEditLarge()
 
 DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
 {
-    DocumentFileRouter &router = m_documents.host().fileRouter();
+    DocumentFileRouter &router = m_documents.fileRouter();
     if (router.isPictureExtension(CommonPaths().CFile(longPath, 2).toUpper()))
         return Outcome::Picture;
     if (DocumentSettings::fileArcOpen() && router.archiveKind(longPath) != 0)
@@ -266,7 +279,7 @@ DocumentOpener::Outcome DocumentOpener::routeOtherFile(const QString &longPath)
 
 void DocumentOpener::restorePositions(const QString &longPath)
 {
-    DocumentEditBox &box = m_documents.host();
+    DocumentEditBox &box = m_documents.box();
     const auto stored = [&longPath](const QString &section) {
         return VbRuntime::toInt32(DocumentSettings::documentValue(section, longPath, QStringLiteral("0")), 0);
     };
@@ -282,13 +295,13 @@ bool DocumentOpener::askOkCancel(const QString &text, const QString &title)
     question.title = title;
     question.buttons = MessageButtons::OkCancel;
     question.icon = MessageIcon::Warning;
-    return m_documents.host().messageBox(question) == MessageAnswer::Ok;
+    return m_documents.user().messageBox(question) == MessageAnswer::Ok;
 }
 
 QString DocumentOpener::actOn(Outcome outcome, const QString &path, const QString &longPath)
 {
-    DocumentUser &user = m_documents.host();
-    DocumentFileRouter &router = m_documents.host().fileRouter();
+    DocumentUser &user = m_documents.user();
+    DocumentFileRouter &router = m_documents.fileRouter();
     const QString title = user.programTitle();
     const QString openTitle = QStringLiteral("開く ") + title;
     switch (outcome) {

@@ -49,10 +49,13 @@ private:
     // The rest of a long file, once its head shows, is read on another
     // thread while the window goes on; the open ends when the box has it.
     void readRestApart(std::shared_ptr<TextFileReader> reader, const QString &longPath, qint16 readOnlyMode);
+    // The document's read-only and modified flags as one change.
+    void setWriting(bool readOnly, bool modified);
     // What follows the whole text's taking: the document state, the recent
-    // files, the trouble with bytes CP932 could not read.
-    void settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends, bool finalLineEnd,
-                bool cleanRead);
+    // files, the trouble with bytes CP932 could not read. Answers the notice
+    // shown in the status bar.
+    QString settle(const QString &longPath, qint16 readOnlyMode, const LineEnds &ends, bool finalLineEnd,
+                   bool cleanRead);
     void tellEncodingTrouble();
     Outcome routeOtherFile(const QString &longPath);
     void restorePositions(const QString &longPath);

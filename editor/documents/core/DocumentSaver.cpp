@@ -17,32 +17,31 @@ const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 DocumentSaver::DocumentSaver(Documents &documents)
-    : m_documents(documents), m_user(documents.host()), m_box(documents.host()),
-      m_router(documents.host().fileRouter())
+    : m_documents(documents), m_user(documents.user()), m_box(documents.box()), m_window(documents.window()),
+      m_router(documents.fileRouter()), m_state(documents.state())
 {}
 
 bool DocumentSaver::save(const QString &path)
 {
-    DocumentHost &host = m_documents.host();
     // A file still being read is saved whole: the save waits for its end
     // (and its line ends), never writing part of it.
-    host.finishTextLoad();
-    const QString title = host.programTitle();
+    m_box.finishTextLoad();
+    const QString title = m_user.programTitle();
     if (!converterReady(path))
         return false;
     if (CommonPaths().MakeDirectory(path) == 0) {
         MessageRequest box;
         box.text = QStringLiteral("指定した場所にﾌｧｲﾙを作成できませんでした");
         box.icon = MessageIcon::Critical;
-        host.messageBox(box);
+        m_user.messageBox(box);
         return false;
     }
 
-    const LineEnds ends = host.document().lineEnds();
-    const bool finalLineEnd = host.document().hasFinalLineEnd();
-    const DocumentWriter::Outcome outcome = [&host, &path, &ends, finalLineEnd] {
-        const DocumentHost::Busy busy(host);
-        return DocumentWriter::write(path, host.editorText(), ends, finalLineEnd);
+    const LineEnds ends = m_state.lineEnds();
+    const bool finalLineEnd = m_state.hasFinalLineEnd();
+    const DocumentWriter::Outcome outcome = [this, &path, &ends, finalLineEnd] {
+        const DocumentUser::Busy busy(m_user);
+        return DocumentWriter::write(path, m_box.editorText(), ends, finalLineEnd);
     }();
 
     if (outcome.result == DocumentWriter::Result::NotEncodable) {
@@ -57,16 +56,20 @@ bool DocumentSaver::save(const QString &path)
                    QStringLiteral("・ReadOnlyﾌｧｲﾙである") + kCrLf + QStringLiteral("・他で開いている") +
                    kCrLf + QStringLiteral("・ﾗｲﾄﾌﾟﾛﾃｸﾄ") + kCrLf + QStringLiteral("・容量に余裕が無い");
         box.icon = MessageIcon::Warning;
-        host.messageBox(box);
+        m_user.messageBox(box);
         return false;
     }
 
     if (DocumentSettings::textScrollPos())
         storePositions(path);
-    m_documents.SetOpenedFileState(path, -1, ends, finalLineEnd);
+    {
+        // The saved document is shown once, with its notice.
+        const DocumentState::Update update(m_state);
+        m_documents.SetOpenedFileState(path, -1, ends, finalLineEnd);
+        m_window.messageToStatusBar(QStringLiteral("保存完了"));
+    }
     Documents::RegisterRecentFile(path);
-    host.messageToStatusBar(QStringLiteral("保存完了"));
-    host.refreshFolderPane();
+    m_window.refreshFolderPane();
     return true;
 }
 
@@ -109,25 +112,24 @@ void DocumentSaver::storePositions(const QString &path)
 
 bool DocumentSaver::overwriteSave()
 {
-    DocumentHost &host = m_documents.host();
     // The file's name and its whole text, once it is read.
-    host.finishTextLoad();
+    m_box.finishTextLoad();
     const CommonPaths paths;
-    const QString path = host.documentPath();
+    const QString path = m_state.path();
     if (paths.PathExists(path)) {
         MessageRequest refusal;
-        refusal.title = QStringLiteral("上書き保存ｴﾗｰ ") + host.programTitle();
+        refusal.title = QStringLiteral("上書き保存ｴﾗｰ ") + m_user.programTitle();
         refusal.icon = MessageIcon::Warning;
         if (paths.IsFileAttribute(path, CommonPaths::FileAttributeReadOnly)) {
             refusal.text = QStringLiteral("ReadOnlyﾌｧｲﾙを上書きすることはできません") + kCrLf +
                            QStringLiteral("別のﾌｧｲﾙ名を指定して下さい");
-            host.messageBox(refusal);
+            m_user.messageBox(refusal);
             return false;
         }
-        if (host.isEditorLocked()) {
+        if (m_state.isReadOnly()) {
             refusal.text = QStringLiteral("読み取り専用で開かれたﾌｧｲﾙを 上書保存することはできません") +
                            kCrLf + QStringLiteral("別のﾌｧｲﾙ名を指定して下さい");
-            host.messageBox(refusal);
+            m_user.messageBox(refusal);
             return false;
         }
         if (!m_documents.IsTextModified())
@@ -136,7 +138,7 @@ bool DocumentSaver::overwriteSave()
         // name cannot hold it either.
         if (!converterReady(path))
             return false;
-        const DocumentWriter::Outcome fits = DocumentWriter::check(host.editorText());
+        const DocumentWriter::Outcome fits = DocumentWriter::check(m_box.editorText());
         if (fits.result != DocumentWriter::Result::Written) {
             refuseText(fits, path);
             return false;
@@ -197,26 +199,25 @@ void DocumentSaver::backupFailed(const QString &logText, const QString &document
 
 bool DocumentSaver::askToSave(const QString &caption)
 {
-    DocumentHost &host = m_documents.host();
     if (!m_documents.IsTextModified())
         return true;
     // Typed on a file still being read: the question names that file, and
     // a save writes it whole. An untouched one is left, its read cancelled.
-    host.finishTextLoad();
+    m_box.finishTextLoad();
     if (!m_documents.IsTextModified())
         return true;
-    const QString path = host.documentPath();
+    const QString path = m_state.path();
     const CommonPaths paths;
     MessageRequest question;
     question.title = (caption.isEmpty() ? QStringLiteral("ﾃﾞｰﾀが変更されています") : caption) +
-                     QStringLiteral("  ") + host.programTitle();
+                     QStringLiteral("  ") + m_user.programTitle();
     question.text = QLatin1Char('"') + (paths.PathExists(path) ? path : paths.CFile(path, 0)) +
                     QLatin1Char('"') + kCrLf + kCrLf +
                     QStringLiteral("ﾃﾞｰﾀが変更されています  上書き保存をしますか?");
     question.buttons = MessageButtons::YesNoCancel;
     question.icon = MessageIcon::Warning;
     question.defaultAnswer = MessageAnswer::Yes;
-    switch (host.messageBox(question)) {
+    switch (m_user.messageBox(question)) {
     case MessageAnswer::Yes:
         return overwriteSave();
     case MessageAnswer::No:

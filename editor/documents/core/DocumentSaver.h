@@ -6,7 +6,9 @@
 
 class DocumentEditBox;
 class DocumentFileRouter;
+class DocumentState;
 class DocumentUser;
+class DocumentWindow;
 class Documents;
 
 // Writing the editing box back to disk: TextFileSave to a given path,
@@ -32,8 +34,10 @@ private:
     void refuseText(const DocumentWriter::Outcome &outcome, const QString &path);
 
     Documents &m_documents;
-    // The roles of the documents' host that the steps of a save need alone.
+    // The roles of the documents' host that a save needs.
     DocumentUser &m_user;
     DocumentEditBox &m_box;
+    DocumentWindow &m_window;
     DocumentFileRouter &m_router;
+    DocumentState &m_state;
 };

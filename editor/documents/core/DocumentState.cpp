@@ -2,12 +2,34 @@
 
 DocumentState::DocumentState(QObject *parent) : QObject(parent) {}
 
+DocumentState::Update::~Update()
+{
+    if (--m_state.m_updates == 0)
+        emit m_state.changed();
+}
+
+void DocumentState::notify()
+{
+    if (m_updates == 0)
+        emit changed();
+}
+
 template <typename T> void DocumentState::assign(T &field, const T &value)
 {
     if (field == value)
         return;
     field = value;
-    emit changed();
+    notify();
+}
+
+void DocumentState::assignFlag(bool &field, bool value, void (DocumentState::*follow)(bool))
+{
+    if (field == value)
+        return;
+    field = value;
+    // The box follows before anyone shows the change.
+    emit(this->*follow)(value);
+    notify();
 }
 
 void DocumentState::setPath(const QString &path)
@@ -42,12 +64,12 @@ void DocumentState::setFinalLineEnd(bool finalLineEnd)
 
 void DocumentState::setReadOnly(bool readOnly)
 {
-    assign(m_readOnly, readOnly);
+    assignFlag(m_readOnly, readOnly, &DocumentState::readOnlyChanged);
 }
 
 void DocumentState::setModified(bool modified)
 {
-    assign(m_modified, modified);
+    assignFlag(m_modified, modified, &DocumentState::modifiedChanged);
 }
 
 void DocumentState::setEncodingTrouble(const QString &trouble)

@@ -9,7 +9,8 @@
 // The open document as the rest of the editor sees it: its file, its kind,
 // its line ends, whether it may be changed, whether it was changed, and
 // whether its bytes could not all be read as text. The caption and the
-// status bar show this object; nobody reads them back.
+// status bar show this object; nobody reads them back. Read-only and
+// modified are written here and nowhere else: the editing box follows them.
 class DocumentState : public QObject
 {
     Q_OBJECT
@@ -47,12 +48,34 @@ public:
     QString encodingTrouble() const { return m_encodingTrouble; }
     void setEncodingTrouble(const QString &trouble);
 
+    // Gathers the changes of one open, save or new document into a single
+    // change(), sent when the outermost update ends. It is sent even when no
+    // value differs: a document put into the box again is shown afresh.
+    class Update
+    {
+    public:
+        explicit Update(DocumentState &state) : m_state(state) { ++m_state.m_updates; }
+        ~Update();
+        Update(const Update &) = delete;
+        Update &operator=(const Update &) = delete;
+
+    private:
+        DocumentState &m_state;
+    };
+
 signals:
-    // Any of the values changed.
+    // Any of the values changed (once an update ends, while one runs).
     void changed();
+    // Sent at once, also inside an update, so that the box never lags.
+    void readOnlyChanged(bool readOnly);
+    void modifiedChanged(bool modified);
 
 private:
+    void notify();
     template <typename T> void assign(T &field, const T &value);
+    void assignFlag(bool &field, bool value, void (DocumentState::*follow)(bool));
+
+    int m_updates = 0;
 
     QString m_path;
     QString m_folder;

@@ -17,8 +17,7 @@ public:
     // The window icon: the file's icon when it exists, else the icon of a
     // document that is not on disk yet.
     virtual void setDocumentIcon(const QString &path, bool exists) = 0;
-    // Status bar panels 1 to 4.
-    virtual QString panelText(int panel) const = 0;
+    // Status bar panels 1 to 4, written only: the module keeps what it shows.
     virtual void setPanelText(int panel, const QString &text) = 0;
     // A notice with a time stamp in panel 1; "" empties it.
     virtual void messageToStatusBar(const QString &text) = 0;

@@ -46,15 +46,15 @@ bool Documents::FileReEditReturn(const QString &caption)
     return m_saver->askToSave(caption);
 }
 
-void Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
-                                   bool finalLineEnd)
+QString Documents::SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
+                                      bool finalLineEnd)
 {
-    m_state->apply(path, readOnlyMode, lineEnds, finalLineEnd);
+    return m_state->apply(path, readOnlyMode, lineEnds, finalLineEnd);
 }
 
 bool Documents::IsTextModified() const
 {
-    return m_host.isTextModified();
+    return m_host.document().isModified();
 }
 
 bool Documents::SetEditorText(const QString &text, bool modified)
@@ -64,14 +64,15 @@ bool Documents::SetEditorText(const QString &text, bool modified)
 
 bool Documents::SetExpandedEditorText(const QString &text, bool modified)
 {
-    const bool kept = m_host.isTextModified();
-    m_host.setTextModified(true);
+    DocumentState &document = m_host.document();
+    const bool kept = document.isModified();
+    document.setModified(true);
     if (!m_host.replaceEditorText(text)) {
-        m_host.setTextModified(kept);
+        document.setModified(kept);
         return false;
     }
     m_host.focusMainText();
-    m_host.setTextModified(modified);
+    document.setModified(modified);
     return true;
 }
 
@@ -84,6 +85,13 @@ void Documents::NewTextCaretToLastTab()
 QString Documents::TabToSpace(const QString &text) const
 {
     return DocumentText::TabToSpace(text, m_host.isSubclassed(), m_host.tabSpaceCount());
+}
+
+std::function<QString(const QString &)> Documents::tabExpansion() const
+{
+    return [subclassed = m_host.isSubclassed(), count = m_host.tabSpaceCount()](const QString &text) {
+        return DocumentText::TabToSpace(text, subclassed, count);
+    };
 }
 
 bool Documents::ShowOpenDialog(const QString &folder)
@@ -107,12 +115,15 @@ bool Documents::NewText(int format, bool tempOpenFlag)
         if (!extension)
             return false;
     }
+    // One change of the document for the whole new document.
+    DocumentState &document = m_host.document();
+    const DocumentState::Update update(document);
     const QString text = NewDocuments::templateText(format, tempOpenFlag);
     if (text != m_host.editorText() && SetEditorText(text, false))
         NewTextCaretToLastTab();
-    if (!QFileInfo(m_host.workingFolder()).isDir())
-        m_host.setWorkingFolder(CommonPaths().GetSystemDirectory(Folders::MyDocuments));
-    SetOpenedFileState(NewDocuments::untitledName(m_host.workingFolder(), *extension), -1);
+    if (!QFileInfo(document.folder()).isDir())
+        document.setFolder(CommonPaths().GetSystemDirectory(Folders::MyDocuments));
+    SetOpenedFileState(NewDocuments::untitledName(document.folder(), *extension), -1);
     m_host.messageToStatusBar(NewDocuments::statusMessage(*extension));
     m_host.focusMainText();
     return true;

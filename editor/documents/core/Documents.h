@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DocumentDialogs;
@@ -24,7 +25,12 @@ public:
     Documents(const Documents &) = delete;
     Documents &operator=(const Documents &) = delete;
 
-    DocumentHost &host() const { return m_host; }
+    // The main window by role, for the parts of the module that need one.
+    DocumentEditBox &box() const { return m_host; }
+    DocumentUser &user() const { return m_host; }
+    DocumentWindow &window() const { return m_host; }
+    DocumentFileRouter &fileRouter() const { return m_host.fileRouter(); }
+    DocumentState &state() const { return m_host.document(); }
 
     // Opens the file as the document. True only when its text is now in the
     // box; a folder, picture, archive or other file is routed elsewhere and
@@ -47,17 +53,18 @@ public:
     // the caller go on (saved, unchanged, or not to be saved).
     bool FileReEditReturn(const QString &caption);
 
-    // Brings the document state, caption, read-only state, status bar, menus
-    // and instance log in line with the document now in the box.
-    // `finalLineEnd`: whether its file ends with a line end that the box
-    // does not show (see DocumentState::hasFinalLineEnd).
     // Shows the document state in caption and status bar.
     DocumentPresenter &presenter();
 
-    void SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds = {},
-                            bool finalLineEnd = true);
+    // Brings the document state, caption, read-only state, status bar, menus
+    // and instance log in line with the document now in the box.
+    // `finalLineEnd`: whether its file ends with a line end that the box
+    // does not show (see DocumentState::hasFinalLineEnd). Answers the notice
+    // it showed in the status bar.
+    QString SetOpenedFileState(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds = {},
+                               bool finalLineEnd = true);
 
-    // The document's modified flag.
+    // The document's modified flag, as the document state holds it.
     bool IsTextModified() const;
 
     // Puts the whole text (tabs expanded) into the box and sets the modified
@@ -74,6 +81,9 @@ public:
 
     // The text with tabs expanded as the box's settings say.
     QString TabToSpace(const QString &text) const;
+    // The same expansion with the settings as they are now, for work that
+    // runs on another thread.
+    std::function<QString(const QString &)> tabExpansion() const;
 
     // The Open dialog in the folder ("" for the working folder); the result
     // of opening the chosen file, False when cancelled.

@@ -40,14 +40,17 @@ QString OpenedFileState::kindLabel(DocumentKind kind)
     return QString();
 }
 
-void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
-                            bool finalLineEnd)
+QString OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds,
+                               bool finalLineEnd)
 {
     const CommonPaths paths;
     const bool exists = paths.PathExists(path);
 
-    // Caption, icon, status panels and the File menu follow the state.
+    // Caption, icon, status panels, menus and the box follow the state, all
+    // at once when its update ends; also when nothing changed, as the
+    // caption's settings may have.
     DocumentState &document = m_host.document();
+    const DocumentState::Update update(document);
     document.setPath(path);
     document.setFolder(folderOf(path));
     document.setOnDisk(exists);
@@ -55,7 +58,7 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     // the process's current folder is left alone.
 
     document.setKind(paths.FileTypeReturn(path));
-    m_host.setTextModified(false);
+    document.setModified(false);
 
     const ReadOnlyDecision decision =
         decide(readOnlyMode, paths.IsFileAttribute(path, CommonPaths::FileAttributeReadOnly),
@@ -66,10 +69,9 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
     // A new document and a saved one hold only what CP932 writes; the opener
     // tells of a file it could not read cleanly after this.
     document.setEncodingTrouble(QString());
-    if (m_host.isEditorLocked() != decision.readOnly)
-        m_host.setEditorLocked(decision.readOnly);
+    document.setReadOnly(decision.readOnly);
 
-    if (!m_host.isEditorLocked()) {
+    if (!document.isReadOnly()) {
         constexpr int disabledIme = 3;
         if (m_host.imeMode() == disabledIme)
             m_host.setImeMode(m_host.savedImeMode());
@@ -77,12 +79,11 @@ void OpenedFileState::apply(const QString &path, qint16 readOnlyMode, const Line
             m_host.setSavedImeMode(m_host.imeMode());
     }
 
-    // Shown again also when nothing changed: the caption's settings may have.
-    m_presenter.show();
     m_host.htmlNavigationRefresh();
     m_host.hideTagHint();
     m_host.writeInstanceLog(path);
     if (DocumentSettings::isOn(SettingId::WINDOWS_Favorites))
         m_host.addToRecentDocuments(path);
     m_host.refreshGutter();
+    return decision.statusText;
 }

@@ -9,8 +9,9 @@
 class DocumentHost;
 
 // Makes everything around the editing box agree with the document that was
-// just put into it: document state (which caption, icon, status bar panels and
-// the File menu follow), read-only state, the HTML items and the instance log.
+// just put into it: document state (which caption, icon, status bar panels,
+// the menus and the box's read-only state follow), the HTML items and the
+// instance log.
 class OpenedFileState
 {
 public:
@@ -29,8 +30,9 @@ public:
 
     // Sets path, working folder, kind, line ends and read-only state of the
     // document, clears the encoding trouble of the one before, and brings
-    // navigation, instance log and gutter up to date.
-    void apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
+    // navigation, instance log and gutter up to date. Answers the notice it
+    // showed in the status bar ("" when it emptied it).
+    QString apply(const QString &path, qint16 readOnlyMode, const LineEnds &lineEnds, bool finalLineEnd);
 
     // readOnlyMode -1: writable; 1: read-only; any other value: the file's
     // read-only attribute decides, unless [Setting] ReadOnlyCheck lifts it.

@@ -41,23 +41,25 @@ QString TextToHtml::page(const QString &converted, const QString &title)
 
 bool TextToHtml::open(Documents &documents, const Request &request)
 {
-    DocumentHost &host = documents.host();
+    DocumentUser &user = documents.user();
     const std::optional<QString> source = readSource(request.source);
     const QString converted = source ? convert(*source, request.keepBlanks) : QString();
+    // One change of the document for the text and its new name.
+    const DocumentState::Update update(documents.state());
     if (!source ||
         !documents.SetEditorText(request.skeleton ? page(converted, request.title) : converted, true)) {
         MessageRequest box;
-        box.title = QStringLiteral("開く ") + host.programTitle();
+        box.title = QStringLiteral("開く ") + user.programTitle();
         box.text = QStringLiteral("ﾃｷｽﾄのHTML型変換に失敗しました!! \n\n・指定したﾌｧｲﾙが見つからない．\n"
                                   "・変換中にｴﾗｰが発生した．\n・一部変換できない部分がありました．\n"
                                   "・ｻｲｽﾞが大きい．『") +
-                   host.programTitle() + QStringLiteral("』では開けません．\n・ﾊﾞｲﾅﾘ型である．");
+                   user.programTitle() + QStringLiteral("』では開けません．\n・ﾊﾞｲﾅﾘ型である．");
         box.icon = MessageIcon::Warning;
-        host.messageBox(box);
+        user.messageBox(box);
         return false;
     }
-    host.setEditorLocked(false);
     const CommonPaths paths;
-    documents.SetOpenedFileState(paths.AppPath(host.workingFolder()) + QLatin1Char('/') + request.name, -1);
+    documents.SetOpenedFileState(paths.AppPath(documents.state().folder()) + QLatin1Char('/') + request.name,
+                                 -1);
     return true;
 }

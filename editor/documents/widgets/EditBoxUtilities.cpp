@@ -49,9 +49,9 @@ void EditBoxUtilities::InsertEditText(Documents &documents, EditControl *box, co
         const int inserted = int(CrLfText::normalize(expanded).size());
         box->select(box->selStart() - inserted, inserted);
     }
-    auto *host = dynamic_cast<EditControlDocumentHost *>(&documents.host());
+    auto *host = dynamic_cast<EditControlDocumentHost *>(&documents.box());
     if (direct && host && host->editBox() == box)
-        documents.host().focusMainText();
+        host->focusMainText();
 }
 
 void EditBoxUtilities::ReplaceSelText(Documents &documents, EditControl *box, const QString &text,

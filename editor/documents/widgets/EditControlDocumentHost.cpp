@@ -18,8 +18,15 @@ EditControlDocumentHost::EditControlDocumentHost(EditControl *box, QWidget *dial
     : DocumentHost(std::move(router)), m_box(box), m_dialogOwner(dialogOwner)
 {
     // Edits, and undoing them back to the saved text, come from the box;
-    // the document state holds the answer.
+    // the document state holds the answer. Whatever else makes the document
+    // read-only, writable, changed or saved writes the state, and the box
+    // follows.
     QObject::connect(box, &QPlainTextEdit::modificationChanged, &document(), &DocumentState::setModified);
+    QObject::connect(&document(), &DocumentState::modifiedChanged, box, [box](bool modified) {
+        if (box->isModified() != modified)
+            box->setModified(modified);
+    });
+    QObject::connect(&document(), &DocumentState::readOnlyChanged, box, &EditControl::setReadOnly);
 }
 
 EditControlDocumentHost::~EditControlDocumentHost() = default;
@@ -147,28 +154,6 @@ int EditControlDocumentHost::selLength() const
 void EditControlDocumentHost::setSelection(int start, int length)
 {
     m_box->select(start, length);
-}
-
-bool EditControlDocumentHost::isEditorLocked() const
-{
-    return document().isReadOnly();
-}
-
-void EditControlDocumentHost::setEditorLocked(bool locked)
-{
-    m_box->setReadOnly(locked);
-    document().setReadOnly(locked);
-}
-
-bool EditControlDocumentHost::isTextModified() const
-{
-    return document().isModified();
-}
-
-void EditControlDocumentHost::setTextModified(bool modified)
-{
-    m_box->setModified(modified);
-    document().setModified(modified);
 }
 
 int EditControlDocumentHost::horizontalScroll() const

@@ -47,10 +47,6 @@ public:
     int selStart() const override;
     int selLength() const override;
     void setSelection(int start, int length) override;
-    bool isEditorLocked() const override;
-    void setEditorLocked(bool locked) override;
-    bool isTextModified() const override;
-    void setTextModified(bool modified) override;
     int horizontalScroll() const override;
     void setHorizontalScroll(int position) override;
     int verticalScroll() const override;

@@ -105,7 +105,7 @@ void HenFrm::CommandB_Click(int index)
 QString HenFrm::newName() const
 {
     return CommonPaths().GetRandomFileName(QString(), QStringLiteral("Html"), QStringLiteral("htm"),
-                                           m_documents.host().workingFolder());
+                                           m_documents.state().folder());
 }
 
 void HenFrm::browse()
@@ -113,11 +113,11 @@ void HenFrm::browse()
     FileDialogRequest request;
     request.title = QStringLiteral("HTMLに変換して開く");
     request.filter = QStringLiteral("ﾃｷｽﾄ 文書 (*.txt)|*.txt|すべてのﾌｧｲﾙ (*.*)|*.*");
-    const QString folder = m_documents.host().workingFolder();
+    const QString folder = m_documents.state().folder();
     request.folder = QFileInfo(folder).isDir()
                          ? folder
                          : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(request);
+    const std::optional<FileDialogAnswer> answer = m_documents.user().runFileDialog(request);
     if (!answer)
         return;
     setDefFile(answer->fileName);

@@ -114,7 +114,7 @@ SearFrm::SearFrm(const Host &host, QWidget *owner) : QDialog(owner), m_host(host
     m_grep = new GrepPanel(this);
     m_grep->programTitle = m_host.programTitle;
     m_grep->ask = [this](const MessageRequest &request) { return ask(request); };
-    const QString document = m_host.documents->host().documentPath();
+    const QString document = m_host.documents->state().path();
     m_grep->dirText()->setText(document.isEmpty() ? QString() : QFileInfo(document).path());
     connect(m_grep, &GrepPanel::switched, this, &SearFrm::grepSwitched);
     connect(m_grep, &GrepPanel::chosen, this, &SearFrm::openHit);

@@ -163,7 +163,7 @@ void URLFrm::warn(const QString &text, bool information)
     MessageRequest box;
     box.text = text;
     box.icon = information ? MessageIcon::Information : MessageIcon::Warning;
-    m_documents.host().messageBox(box);
+    m_documents.user().messageBox(box);
 }
 
 std::optional<QString> URLFrm::sourceText()
@@ -181,7 +181,7 @@ std::optional<QString> URLFrm::sourceText()
             return std::nullopt;
         }
     } else {
-        text = m_documents.host().editorText();
+        text = m_documents.box().editorText();
         if (text.isEmpty()) {
             warn(QStringLiteral("編集中のﾃｷｽﾄが ｻｲｽﾞ0 です"));
             return std::nullopt;
@@ -214,17 +214,19 @@ void URLFrm::scan()
         warn(QStringLiteral("URLが見つかりませんでした"), true);
         return;
     }
-    DocumentHost &host = m_documents.host();
-    if (!m_documents.SetEditorText(urls.result(), true)) {
-        warn(QStringLiteral("抽出されたﾃﾞｰﾀが大きすぎます"));
-        return;
+    {
+        // One change of the document for the list and its new name.
+        const DocumentState::Update update(m_documents.state());
+        if (!m_documents.SetEditorText(urls.result(), true)) {
+            warn(QStringLiteral("抽出されたﾃﾞｰﾀが大きすぎます"));
+            return;
+        }
+        const CommonPaths paths;
+        const QString folder = paths.AppPath(m_documents.state().folder());
+        const QString name =
+            paths.GetRandomFileName(QString(), QStringLiteral("urlLIST"), QStringLiteral("lst"), folder);
+        m_documents.SetOpenedFileState(folder + QLatin1Char('/') + name, -1);
     }
-    host.setEditorLocked(false);
-    const CommonPaths paths;
-    const QString folder = paths.AppPath(host.workingFolder());
-    const QString name =
-        paths.GetRandomFileName(QString(), QStringLiteral("urlLIST"), QStringLiteral("lst"), folder);
-    m_documents.SetOpenedFileState(folder + QLatin1Char('/') + name, -1);
     accept();
 }
 
@@ -244,10 +246,10 @@ void URLFrm::browse()
     request.filter =
         QStringLiteral("ﾘｿｰｽﾌｧｲﾙ (*.htm;*.html;*.txt)|*.htm;*.html;*.txt|すべてのﾌｧｲﾙ (*.*)|*.*");
     request.filterIndex = 1;
-    const QString folder = m_documents.host().workingFolder();
+    const QString folder = m_documents.state().folder();
     request.folder = QFileInfo(folder).isDir()
                          ? folder
                          : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (const std::optional<FileDialogAnswer> answer = m_documents.host().runFileDialog(request))
+    if (const std::optional<FileDialogAnswer> answer = m_documents.user().runFileDialog(request))
         m_file->setText(answer->fileName);
 }

@@ -18,7 +18,6 @@ void HTMLfrm::buildCompletion()
     // The key and mouse handlers run whether or not subclassing is on.
     m_parts.mainText->setHandler(m_proc.get());
     m_completion->watchInputMethod(m_parts.mainText);
-    connect(m_parts.mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
     connect(this, &HTMLfrm::unloadAssistantWindows, this, &HTMLfrm::unloadCompletionWindows);
 }
 

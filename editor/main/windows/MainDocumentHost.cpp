@@ -38,12 +38,12 @@ MainDocumentHost::MainDocumentHost(const MainParts &parts, MainTagHints &tagHint
     : EditControlDocumentHost(parts.mainText, parts.window,
                               std::make_unique<MainFileRouter>(parts.window, showInFolderPane(parts))),
       m_parts(parts), m_tagHints(tagHints)
-{}
-
-void MainDocumentHost::setEditorLocked(bool locked)
 {
-    EditControlDocumentHost::setEditorLocked(locked);
-    m_parts.commands->schedulePrepare();
+    // The menus follow the read-only state, whoever changes it.
+    QObject::connect(&document(), &DocumentState::readOnlyChanged, parts.window, [this] {
+        if (m_parts.commands)
+            m_parts.commands->schedulePrepare();
+    });
 }
 
 bool MainDocumentHost::isSubclassed() const
@@ -95,11 +95,6 @@ void MainDocumentHost::setDocumentIcon(const QString &path, bool exists)
 {
     const QPixmap icon = exists ? CommonPaths().GetFileIcon(path, 0) : QPixmap();
     m_parts.window->setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
-}
-
-QString MainDocumentHost::panelText(int panel) const
-{
-    return m_parts.statusBar->text(panel);
 }
 
 void MainDocumentHost::setPanelText(int panel, const QString &text)

@@ -20,9 +20,6 @@ public:
     // preparation over once they exist, before any document is loaded.
     void setMenuPreparation(MainMenuPreparation *menus) { m_menus = menus; }
 
-    // Has the menus follow the read-only state.
-    void setEditorLocked(bool locked) override;
-
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
     int savedImeMode() const override;
@@ -34,7 +31,6 @@ public:
     void setCaptionSuffix(const QString &suffix);
     void setCaption(const QString &caption) override;
     void setDocumentIcon(const QString &path, bool exists) override;
-    QString panelText(int panel) const override;
     void setPanelText(int panel, const QString &text) override;
     void messageToStatusBar(const QString &text) override;
     void htmlNavigationRefresh() override;

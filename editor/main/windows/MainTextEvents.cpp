@@ -175,21 +175,6 @@ void MainTextEvents::skipIndentation()
     m_box->refreshGutter();
 }
 
-void MainTextEvents::boxChanged()
-{
-    // The box also reports a change for every input-method event, a
-    // composition shown or cancelled included; only an edit of the text
-    // leaves it modified.
-    if (m_box->isModified())
-        change();
-}
-
-void MainTextEvents::change()
-{
-    // The status bar's mark follows the state.
-    m_parts.documentHost->document().setModified(true);
-}
-
 void MainTextEvents::mouseDown()
 {
     m_tagHints.seTagHide();

@@ -29,11 +29,6 @@ public:
     // drops it.
     void keyPress(char32_t &code);
     void keyUp(QKeyEvent *event);
-    // The box reports a change: the document is marked changed when its text
-    // really was edited.
-    void boxChanged();
-    // Marks the document changed (the text, or what is saved with it).
-    void change();
     // A mouse button went down on the text.
     void mouseDown();
 

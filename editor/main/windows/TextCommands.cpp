@@ -176,11 +176,12 @@ void TextCommands::LineCode_Click(int index)
     static const LineEnd kinds[] = {LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf};
     if (index < 0 || index > 2)
         return;
+    // One change: the file no longer matches what the box shows as saved,
+    // and the box follows the state's modified flag.
     DocumentState &document = m_parts.documentHost->document();
+    const DocumentState::Update update(document);
     document.setLineEnd(kinds[index]);
-    // The file no longer matches what the box shows as saved.
-    m_box->setModified(true);
-    m_events.change();
+    document.setModified(true);
 }
 
 void TextCommands::markBracketWidth()
