@@ -40,6 +40,8 @@ public:
     CompletionController controller;
 
     EditControl *completionBox() const override { return box; }
+    // The document the bench types into is always writable.
+    bool isDocumentReadOnly() const override { return false; }
     QString completionSetting(const SettingKeys::Key &key) const override
     {
         return key.name == u"HintAnimation" ? QStringLiteral("0") : CompletionHost::completionSetting(key);

@@ -12,6 +12,15 @@ public:
     EditControl box;
     QString status;
     EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
+    // The document's read-only state, which the box follows as the editor's
+    // box follows its document.
+    bool readOnly = false;
+    bool isDocumentReadOnly() const override { return readOnly; }
+    void setReadOnly(bool value)
+    {
+        readOnly = value;
+        box.setReadOnly(value);
+    }
     CompletionSwitches completionSwitches() const override { return {}; }
     QString tabToSpace(const QString &text) const override
     {

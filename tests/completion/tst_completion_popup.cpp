@@ -43,6 +43,9 @@ public:
     QStringList m_messages;
 
     EditControl *completionBox() const override { return m_box; }
+    // The document's read-only state; the box follows it.
+    bool readOnly = false;
+    bool isDocumentReadOnly() const override { return readOnly; }
     QString completionSetting(const SettingKeys::Key &key) const override
     {
         return m_settings.value(QLatin1String(key.section) + u'/' + key.name,
@@ -338,6 +341,7 @@ void TestCompletionPopup::readOnlyBoxDropsEverything()
 {
     EditControl *box = m_host->box();
     box->setText(QStringLiteral("ab"));
+    m_host->readOnly = true;
     box->setReadOnly(true);
     typeKeys(QStringLiteral("<x"));
     box->sendChar(U'y');

@@ -19,6 +19,9 @@ class FabHost : public CompletionHost
 public:
     EditControl box;
     EditControl *completionBox() const override { return const_cast<EditControl *>(&box); }
+    // The document's read-only state; the box follows it.
+    bool readOnly = false;
+    bool isDocumentReadOnly() const override { return readOnly; }
     CompletionSwitches completionSwitches() const override { return {}; }
     void reportFailure(const QString &text) override { failures.append(text); }
     QStringList failures;
@@ -241,6 +244,7 @@ void TestFavourites::paletteRefusesReadOnly()
 {
     FabHost host;
     host.box.setText(u"ab"_qs);
+    host.readOnly = true;
     host.box.setReadOnly(true);
     CompletionController controller(host);
     FabFrm *fab = controller.fabFrm();

@@ -196,7 +196,7 @@ void TestInsertToolsWindows::freeIndentLeavesReadOnlyAndCancel()
         click(tool.button(1));
         QCOMPARE(m_host->box.text(), u"a\r\nb"_qs);
     }
-    m_host->box.setReadOnly(true);
+    m_host->setReadOnly(true);
     FreeIndFrm tool(*m_host);
     click(tool.button(0));
     QCOMPARE(m_host->box.text(), u"a\r\nb"_qs);
@@ -233,7 +233,7 @@ void TestInsertToolsWindows::readOnlyMenus()
 {
     EditSubFrm menus(*m_host, QStringLiteral("#01"));
     m_host->box.setText(QStringLiteral("abc"));
-    m_host->box.setReadOnly(true);
+    m_host->setReadOnly(true);
     for (int m = 0; m < 3; ++m) {
         menus.Men_Click(m);
         for (QAction *a : menus.menu(m)->actions()) {
@@ -250,7 +250,7 @@ void TestInsertToolsWindows::readOnlyMenus()
     menus.Color_Click(0);
     QCOMPARE(m_host->box.text(), u"abc"_qs);
     QCOMPARE(m_host->status, u"読み取り専用で開かれています"_qs);
-    m_host->box.setReadOnly(false);
+    m_host->setReadOnly(false);
     menus.Men_Click(0);
     QVERIFY(menus.item(0, 0)->isEnabled());
 }
@@ -424,7 +424,7 @@ void TestInsertToolsWindows::paletteRefusesReadOnly()
 {
     std::unique_ptr<AAFrm> palette(openPalette());
     m_host->box.setText(QStringLiteral("x"));
-    m_host->box.setReadOnly(true);
+    m_host->setReadOnly(true);
     QTest::mouseClick(palette->list()->viewport(), Qt::LeftButton, {}, itemCentre(palette.get(), 0));
     QCOMPARE(m_host->box.text(), u"x"_qs);
 }

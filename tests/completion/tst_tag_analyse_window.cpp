@@ -245,7 +245,7 @@ void TestTagAnalyseWindow::addTakesWhatWasTyped()
 
 void TestTagAnalyseWindow::readOnlyBoxIsNotChanged()
 {
-    m_host->box.setReadOnly(true);
+    m_host->setReadOnly(true);
     open(QStringLiteral("<a href=x>"), 3);
     m_window->tagTree()->setCurrentItem(m_window->tagTree()->topLevelItem(0)->child(0));
     m_window->Command1_Click(1);

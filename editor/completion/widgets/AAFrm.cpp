@@ -191,7 +191,7 @@ void AAFrm::pointerMoved(const QPoint &pos)
 void AAFrm::buttonReleased(Qt::MouseButton button, const QPoint &pos)
 {
     EditControl *box = m_host.completionBox();
-    if (!box || box->isReadOnly() || m_listView1->count() == 0) {
+    if (!box || m_host.isDocumentReadOnly() || m_listView1->count() == 0) {
         QApplication::beep();
         return;
     }

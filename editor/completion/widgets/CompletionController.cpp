@@ -108,7 +108,7 @@ CompletionTrigger::Decision CompletionController::keyPress(char32_t &code)
 {
     EditControl *box = m_host.completionBox();
     CompletionTrigger::Context context;
-    context.readOnly = box->isReadOnly();
+    context.readOnly = m_host.isDocumentReadOnly();
     if (!context.readOnly) {
         context.realKey = m_host.keyDownMark() == kKeyDownMark;
         m_host.setKeyDownMark(kMarkTaken);

@@ -30,6 +30,9 @@ public:
 
     // The editing box that completion types into.
     virtual EditControl *completionBox() const = 0;
+    // True while the document may not be changed. The document holds this,
+    // and the box follows it: completion asks here, never the box.
+    virtual bool isDocumentReadOnly() const = 0;
     // A value of the editor's settings file (read at the moment of the call),
     // or the key's default when the file lacks it. A host without a file
     // answers the default.

@@ -116,7 +116,7 @@ void EditSubFrm::setMenuPictures(const QPixmap &colourPicker, const QPixmap &fon
 void EditSubFrm::Men_Click(int index)
 {
     const EditControl *box = m_host.completionBox();
-    const bool writable = box && !box->isReadOnly();
+    const bool writable = box && !m_host.isDocumentReadOnly();
     QMenu *m = menu(index);
     if (!m)
         return;
@@ -136,7 +136,7 @@ void EditSubFrm::Men_Click(int index)
 bool EditSubFrm::refuseReadOnly()
 {
     const EditControl *box = m_host.completionBox();
-    if (box && !box->isReadOnly())
+    if (box && !m_host.isDocumentReadOnly())
         return false;
     QApplication::beep();
     m_host.messageToStatusBar(QStringLiteral("読み取り専用で開かれています"));

@@ -205,7 +205,7 @@ void FabFrm::MenuSub_Click(int index)
             hide();
             break;
         }
-        if (!box || box->isReadOnly()) {
+        if (!box || m_host.isDocumentReadOnly()) {
             showMessage(QStringLiteral("読み取り専用ﾌｧｲﾙは変更できません"));
             break;
         }

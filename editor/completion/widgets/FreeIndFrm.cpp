@@ -131,7 +131,7 @@ void FreeIndFrm::apply()
     EditControl *box = m_host.completionBox();
     if (!box)
         return;
-    if (box->isReadOnly()) {
+    if (m_host.isDocumentReadOnly()) {
         QApplication::beep();
         m_host.messageToStatusBar(QStringLiteral("読み取り専用で開かれています"));
         return;

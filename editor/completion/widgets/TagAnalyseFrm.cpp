@@ -276,7 +276,7 @@ void TagAnalyseFrm::Command2_Click(int index)
 {
     EditControl *edit = m_host.completionBox();
     // The inside of the tag is still selected: the window is modal.
-    if (index == 0 && edit && !edit->isReadOnly() && m_analysis.isChanged())
+    if (index == 0 && edit && !m_host.isDocumentReadOnly() && m_analysis.isChanged())
         edit->setSelText(m_analysis.inside());
     hide();
     if (result() == 0 && isModal())

@@ -21,6 +21,11 @@ EditControl *MainCompletionHost::completionBox() const
     return m_parts.mainText;
 }
 
+bool MainCompletionHost::isDocumentReadOnly() const
+{
+    return m_parts.documentHost->document().isReadOnly();
+}
+
 QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const
 {
     return MainSettingKeys(*m_parts.settings).text(key);

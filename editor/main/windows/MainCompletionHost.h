@@ -15,6 +15,7 @@ public:
     {}
 
     EditControl *completionBox() const override;
+    bool isDocumentReadOnly() const override;
     QString completionSetting(const SettingKeys::Key &key) const override;
     CompletionSwitches completionSwitches() const override;
 
