@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 class TstEditorMainTextCommands : public QObject
@@ -99,6 +100,44 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("a\nb\n"));
+    }
+
+    // Whatever changes the document, its state records it and the box
+    // follows: the line-end command and typing alike, each as one change;
+    // a save clears both again.
+    void modifiedIsTheDocumentsOwn_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("line-end command") << false;
+        QTest::newRow("typing") << true;
+    }
+    void modifiedIsTheDocumentsOwn()
+    {
+        QFETCH(bool, typed);
+        Editor e;
+        e->show();
+        EditControl *box = e->parts().mainText;
+        DocumentState &document = e->parts().documentHost->document();
+        const QString path = e.work() + "/a.txt";
+        box->setText("a\r\nb");
+        QVERIFY(e->parts().documents->TextFileSave(path));
+        QVERIFY(!document.isModified());
+        QVERIFY(!box->isModified());
+
+        QSignalSpy changes(&document, &DocumentState::changed);
+        if (typed)
+            QTest::keyClicks(box, QStringLiteral("x"));
+        else
+            trigger(e, CommandId::LineEndLf);
+        QVERIFY(document.isModified());
+        QVERIFY(box->isModified());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
+
+        QVERIFY(e->parts().documents->TextFileSave(path));
+        QVERIFY(!document.isModified());
+        QVERIFY(!box->isModified());
+        QCOMPARE(e->parts().statusBar->text(2), QString());
     }
 
     // Opening the two submenus marks the bracket width and the document's
@@ -217,7 +256,8 @@ private slots:
         e->parts().mainText->setText("x");
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         e->parts().commands->prepare();
-        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
+        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(),
+                 QStringLiteral("5: ------------"));
         QVERIFY(!e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
         trigger(e, CommandId::SlotSave5);
         e->parts().commands->prepare();
@@ -247,7 +287,8 @@ private slots:
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         QVERIFY(e->parts().commands->action(CommandId::SlotChoose7)->isChecked());
-        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
+        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(),
+                 QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(7).Save"));
     }
