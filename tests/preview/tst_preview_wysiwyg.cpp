@@ -85,7 +85,7 @@ struct Opened
         box.setText(text);
         if (!page.write(box.text()))
             return;
-        window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+        window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"), false);
         window->documentPath = page.path();
         window->askReturn = [this](QWidget *) {
             ++asked;
@@ -159,7 +159,7 @@ void TestPreviewWysiwyg::editsAndReturns()
     TemporaryPage page;
     QVERIFY(page.write(box.text()));
 
-    auto *window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+    auto *window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"), false);
     QPointer<HTMLDfrm> guard(window);
     int asked = 0;
     window->askReturn = [&asked](QWidget *) {
@@ -235,7 +235,7 @@ void TestPreviewWysiwyg::editsAndReturns()
 
     // A read-only document is shown but never changed, whatever the answer.
     box.setReadOnly(true);
-    auto *viewer = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+    auto *viewer = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"), true);
     viewer->askReturn = [](QWidget *) { return int(QMessageBox::Yes); };
     QSignalSpy viewerReturned(viewer, &HTMLDfrm::returned);
     QVERIFY(!viewer->toolStrip()->isVisibleTo(viewer));
@@ -295,7 +295,7 @@ void TestPreviewWysiwyg::endingWhileWaitingTakesNothing()
     QVERIFY(page.write(box.text()));
     auto *main = new QWidget;
     main->show();
-    QPointer<HTMLDfrm> window = new HTMLDfrm(main, &box, QStringLiteral("Quorvo"));
+    QPointer<HTMLDfrm> window = new HTMLDfrm(main, &box, QStringLiteral("Quorvo"), false);
     int asked = 0;
     window->askReturn = [&asked](QWidget *) {
         ++asked;
@@ -462,7 +462,7 @@ void TestPreviewWysiwyg::stripButtonsOpenThePickers()
     box.setText(QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>"));
     TemporaryPage page;
     QVERIFY(page.write(box.text()));
-    auto *window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"));
+    auto *window = new HTMLDfrm(&main, &box, QStringLiteral("Quorvo"), false);
     window->documentPath = page.path();
     window->askReturn = [](QWidget *) { return int(QMessageBox::No); };
     QSignalSpy returned(window, &HTMLDfrm::returned);

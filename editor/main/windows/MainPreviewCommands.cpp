@@ -197,7 +197,8 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
                 QStringLiteral("読み込み時にｴﾗｰが発生しました\r\n\r\nﾍﾟｰｼﾞは表示できませんでした"));
     };
     QWidget *window = plugin->createWysiwyg(m_parts.window, m_parts.mainText, m_parts.window->windowTitle(),
-                                            m_parts.documentHost->documentPath(), hooks);
+                                            m_parts.documentHost->documentPath(),
+                                            m_parts.documentHost->document().isReadOnly(), hooks);
     *made = window;
     m_tagHints.timer()->stop();
     // The page goes in before the window shows: the engine's view settles

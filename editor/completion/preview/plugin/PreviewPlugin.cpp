@@ -18,9 +18,9 @@ void PreviewPlugin::view(QWidget *browser, const QString &file)
 }
 
 QWidget *PreviewPlugin::createWysiwyg(QWidget *main, EditControl *box, const QString &caption,
-                                      const QString &documentPath, const WysiwygHooks &hooks)
+                                      const QString &documentPath, bool readOnly, const WysiwygHooks &hooks)
 {
-    auto *window = new HTMLDfrm(main, box, caption);
+    auto *window = new HTMLDfrm(main, box, caption, readOnly);
     window->documentPath = documentPath;
     if (hooks.returned)
         connect(window, &HTMLDfrm::returned, window, hooks.returned);

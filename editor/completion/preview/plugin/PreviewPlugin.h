@@ -14,6 +14,6 @@ public:
     QWidget *createBrowser(QWidget *owner, const QString &titleBase, const BrowserHooks &hooks) override;
     void view(QWidget *browser, const QString &file) override;
     QWidget *createWysiwyg(QWidget *main, EditControl *box, const QString &caption,
-                           const QString &documentPath, const WysiwygHooks &hooks) override;
+                           const QString &documentPath, bool readOnly, const WysiwygHooks &hooks) override;
     void loadDocument(QWidget *wysiwyg, const QString &page) override;
 };

@@ -217,8 +217,8 @@ int defaultAsk(QWidget *parent)
 
 } // namespace
 
-HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption)
-    : QMainWindow(main, Qt::Window), m_main(main), m_box(box), m_readOnly(box->isReadOnly()),
+HTMLDfrm::HTMLDfrm(QWidget *main, EditControl *box, const QString &caption, bool readOnly)
+    : QMainWindow(main, Qt::Window), m_main(main), m_box(box), m_readOnly(readOnly),
       m_showDetails(showDetailsSetting())
 {
     WebEngineStart::prepare();

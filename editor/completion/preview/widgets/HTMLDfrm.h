@@ -22,7 +22,9 @@ class HTMLDfrm : public QMainWindow
 {
     Q_OBJECT
 public:
-    HTMLDfrm(QWidget *main, EditControl *box, const QString &caption);
+    // `readOnly`: the document may not be changed, so the page is shown
+    // without editing and nothing goes back to the box.
+    HTMLDfrm(QWidget *main, EditControl *box, const QString &caption, bool readOnly);
     ~HTMLDfrm() override;
 
     // Loads the page file and, once it is in, switches editing on.

@@ -39,12 +39,13 @@ public:
         std::function<void(QWidget *owner)> showVersion;
     };
     // The WYSIWYG window over the main window's editing box, not shown yet;
-    // documentPath names the document images are taken relative to.
+    // documentPath names the document images are taken relative to, and
+    // readOnly tells whether the document may be changed.
     virtual QWidget *createWysiwyg(QWidget *main, EditControl *box, const QString &caption,
-                                   const QString &documentPath, const WysiwygHooks &hooks) = 0;
+                                   const QString &documentPath, bool readOnly, const WysiwygHooks &hooks) = 0;
     // Loads the page file into a window made above.
     virtual void loadDocument(QWidget *wysiwyg, const QString &page) = 0;
 };
 
-#define PreviewWindows_iid "io.quorvel.Quorvo.PreviewWindows/1"
+#define PreviewWindows_iid "io.quorvel.Quorvo.PreviewWindows/2"
 Q_DECLARE_INTERFACE(PreviewWindows, PreviewWindows_iid)
