@@ -354,7 +354,7 @@ private slots:
         m_dialog->HotButton1_Click(1);
         QCOMPARE(m_dialog->part(), 1);
         QVERIFY(m_dialog->sectionButton(3)->isEnabled());
-        box()->setReadOnly(true);
+        m_host->document().setReadOnly(true);
         m_dialog->keyText(0)->setEditText(QStringLiteral("y"));
         QVERIFY(m_dialog->searchButton(0)->isEnabled());
         QVERIFY(!m_dialog->searchButton(1)->isEnabled());

@@ -212,7 +212,7 @@ void SearFrm::KeyText_Change()
 {
     const bool any = !m_keyText[0]->currentText().isEmpty();
     m_searchB[0]->setEnabled(any);
-    m_searchB[1]->setEnabled(any && !m_host.box->isReadOnly());
+    m_searchB[1]->setEnabled(any && !m_host.documents->state().isReadOnly());
 }
 
 void SearFrm::SplCheckTo(const QString &text)
