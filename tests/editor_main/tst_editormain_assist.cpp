@@ -7,6 +7,7 @@
 #include "FabFrm.h"
 #include "HTMLfrm.h"
 #include "InToTAGFrm.h"
+#include "MainDocumentHost.h"
 
 // The Edit menu's HTML assistance commands on the tag around the caret.
 class TstEditorMainAssist : public QObject
@@ -45,7 +46,7 @@ private slots:
         writeSelectTag(editor);
         EditControl *box = editor->parts().mainText;
         box->setText(text);
-        box->setReadOnly(readOnly);
+        editor->parts().documentHost->document().setReadOnly(readOnly);
         box->setSelStart(caret);
         editor->parts().commands->run(CommandId::CompleteTag);
         QTEST(box->text(), "result");
@@ -64,7 +65,7 @@ private slots:
         QCOMPARE(editor->parts().completion->popup()->EditMode(), 2);
         editor->parts().completion->popup()->HideList(true);
 
-        box->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         editor->parts().commands->run(CommandId::TagList);
         QCOMPARE(editor->parts().completion->popup()->EditMode(), 2);
     }

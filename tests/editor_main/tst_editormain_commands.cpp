@@ -4,6 +4,7 @@
 
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "MainDocumentHost.h"
 
 #include "MenuPictures.h"
 
@@ -282,13 +283,13 @@ private slots:
         QVERIFY(item->isEnabled());
 
         // A shortcut or a stale item: the state is checked again first.
-        e->parts().mainText->setReadOnly(true);
+        e->parts().documentHost->document().setReadOnly(true);
         QVERIFY(item->isEnabled());
         item->trigger();
         QCOMPARE(runs, 0);
         QVERIFY(!item->isEnabled());
 
-        e->parts().mainText->setReadOnly(false);
+        e->parts().documentHost->document().setReadOnly(false);
         e->parts().commands->prepare();
         item->trigger();
         QCOMPARE(runs, 1);
@@ -358,7 +359,7 @@ private slots:
         e->parts().mainText->setText(text);
         if (selection)
             e->parts().mainText->select(0, 2);
-        e->parts().mainText->setReadOnly(readOnly);
+        e->parts().documentHost->document().setReadOnly(readOnly);
         QMenu *edit = (*e->parts().topMenus)[1];
         QMetaObject::invokeMethod(
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);

@@ -115,7 +115,8 @@ InToTAGFrm *TestEditorMainCompletion::popup() const
 
 QWidget *TestEditorMainCompletion::keyboardTarget()
 {
-    QWidget *wanted = popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
+    QWidget *wanted =
+        popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
     // Activation moves between the windows through the event queue.
     if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; }, 2000))
         return nullptr;
@@ -405,7 +406,7 @@ void TestEditorMainCompletion::readOnlyBoxTypesNothing()
 {
     EditControl *box = (*m_editor)->parts().mainText;
     box->setText(QStringLiteral("<p>"));
-    box->setReadOnly(true);
+    (*m_editor)->parts().documentHost->document().setReadOnly(true);
     box->setSelStart(2);
     typeKeys(QStringLiteral("< \n\t"));
     box->sendChar(U'x');
@@ -518,7 +519,8 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     window.findChild<MainTagHints *>()->TimeP_Timer();
     QLocale::setDefault(before);
     static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
-    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(), qPrintable(window.parts().statusBar->text(5)));
+    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(),
+             qPrintable(window.parts().statusBar->text(5)));
 }
 
 void TestEditorMainCompletion::escapeAndMouseDismissTheHint()

@@ -5,6 +5,7 @@
 #include "CSSFrm.h"
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "MainDocumentHost.h"
 #include "ModalWatch.h"
 
 #include <QComboBox>
@@ -69,16 +70,16 @@ private slots:
         QVERIFY(editor.m_loaded);
         EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
-        box->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         editor->parts().commands->prepare();
         QVERIFY(!editor->parts().commands->action(CommandId::StyleSheet)->isEnabled());
         QVERIFY(!editor->parts().commands->run(CommandId::StyleSheet));
 
         // Made read-only while the picker is open: the rule is dropped.
-        box->setReadOnly(false);
-        whenPickerOpens([box](CSSFrm *picker) {
+        editor->parts().documentHost->document().setReadOnly(false);
+        whenPickerOpens([&editor](CSSFrm *picker) {
             picker->cssCombo(2)->setCurrentIndex(2);
-            box->setReadOnly(true);
+            editor->parts().documentHost->document().setReadOnly(true);
             picker->Command2_Click(0);
         });
         QVERIFY(editor->parts().commands->run(CommandId::StyleSheet));

@@ -381,7 +381,7 @@ void TestEditorMainFiles::droppedText()
     EditControl *box = e->parts().mainText;
     box->setText("abcd\r\nefg");
     box->select(1, 2);
-    box->setReadOnly(readOnly);
+    e->parts().documentHost->document().setReadOnly(readOnly);
     const qsizetype notices = NoticeBox::history().size();
     QMimeData data;
     data.setText(dropped);

@@ -12,6 +12,7 @@
 #include "HotButton.h"
 #include "HTMLfrm.h"
 #include "InToTAGFrm.h"
+#include "MainDocumentHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -55,7 +56,7 @@ private slots:
         c.prepare();
         for (CommandId id : {CommandId::PopupSpecialChars, CommandId::PopupColours, CommandId::PopupFonts})
             QVERIFY(c.action(id)->isEnabled());
-        editor->parts().mainText->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         c.prepare();
         for (CommandId id : {CommandId::PopupSpecialChars, CommandId::PopupColours, CommandId::PopupFonts})
             QVERIFY(!c.action(id)->isEnabled());
@@ -207,7 +208,7 @@ private slots:
             QVERIFY(editor->parts().commands->run(CommandId::CallDovrel));
             QVERIFY(!editor->parts().completion->popup()->isVisible());
         }
-        box->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         QVERIFY(!editor->parts().commands->run(CommandId::CallDovrel));
     }
 

@@ -7,6 +7,7 @@
 #include "EditorFixture.h"
 #include "FakeIBus.h"
 #include "IBusInputMethod.h"
+#include "MainDocumentHost.h"
 #include "MenuItems.h"
 #include "RecordingShellBackend.h"
 #include "ShellBackend.h"
@@ -162,7 +163,7 @@ private slots:
             box->setText(QStringLiteral("<p>\r\n  <b>text</b>"));
             box->select(int(box->text().size()), 0);
         }
-        box->setReadOnly(start == Start::ReadOnly);
+        e->parts().documentHost->document().setReadOnly(start == Start::ReadOnly);
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         const int modeBefore = EditBoxUtilities::imeMode(box);

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         wireForTest(editor);
         editor->parts().documentHost->document().setKind(DocumentKind(kind));
-        editor->parts().mainText->setReadOnly(readOnly);
+        editor->parts().documentHost->document().setReadOnly(readOnly);
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         QCOMPARE(editor->parts().commands->action(CommandId::CompleteTag)->isEnabled(), completion);
         QCOMPARE(editor->parts().commands->action(CommandId::TagHint)->isEnabled(), hints);
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         wireForTest(editor);
         editor->parts().documentHost->document().setKind(DocumentKind::Text);
-        editor->parts().mainText->setReadOnly(false);
+        editor->parts().documentHost->document().setReadOnly(false);
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         QAction *completion = editor->parts().commands->action(CommandId::CompleteTag);
         QVERIFY(!completion->isEnabled());
@@ -90,7 +90,7 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->parts().documentHost->document().setKind(DocumentKind::Html);
-        editor->parts().mainText->setReadOnly(false);
+        editor->parts().documentHost->document().setReadOnly(false);
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         // The tag analysis and the special characters have a command; the
         // reconversion item has none.

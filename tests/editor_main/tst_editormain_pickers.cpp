@@ -81,7 +81,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         EditControl *box = editor->parts().mainText;
         box->setText(QStringLiteral("abc"));
-        box->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         QVERIFY(!editor->parts().commands->action(CommandId(command))->isEnabled() ||
                 !editor->parts().commands->isAllowed(CommandId(command)));
         QVERIFY(!editor->parts().commands->run(CommandId(command)));

@@ -150,7 +150,7 @@ private slots:
         QTRY_COMPARE(ibus.activated().size(), 2);
         QCOMPARE(ibus.activated().last(), QStringLiteral("word_register_dialog=1"));
         // A read-only box keeps its mode.
-        e->parts().mainText->setReadOnly(true);
+        e->parts().documentHost->document().setReadOnly(true);
         item(CommandId::ImeMode0, 8)->trigger();
         QCOMPARE(EditBoxUtilities::imeMode(e->parts().mainText), 5);
         QTest::qWait(0);

@@ -4,6 +4,7 @@
 
 #include "EditControl.h"
 #include "EditorFixture.h"
+#include "MainDocumentHost.h"
 #include "MainToolCommands.h"
 #include "NoticeBox.h"
 #include "RecordingShellBackend.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
-
 
 class TstEditorMainTools : public QObject
 {
@@ -80,7 +80,7 @@ private slots:
         box->setSelStart(3);
         QTest::keyClicks(box, QStringLiteral("d"));
         QCOMPARE(box->text(), QStringLiteral("abcd"));
-        box->setReadOnly(true);
+        editor->parts().documentHost->document().setReadOnly(true);
         editor->parts().commands->prepare();
         QVERIFY(!editor->parts().commands->action(CommandId::Undo)->isEnabled());
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -91,7 +91,7 @@ private slots:
                  qPrintable(panel->text()));
 
         // Writable again, the same key undoes.
-        box->setReadOnly(false);
+        editor->parts().documentHost->document().setReadOnly(false);
         editor->parts().commands->prepare();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(box->text(), QStringLiteral("abc"));

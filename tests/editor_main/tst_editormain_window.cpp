@@ -318,7 +318,7 @@ void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
     QCOMPARE(box->text(), u'a' + date + u'b');
     QCOMPARE(box->selText(), date);
     // A read-only document takes no date.
-    box->setReadOnly(true);
+    e->parts().documentHost->document().setReadOnly(true);
     e->parts().commands->prepare();
     QVERIFY(!item->isEnabled());
 }
@@ -425,7 +425,7 @@ void TestEditorMainWindow::pasteIntoReadOnlyChangesNothing()
     Editor e;
     EditControl *box = e->parts().mainText;
     box->setText("abc");
-    box->setReadOnly(true);
+    e->parts().documentHost->document().setReadOnly(true);
     QApplication::clipboard()->setText("zzz");
     box->paste();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

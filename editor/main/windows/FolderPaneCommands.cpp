@@ -84,7 +84,7 @@ void FolderPaneCommands::bindCommands()
                 QFileInfo(m_parts.documentHost->documentPath()).absolutePath(), selectedFile());
             EditBoxUtilities::InsertEditText(*m_parts.documents, m_parts.mainText, link, true, true);
         },
-        [this, selected] { return selected() && !m_parts.mainText->isReadOnly(); });
+        [this, selected] { return selected() && !m_parts.documentHost->document().isReadOnly(); });
     QAction *info = c.action(C::ListInfoOnSelect);
     info->setCheckable(true);
     c.bind(C::ListInfoOnSelect, this, [this] { setFileInfoOn(!m_fileInfoOn); });

@@ -7,6 +7,7 @@
 #include "EditControl.h"
 #include "EditControlBox.h"
 #include "HTMLfrm.h"
+#include "MainDocumentHost.h"
 #include "MainInsertTools.h"
 #include "MainParts.h"
 #include "MainStatusBar.h"
@@ -28,7 +29,7 @@ void refuse(const MainParts &parts, const QString &text)
 void completeTag(const MainParts &parts)
 {
     EditControl *edit = parts.mainText;
-    if (edit->isReadOnly()) {
+    if (parts.documentHost->document().isReadOnly()) {
         refuse(parts, QStringLiteral("読み取り専用で開かれています"));
         return;
     }
@@ -60,7 +61,7 @@ void MainAssistCommands::wire(const MainParts &parts, const TopMostWindows &topM
 {
     Commands &commands = *parts.commands;
     const auto writable = [&parts] {
-        const bool ok = !parts.mainText->isReadOnly();
+        const bool ok = !parts.documentHost->document().isReadOnly();
         if (!ok)
             refuse(parts, QStringLiteral("読み取り専用で開かれています"));
         return ok;

@@ -21,7 +21,7 @@ void insertStyleRule(const MainParts &parts)
     }
     EditControl *box = parts.mainText;
     // The document may have become read-only while the picker was open.
-    if (rule.isEmpty() || box->isReadOnly())
+    if (rule.isEmpty() || parts.documentHost->document().isReadOnly())
         return;
     EditBoxUtilities::InsertEditText(*parts.documents, box, rule, true, true);
 }

@@ -322,7 +322,7 @@ void MainFileMenu::MainText_OLEDragDrop(const QMimeData *data)
     }
     m_window.raise();
     m_window.activateWindow();
-    if (m_box->isReadOnly()) {
+    if (m_host.document().isReadOnly()) {
         MessageRequest request;
         request.text = QStringLiteral("読み取り専用で開かれています!!");
         request.title = QStringLiteral("ReadOnly ") + m_host.programTitle();

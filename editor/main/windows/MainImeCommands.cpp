@@ -8,6 +8,7 @@
 #include "IBusInputMethod.h"
 #include "IBusPropertyWatch.h"
 #include "InputMethodItems.h"
+#include "MainDocumentHost.h"
 #include "MainParts.h"
 
 #include <QAction>
@@ -85,7 +86,7 @@ void MainImeCommands::refresh()
 
 void MainImeCommands::MenIMEsub_Click(int index)
 {
-    if (m_parts.mainText->isReadOnly())
+    if (m_parts.documentHost->document().isReadOnly())
         return;
     EditBoxUtilities::SetImeMode(m_parts.mainText, index);
     activateLater(InputMethodItems::modeProperty(m_engine, index));

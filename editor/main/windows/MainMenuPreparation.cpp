@@ -44,7 +44,7 @@ CommandState MainMenuPreparation::commandState() const
 {
     const EditControl *box = m_parts.box;
     CommandState state;
-    state.readOnly = box->isReadOnly();
+    state.readOnly = m_parts.host.document().isReadOnly();
     state.selection = box->textCursor().hasSelection();
     state.text = !box->document()->isEmpty();
     state.clipboard = m_clipboardText;

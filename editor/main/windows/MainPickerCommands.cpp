@@ -28,7 +28,7 @@ const QString ReadOnlyText = QStringLiteral("読み取り専用で開かれて�
 void insertAnswer(const MainParts &parts, const QString &answer)
 {
     EditControl *box = parts.mainText;
-    if (answer.isEmpty() || box->isReadOnly())
+    if (answer.isEmpty() || parts.documentHost->document().isReadOnly())
         return;
     EditBoxUtilities::InsertEditText(*parts.documents, box, answer, true, true);
 }
@@ -57,7 +57,7 @@ void MainPickerCommands::equip(EditSubFrm &menus, const MainParts &parts)
 void MainPickerCommands::ColorEdit_Click(const MainParts &parts)
 {
     EditControl *box = parts.mainText;
-    if (box->isReadOnly()) {
+    if (parts.documentHost->document().isReadOnly()) {
         QApplication::beep();
         parts.statusBar->notice(ReadOnlyText);
         return;
@@ -68,7 +68,7 @@ void MainPickerCommands::ColorEdit_Click(const MainParts &parts)
 
 void MainPickerCommands::FilePathEdit_Click(const MainParts &parts)
 {
-    if (parts.mainText->isReadOnly()) {
+    if (parts.documentHost->document().isReadOnly()) {
         QApplication::beep();
         parts.statusBar->notice(ReadOnlyText);
         return;

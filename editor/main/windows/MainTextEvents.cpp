@@ -40,7 +40,7 @@ bool MainTextEvents::keyDown(QKeyEvent *event)
     m_completion.keyDown();
     // Undo's item is greyed in a read-only document, so its key arrives here;
     // it is refused aloud rather than ignored.
-    if (m_box->isReadOnly() && event->matches(QKeySequence::Undo)) {
+    if (m_parts.documentHost->document().isReadOnly() && event->matches(QKeySequence::Undo)) {
         QApplication::beep();
         m_parts.statusBar->notice(QStringLiteral("読み取り専用で開かれています"));
         return true;
@@ -159,7 +159,7 @@ void MainTextEvents::keyUp(QKeyEvent *event)
     if (m_parts.documentHost->document().kind() == DocumentKind::Html &&
         EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1 && !m_box->isLoading())
         m_tagHints.seTagHint();
-    if (m_box->isReadOnly())
+    if (m_parts.documentHost->document().isReadOnly())
         return;
     m_box->setKeyMark(kKeyMarkTaken);
     if (event->key() == Qt::Key_Home && EditorSettings::program().number(SettingId::TabASeT) == 1)

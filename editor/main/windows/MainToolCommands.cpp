@@ -90,7 +90,7 @@ void MainToolCommands::insertTemplate()
     if (file.isEmpty())
         return;
     EditControl *box = m_parts.mainText;
-    if (box->isReadOnly())
+    if (m_parts.documentHost->document().isReadOnly())
         return;
     QString text;
     if (!CommonText().ReadTextFile(file, text)) {

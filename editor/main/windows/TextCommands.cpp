@@ -121,7 +121,7 @@ void TextCommands::bindSlots()
 
 void TextCommands::HighEdit_Click(int index)
 {
-    if (m_box->isReadOnly())
+    if (m_parts.documentHost->document().isReadOnly())
         return;
     // Items 4 to 9 are the conversions in the order of their kinds.
     constexpr int firstConversion = 4;
@@ -156,7 +156,7 @@ void TextCommands::convertSelection(TextConversions::Kind kind)
 
 void TextCommands::KakkoMenu_Click(int index)
 {
-    if (m_box->isReadOnly())
+    if (m_parts.documentHost->document().isReadOnly())
         return;
     const bool fullWidth =
         MainSettingKeys(*m_parts.settings).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
@@ -223,7 +223,7 @@ void TextCommands::SaveSlot_Click(int n)
 void TextCommands::LoadSlot_Click(int n)
 {
     const std::optional<QString> text = slotStore().load(m_parts.documentHost->documentPath(), n);
-    if (!text || m_box->isReadOnly()) {
+    if (!text || m_parts.documentHost->document().isReadOnly()) {
         m_parts.statusBar->notice(slotText("Error - Slot(", n, ").Load"));
         return;
     }
