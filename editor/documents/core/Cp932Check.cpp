@@ -373,6 +373,17 @@ qsizetype Cp932Check::boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit, 
     return i;
 }
 
+qsizetype Cp932Check::validBoundaryAtOrBefore(QByteArrayView validBytes, qsizetype known, qsizetype limit)
+{
+    const Tables &tables = Tables::instance();
+    const auto *in = reinterpret_cast<const unsigned char *>(validBytes.data());
+    limit = qBound(qsizetype(0), limit, validBytes.size());
+    qsizetype from = limit;
+    while (from > known && tables.kind[in[from - 1]] == Tables::Lead)
+        --from;
+    return (limit - from) % 2 == 0 ? limit : limit - 1;
+}
+
 std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)
 {
     const Tables &tables = Tables::instance();
