@@ -162,10 +162,16 @@ qint64 readFully(int fd, char *into, qsizetype wanted)
 
 } // namespace
 
-GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &cancel, QByteArray &window) const
+GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &cancel, QByteArray &buffer) const
+{
+    return look(AT_FDCWD, path, cancel, buffer);
+}
+
+GrepFile::Result GrepFile::look(int folder, const QString &name, const std::atomic_bool &cancel,
+                                QByteArray &window) const
 {
     Result result;
-    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd file(::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
         result.outcome = Unreadable;
         return result;
