@@ -297,8 +297,17 @@ bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
     const qsizetype size = bytes.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (tables.blockRanges && !blocksValidWith(vectors, tables, in, size, i))
+    // A file of ASCII only, or its ASCII start, takes no block check: a
+    // page's Japanese text starts within its first few blocks and pays for
+    // a few words' test only. The blocks keep their places from the start.
+    qsizetype ascii = 0;
+    while (ascii + 8 <= size && asciiWord(in + ascii))
+        ascii += 8;
+    i = ascii / 64 * 64;
+    qsizetype checked = 0;
+    if (tables.blockRanges && !blocksValidWith(vectors, tables, in + i, size - i, checked))
         return false;
+    i += checked;
 #endif
     while (i < size) {
         while (i + 8 <= size && asciiWord(in + i))
