@@ -154,6 +154,34 @@ private slots:
         }
     }
 
+    // In valid bytes, the look back from a place finds where the walk from
+    // the start does, whichever earlier place where a character starts it
+    // is told of: runs of lead-range bytes of either length, pairs whose
+    // second byte is in that range too, and single bytes between them.
+    void validBoundaries_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("japanese and ascii")
+            << Cp932Codec::encode(u"<p>日本語の文章と English text、ｶﾀｶﾅ 検索対象</p>\r\n");
+        // 亜 is 88 9F: every byte of a run of them may start a pair.
+        QTest::newRow("run of lead-range bytes") << Cp932Codec::encode(u"亜亜亜亜亜x亜亜亜");
+        QTest::newRow("lead-range run after a half-width kana") << Cp932Codec::encode(u"ｱ亜亜表ソ亜\\亜");
+        QTest::newRow("starting with a pair") << Cp932Codec::encode(u"亜");
+    }
+    void validBoundaries()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(Cp932Check::isValid(bytes));
+        for (qsizetype limit = 0; limit <= bytes.size(); ++limit) {
+            const qsizetype expected = Cp932Check::boundaryAtOrBefore(bytes, limit);
+            for (qsizetype before = 0; before <= limit; ++before) {
+                const qsizetype known = Cp932Check::boundaryAtOrBefore(bytes, before);
+                QVERIFY2(Cp932Check::validBoundaryAtOrBefore(bytes, known, limit) == expected,
+                         qPrintable(QStringLiteral("limit %1, known %2").arg(limit).arg(known)));
+            }
+        }
+    }
+
     void uniqueBytes_data()
     {
         QTest::addColumn<QString>("text");

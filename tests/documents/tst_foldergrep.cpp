@@ -81,6 +81,71 @@ private slots:
         QCOMPARE(unreadable, QStringList{m_dir.filePath(QStringLiteral("locked.txt"))});
     }
 
+    // One file in a folder of its own, searched in exact mode: what the
+    // fast paths of the byte check and of the raw match must not change.
+    // Blocks of ASCII, a pair across a block's end or the cut between two
+    // slices of a read, a byte that is no CP932 far behind the match, and
+    // a match whose bytes a run of pairs may start.
+    void oneFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<bool>("notCp932");
+        const QByteArray ascii = QByteArray("<p>plain text</p>\r\n").repeated(20);
+        const QByteArray slice = QByteArray(1 << 20, 'x');
+        const QByteArray needle = Cp932Codec::encode(u"検索語句");
+        const QByteArray kanji = Cp932Codec::encode(u"亜");
+        QTest::newRow("ascii only") << ascii + "abc" + ascii << "abc" << true << false;
+        QTest::newRow("ascii only, missing") << ascii + ascii << "abc" << false << false;
+        QTest::newRow("ascii, then a byte that is no character")
+            << ascii + "abc" + ascii + "\x80" + ascii << "abc" << true << true;
+        // 63 bytes put the pair across the end of the first block of 64.
+        QTest::newRow("pair across a block's end")
+            << ascii.first(63) + kanji + ascii << "abc" << false << false;
+        // 0x95 starts a row with no gaps, whose second byte the next block checks.
+        // 0x95 leads a row without gaps: the next block checks its second byte.
+        QTest::newRow("lead byte at a block's end before a blank")
+            << ascii.first(63) + "\x95 " + ascii << "abc" << false << true;
+        QTest::newRow("not cp932 far after the match")
+            << Cp932Codec::encode(u"日本語の") + needle + ascii + Cp932Codec::encode(u"文章").repeated(200) +
+                   "\xff"
+            << "検索語句" << true << true;
+        QTest::newRow("match after a run of pairs")
+            << ascii + kanji.repeated(40) + needle + ascii << "検索語句" << true << false;
+        // 亜亜 is 88 9F 88 9F: its middle bytes spell another character.
+        QTest::newRow("match across two characters after ascii")
+            << ascii + kanji + kanji + ascii << Cp932Codec::decode("\x9f\x88") << false << false;
+        QTest::newRow("pair across the cut of two slices")
+            << slice.first(slice.size() - 1) + kanji + needle << "検索語句" << true << false;
+        QTest::newRow("match across the cut of two slices")
+            << slice.first(slice.size() - 3) + needle + ascii << "検索語句" << true << false;
+        QTest::newRow("lead byte ending a file of two slices") << slice + needle + "\x88"
+                                                               << "検索語句" << true << true;
+    }
+    void oneFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, hit);
+        QFETCH(bool, notCp932);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("page.html")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        int hits = 0;
+        QStringList invalid;
+        FolderGrep::Sink sink;
+        sink.hit = [&](const QString &, const QString &) { ++hits; };
+        sink.notCp932 = [&](const QString &path) { invalid.append(path); };
+        std::atomic_bool cancel{false};
+        QVERIFY(FolderGrep::walk({dir.path(), text, 0, true}, sink, cancel));
+        QCOMPARE(hits, hit ? 1 : 0);
+        QCOMPARE(invalid, notCp932 ? QStringList{file.fileName()} : QStringList{});
+    }
+
     void missingFolder()
     {
         std::atomic_bool cancel{false};

@@ -27,6 +27,8 @@ struct Sse2
     static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
     static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
     static quint64 bits(Vector mask) { return quint16(_mm_movemask_epi8(mask)); }
+    // SSE2 has no byte shuffle to look bytes up in a table with.
+    static constexpr bool HasLookup = false;
 };
 
 // The same, thirty-two bytes at a time, for processors that have them. Each
@@ -57,6 +59,19 @@ struct Avx2
     __attribute__((target("avx2"))) static quint64 bits(Vector mask)
     {
         return quint32(_mm256_movemask_epi8(mask));
+    }
+    // Each byte's entry in a table of sixteen, by its low four bits (the
+    // top four of each index byte must be clear).
+    static constexpr bool HasLookup = true;
+    __attribute__((target("avx2"))) static Vector lookup(const unsigned char (&table)[16], Vector index)
+    {
+        const __m128i half = _mm_loadu_si128(reinterpret_cast<const __m128i *>(table));
+        return _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(half), index);
+    }
+    __attribute__((target("avx2"))) static Vector lowNibbles(Vector a) { return andOf(a, all(0x0F)); }
+    __attribute__((target("avx2"))) static Vector highNibbles(Vector a)
+    {
+        return andOf(_mm256_srli_epi16(a, 4), all(0x0F));
     }
 };
 

@@ -162,6 +162,98 @@ struct BlockBits
     quint64 kana = 0;
 };
 
+// Classes of bytes told by the byte's two halves, for vectors that can look
+// bytes up in a table of sixteen: a byte is in class k (one bit) when the
+// entry of its high half and that of its low half both hold bit k, so that
+// a class is every byte of some high halves with some low halves. A class
+// added twice takes every high half of both with every low half of both.
+struct NibbleClasses
+{
+    unsigned char high[16]{};
+    unsigned char low[16]{};
+
+    constexpr NibbleClasses add(unsigned char bit, int highFrom, int highTo, int lowFrom, int lowTo) const
+    {
+        NibbleClasses more = *this;
+        for (int h = highFrom; h <= highTo; ++h)
+            more.high[h] |= bit;
+        for (int l = lowFrom; l <= lowTo; ++l)
+            more.low[l] |= bit;
+        return more;
+    }
+};
+
+// The ranges the block check tests for (see Tables::blockRanges and
+// Tables::rowMayHaveGaps), a class or two of bytes each.
+enum ByteKind : unsigned char
+{
+    Lead8x = 0x01,   // 0x81-0x8F
+    Lead9xEx = 0x02, // 0x90-0x9F, 0xE0-0xEF
+    LeadFx = 0x04,   // 0xF0-0xFC
+    Bad80A0 = 0x08,  // 0x80, 0xA0: no character where one starts
+    HighFx = 0x10,   // 0xFD-0xFF: neither a character nor a trail byte
+    Control = 0x20,  // 0x00-0x3F: no trail byte
+    Delete = 0x40,   // 0x7F: no trail byte
+    LeadKinds = Lead8x | Lead9xEx | LeadFx,
+    BadStartKinds = Bad80A0 | HighFx,
+    BadTrailKinds = HighFx | Control | Delete,
+};
+constexpr NibbleClasses kByteKinds = NibbleClasses()
+                                         .add(Lead8x, 0x8, 0x8, 0x1, 0xF)
+                                         .add(Lead9xEx, 0x9, 0x9, 0x0, 0xF)
+                                         .add(Lead9xEx, 0xE, 0xE, 0x0, 0xF)
+                                         .add(LeadFx, 0xF, 0xF, 0x0, 0xC)
+                                         .add(Bad80A0, 0x8, 0x8, 0x0, 0x0)
+                                         .add(Bad80A0, 0xA, 0xA, 0x0, 0x0)
+                                         .add(HighFx, 0xF, 0xF, 0xD, 0xF)
+                                         .add(Control, 0x0, 0x3, 0x0, 0xF)
+                                         .add(Delete, 0x7, 0x7, 0xF, 0xF);
+// The lead bytes of the rows with gaps: 0x81-0x88, 0x98, 0xEA-0xEF, 0xFC.
+constexpr NibbleClasses kGapRows = NibbleClasses()
+                                       .add(0x01, 0x8, 0x8, 0x1, 0x8)
+                                       .add(0x02, 0x9, 0x9, 0x8, 0x8)
+                                       .add(0x04, 0xE, 0xE, 0xA, 0xF)
+                                       .add(0x08, 0xF, 0xF, 0xC, 0xC);
+// Trail bytes of the kana and the signs (see Tables::isKana) in classes,
+// and the lead bytes 0x81-0x83 with the classes that each makes a
+// character with: a pair is one of them when the lead byte's classes and
+// the trail byte's share a bit. The signs 0x8197-0x819E are left to the
+// look-up, which costs a class fewer.
+enum KanaTrail : unsigned char
+{
+    Trail4x5x6x8x = 0x01, // signs, katakana
+    Trail70to7E = 0x02,   // signs, katakana
+    Trail90to96 = 0x04,   // signs, katakana
+    Trail9F = 0x08,       // signs, hiragana
+    TrailA0toAC = 0x10,   // signs, hiragana
+    TrailAxExHigh = 0x20, // 0xAD-0xAF ... 0xED-0xEF: hiragana
+    TrailBxExLow = 0x40,  // 0xB0-0xBC ... 0xE0-0xEC: hiragana
+    TrailF0F1 = 0x80,     // hiragana
+    SignTrails = Trail4x5x6x8x | Trail70to7E | Trail90to96 | Trail9F | TrailA0toAC,
+    HiraganaTrails = Trail9F | TrailA0toAC | TrailAxExHigh | TrailBxExLow | TrailF0F1,
+    KatakanaTrails = Trail4x5x6x8x | Trail70to7E | Trail90to96,
+};
+constexpr NibbleClasses kKanaTrails = NibbleClasses()
+                                          .add(Trail4x5x6x8x, 0x4, 0x6, 0x0, 0xF)
+                                          .add(Trail4x5x6x8x, 0x8, 0x8, 0x0, 0xF)
+                                          .add(Trail70to7E, 0x7, 0x7, 0x0, 0xE)
+                                          .add(Trail90to96, 0x9, 0x9, 0x0, 0x6)
+                                          .add(Trail9F, 0x9, 0x9, 0xF, 0xF)
+                                          .add(TrailA0toAC, 0xA, 0xA, 0x0, 0xC)
+                                          .add(TrailAxExHigh, 0xA, 0xE, 0xD, 0xF)
+                                          .add(TrailBxExLow, 0xB, 0xE, 0x0, 0xC)
+                                          .add(TrailF0F1, 0xF, 0xF, 0x0, 0x1);
+constexpr NibbleClasses kanaLeads()
+{
+    NibbleClasses leads;
+    leads.high[0x8] = 0xFF;
+    leads.low[0x1] = SignTrails;
+    leads.low[0x2] = HiraganaTrails;
+    leads.low[0x3] = KatakanaTrails;
+    return leads;
+}
+constexpr NibbleClasses kKanaLeads = kanaLeads();
+
 // The steps of the check, written once over the vector width: as they stand
 // for SSE2, and again compiled for AVX2 (the header holds no includes of its
 // own, so it can be read inside a namespace twice).
@@ -205,8 +297,17 @@ bool Cp932Check::isValid(QByteArrayView bytes, [[maybe_unused]] Vectors vectors)
     const qsizetype size = bytes.size();
     qsizetype i = 0;
 #if defined(__SSE2__)
-    if (tables.blockRanges && !blocksValidWith(vectors, tables, in, size, i))
+    // A file of ASCII only, or its ASCII start, takes no block check: a
+    // page's Japanese text starts within its first few blocks and pays for
+    // a few words' test only. The blocks keep their places from the start.
+    qsizetype ascii = 0;
+    while (ascii + 8 <= size && asciiWord(in + ascii))
+        ascii += 8;
+    i = ascii / 64 * 64;
+    qsizetype checked = 0;
+    if (tables.blockRanges && !blocksValidWith(vectors, tables, in + i, size - i, checked))
         return false;
+    i += checked;
 #endif
     while (i < size) {
         while (i + 8 <= size && asciiWord(in + i))
@@ -279,6 +380,17 @@ qsizetype Cp932Check::boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit, 
     if (folded && previous >= 0 && joinsNext(tables, bytes, previous, i))
         return previous;
     return i;
+}
+
+qsizetype Cp932Check::validBoundaryAtOrBefore(QByteArrayView validBytes, qsizetype known, qsizetype limit)
+{
+    const Tables &tables = Tables::instance();
+    const auto *in = reinterpret_cast<const unsigned char *>(validBytes.data());
+    limit = qBound(qsizetype(0), limit, validBytes.size());
+    qsizetype from = limit;
+    while (from > known && tables.kind[in[from - 1]] == Tables::Lead)
+        --from;
+    return (limit - from) % 2 == 0 ? limit : limit - 1;
 }
 
 std::optional<QByteArray> Cp932Check::uniqueBytes(QStringView text)

@@ -37,6 +37,15 @@ public:
     // behind a kana that ends the bytes, as its mark may still come.
     static qsizetype boundaryAtOrBefore(QByteArrayView bytes, qsizetype limit, bool folded = false);
 
+    // The same, not folded, for valid bytes (isValid) and a place `known`
+    // at or before `limit` where a character starts, looking back from
+    // `limit` rather than walking from the start: in valid bytes a
+    // character starts after any byte that is no lead byte, and a run of
+    // lead bytes after such a place pairs up from its first byte. It never
+    // looks back past `known`, so a caller that passes the last answer as
+    // the next `known` reads each byte once at most.
+    static qsizetype validBoundaryAtOrBefore(QByteArrayView validBytes, qsizetype known, qsizetype limit);
+
     // The bytes of text when every one of its characters has exactly one
     // CP932 form, so that a valid text decodes to something holding text
     // only if its bytes hold these bytes; nothing when some character has

@@ -19,7 +19,47 @@ template <typename V> typename V::Vector is(typename V::Vector raw, int b)
     return V::equal(raw, V::all(b));
 }
 
-template <typename V> BlockBits classify(const unsigned char *block)
+// The bytes' classes (see NibbleClasses), one vector of bytes each.
+template <typename V>
+typename V::Vector classesOf(const NibbleClasses &classes, typename V::Vector high, typename V::Vector low)
+{
+    return V::andOf(V::lookup(classes.high, high), V::lookup(classes.low, low));
+}
+
+// One bit for each byte that is in any of the classes given.
+template <typename V> quint64 inAny(typename V::Vector classes, int which)
+{
+    constexpr quint64 everyByte = V::Width == 64 ? ~quint64(0) : (quint64(1) << V::Width) - 1;
+    return ~V::bits(V::equal(V::andOf(classes, V::all(which)), V::all(0))) & everyByte;
+}
+
+// The same bits as classify below, from a few table look-ups a vector
+// rather than a comparison for every end of every range.
+template <typename V> BlockBits classifyByLookup(const unsigned char *block)
+{
+    using Vector = typename V::Vector;
+    BlockBits bits;
+    for (int k = 0; k < 64 / V::Width; ++k) {
+        const int shift = V::Width * k;
+        const Vector raw = V::load(block + shift);
+        const Vector high = V::highNibbles(raw);
+        const Vector low = V::lowNibbles(raw);
+        const Vector kinds = classesOf<V>(kByteKinds, high, low);
+        bits.lead |= inAny<V>(kinds, LeadKinds) << shift;
+        bits.badStart |= inAny<V>(kinds, BadStartKinds) << shift;
+        bits.badTrail |= inAny<V>(kinds, BadTrailKinds) << shift;
+        bits.gapRow |= inAny<V>(classesOf<V>(kGapRows, high, low), 0xFF) << shift;
+        // The bytes after these, which the block always holds.
+        const Vector next = V::load(block + shift + 1);
+        const Vector pairs = V::andOf(classesOf<V>(kKanaLeads, high, low),
+                                      classesOf<V>(kKanaTrails, V::highNibbles(next), V::lowNibbles(next)));
+        bits.kana |= inAny<V>(pairs, 0xFF) << shift;
+    }
+    return bits;
+}
+
+// The bits of a 64-byte block, from comparisons with the ends of ranges.
+template <typename V> BlockBits classifyByRanges(const unsigned char *block)
 {
     using Vector = typename V::Vector;
     // Bytes compare as signed numbers: flipping the top bit orders them as
@@ -51,6 +91,14 @@ template <typename V> BlockBits classify(const unsigned char *block)
         bits.kana |= V::bits(V::orOf(hiragana, V::andOf(V::orOf(katakana, signs), fromTrail40))) << shift;
     }
     return bits;
+}
+
+template <typename V> BlockBits classify(const unsigned char *block)
+{
+    if constexpr (V::HasLookup)
+        return classifyByLookup<V>(block);
+    else
+        return classifyByRanges<V>(block);
 }
 
 // Checks whole 64-byte blocks while a byte follows the block, so that a

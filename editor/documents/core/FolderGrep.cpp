@@ -3,6 +3,7 @@
 #include "Cp932Check.h"
 #include "GrepFile.h"
 #include "TextSearch.h"
+#include "UniqueFd.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +111,30 @@ struct Walker
             sink.hit(entry.name, folder);
     }
 
+    // What one thread keeps from one file to the next: its buffer, and the
+    // folder of the files it reads, open, as files are claimed in the
+    // walk's order, folder by folder.
+    struct Reader
+    {
+        QByteArray buffer;
+        UniqueFd folder;
+        qsizetype folderEntry = -1;
+
+        Outcome look(const std::vector<Entry> &entries, const Entry &entry, const GrepFile &files,
+                     const std::atomic_bool &cancel)
+        {
+            const QString &path = entries[std::size_t(entry.folder)].name;
+            if (folderEntry != entry.folder) {
+                folder.reset(::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+                folderEntry = entry.folder;
+            }
+            // A folder that cannot be opened leaves its files to fail, or
+            // not, as they would by their paths.
+            return folder.valid() ? files.look(folder.get(), entry.name, cancel, buffer).outcome
+                                  : files.look(joined(path, entry.name), cancel, buffer).outcome;
+        }
+    };
+
     // Helpers read and search the files in the walk's order while this
     // thread reports each outcome as soon as it and all before it are in,
     // lending a hand whenever it would otherwise wait for unclaimed files.
@@ -122,8 +147,9 @@ struct Walker
             o.store(Pending, std::memory_order_relaxed);
         std::atomic<qsizetype> next{0};
         // Claims the next file, searches it (reading into the caller's own
-        // buffer) and publishes the outcome; false once every file is claimed.
-        const auto step = [&](QByteArray &buffer) {
+        // buffer, opening it in the caller's open folder) and publishes the
+        // outcome; false once every file is claimed.
+        const auto step = [&](Reader &reader) {
             qsizetype i = next++;
             while (i < count && entries[std::size_t(i)].folder < 0)
                 i = next++;
@@ -131,11 +157,7 @@ struct Walker
                 return false;
             // A claimed file always gets an outcome, so nobody waits for it in vain.
             const Entry &entry = entries[std::size_t(i)];
-            outcomes[std::size_t(i)] =
-                cancel
-                    ? GrepFile::Miss
-                    : files.look(joined(entries[std::size_t(entry.folder)].name, entry.name), cancel, buffer)
-                          .outcome;
+            outcomes[std::size_t(i)] = cancel ? GrepFile::Miss : reader.look(entries, entry, files, cancel);
             outcomes[std::size_t(i)].notify_all();
             return !cancel;
         };
@@ -143,11 +165,11 @@ struct Walker
         const int extra = qMin(QThread::idealThreadCount() - 1, int(count));
         for (int h = 0; h < extra; ++h)
             helpers.emplace_back([&] {
-                QByteArray buffer;
-                while (step(buffer)) {
+                Reader reader;
+                while (step(reader)) {
                 }
             });
-        QByteArray buffer;
+        Reader reader;
         for (qsizetype i = 0; i < count && !cancel; ++i) {
             if (entries[std::size_t(i)].folder < 0) {
                 if (sink.folder)
@@ -158,7 +180,7 @@ struct Walker
             // thread searches another one while any is left unclaimed.
             while (outcomes[std::size_t(i)].load() == Pending) {
                 if (next.load() < count)
-                    step(buffer);
+                    step(reader);
                 else
                     outcomes[std::size_t(i)].wait(Pending);
             }

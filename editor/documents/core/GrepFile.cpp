@@ -57,14 +57,15 @@ bool holdsBytes(QByteArrayView bytes, QByteArrayView needle)
 
 // Whether the needle stands in the valid bytes where a character starts:
 // the search text's one form found there decodes to the search text itself,
-// found anywhere else it is spelt across characters. The walk between
-// character starts goes on from the last one, so the bytes are walked once.
+// found anywhere else it is spelt across characters. Each look back for
+// where a character starts ends at the last one found, so no byte is read
+// twice, and most end a byte or two before the match.
 bool startsACharacter(QByteArrayView bytes, QByteArrayView needle)
 {
-    qsizetype walked = 0;
+    qsizetype known = 0;
     for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1)) {
-        walked += Cp932Check::boundaryAtOrBefore(bytes.sliced(walked), at - walked);
-        if (walked == at)
+        known = Cp932Check::validBoundaryAtOrBefore(bytes, known, at);
+        if (known == at)
             return true;
     }
     return false;
@@ -161,10 +162,16 @@ qint64 readFully(int fd, char *into, qsizetype wanted)
 
 } // namespace
 
-GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &cancel, QByteArray &window) const
+GrepFile::Result GrepFile::look(const QString &path, const std::atomic_bool &cancel, QByteArray &buffer) const
+{
+    return look(AT_FDCWD, path, cancel, buffer);
+}
+
+GrepFile::Result GrepFile::look(int folder, const QString &name, const std::atomic_bool &cancel,
+                                QByteArray &window) const
 {
     Result result;
-    const UniqueFd file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd file(::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
         result.outcome = Unreadable;
         return result;

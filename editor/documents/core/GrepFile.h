@@ -57,6 +57,11 @@ public:
     // keeps from one file to the next: it grows to a slice and its carried
     // tail once, rather than being allocated and faulted in for every file.
     Result look(const QString &path, const std::atomic_bool &cancel, QByteArray &buffer) const;
+    // The same for the file `name` of the folder open as `folder` (a
+    // descriptor, or AT_FDCWD for the working folder): a caller reading a
+    // folder's files one after another spares the look-up of the folder's
+    // path for each of them.
+    Result look(int folder, const QString &name, const std::atomic_bool &cancel, QByteArray &buffer) const;
 
 private:
     bool occursIn(QByteArrayView bytes, bool valid, Result &result) const;
