@@ -1,47 +1,81 @@
 #include "EditorSettings.h"
 
-#include <utility>
+#include "SettingValues.h"
+#include "VbRuntime.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-// What the start begins with before the settings file is read: a switch
-// the file later turns on starts off, so nothing shows it half-way.
-const std::pair<SettingId, const char *> kStartValues[] = {
-    {SettingId::MenuHints, "0"},
-    {SettingId::GLine, "0"},
-    {SettingId::PopUpMen, "0"},
-    {SettingId::TextTrp, "0"},
-    {SettingId::TrpString, ""},
-    {SettingId::TabSpaceCount, "1"},
-    {SettingId::EofMark, "0"},
-    {SettingId::DragModeTrue, "0"},
-    {SettingId::Bar_Dkg, "False"},
-    {SettingId::TabASeT, "1"},
-    {SettingId::htmlNAVkeyB_AUTO, "1"},
-    {SettingId::htmlNAVkeyB, "0"},
-    {SettingId::htmlNAV, "1"},
-    {SettingId::MenuAnimation, "0"},
-    {SettingId::IMGTint_IMGTint, "0"},
-    {SettingId::IMGTint_IMGPath, ""},
-    {SettingId::IMGTint_FontSize, "9"},
-    {SettingId::IMGTint_FontStyle, "0"},
-    {SettingId::IMGTint_LEFT, "150"},
-    {SettingId::IMGTint_TOP, "300"},
-    {SettingId::IMGTint_Worp, "50"},
-};
+using Held = SettingKeys::Held;
+
+// The stored text of a held key in the form the running editor keeps;
+// nothing when a strict form cannot read it.
+std::optional<QString> heldText(const SettingKeys::Key &key, const QString &stored,
+                                const SettingKeys::Context &context)
+{
+    const auto digits = [](const auto &value) -> std::optional<QString> {
+        if (!value)
+            return std::nullopt;
+        return QString::number(*value);
+    };
+    switch (key.held) {
+    case Held::No:
+    case Held::Text:
+        return stored;
+    case Held::Int16:
+        return digits(VbRuntime::CInt(stored));
+    case Held::Int32:
+        return digits(VbRuntime::CLng(stored));
+    case Held::Single:
+        if (!VbRuntime::CSng(stored))
+            return std::nullopt;
+        return VbRuntime::numberText(*VbRuntime::CDbl(stored));
+    case Held::Boolean: {
+        const std::optional<bool> on = VbRuntime::CBool(stored);
+        if (!on)
+            return std::nullopt;
+        return VbRuntime::boolText(*on);
+    }
+    case Held::LenientInt16: {
+        const qint16 def = VbRuntime::toInt16(SettingKeys::startDefault(key, context), 0);
+        return QString::number(VbRuntime::toInt16(stored, def));
+    }
+    }
+    return stored;
+}
 
 } // namespace
 
 EditorSettings::EditorSettings(QObject *parent) : QObject(parent)
 {
-    for (const auto &[id, value] : kStartValues)
-        m_values[index(id)] = QString::fromLatin1(value);
+    for (const SettingKeys::Key &key : SettingKeys::all()) {
+        if (key.held != Held::No)
+            m_values[index(key.id)] = key.startValue;
+    }
 }
 
 EditorSettings &EditorSettings::program()
 {
     static EditorSettings settings;
     return settings;
+}
+
+bool EditorSettings::load(const Reader &stored, const SettingKeys::Context &context)
+{
+    bool broken = false;
+    beginBatch();
+    for (const SettingKeys::Key &key : SettingKeys::all()) {
+        if (key.held == Held::No)
+            continue;
+        const std::optional<QString> value = heldText(key, stored(key), context);
+        if (value)
+            setText(key.id, *value);
+        broken = broken || !value;
+    }
+    endBatch();
+    return !broken;
 }
 
 int EditorSettings::number(SettingId id) const
@@ -52,8 +86,13 @@ int EditorSettings::number(SettingId id) const
 bool EditorSettings::isOn(SettingId id) const
 {
     if (SettingKeys::key(id).kind == SettingKeys::Kind::WordSwitch)
-        return text(id).trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    return number(id) != 0;
+        return SettingValues::wordOn(text(id));
+    return SettingValues::switchOn(text(id), false);
+}
+
+bool EditorSettings::captionFilePath() const
+{
+    return SettingValues::notZero(text(SettingId::CaptionFilePath));
 }
 
 void EditorSettings::setText(SettingId id, const QString &value)
@@ -61,6 +100,14 @@ void EditorSettings::setText(SettingId id, const QString &value)
     QString &stored = m_values[index(id)];
     if (stored == value)
         return;
+    if (m_batchDepth > 0) {
+        const bool seen = std::any_of(m_before.cbegin(), m_before.cend(),
+                                      [id](const auto &change) { return change.first == id; });
+        if (!seen)
+            m_before.emplace_back(id, stored);
+        stored = value;
+        return;
+    }
     stored = value;
     emit changed(id);
 }
@@ -71,6 +118,24 @@ void EditorSettings::setOn(SettingId id, bool on)
         setText(id, on ? QStringLiteral("True") : QStringLiteral("False"));
     else
         setNumber(id, on ? 1 : 0);
+}
+
+void EditorSettings::beginBatch()
+{
+    ++m_batchDepth;
+}
+
+void EditorSettings::endBatch()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0)
+        return;
+    // Taken first: a follower may change a value again, outside the batch.
+    const std::vector<std::pair<SettingId, QString>> changes = std::move(m_before);
+    m_before.clear();
+    for (const auto &[id, before] : changes) {
+        if (text(id) != before)
+            emit changed(id);
+    }
 }
 
 void EditorSettings::reset()

@@ -14,8 +14,7 @@ using Key = SettingKeys::Key;
 using Kind = SettingKeys::Kind;
 using From = SettingKeys::DefaultFrom;
 using Id = SettingId;
-
-constexpr bool State = true;
+using Held = SettingKeys::Held;
 
 // The recent files kept, numbered from 0.
 constexpr int RecentFileCount = 20;
@@ -29,30 +28,39 @@ struct Row
     Kind kind;
     const char *def;
     From from = From::Fixed;
-    bool state = false;
     const char *startDef = nullptr;
+    SettingKeys::Held held = SettingKeys::Held::No;
+    const char *start = "";
 };
 
-constexpr Row sw(Id id, const char *section, const char *name, const char *def, bool state = false)
+constexpr Row sw(Id id, const char *section, const char *name, const char *def)
 {
-    return {id, section, name, Kind::Switch, def, From::Fixed, state};
+    return {id, section, name, Kind::Switch, def};
 }
 
-constexpr Row word(Id id, const char *section, const char *name, const char *def, bool state = false)
+constexpr Row word(Id id, const char *section, const char *name, const char *def)
 {
-    return {id, section, name, Kind::WordSwitch, def, From::Fixed, state};
+    return {id, section, name, Kind::WordSwitch, def};
 }
 
-constexpr Row num(Id id, const char *section, const char *name, Kind kind, const char *def,
-                  bool state = false)
+constexpr Row num(Id id, const char *section, const char *name, Kind kind, const char *def)
 {
-    return {id, section, name, kind, def, From::Fixed, state};
+    return {id, section, name, kind, def};
 }
 
-constexpr Row text(Id id, const char *section, const char *name, const char *def, From from = From::Fixed,
-                   bool state = false)
+constexpr Row text(Id id, const char *section, const char *name, const char *def, From from = From::Fixed)
 {
-    return {id, section, name, Kind::Text, def, from, state};
+    return {id, section, name, Kind::Text, def, from};
+}
+
+// A key the running editor holds, read at start-up in the given form. Until
+// then it holds start: a switch the file later turns on starts off, so
+// nothing shows it half-way.
+constexpr Row held(Row row, SettingKeys::Held form, const char *start = "")
+{
+    row.held = form;
+    row.start = start;
+    return row;
 }
 
 // A key whose programs' own reads pass another default than the dialog's.
@@ -74,8 +82,8 @@ constexpr std::array<Row, std::size_t(Id::Count)> Rows{{
     word(Id::ArcUnLha, s, "ArcUnLha", "False"),
     sw(Id::ArtDhtml_ImgIn, s, "ArtDhtml_ImgIn", "1"),
     sw(Id::AutTag, s, "AutTag", "1"),
-    sw(Id::CaptionFilePath, s, "CaptionFilePath", "0"),
-    num(Id::ClTimer, s, "ClTimer", Kind::Integer32, "2"),
+    held(sw(Id::CaptionFilePath, s, "CaptionFilePath", "0"), Held::Text, "0"),
+    held(num(Id::ClTimer, s, "ClTimer", Kind::Integer32, "2"), Held::Single),
     text(Id::ColorLabel, s, "ColorLabel", "00. ﾃﾞﾌｫﾙﾄ"),
     // Files of this platform end their lines with LF: opening converts
     // lone line ends until the user switches it off, and the dialog
@@ -83,53 +91,53 @@ constexpr std::array<Row, std::size_t(Id::Count)> Rows{{
     sw(Id::CRLFCheck, s, "CRLFCheck", "1"),
     sw(Id::DHTML_ShowDetails, s, "DHTML_ShowDetails", "0"),
     sw(Id::DragAndDropFileData, s, "DragAndDropFileData", "1"),
-    sw(Id::DragModeTrue, s, "DragModeTrue", "1", State),
+    held(sw(Id::DragModeTrue, s, "DragModeTrue", "1"), Held::Int16, "0"),
     // The dialog shows what the editing box does: marks drawn.
-    sw(Id::EofMark, s, "EofMark", "1"),
-    num(Id::EofMarkType, s, "EofMarkType", Kind::Integer, "0"),
-    sw(Id::ExtIndex, s, "ExtIndex", "0"),
+    held(sw(Id::EofMark, s, "EofMark", "1"), Held::LenientInt16, "0"),
+    held(num(Id::EofMarkType, s, "EofMarkType", Kind::Integer, "0"), Held::LenientInt16),
+    held(sw(Id::ExtIndex, s, "ExtIndex", "0"), Held::Text),
     num(Id::ExtIndexNo, s, "ExtIndexNo", Kind::Integer32, "1"),
-    sw(Id::FileArcOpen, s, "FileArcOpen", "0"),
-    text(Id::FontName, s, "FontName", "ＭＳ ゴシック", From::Fixed, State),
-    num(Id::FontSize, s, "FontSize", Kind::Number, "14", State),
-    sw(Id::GLine, s, "GLine", "0", State),
+    held(sw(Id::FileArcOpen, s, "FileArcOpen", "0"), Held::Text),
+    text(Id::FontName, s, "FontName", "ＭＳ ゴシック"),
+    num(Id::FontSize, s, "FontSize", Kind::Number, "14"),
+    held(sw(Id::GLine, s, "GLine", "0"), Held::Int16, "0"),
     sw(Id::HintAnimation, s, "HintAnimation", "1"),
     num(Id::HTMLfrmLeft, s, "HTMLfrmLeft", Kind::Twips, "1000"),
     num(Id::HTMLfrmTop, s, "HTMLfrmTop", Kind::Twips, "1000"),
     num(Id::HTMLfrmWidth, s, "HTMLfrmWidth", Kind::Twips, "9500"),
     num(Id::HTMLfrmHeight, s, "HTMLfrmHeight", Kind::Twips, "7200"),
     sw(Id::HtmlActOKorNO, s, "HtmlActOKorNO", "1"),
-    sw(Id::htmlNAV, s, "htmlNAV", "1", State),
-    sw(Id::htmlNAVkeyB, s, "htmlNAVkeyB", "0", State),
-    sw(Id::htmlNAVkeyB_AUTO, s, "htmlNAVkeyB_AUTO", "1", State),
+    held(sw(Id::htmlNAV, s, "htmlNAV", "1"), Held::Int16, "1"),
+    held(sw(Id::htmlNAVkeyB, s, "htmlNAVkeyB", "0"), Held::Int16, "0"),
+    held(sw(Id::htmlNAVkeyB_AUTO, s, "htmlNAVkeyB_AUTO", "1"), Held::Int16, "1"),
     sw(Id::htmlReEdit_AUTO, s, "htmlReEdit_AUTO", "0"),
     num(Id::InputUL, s, "InputUL", Kind::Integer, "0"),
     num(Id::KAKKO_HorZ, s, "KAKKO_HorZ", Kind::Integer, "0"),
     sw(Id::MenIcon, s, "MenIcon", "1"),
-    sw(Id::MenuAnimation, s, "MenuAnimation", "0", State),
-    sw(Id::MenuHints, s, "MenuHints", "1", State),
+    held(sw(Id::MenuAnimation, s, "MenuAnimation", "0"), Held::Int16, "0"),
+    held(sw(Id::MenuHints, s, "MenuHints", "1"), Held::Int16, "0"),
     num(Id::MINIWEB_Left, s, "MINIWEB_Left", Kind::Twips, "1000"),
     num(Id::MINIWEB_Top, s, "MINIWEB_Top", Kind::Twips, "1000"),
     num(Id::MINIWEB_Width, s, "MINIWEB_Width", Kind::Twips, "7000"),
     num(Id::MINIWEB_Heiht, s, "MINIWEB_Heiht", Kind::Twips, "7000"),
-    text(Id::NawPath, s, "NawPath", "", From::Fixed, State),
-    sw(Id::PopUpMen, s, "PopUpMen", "1", State),
+    text(Id::NawPath, s, "NawPath", ""),
+    held(sw(Id::PopUpMen, s, "PopUpMen", "1"), Held::Int16, "0"),
     sw(Id::ReadOnlyCheck, s, "ReadOnlyCheck", "0"),
     num(Id::SaveSlot, s, "SaveSlot", Kind::Integer, "0"),
     sw(Id::SearCount, s, "SearCount", "1"),
     sw(Id::SearLU, s, "SearLU", "1"),
     sw(Id::SearTn, s, "SearTn", "0"),
     {Id::StartUpWindow, s, "StartUpWindow", Kind::Word, "DEFAULT"},
-    sw(Id::SubClass, s, "SubClass", "1"),
-    sw(Id::TabASeT, s, "TabASeT", "1", State),
-    num(Id::TabSpaceCount, s, "TabSpaceCount", Kind::Integer, "1", State),
+    held(sw(Id::SubClass, s, "SubClass", "1"), Held::Int32),
+    held(sw(Id::TabASeT, s, "TabASeT", "1"), Held::Int16, "1"),
+    held(num(Id::TabSpaceCount, s, "TabSpaceCount", Kind::Integer, "1"), Held::Int16, "1"),
     sw(Id::TextScrollPos, s, "TextScrollPos", "0"),
-    sw(Id::TextTrp, s, "TextTrp", "1", State),
+    held(sw(Id::TextTrp, s, "TextTrp", "1"), Held::Int16, "0"),
     num(Id::ToolLeft, s, "ToolLeft", Kind::Twips, "1000"),
     num(Id::ToolTop, s, "ToolTop", Kind::Twips, "1000"),
     sw(Id::TopWinShow, s, "TopWinShow", "1"),
-    text(Id::TrpString, s, "TrpString", TrpDefault, From::Fixed, State),
-    text(Id::UserExt, s, "UserExt", "*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp"),
+    held(text(Id::TrpString, s, "TrpString", TrpDefault), Held::Text),
+    held(text(Id::UserExt, s, "UserExt", "*.txt;*.htm;*.html;*.jpg;*.gif;*.bmp"), Held::Text),
     sw(Id::ValFabStr, s, "ValFabStr", "0"),
     sw(Id::ValFont, s, "ValFont", "0"),
     sw(Id::ViweS, s, "ViweS", "0"),
@@ -137,13 +145,13 @@ constexpr std::array<Row, std::size_t(Id::Count)> Rows{{
     sw(Id::WinF, s, "WinF", "0"),
     num(Id::WinSli, s, "WinSli", Kind::Integer32, "5"),
 
-    sw(Id::Bar_ToolBarShow0, "Bar", "ToolBarShow0", "1"),
-    sw(Id::Bar_StatusBar0, "Bar", "StatusBar0", "1"),
-    sw(Id::Bar_DirTree, "Bar", "DirTree", "1"),
+    held(sw(Id::Bar_ToolBarShow0, "Bar", "ToolBarShow0", "1"), Held::Int16),
+    held(sw(Id::Bar_StatusBar0, "Bar", "StatusBar0", "1"), Held::Int16),
+    held(sw(Id::Bar_DirTree, "Bar", "DirTree", "1"), Held::Int16),
     num(Id::Bar_DirectoryTreeWidth, "Bar", "DirectoryTreeWidth", Kind::Twips, "3000"),
-    num(Id::Bar_StatusBarHeight, "Bar", "StatusBarHeight", Kind::Twips, "300"),
-    word(Id::Bar_Dkg, "Bar", "Dkg", "False", State),
-    word(Id::Bar_FileInfo, "Bar", "FileInfo", "False", State),
+    held(num(Id::Bar_StatusBarHeight, "Bar", "StatusBarHeight", Kind::Twips, "300"), Held::Text),
+    held(word(Id::Bar_Dkg, "Bar", "Dkg", "False"), Held::Boolean, "False"),
+    word(Id::Bar_FileInfo, "Bar", "FileInfo", "False"),
     num(Id::Bar_Dkg_Left, "Bar", "Dkg_Left", Kind::Twips, "1000"),
     num(Id::Bar_Dkg_Top, "Bar", "Dkg_Top", Kind::Twips, "1000"),
 
@@ -154,13 +162,14 @@ constexpr std::array<Row, std::size_t(Id::Count)> Rows{{
 
     sw(Id::FileReg_OutDel, "FileReg", "OutDel", "0"),
 
-    sw(Id::IMGTint_IMGTint, "IMGTint", "IMGTint", "0", State),
-    text(Id::IMGTint_IMGPath, "IMGTint", "IMGPath", "/DataFiles/Brenquil_B.bmp", From::ProgramFolder, State),
-    num(Id::IMGTint_FontSize, "IMGTint", "FontSize", Kind::Integer, "9", State),
-    num(Id::IMGTint_FontStyle, "IMGTint", "FontStyle", Kind::Integer, "0", State),
-    num(Id::IMGTint_LEFT, "IMGTint", "LEFT", Kind::Integer, "150", State),
-    num(Id::IMGTint_TOP, "IMGTint", "TOP", Kind::Integer, "300", State),
-    num(Id::IMGTint_Worp, "IMGTint", "Worp", Kind::Integer, "50", State),
+    held(sw(Id::IMGTint_IMGTint, "IMGTint", "IMGTint", "0"), Held::Int16, "0"),
+    held(text(Id::IMGTint_IMGPath, "IMGTint", "IMGPath", "/DataFiles/Brenquil_B.bmp", From::ProgramFolder),
+         Held::Text),
+    held(num(Id::IMGTint_FontSize, "IMGTint", "FontSize", Kind::Integer, "9"), Held::Int16, "9"),
+    held(num(Id::IMGTint_FontStyle, "IMGTint", "FontStyle", Kind::Integer, "0"), Held::Int16, "0"),
+    held(num(Id::IMGTint_LEFT, "IMGTint", "LEFT", Kind::Integer, "150"), Held::Int16, "150"),
+    held(num(Id::IMGTint_TOP, "IMGTint", "TOP", Kind::Integer, "300"), Held::Int16, "300"),
+    held(num(Id::IMGTint_Worp, "IMGTint", "Worp", Kind::Integer, "50"), Held::Int16, "50"),
 
     // The opening picture is shown only when one was chosen.
     readerDefault(text(Id::Wall_Picture, "Wall", "Picture", "(なし)"), ""),
@@ -202,10 +211,10 @@ constexpr std::array<Row, std::size_t(Id::Count)> Rows{{
     num(Id::Cmpl_Index, "Cmpl", "Index", Kind::Integer, "0"),
 
     // The outside programs' defaults depend on the program folder.
-    text(Id::PrgReg_PrgReg0, "PrgReg", "PrgReg0", "/Delvox\" %PATH%", From::ProgramFolder),
-    text(Id::PrgReg_PrgReg1, "PrgReg", "PrgReg1", "xdg-open %DIR%"),
+    held(text(Id::PrgReg_PrgReg0, "PrgReg", "PrgReg0", "/Delvox\" %PATH%", From::ProgramFolder), Held::Text),
+    held(text(Id::PrgReg_PrgReg1, "PrgReg", "PrgReg1", "xdg-open %DIR%"), Held::Text),
     // The menu leaves the third outside program empty; both mean none.
-    readerDefault(text(Id::PrgReg_PrgReg2, "PrgReg", "PrgReg2", "(なし)"), ""),
+    held(readerDefault(text(Id::PrgReg_PrgReg2, "PrgReg", "PrgReg2", "(なし)"), ""), Held::Text),
 }};
 
 // Every id has its row, and at its own place, or the table does not build.
@@ -225,11 +234,12 @@ std::vector<Key> buildTable()
     keys.reserve(Rows.size() + RecentFileCount);
     for (const Row &row : Rows)
         keys.push_back({row.id, row.section, QString::fromUtf8(row.name), row.kind,
-                        QString::fromUtf8(row.def), row.from, row.state, row.startDef});
+                        QString::fromUtf8(row.def), row.from, row.held, QString::fromUtf8(row.start),
+                        row.startDef});
     // The recent files are numbered rather than named one by one.
     for (int i = 0; i < RecentFileCount; ++i)
         keys.push_back({Id::Count, "FileReg", QStringLiteral("FileReg%1").arg(i, 2, 10, QLatin1Char('0')),
-                        Kind::Text, QString()});
+                        Kind::Text, QString(), From::Fixed, Held::No, QString()});
     return keys;
 }
 

@@ -180,6 +180,20 @@ public:
         EditorFontSize // the editing box's font size
     };
 
+    // How the main window's start-up reads a key the running editor holds.
+    // A strict form stops the start on a stored text that is no value of
+    // it; a lenient one takes the start-up default instead.
+    enum class Held
+    {
+        No,
+        Int16,        // a 16-bit whole number, kept as its digits
+        Int32,        // a 32-bit whole number, kept as its digits
+        Single,       // a single-precision number, kept as written
+        Boolean,      // "True" or "False"
+        Text,         // the stored text as it stands
+        LenientInt16, // a 16-bit whole number, or the start-up default
+    };
+
     struct Key
     {
         SettingId id;
@@ -188,10 +202,11 @@ public:
         Kind kind;
         QString def;
         DefaultFrom from = DefaultFrom::Fixed;
-        // Read at the main window's load into the running settings and
-        // written back when it closes; the settings dialog changes the
-        // running value.
-        bool state = false;
+        // How the running editor holds the key (EditorSettings): not at
+        // all, or read at the main window's load in this form.
+        Held held = Held::No;
+        // What the running editor holds before the file is read.
+        QString startValue;
         // The programs' own reads (the main window's start-up and every
         // other reader but the settings dialog) pass this default where it
         // is not the dialog's; nullptr where both agree.

@@ -77,6 +77,16 @@ bool SettingValues::switchOn(const QString &text, bool def)
     return ok ? value != 0 : def;
 }
 
+bool SettingValues::notZero(const QString &text)
+{
+    return text != u"0";
+}
+
+bool SettingValues::wordOn(const QString &text)
+{
+    return text.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
 bool SettingValues::isNumeric(const QString &typed)
 {
     bool ok = false;

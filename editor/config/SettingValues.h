@@ -61,4 +61,10 @@ public:
     // no number reads as the default).
     static QString switchText(bool on);
     static bool switchOn(const QString &text, bool def);
+    // A switch read as on unless its text is exactly "0", as the caption's
+    // full path and the document's opening switches are.
+    static bool notZero(const QString &text);
+    // A "True"/"False" switch: "True" in any letter case, blanks around
+    // allowed, is on.
+    static bool wordOn(const QString &text);
 };

@@ -1,6 +1,7 @@
 #include "CommonSettings.h"
 #include "DocumentDialogs.h"
 #include "Documents.h"
+#include "EditorSettings.h"
 #include "FileListFrm.h"
 #include "RecentFiles.h"
 #include "SearFrm.h"
@@ -123,9 +124,16 @@ QString TestDocumentSettings::readBack(Reader reader, const QString &section, co
         // The first entry's patterns.
         return DocumentDialogs(*m_documents).openRequest(QString()).filter.section(QLatin1Char('|'), 1, 1);
     case Reader::Caption: {
+        // The caption shows the running value, which the main window's load
+        // takes from the file.
+        const SettingsFile file = SettingsFile::editor();
+        EditorSettings &running = EditorSettings::program();
+        running.load([&file](const SettingKeys::Key &key) { return file.readAtStart(key); }, file.context());
         const QString path = m_folder->write(QStringLiteral("page.htm"), "x\r\n");
         m_documents->SetOpenedFileState(path, 0);
-        return onOff(m_host->caption.startsWith(path));
+        const bool fullPath = m_host->caption.startsWith(path);
+        running.reset();
+        return onOff(fullPath);
     }
     case Reader::DropMissing:
         // The one entry names no file: it goes only when missing files are dropped.

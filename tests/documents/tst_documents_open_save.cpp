@@ -1,5 +1,6 @@
 #include "CommonSettings.h"
 #include "Documents.h"
+#include "EditorSettings.h"
 #include "FileMenuCommands.h"
 #include "NormalUser.h"
 #include "RecentFiles.h"
@@ -99,6 +100,7 @@ void TestDocumentsOpenSave::init()
 
 void TestDocumentsOpenSave::cleanup()
 {
+    EditorSettings::program().reset();
     m_documents.reset();
     m_host.reset();
     m_folder.reset();
@@ -471,7 +473,8 @@ void TestDocumentsOpenSave::openedStateAndRecentList()
     QCOMPARE(m_host->instanceLogPath, path);
     QCOMPARE(RecentFiles::paths().value(0), path);
 
-    DocumentSettings::write(SettingId::CaptionFilePath, "1");
+    // The settings dialog switches the running value.
+    EditorSettings::program().setText(SettingId::CaptionFilePath, QStringLiteral("1"));
     QVERIFY(m_documents->TextFileOpen(path, 0));
     QCOMPARE(m_host->caption, path + " - Quorvo #01");
     m_documents->SetOpenedFileState(m_folder->path("new.htm"), -1);

@@ -19,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,7 @@ private slots:
     void folderFilterStartIndex();
 
     void settingsDefaults();
+    void runningEditorHoldsTheMarkedKeys();
     void settingsConvertTheirForms();
     void brokenSettingStopsTheStart_data();
     void brokenSettingStopsTheStart();
@@ -374,7 +377,6 @@ void TestEditorMainCore::settingsDefaults()
     EditorSettings values;
     const std::optional<MainSettings::Window> w = settings.load(values, QStringLiteral("/docs"));
     QVERIFY(w);
-    QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(w->WorkingFolder, QStringLiteral("/docs"));
     QCOMPARE(w->FontName, QStringLiteral("ＭＳ ゴシック"));
     QCOMPARE(w->FontSize, 14.0);
@@ -389,6 +391,44 @@ void TestEditorMainCore::settingsDefaults()
     QCOMPARE(values.number(SettingId::TabSpaceCount), 1);
     QVERIFY(!values.isOn(SettingId::Bar_Dkg));
     QVERIFY(ini.m_writes.isEmpty());
+}
+
+void TestEditorMainCore::runningEditorHoldsTheMarkedKeys()
+{
+    // Every fixed key of the file holds a value of its form that no key
+    // starts with; after the load the running editor holds exactly the keys
+    // the table marks, each with its stored value.
+    MemoryIniFiles ini;
+    const QString path = QStringLiteral("/p/Quorvo.ini");
+    QHash<SettingId, QString> stored;
+    for (const SettingKeys::Key &key : SettingKeys::all()) {
+        if (key.id == SettingId::Count)
+            continue;
+        QString value = QStringLiteral("7");
+        if (key.kind == SettingKeys::Kind::WordSwitch)
+            value = QStringLiteral("True");
+        else if (key.kind == SettingKeys::Kind::Word)
+            value = QStringLiteral("RAND");
+        else if (key.kind == SettingKeys::Kind::Text)
+            value = QStringLiteral("stored ") + key.name;
+        ini.write(path, QLatin1String(key.section), key.name, value);
+        stored.insert(key.id, value);
+    }
+    MainSettings settings(ini, path, QStringLiteral("/p"));
+    EditorSettings values;
+    QSignalSpy spy(&values, &EditorSettings::changed);
+    QVERIFY(settings.load(values, QStringLiteral("/docs")));
+    int held = 0;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const bool marked = SettingKeys::key(it.key()).held != SettingKeys::Held::No;
+        QCOMPARE(EditorSettings::holds(it.key()), marked);
+        const QString expected = marked ? it.value() : QString();
+        QVERIFY2(values.text(it.key()) == expected, qPrintable(SettingKeys::key(it.key()).name));
+        held += marked ? 1 : 0;
+    }
+    QVERIFY(held > 30);
+    // The load is one batch: one change for each value read.
+    QCOMPARE(spy.count(), held);
 }
 
 void TestEditorMainCore::settingsConvertTheirForms()
@@ -406,7 +446,6 @@ void TestEditorMainCore::settingsConvertTheirForms()
     EditorSettings values;
     const std::optional<MainSettings::Window> w = settings.load(values, QStringLiteral("/docs"));
     QVERIFY(w);
-    QVERIFY(settings.loadSubclassSwitches(values));
     QCOMPARE(values.number(SettingId::SubClass), 2);
     QCOMPARE(w->FontSize, 10.5);
     QCOMPARE(w->MenIcon, 1.0);
@@ -447,7 +486,7 @@ void TestEditorMainCore::brokenSettingStopsTheStart()
     MainSettings settings(ini, path, QStringLiteral("/p"));
     EditorSettings values;
     const bool loaded = settings.load(values, QStringLiteral("/docs")).has_value();
-    QVERIFY(!loaded || !settings.loadSubclassSwitches(values));
+    QVERIFY(!loaded);
     QVERIFY(ini.m_writes.isEmpty());
 }
 

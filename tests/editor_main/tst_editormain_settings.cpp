@@ -46,6 +46,7 @@ private slots:
     void markTypeAndStatusHeightApplyAtOnce();
     void partsFollowTheirPage_data();
     void partsFollowTheirPage();
+    void followersReadTheRunningValueNotTheFile();
     void gutterFollowsTheFont();
 
 private:
@@ -221,6 +222,19 @@ QVariant shown(Editor &e, Part part, const QString &document)
     return {};
 }
 
+// Opens a small page of the work folder in the editor; its path, or "" when
+// it did not open.
+QString openPage(Editor &e)
+{
+    const QString document = e.work() + "/page.htm";
+    QFile file(document);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("<p>");
+    file.close();
+    return e->parts().documents->TextFileOpen(document, 0) ? document : QString();
+}
+
 // Gives a control of the dialog the value: a check box "0" or "1", the
 // slider a number, a text box its text, a mark picture a click.
 void setControl(QWidget *control, const QString &value)
@@ -297,12 +311,8 @@ void TestEditorMainSettings::partsFollowTheirPage()
     QFETCH(QVariant, after);
     Editor e(ini);
     QVERIFY(e.m_loaded);
-    const QString document = e.work() + "/page.htm";
-    QFile file(document);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<p>");
-    file.close();
-    QVERIFY(e->parts().documents->TextFileOpen(document, 0));
+    const QString document = openPage(e);
+    QVERIFY(!document.isEmpty());
     QVERIFY(shown(e, shownPart, document) != after);
 
     TopMostWindows topMost(e.window());
@@ -331,6 +341,36 @@ void TestEditorMainSettings::partsFollowTheirPage()
 
 // A proportional font takes the line-break marks away at once, whoever sets
 // it.
+// A key changed in the file behind the running editor's back changes
+// nothing shown; the running value, as the settings dialog changes it, does.
+void TestEditorMainSettings::followersReadTheRunningValueNotTheFile()
+{
+    Editor e;
+    QVERIFY(e.m_loaded);
+    const QString document = openPage(e);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(e->windowTitle().startsWith(QStringLiteral("page.htm")));
+
+    QVERIFY(e.m_ini.write(e.iniPath(), QStringLiteral("Setting"), QStringLiteral("CaptionFilePath"),
+                          QStringLiteral("1")));
+    QVERIFY(e.m_ini.write(e.iniPath(), QStringLiteral("PrgReg"), QStringLiteral("PrgReg0"),
+                          QStringLiteral("/opt/zz/behind %PATH%")));
+    // Editing shows the caption again; another outside program rebuilds the
+    // Tools menu.
+    QTest::keyClicks(e->parts().mainText, QStringLiteral("x"));
+    QTRY_COMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
+    EditorSettings &running = EditorSettings::program();
+    running.setText(SettingId::PrgReg_PrgReg1, QStringLiteral("/opt/zz/second %PATH%"));
+    QVERIFY(e->windowTitle().startsWith(QStringLiteral("page.htm")));
+    QCOMPARE(shown(e, Part::ToolsMenu, document).toString(), running.outsideProgram(0));
+    QVERIFY(running.outsideProgram(0) != QStringLiteral("/opt/zz/behind %PATH%"));
+
+    running.setText(SettingId::CaptionFilePath, QStringLiteral("1"));
+    QVERIFY(e->windowTitle().startsWith(document));
+    running.setText(SettingId::PrgReg_PrgReg0, QStringLiteral("/opt/zz/running %PATH%"));
+    QCOMPARE(shown(e, Part::ToolsMenu, document).toString(), QStringLiteral("/opt/zz/running %PATH%"));
+}
+
 void TestEditorMainSettings::gutterFollowsTheFont()
 {
     Editor e;

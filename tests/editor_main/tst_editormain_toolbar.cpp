@@ -147,17 +147,14 @@ private slots:
 
     void outsideProgramGetsWholeArguments()
     {
-        Editor e;
+        // The program the start reads from the settings file.
+        Editor e("[PrgReg]\r\nPrgReg0=\"%WORK%/args.sh\" %PATH% --dir=%DIR%\r\n");
         const QString script = e.work() + "/args.sh";
         QFile f(script);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.out\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
-        QFile ini(e.iniPath());
-        QVERIFY(ini.open(QIODevice::Append));
-        ini.write(("[PrgReg]\r\nPrgReg0=\"" + script + "\" %PATH% --dir=%DIR%\r\n").toUtf8());
-        ini.close();
         const QString document = e.work() + "/a b;$(touch x) `c`.htm";
         QFile page(document);
         QVERIFY(page.open(QIODevice::WriteOnly));
@@ -282,12 +279,8 @@ private slots:
 
     void unregisteredProgramIsReported()
     {
-        Editor e;
+        Editor e("[PrgReg]\r\nPrgReg1=/no/such/program %PATH%\r\n");
         const int before = int(NoticeBox::history().size());
-        QFile ini(e.iniPath());
-        QVERIFY(ini.open(QIODevice::Append));
-        ini.write("[PrgReg]\r\nPrgReg1=/no/such/program %PATH%\r\n");
-        ini.close();
         e->parts().toolBarCommands->SetAppMenu();
         e->parts().commands->prepare();
         e->parts().commands->action(CommandId::OutsideProgram1)->trigger();

@@ -1,5 +1,6 @@
 #include "../dialogs/ModalDriver.h"
 #include "EditorSettingFrm.h"
+#include "EditorSettings.h"
 #include "EofMarkPicture.h"
 #include "FontFrm.h"
 #include "StandaloneSettingsHost.h"
@@ -34,6 +35,7 @@ private slots:
     void okStoresOneControl();
     void okStoresTheSchemeTheEditorTook();
     void okStoresRecordSwitchesInTheRecordAndTheFile();
+    void okTellsEachChangedValueOnceAfterEveryPage();
     void cancelLeavesTheRecord();
     void restoreDefaultsSetsFontAndRecordSwitches();
     void clearingSubclassingWarnsAndDisablesItsSwitches();
@@ -258,6 +260,37 @@ void TstEditorSettingPages::okStoresRecordSwitchesInTheRecordAndTheFile()
     // The file has them too, for a crash before the main window closes; the
     // top-most choice is stored nowhere.
     QCOMPARE(bytes(), before + "htmlNAV=0\r\nTrpString=;\r\n");
+}
+
+void TstEditorSettingPages::okTellsEachChangedValueOnceAfterEveryPage()
+{
+    // The running editor holds what the file holds, as after the main
+    // window's load.
+    EditorSettings &running = m_host->m_settings;
+    QVERIFY(running.load([this](const SettingKeys::Key &key) { return m_file->readAtStart(key); },
+                         m_file->context()));
+    running.setText(SettingId::TrpString, QStringLiteral(",."));
+    EditorSettingFrm frm(*m_file, m_host.get());
+    frm.show();
+    // What a window following the running values finds when it is told:
+    // the tool bar's switch (first page) and the delimiters (third page).
+    QList<SettingId> told;
+    QStringList seen;
+    connect(&running, &EditorSettings::changed, &frm, [&](SettingId id) {
+        told << id;
+        seen << running.text(SettingId::Bar_ToolBarShow0) + QLatin1Char('|') +
+                    running.text(SettingId::TrpString);
+    });
+    QVERIFY(frm.check(5)->isChecked());
+    frm.check(5)->click();
+    frm.check(14)->click();
+    child<QLineEdit>(frm, "txtTrp")->setText(QStringLiteral(";"));
+    ok(frm);
+    QCOMPARE(told.size(), 3);
+    for (SettingId id : {SettingId::Bar_ToolBarShow0, SettingId::CaptionFilePath, SettingId::TrpString})
+        QCOMPARE(told.count(id), 1);
+    QCOMPARE(seen, QStringList(3, QStringLiteral("0|;")));
+    QVERIFY(running.captionFilePath());
 }
 
 void TstEditorSettingPages::cancelLeavesTheRecord()

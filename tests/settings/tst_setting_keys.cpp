@@ -40,6 +40,7 @@ private slots:
     void leadingBlankKeyReadsBackWhatWasWritten();
     void pathKeyThatWouldNotReadBackIsRefused();
     void runningValuesSignalTheirChanges();
+    void batchSignalsEachChangedValueOnce();
     void wholeNumber_data();
     void wholeNumber();
 };
@@ -88,7 +89,7 @@ void TstSettingKeys::defaults_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("def");
-    QTest::addColumn<bool>("state");
+    QTest::addColumn<bool>("held"); // by the running editor
     QTest::newRow("instance limit") << "Setting"
                                     << "AppECount"
                                     << "5" << false;
@@ -97,13 +98,13 @@ void TstSettingKeys::defaults_data()
                                                               << "9500" << false;
     QTest::newRow("line-break marks on, as the editing box draws them") << "Setting"
                                                                         << "EofMark"
-                                                                        << "1" << false;
+                                                                        << "1" << true;
     QTest::newRow("line-end conversion on in the dialog") << "Setting"
                                                           << "CRLFCheck"
                                                           << "1" << false;
-    QTest::newRow("font is state") << "Setting"
-                                   << "FontName"
-                                   << "ＭＳ ゴシック" << true;
+    QTest::newRow("font is the main window's, not the running settings'") << "Setting"
+                                                                          << "FontName"
+                                                                          << "ＭＳ ゴシック" << false;
     QTest::newRow("key spelled as in the file") << "Setting"
                                                 << "MINIWEB_Heiht"
                                                 << "7000" << false;
@@ -121,10 +122,10 @@ void TstSettingKeys::defaults_data()
                                                           << "/opt/q/TmpFiles/HTMLTempFile.htm" << false;
     QTest::newRow("first outside program") << "PrgReg"
                                            << "PrgReg0"
-                                           << "\"/opt/q/Delvox\" %PATH%" << false;
+                                           << "\"/opt/q/Delvox\" %PATH%" << true;
     QTest::newRow("third outside program") << "PrgReg"
                                            << "PrgReg2"
-                                           << "(なし)" << false;
+                                           << "(なし)" << true;
     QTest::newRow("last recent file") << "FileReg"
                                       << "FileReg19"
                                       << "" << false;
@@ -150,11 +151,11 @@ void TstSettingKeys::defaults()
     QFETCH(QString, section);
     QFETCH(QString, name);
     QFETCH(QString, def);
-    QFETCH(bool, state);
+    QFETCH(bool, held);
     const SettingKeys::Key *key = SettingKeyNames::find(section, name);
     QVERIFY(key);
     QCOMPARE(SettingKeys::defaultValue(*key, context()), def);
-    QCOMPARE(key->state, state);
+    QCOMPARE(key->held != SettingKeys::Held::No, held);
 }
 
 void TstSettingKeys::desktopProgramDefaults_data()
@@ -477,6 +478,39 @@ void TstSettingKeys::runningValuesSignalTheirChanges()
     QCOMPARE(spy.count(), 3);
     QCOMPARE(values.number(SettingId::TabSpaceCount), 1);
     QVERIFY(!values.isOn(SettingId::Bar_Dkg));
+}
+
+void TstSettingKeys::batchSignalsEachChangedValueOnce()
+{
+    EditorSettings values;
+    QSignalSpy spy(&values, &EditorSettings::changed);
+    QStringList seen;
+    // What a follower finds when it is told: the whole batch already.
+    connect(&values, &EditorSettings::changed, &values, [&values, &seen](SettingId) {
+        seen << values.text(SettingId::TabSpaceCount) + QLatin1Char('/') + values.text(SettingId::Bar_Dkg);
+    });
+    values.beginBatch();
+    values.setNumber(SettingId::TabSpaceCount, 3);
+    values.setNumber(SettingId::TabSpaceCount, 4);
+    // Changed and changed back within the batch: no change at all.
+    values.setOn(SettingId::GLine, true);
+    values.beginBatch();
+    values.setOn(SettingId::Bar_Dkg, true);
+    values.setOn(SettingId::GLine, false);
+    values.endBatch();
+    // The inner batch's end tells nobody yet.
+    QCOMPARE(spy.count(), 0);
+    values.endBatch();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<SettingId>(), SettingId::TabSpaceCount);
+    QCOMPARE(spy.at(1).at(0).value<SettingId>(), SettingId::Bar_Dkg);
+    QCOMPARE(seen, QStringList({QStringLiteral("4/True"), QStringLiteral("4/True")}));
+    // Outside a batch each change is told at once again.
+    values.setNumber(SettingId::TabSpaceCount, 5);
+    QCOMPARE(spy.count(), 3);
+    // An end without a begin changes nothing.
+    values.endBatch();
+    QCOMPARE(spy.count(), 3);
 }
 
 QTEST_GUILESS_MAIN(TstSettingKeys)

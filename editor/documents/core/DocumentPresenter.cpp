@@ -1,9 +1,9 @@
 #include "DocumentPresenter.h"
 
 #include "CommonPaths.h"
-#include "DocumentSettings.h"
 #include "DocumentState.h"
 #include "DocumentWindow.h"
+#include "EditorSettings.h"
 #include "OpenedFileState.h"
 
 DocumentPresenter::DocumentPresenter(const DocumentState &state, DocumentWindow &window)
@@ -16,7 +16,9 @@ void DocumentPresenter::show()
 {
     // Until a document is set, the caption still says that the window loads.
     if (!m_state.path().isEmpty()) {
-        const bool fullPath = DocumentSettings::isOn(SettingId::CaptionFilePath);
+        // The running value: the settings dialog changes it, a file changed
+        // behind the editor's back does not.
+        const bool fullPath = EditorSettings::program().captionFilePath();
         m_window.setCaption(caption(m_state, fullPath, m_window.captionSuffix()));
         showIcon();
     }

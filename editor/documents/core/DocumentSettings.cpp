@@ -2,6 +2,7 @@
 
 #include "CommonSettings.h"
 #include "SettingsFile.h"
+#include "SettingValues.h"
 
 QString DocumentSettings::programName()
 {
@@ -15,7 +16,7 @@ QString DocumentSettings::value(const SettingKeys::Key &key)
 
 bool DocumentSettings::isOn(SettingId id)
 {
-    return value(id) != QStringLiteral("0");
+    return SettingValues::notZero(value(id));
 }
 
 bool DocumentSettings::write(const SettingKeys::Key &key, const QString &value)

@@ -2,7 +2,6 @@
 
 #include "EditorSettings.h"
 #include "MainSettingKeys.h"
-#include "OutsidePrograms.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -25,7 +24,6 @@ public:
 
     QString text(SettingId id) { return m_keys.text(id); }
     qint16 int16(SettingId id) { return take(VbRuntime::CInt(text(id))); }
-    qint32 int32(SettingId id) { return take(VbRuntime::CLng(text(id))); }
     bool boolean(SettingId id) { return take(VbRuntime::CBool(text(id))); }
     // A single-precision number, kept as written.
     double number(SettingId id)
@@ -98,76 +96,29 @@ bool MainSettings::write(const QString &section, const QString &key, const QStri
 std::optional<MainSettings::Window> MainSettings::load(EditorSettings &values, const QString &documentsFolder)
 {
     StartReader keys(*this);
-    // The running switches take the stored values as the reader converts them.
-    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
     Window w;
     const QString stored = keys.text(SettingId::NawPath);
     w.WorkingFolder = (!stored.isEmpty() && QFileInfo(stored).isDir()) ? stored : documentsFolder;
-    number(SettingId::TabSpaceCount);
     w.FontName = keys.text(SettingId::FontName);
     w.FontSize = keys.number(SettingId::FontSize);
     w.ColorLabel = keys.text(SettingId::ColorLabel);
-
-    number(SettingId::IMGTint_IMGTint);
-    values.setText(SettingId::IMGTint_IMGPath, keys.text(SettingId::IMGTint_IMGPath));
-    number(SettingId::IMGTint_FontSize);
-    number(SettingId::IMGTint_FontStyle);
-    number(SettingId::IMGTint_LEFT);
-    number(SettingId::IMGTint_TOP);
-    number(SettingId::IMGTint_Worp);
-
     w.MenIcon = keys.number(SettingId::MenIcon);
-    number(SettingId::MenuAnimation);
-    number(SettingId::TabASeT);
-    number(SettingId::htmlNAVkeyB_AUTO);
-    number(SettingId::htmlNAVkeyB);
-    number(SettingId::htmlNAV);
-
     w.FileInfoOn = keys.boolean(SettingId::Bar_FileInfo);
-    values.setOn(SettingId::Bar_Dkg, keys.boolean(SettingId::Bar_Dkg));
-    number(SettingId::Bar_ToolBarShow0);
-    number(SettingId::Bar_StatusBar0);
-    number(SettingId::Bar_DirTree);
-
     w.StartUpWindow = keys.text(SettingId::StartUpWindow);
     w.HTMLfrmLeft = keys.twips(SettingId::HTMLfrmLeft);
     w.HTMLfrmTop = keys.twips(SettingId::HTMLfrmTop);
     w.HTMLfrmWidth = keys.twips(SettingId::HTMLfrmWidth);
     w.HTMLfrmHeight = keys.twips(SettingId::HTMLfrmHeight);
 
-    values.setNumber(SettingId::SubClass, keys.int32(SettingId::SubClass));
-    values.setText(SettingId::ClTimer, VbRuntime::numberText(keys.number(SettingId::ClTimer)));
-    if (keys.broken())
+    // The running editor reads the keys the table marks as its own.
+    SettingKeys::Context context;
+    context.programFolder = m_programFolder;
+    MainSettingKeys held(*this, context);
+    const bool running =
+        values.load([&held](const SettingKeys::Key &key) { return held.text(key); }, context);
+    if (keys.broken() || !running)
         return std::nullopt;
-    // The end-of-file mark's keys belong to the box's own refresh, which
-    // takes a value it cannot read for its default; so do the caption's
-    // switch, the status bar's height, the outside programs and the folder
-    // pane's filter keys, which their readers take as they find them.
-    MainSettingKeys tolerant(*this);
-    values.setNumber(SettingId::EofMarkType, tolerant.int16(SettingId::EofMarkType));
-    values.setNumber(SettingId::EofMark, tolerant.int16(SettingId::EofMark));
-    values.setNumber(SettingId::CaptionFilePath, tolerant.int16(SettingId::CaptionFilePath));
-    values.setText(SettingId::Bar_StatusBarHeight, tolerant.text(SettingId::Bar_StatusBarHeight));
-    for (const SettingId filter : {SettingId::UserExt, SettingId::FileArcOpen, SettingId::ExtIndex})
-        values.setText(filter, tolerant.text(filter));
-    for (int n = 0; n < OutsidePrograms::count(); ++n) {
-        const SettingKeys::Key &program = SettingKeys::outsideProgram(n);
-        values.setText(program.id, tolerant.text(program));
-    }
     return w;
-}
-
-bool MainSettings::loadSubclassSwitches(EditorSettings &values)
-{
-    StartReader keys(*this);
-    const auto number = [&](SettingId id) { values.setNumber(id, keys.int16(id)); };
-    number(SettingId::TextTrp);
-    values.setText(SettingId::TrpString, keys.text(SettingId::TrpString));
-    number(SettingId::DragModeTrue);
-    number(SettingId::MenuHints);
-    number(SettingId::PopUpMen);
-    number(SettingId::GLine);
-    return !keys.broken();
 }
 
 std::optional<qint16> MainSettings::countStart()

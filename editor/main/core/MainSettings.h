@@ -78,10 +78,6 @@ public:
     // when it exists, else documentsFolder.
     std::optional<Window> load(EditorSettings &values, const QString &documentsFolder);
 
-    // The subclassing switches read just before subclassing is set up;
-    // false when a value is broken.
-    bool loadSubclassSwitches(EditorSettings &values);
-
     // Adds one to [Setting] Act and writes it back; the counter stops at its
     // largest value. Answers the value written, or nothing (and writes
     // nothing) when the stored count is broken.

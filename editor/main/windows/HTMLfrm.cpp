@@ -207,10 +207,6 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     if (settingsFile.exists() && !settingsFile.isReadable())
         return false;
     EditorSettings &switches = EditorSettings::program();
-    for (SettingId id : {SettingId::MenuHints, SettingId::GLine, SettingId::PopUpMen, SettingId::TextTrp,
-                         SettingId::DragModeTrue})
-        switches.setNumber(id, 0);
-    switches.setText(SettingId::TrpString, QString());
 
     progress(QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ設定中..."));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -255,8 +251,6 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     placeWindow(m_window);
 
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
-    if (!m_settings.loadSubclassSwitches(switches))
-        return false;
     m_parts.boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));

@@ -319,11 +319,13 @@ void ToolBarCommands::tool()
 
 QString ToolBarCommands::registered(int n)
 {
-    return MainSettingKeys(*m_parts.settings).text(SettingKeys::outsideProgram(n));
+    return EditorSettings::program().outsideProgram(n);
 }
 
 void ToolBarCommands::follow(const EditorSettings &settings)
 {
+    // The running values are read by now; the menu shows them from here on.
+    SetAppMenu();
     connect(&settings, &EditorSettings::changed, this, [this](SettingId id) {
         for (int n = 0; n < OutsidePrograms::count(); ++n) {
             if (id == SettingKeys::outsideProgram(n).id) {

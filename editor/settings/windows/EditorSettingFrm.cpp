@@ -1,6 +1,7 @@
 #include "EditorSettingFrm.h"
 
 #include "BusyPointer.h"
+#include "EditorSettings.h"
 #include "SettingsPageFactory.h"
 #include "SettingsPages.h"
 #include "StandaloneSettingsHost.h"
@@ -161,8 +162,13 @@ void EditorSettingFrm::applyAndClose()
 {
     {
         BusyPointer busy;
+        // The windows that follow a running value see the whole OK at once,
+        // one change for each value, not the pages one after the other.
+        EditorSettings &running = m_context.host.settings();
+        running.beginBatch();
         for (const SettingsPages::Page &page : SettingsPages::pages())
             m_pages[size_t(page.frame)]->store();
+        running.endBatch();
         m_context.host.applySettings();
     }
     accept();

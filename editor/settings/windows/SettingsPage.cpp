@@ -9,35 +9,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-// The keys of the settings file that the running editor also holds for the
-// windows showing them, and that OK writes through a key binding.
-bool heldByTheEditor(SettingId id)
-{
-    switch (id) {
-    case SettingId::Bar_ToolBarShow0:
-    case SettingId::Bar_StatusBar0:
-    case SettingId::Bar_DirTree:
-    case SettingId::Bar_StatusBarHeight:
-    case SettingId::CaptionFilePath:
-    case SettingId::ClTimer:
-    case SettingId::EofMarkType:
-    case SettingId::SubClass:
-    case SettingId::PrgReg_PrgReg0:
-    case SettingId::PrgReg_PrgReg1:
-    case SettingId::PrgReg_PrgReg2:
-    case SettingId::UserExt:
-    case SettingId::FileArcOpen:
-    case SettingId::ExtIndex:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 SettingsPage::SettingsPage(const SettingsPages::Page &page, SettingsPageContext &context)
     : QGroupBox(page.caption), m_page(page), m_context(context), m_column(new QVBoxLayout(this))
 {
@@ -83,15 +54,13 @@ void SettingsPage::bindKey(SettingId id, Getter get, Setter set, std::optional<Q
         def = SettingKeys::defaultValue(key, settings.context());
     if (!resettable)
         def.reset();
-    EditorSettings *running = heldByTheEditor(id) ? &values() : nullptr;
+    EditorSettings *running = EditorSettings::holds(id) ? &values() : nullptr;
     m_bindings.push_back({[&settings, &key] { return settings.read(key); },
                           [&settings, &key, running, filter](const QString &value) {
                               const std::optional<QString> stored = filter ? filter(value) : value;
                               if (!stored)
                                   return;
                               settings.write(key, *stored);
-                              // The file first: a window that follows the
-                              // running value may read the key again.
                               if (running)
                                   running->setText(key.id, *stored);
                           },
@@ -126,9 +95,11 @@ std::function<void(const QString &)> SettingsPage::alsoToFile(std::function<void
 {
     const SettingsFile &settings = m_context.file;
     const SettingKeys::Key &key = SettingKeys::key(id);
+    // The file first, as a key binding writes it: the dialog's changes
+    // reach the running editor in one batch after every page has stored.
     return [write = std::move(write), &settings, &key](const QString &value) {
-        write(value);
         settings.write(key, value);
+        write(value);
     };
 }
 

@@ -78,10 +78,8 @@ protected:
 
     // A control kept in a key of the settings file; restoring defaults
     // gives the key's default unless def names another, or nothing when
-    // resettable is false. A key the running editor also holds (the bars
-    // with the status bar's height, the caption, the hint speed, the
-    // subclassing, the line-break mark type, the outside programs) changes
-    // there too, after the file.
+    // resettable is false. A key the running editor also holds (the key
+    // table says which) changes there too, after the file.
     void bindKey(SettingId id, Getter get, Setter set, std::optional<QString> def = std::nullopt,
                  bool resettable = true, Filter filter = {});
     // A control kept by the window itself (read and write say how).
