@@ -289,7 +289,7 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
                                     const ArchiveReader::Entry &entry)
 {
     PartialFile file;
-    if (!file.create(folderFd, 0600))
+    if (!file.create(folderFd, 0600, PartialFile::Naming::Unnamed))
         return writeFailure(errno, entry.name);
     // One buffer for every file: a fresh one each time costs page faults.
     if (m_buffer.isEmpty())

@@ -14,10 +14,10 @@
 // that the archive records for the entries are checked against the free
 // space of the destination, and no file is written beyond its recorded size,
 // so an archive that unpacks to more than the disk holds is refused whole.
-// A file is written under a temporary name beside its final place and
-// renamed only when it is complete (see PartialFile), so a cancelled or
-// failed extraction leaves no half-written file under an entry's name; an
-// existing file of that name is replaced. A folder on the way that is a
+// A file is written without a name (or under a temporary one) in the folder
+// of its final place and named only when it is complete (see PartialFile),
+// so a cancelled, failed or killed extraction leaves no half-written file
+// under an entry's name; an existing file of that name is replaced. A folder on the way that is a
 // symbolic link is never followed.
 class ArchiveExtractor
 {
