@@ -136,6 +136,7 @@ Outcome ArchiveExtractor::checkSpace(const QString &archivePath, int rootFd, con
     const qint64 block = qMax<qint64>(1, qint64(disk.f_frsize));
     const qint64 free = qint64(disk.f_bavail) * block;
     ArchiveReader reader;
+    reader.setHeadersOnly(true);
     if (!reader.open(archivePath))
         return Outcome::failure(ArchiveTypes::ArchiveOpen, reader.errorString());
     qint64 needed = 0;

@@ -49,6 +49,9 @@ public:
     // Whether entry types are checked against what ZIP and LZH headers
     // record (see RecordedTypes); on unless a caller only looks at names.
     void setRecordedTypes(bool on) { m_recordedTypes = on; }
+    // For a walk that reads headers and no data: each header then costs a
+    // smaller read. Set before open().
+    void setHeadersOnly(bool on) { m_headersOnly = on; }
     void close();
     bool isOpen() const { return m_archive != nullptr; }
 
@@ -81,6 +84,7 @@ private:
     int m_kind = 0;
     bool m_atEnd = false;
     bool m_recordedTypes = true;
+    bool m_headersOnly = false;
     // ZIP entries whose central directory records a FIFO, read once.
     std::optional<QSet<QString>> m_zipFifos;
 };
