@@ -61,7 +61,8 @@ bool extractWith(const QStringList &command, const QString &archive, const QStri
 
 // An archive whose entries have the given names and contents, written by
 // one of our writers straight from PackItems.
-template <typename Writer> QString craft(const QString &folder, const QString &fileName, const Tree &entries)
+template <typename Writer>
+QString craft(const QString &folder, const QString &fileName, const Tree &entries, int permissions = 0644)
 {
     QList<PackItem> items;
     int n = 0;
@@ -75,6 +76,7 @@ template <typename Writer> QString craft(const QString &folder, const QString &f
         item.path = source;
         item.name = it.key();
         item.size = it.value().size();
+        item.permissions = permissions;
         items.append(item);
     }
     const QString target = folder + QLatin1Char('/') + fileName;
@@ -1309,21 +1311,30 @@ void TestArchiverCore::extractedFilesAreWhole_data()
     // What stands under the entry's name before: "", "file" (longer than
     // the entry) or "link" (to a file outside the destination).
     QTest::addColumn<QString>("before");
+    // The entry's recorded permissions: the file gets them whatever the
+    // mask (022 here) would take away.
+    QTest::addColumn<int>("permissions");
     const int buffer = 256 * 1024;
     for (int kind : {1, 2}) {
         const char *name = kind == 1 ? "LZH" : "ZIP";
-        QTest::addRow("%s, empty", name) << kind << 0 << false << QString();
-        QTest::addRow("%s, one byte", name) << kind << 1 << false << QString();
+        QTest::addRow("%s, empty", name) << kind << 0 << false << QString() << 0644;
+        QTest::addRow("%s, one byte", name) << kind << 1 << false << QString() << 0644;
         QTest::addRow("%s, stored, larger than a buffer", name)
-            << kind << 3 * buffer + 7 << false << QString();
+            << kind << 3 * buffer + 7 << false << QString() << 0644;
         QTest::addRow("%s, packed, larger than a buffer", name)
-            << kind << 3 * buffer + 7 << true << QString();
-        QTest::addRow("%s, past a progress step", name) << kind << 5 * 1024 * 1024 << true << QString();
-        QTest::addRow("%s, over a file", name) << kind << 1000 << true << QStringLiteral("file");
-        QTest::addRow("%s, empty over a file", name) << kind << 0 << false << QStringLiteral("file");
+            << kind << 3 * buffer + 7 << true << QString() << 0644;
+        QTest::addRow("%s, past a progress step", name)
+            << kind << 5 * 1024 * 1024 << true << QString() << 0644;
+        QTest::addRow("%s, over a file", name) << kind << 1000 << true << QStringLiteral("file") << 0644;
+        QTest::addRow("%s, empty over a file", name) << kind << 0 << false << QStringLiteral("file") << 0644;
         QTest::addRow("%s, larger than a buffer over a file", name)
-            << kind << buffer + 1 << false << QStringLiteral("file");
-        QTest::addRow("%s, over a link", name) << kind << 1000 << true << QStringLiteral("link");
+            << kind << buffer + 1 << false << QStringLiteral("file") << 0644;
+        QTest::addRow("%s, over a link", name) << kind << 1000 << true << QStringLiteral("link") << 0644;
+        QTest::addRow("%s, executable", name) << kind << 10 << true << QString() << 0755;
+        QTest::addRow("%s, private", name) << kind << 10 << true << QString() << 0600;
+        QTest::addRow("%s, group-writable", name) << kind << 10 << true << QString() << 0664;
+        QTest::addRow("%s, writable by all, over a file", name)
+            << kind << 10 << true << QStringLiteral("file") << 0666;
     }
 }
 
@@ -1335,11 +1346,13 @@ void TestArchiverCore::extractedFilesAreWhole()
     QFETCH(int, size);
     QFETCH(bool, text);
     QFETCH(QString, before);
+    QFETCH(int, permissions);
     QTemporaryDir dir;
     const QByteArray content = text ? ArchiveFixture::prose(size, 4) : ArchiveFixture::noise(size, 4);
     const Tree entries{{QStringLiteral("sub/f.bin"), content}, {QStringLiteral("g.txt"), "g"}};
-    const QString archive = kind == 1 ? craft<LzhWriter>(dir.path(), QStringLiteral("w.lzh"), entries)
-                                      : craft<ZipWriter>(dir.path(), QStringLiteral("w.zip"), entries);
+    const QString archive = kind == 1
+                                ? craft<LzhWriter>(dir.path(), QStringLiteral("w.lzh"), entries, permissions)
+                                : craft<ZipWriter>(dir.path(), QStringLiteral("w.zip"), entries, permissions);
     QVERIFY(!archive.isEmpty());
     const QString out = dir.path() + QStringLiteral("/out/w");
     const QString outside = dir.path() + QStringLiteral("/outside.txt");
@@ -1352,9 +1365,14 @@ void TestArchiverCore::extractedFilesAreWhole()
         QVERIFY(QFile::link(outside, target));
 
     ClassArchiver arc;
-    QVERIFY2(arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/out"), 0, QString()),
-             qPrintable(arc.ErrorMessage()));
+    const mode_t mask = ::umask(022);
+    const bool done = arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/out"), 0, QString());
+    ::umask(mask);
+    QVERIFY2(done, qPrintable(arc.ErrorMessage()));
     QVERIFY(!QFileInfo(target).isSymLink());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), permissions);
     QCOMPARE(ArchiveFixture::read(out), entries);
     QFile outsideFile(outside);
     QVERIFY(outsideFile.open(QIODevice::ReadOnly));

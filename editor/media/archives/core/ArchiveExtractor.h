@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 // Extracts an archive into a folder without ever writing outside it.
 //
 // Every entry goes through EntryPathRules; a refused entry is skipped and
@@ -66,6 +68,8 @@ private:
     ArchiveTypes::Progress m_progress;
     QStringList m_refused;
     int m_written = 0;
+    // The process's file mode mask when the extraction began.
+    mode_t m_mask = 0777;
     QSet<QString> m_swept;
     QStringList m_cachedFolder;
     int m_cachedFd = -1;
