@@ -314,14 +314,12 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
     PartialFile file;
     if (!file.create(folderFd, madeWhole ? permissions : 0600, PartialFile::Naming::Unnamed))
         return writeFailure(errno, entry.name);
-    // One buffer for every file: a fresh one each time costs page faults.
-    if (m_buffer.isEmpty())
-        m_buffer.resize(256 * 1024);
-    QByteArray &buffer = m_buffer;
     qint64 written = 0;
     qint64 sinceTick = 0;
     for (;;) {
-        const qint64 got = reader.readData(buffer.data(), buffer.size());
+        // Written from where the decoder left it: no copy on the way.
+        const char *data = nullptr;
+        const qint64 got = reader.readBlock(data);
         if (got < 0)
             return Outcome::failure(ArchiveTypes::HeaderBroken,
                                     QStringLiteral("%1 (%2)").arg(entry.name, reader.errorString()));
@@ -334,7 +332,7 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
             return Outcome::failure(
                 ArchiveTypes::HeaderBroken,
                 QStringLiteral("%1 (書庫に記録されたｻｲｽﾞを超えています)").arg(entry.name));
-        if (!ProfileIo::writeAll(file.fd(), QByteArrayView(buffer.constData(), got)))
+        if (!ProfileIo::writeAll(file.fd(), QByteArrayView(data, got)))
             return writeFailure(errno, entry.name);
         sinceTick += got;
         if (sinceTick >= 4 * 1024 * 1024) {

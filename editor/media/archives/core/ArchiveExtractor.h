@@ -73,5 +73,4 @@ private:
     QSet<QString> m_swept;
     QStringList m_cachedFolder;
     int m_cachedFd = -1;
-    QByteArray m_buffer;
 };

@@ -237,6 +237,9 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
     if (m_atEnd)
         return End;
     archive_entry *header = nullptr;
+    m_blockLeft = 0;
+    m_blockOffset = 0;
+    m_dataPosition = 0;
     const int result = archive_read_next_header(m_archive, &header);
     if (m_kind == 0)
         m_kind = kindOfFormat(archive_format(m_archive));
@@ -286,16 +289,45 @@ EntryPathRules::Type ArchiveReader::recordedType(EntryPathRules::Type type, cons
     return type;
 }
 
-qint64 ArchiveReader::readData(char *buffer, qint64 size)
+qint64 ArchiveReader::readBlock(const char *&data)
 {
     const Utf8LocaleScope utf8;
     if (!m_archive)
         return -1;
-    const la_ssize_t got = archive_read_data(m_archive, buffer, size_t(size));
-    if (got < 0) {
-        m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
-        return -1;
+    while (m_blockLeft == 0) {
+        const void *block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int result = archive_read_data_block(m_archive, &block, &size, &offset);
+        if (result == ARCHIVE_EOF)
+            return 0;
+        if (result != ARCHIVE_OK) {
+            m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
+            return -1;
+        }
+        if (offset < m_dataPosition) {
+            m_error = QStringLiteral("data blocks out of order");
+            return -1;
+        }
+        m_block = static_cast<const char *>(block);
+        m_blockLeft = qint64(size);
+        m_blockOffset = offset;
+        // An empty block past a hole still makes the hole.
+        if (m_blockLeft == 0 && m_blockOffset > m_dataPosition)
+            break;
     }
+    if (m_blockOffset > m_dataPosition) {
+        static const char zeros[64 * 1024] = {};
+        const qint64 hole = qMin<qint64>(qint64(sizeof zeros), m_blockOffset - m_dataPosition);
+        m_dataPosition += hole;
+        data = zeros;
+        return hole;
+    }
+    data = m_block;
+    const qint64 got = m_blockLeft;
+    m_blockLeft = 0;
+    m_blockOffset += got;
+    m_dataPosition += got;
     return got;
 }
 
