@@ -194,7 +194,9 @@ Outcome ArchiveExtractor::extractFrom(ArchiveReader &reader, int rootFd, const Q
         const Choice choice = choose(entry, names);
         if (!choice.wanted)
             continue;
-        found.insert(entry.name);
+        // Only asked-for names need telling which were met.
+        if (!names.isEmpty())
+            found.insert(entry.name);
         if (!choice.decision.allowed) {
             refuse(entry.name, choice.decision.reason);
             continue;
