@@ -61,7 +61,8 @@ bool extractWith(const QStringList &command, const QString &archive, const QStri
 
 // An archive whose entries have the given names and contents, written by
 // one of our writers straight from PackItems.
-template <typename Writer> QString craft(const QString &folder, const QString &fileName, const Tree &entries)
+template <typename Writer>
+QString craft(const QString &folder, const QString &fileName, const Tree &entries, int permissions = 0644)
 {
     QList<PackItem> items;
     int n = 0;
@@ -75,6 +76,7 @@ template <typename Writer> QString craft(const QString &folder, const QString &f
         item.path = source;
         item.name = it.key();
         item.size = it.value().size();
+        item.permissions = permissions;
         items.append(item);
     }
     const QString target = folder + QLatin1Char('/') + fileName;
@@ -143,6 +145,8 @@ private slots:
     void zipPiecesAtTheirEdges();
     void fileChangedSizeAfterListing_data();
     void fileChangedSizeAfterListing();
+    void extractedFilesAreWhole_data();
+    void extractedFilesAreWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -1111,6 +1115,23 @@ qint64 hiddenBytes(const QString &folder)
     return total;
 }
 
+// Bytes that the process holds in files without a name in the folder: the
+// kernel shows each as "<folder>/#<inode> (deleted)".
+qint64 unnamedBytes(qint64 pid, const QString &folder)
+{
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + QStringLiteral("/#");
+    qint64 total = 0;
+    for (const QString &fd : QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = fds + QLatin1Char('/') + fd;
+        struct stat st;
+        if (QFileInfo(path).symLinkTarget().startsWith(prefix) &&
+            ::stat(QFile::encodeName(path).constData(), &st) == 0)
+            total += st.st_size;
+    }
+    return total;
+}
+
 } // namespace
 
 void TestArchiverCore::leftoversOfKilledRunsAreRemoved_data()
@@ -1149,10 +1170,22 @@ void TestArchiverCore::leftoversOfKilledRunsAreRemoved()
                                      : QStringList{QStringLiteral("pack"), QString::number(kind),
                                                    dir.path() + QStringLiteral("/src"), out});
     QVERIFY(worker.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(hiddenBytes(folder) > 0 || worker.state() == QProcess::NotRunning, 60000);
+    const qint64 pid = worker.processId();
+    // Extraction writes files that have no name until they are whole, where
+    // the file system allows it: a killed run leaves nothing of them.
+    const auto writing = [&] { return hiddenBytes(folder) + (extraction ? unnamedBytes(pid, folder) : 0); };
+    QTRY_VERIFY_WITH_TIMEOUT(writing() > 0 || worker.state() == QProcess::NotRunning, 60000);
+    const bool caughtWriting = writing() > 0;
     worker.kill();
     QVERIFY(worker.waitForFinished());
-    QVERIFY2(hiddenBytes(folder) > 0, "the worker ended before it could be killed");
+    QVERIFY2(caughtWriting, "the worker ended before it could be killed");
+    // Never a half-written file under a final name.
+    const QStringList finalNames =
+        extraction ? tree.keys() : QStringList{QStringLiteral("src.") + arc.DefExt(kind)};
+    for (const QString &name : finalNames)
+        QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+    // One left over by a run killed long ago, which nobody holds.
+    QVERIFY(ArchiveFixture::write(folder, {{QStringLiteral(".qvpart-1-1-stale"), "stale"}}));
 
     // Another run still writing in the same folder, and files of others.
     const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
@@ -1267,6 +1300,85 @@ void TestArchiverCore::fileChangedSizeAfterListing()
     QVERIFY2(outcome.message(QString()).contains(QStringLiteral("b.bin")),
              qPrintable(outcome.message(QString())));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestArchiverCore::extractedFilesAreWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    // Text packs smaller; noise is stored as it is.
+    QTest::addColumn<bool>("text");
+    // What stands under the entry's name before: "", "file" (longer than
+    // the entry) or "link" (to a file outside the destination).
+    QTest::addColumn<QString>("before");
+    // The entry's recorded permissions: the file gets them whatever the
+    // mask (022 here) would take away.
+    QTest::addColumn<int>("permissions");
+    const int buffer = 256 * 1024;
+    for (int kind : {1, 2}) {
+        const char *name = kind == 1 ? "LZH" : "ZIP";
+        QTest::addRow("%s, empty", name) << kind << 0 << false << QString() << 0644;
+        QTest::addRow("%s, one byte", name) << kind << 1 << false << QString() << 0644;
+        QTest::addRow("%s, stored, larger than a buffer", name)
+            << kind << 3 * buffer + 7 << false << QString() << 0644;
+        QTest::addRow("%s, packed, larger than a buffer", name)
+            << kind << 3 * buffer + 7 << true << QString() << 0644;
+        QTest::addRow("%s, past a progress step", name)
+            << kind << 5 * 1024 * 1024 << true << QString() << 0644;
+        QTest::addRow("%s, over a file", name) << kind << 1000 << true << QStringLiteral("file") << 0644;
+        QTest::addRow("%s, empty over a file", name) << kind << 0 << false << QStringLiteral("file") << 0644;
+        QTest::addRow("%s, larger than a buffer over a file", name)
+            << kind << buffer + 1 << false << QStringLiteral("file") << 0644;
+        QTest::addRow("%s, over a link", name) << kind << 1000 << true << QStringLiteral("link") << 0644;
+        QTest::addRow("%s, executable", name) << kind << 10 << true << QString() << 0755;
+        QTest::addRow("%s, private", name) << kind << 10 << true << QString() << 0600;
+        QTest::addRow("%s, group-writable", name) << kind << 10 << true << QString() << 0664;
+        QTest::addRow("%s, writable by all, over a file", name)
+            << kind << 10 << true << QStringLiteral("file") << 0666;
+    }
+}
+
+// Each file comes out whole under its name, replacing whatever stood there
+// (a link is replaced, never followed), with no temporary file left beside it.
+void TestArchiverCore::extractedFilesAreWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    QFETCH(bool, text);
+    QFETCH(QString, before);
+    QFETCH(int, permissions);
+    QTemporaryDir dir;
+    const QByteArray content = text ? ArchiveFixture::prose(size, 4) : ArchiveFixture::noise(size, 4);
+    const Tree entries{{QStringLiteral("sub/f.bin"), content}, {QStringLiteral("g.txt"), "g"}};
+    const QString archive = kind == 1
+                                ? craft<LzhWriter>(dir.path(), QStringLiteral("w.lzh"), entries, permissions)
+                                : craft<ZipWriter>(dir.path(), QStringLiteral("w.zip"), entries, permissions);
+    QVERIFY(!archive.isEmpty());
+    const QString out = dir.path() + QStringLiteral("/out/w");
+    const QString outside = dir.path() + QStringLiteral("/outside.txt");
+    QVERIFY(ArchiveFixture::write(dir.path(), {{QStringLiteral("outside.txt"), "outside"}}));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/sub")));
+    const QString target = out + QStringLiteral("/sub/f.bin");
+    if (before == QLatin1String("file"))
+        QVERIFY(ArchiveFixture::write(out, {{QStringLiteral("sub/f.bin"), QByteArray(2 * size + 100, 'x')}}));
+    else if (before == QLatin1String("link"))
+        QVERIFY(QFile::link(outside, target));
+
+    ClassArchiver arc;
+    const mode_t mask = ::umask(022);
+    const bool done = arc.Dearchive(nullptr, archive, dir.path() + QStringLiteral("/out"), 0, QString());
+    ::umask(mask);
+    QVERIFY2(done, qPrintable(arc.ErrorMessage()));
+    QVERIFY(!QFileInfo(target).isSymLink());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), permissions);
+    QCOMPARE(ArchiveFixture::read(out), entries);
+    QFile outsideFile(outside);
+    QVERIFY(outsideFile.open(QIODevice::ReadOnly));
+    QCOMPARE(outsideFile.readAll(), QByteArray("outside"));
+    QCOMPARE(hidden(out + QStringLiteral("/sub")), QStringList());
+    QCOMPARE(hidden(out), QStringList());
 }
 
 #include "tst_archiver_core.moc"

@@ -65,6 +65,22 @@ QString refusedText(const QStringList &refused, bool othersWritten)
                           : QStringLiteral("解凍に失敗しました"));
 }
 
+// The process's file mode mask, read without setting it (umask() sets it,
+// for every thread, until it is set back); every bit when unknown.
+mode_t currentMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 0777;
+}
+
 QString byteCount(qint64 bytes)
 {
     return VbRuntime::Format(bytes, u"###,###,###,###,##0");
@@ -109,6 +125,7 @@ Outcome ArchiveExtractor::extract(const QString &archivePath, const QString &des
 {
     m_refused.clear();
     m_written = 0;
+    m_mask = currentMask();
     m_swept.clear();
     dropCachedFolder();
     const UniqueFd root(::open(nameBytes(destination).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -136,6 +153,7 @@ Outcome ArchiveExtractor::checkSpace(const QString &archivePath, int rootFd, con
     const qint64 block = qMax<qint64>(1, qint64(disk.f_frsize));
     const qint64 free = qint64(disk.f_bavail) * block;
     ArchiveReader reader;
+    reader.setHeadersOnly(true);
     if (!reader.open(archivePath))
         return Outcome::failure(ArchiveTypes::ArchiveOpen, reader.errorString());
     qint64 needed = 0;
@@ -176,7 +194,9 @@ Outcome ArchiveExtractor::extractFrom(ArchiveReader &reader, int rootFd, const Q
         const Choice choice = choose(entry, names);
         if (!choice.wanted)
             continue;
-        found.insert(entry.name);
+        // Only asked-for names need telling which were met.
+        if (!names.isEmpty())
+            found.insert(entry.name);
         if (!choice.decision.allowed) {
             refuse(entry.name, choice.decision.reason);
             continue;
@@ -288,17 +308,20 @@ Outcome ArchiveExtractor::writeLink(int folderFd, const ArchiveReader::Entry &en
 Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const QString &name,
                                     const ArchiveReader::Entry &entry)
 {
+    const int recorded = entry.permissions & 0777;
+    const mode_t permissions = recorded ? mode_t(recorded) : 0644;
+    // Made with its permissions where the mask leaves them whole, so that
+    // they need no change afterwards.
+    const bool madeWhole = (permissions & ~m_mask) == permissions;
     PartialFile file;
-    if (!file.create(folderFd, 0600))
+    if (!file.create(folderFd, madeWhole ? permissions : 0600, PartialFile::Naming::Unnamed))
         return writeFailure(errno, entry.name);
-    // One buffer for every file: a fresh one each time costs page faults.
-    if (m_buffer.isEmpty())
-        m_buffer.resize(256 * 1024);
-    QByteArray &buffer = m_buffer;
     qint64 written = 0;
     qint64 sinceTick = 0;
     for (;;) {
-        const qint64 got = reader.readData(buffer.data(), buffer.size());
+        // Written from where the decoder left it: no copy on the way.
+        const char *data = nullptr;
+        const qint64 got = reader.readBlock(data);
         if (got < 0)
             return Outcome::failure(ArchiveTypes::HeaderBroken,
                                     QStringLiteral("%1 (%2)").arg(entry.name, reader.errorString()));
@@ -311,7 +334,7 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
             return Outcome::failure(
                 ArchiveTypes::HeaderBroken,
                 QStringLiteral("%1 (書庫に記録されたｻｲｽﾞを超えています)").arg(entry.name));
-        if (!ProfileIo::writeAll(file.fd(), QByteArrayView(buffer.constData(), got)))
+        if (!ProfileIo::writeAll(file.fd(), QByteArrayView(data, got)))
             return writeFailure(errno, entry.name);
         sinceTick += got;
         if (sinceTick >= 4 * 1024 * 1024) {
@@ -320,8 +343,8 @@ Outcome ArchiveExtractor::writeFile(ArchiveReader &reader, int folderFd, const Q
                 return Outcome::failure(ArchiveTypes::UserCancel);
         }
     }
-    const int permissions = entry.permissions & 0777;
-    ::fchmod(file.fd(), permissions ? permissions : 0644);
+    if (!madeWhole)
+        ::fchmod(file.fd(), permissions);
     if (entry.modified > 0) {
         const struct timespec times[2] = {{entry.modified, 0}, {entry.modified, 0}};
         ::futimens(file.fd(), times);

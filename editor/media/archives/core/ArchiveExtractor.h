@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 // Extracts an archive into a folder without ever writing outside it.
 //
 // Every entry goes through EntryPathRules; a refused entry is skipped and
@@ -14,10 +16,10 @@
 // that the archive records for the entries are checked against the free
 // space of the destination, and no file is written beyond its recorded size,
 // so an archive that unpacks to more than the disk holds is refused whole.
-// A file is written under a temporary name beside its final place and
-// renamed only when it is complete (see PartialFile), so a cancelled or
-// failed extraction leaves no half-written file under an entry's name; an
-// existing file of that name is replaced. A folder on the way that is a
+// A file is written without a name (or under a temporary one) in the folder
+// of its final place and named only when it is complete (see PartialFile),
+// so a cancelled, failed or killed extraction leaves no half-written file
+// under an entry's name; an existing file of that name is replaced. A folder on the way that is a
 // symbolic link is never followed.
 class ArchiveExtractor
 {
@@ -66,8 +68,9 @@ private:
     ArchiveTypes::Progress m_progress;
     QStringList m_refused;
     int m_written = 0;
+    // The process's file mode mask when the extraction began.
+    mode_t m_mask = 0777;
     QSet<QString> m_swept;
     QStringList m_cachedFolder;
     int m_cachedFd = -1;
-    QByteArray m_buffer;
 };

@@ -23,17 +23,27 @@
 // reading headers (the space check, the ZIP reader's visit to each local
 // header) jumps from entry to entry: after a jump the reads start small and
 // grow while they go on in order, so that a header costs a few kilobytes
-// instead of the whole read-ahead.
+// instead of the whole read-ahead (fewer still when no data follows).
 struct ArchiveReader::Input
 {
-    static constexpr qint64 kFirstRead = 16 * 1024;
-
     int fd = -1;
     qint64 begin = 0;
     qint64 length = 0;
     qint64 position = 0;
-    qint64 nextRead = kFirstRead;
+    qint64 firstRead = 16 * 1024;
+    qint64 nextRead = firstRead;
     QByteArray buffer = QByteArray(256 * 1024, Qt::Uninitialized);
+    // Where in the archive the last read put its bytes, and how many.
+    qint64 bufferAt = 0;
+    qint64 bufferSize = 0;
+
+    // The bytes of the last read from `at` on; empty when it holds none.
+    QByteArrayView bytesFrom(qint64 at) const
+    {
+        if (at < bufferAt || at >= bufferAt + bufferSize)
+            return {};
+        return QByteArrayView(buffer.constData() + (at - bufferAt), bufferAt + bufferSize - at);
+    }
 
     ~Input()
     {
@@ -44,7 +54,7 @@ struct ArchiveReader::Input
     void jumpTo(qint64 target)
     {
         if (target != position)
-            nextRead = kFirstRead;
+            nextRead = firstRead;
         position = target;
     }
 
@@ -58,6 +68,8 @@ struct ArchiveReader::Input
             ::pread(input->fd, input->buffer.data(), size_t(wanted), input->begin + input->position);
         if (got < 0)
             return -1;
+        input->bufferAt = input->position;
+        input->bufferSize = got;
         input->position += got;
         input->nextRead = qMin<qint64>(input->nextRead * 4, input->buffer.size());
         *out = input->buffer.constData();
@@ -194,6 +206,8 @@ bool ArchiveReader::open(const QString &path)
     }
     m_input->begin = m_slice.offset;
     m_input->length = m_slice.length;
+    if (m_headersOnly)
+        m_input->firstRead = m_input->nextRead = 4 * 1024;
     m_archive = archive_read_new();
     archive_read_support_format_lha(m_archive);
     archive_read_support_format_zip(m_archive);
@@ -223,6 +237,9 @@ ArchiveReader::Step ArchiveReader::next(Entry &entry)
     if (m_atEnd)
         return End;
     archive_entry *header = nullptr;
+    m_blockLeft = 0;
+    m_blockOffset = 0;
+    m_dataPosition = 0;
     const int result = archive_read_next_header(m_archive, &header);
     if (m_kind == 0)
         m_kind = kindOfFormat(archive_format(m_archive));
@@ -264,22 +281,53 @@ EntryPathRules::Type ArchiveReader::recordedType(EntryPathRules::Type type, cons
             m_zipFifos = RecordedTypes::zipFifos(m_input->fd, m_input->begin, m_input->length);
         return m_zipFifos->contains(name) ? EntryPathRules::Type::Fifo : type;
     }
-    if (m_kind == ArchiveTypes::Lzh)
-        return RecordedTypes::lzhTypeAt(m_input->fd, m_input->begin, m_input->length,
-                                        archive_read_header_position(m_archive));
+    if (m_kind == ArchiveTypes::Lzh) {
+        const qint64 at = archive_read_header_position(m_archive);
+        return RecordedTypes::lzhTypeAt(m_input->fd, m_input->begin, m_input->length, at,
+                                        m_input->bytesFrom(at));
+    }
     return type;
 }
 
-qint64 ArchiveReader::readData(char *buffer, qint64 size)
+qint64 ArchiveReader::readBlock(const char *&data)
 {
     const Utf8LocaleScope utf8;
     if (!m_archive)
         return -1;
-    const la_ssize_t got = archive_read_data(m_archive, buffer, size_t(size));
-    if (got < 0) {
-        m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
-        return -1;
+    while (m_blockLeft == 0) {
+        const void *block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int result = archive_read_data_block(m_archive, &block, &size, &offset);
+        if (result == ARCHIVE_EOF)
+            return 0;
+        if (result != ARCHIVE_OK) {
+            m_error = QString::fromLocal8Bit(archive_error_string(m_archive));
+            return -1;
+        }
+        if (offset < m_dataPosition) {
+            m_error = QStringLiteral("data blocks out of order");
+            return -1;
+        }
+        m_block = static_cast<const char *>(block);
+        m_blockLeft = qint64(size);
+        m_blockOffset = offset;
+        // An empty block past a hole still makes the hole.
+        if (m_blockLeft == 0 && m_blockOffset > m_dataPosition)
+            break;
     }
+    if (m_blockOffset > m_dataPosition) {
+        static const char zeros[64 * 1024] = {};
+        const qint64 hole = qMin<qint64>(qint64(sizeof zeros), m_blockOffset - m_dataPosition);
+        m_dataPosition += hole;
+        data = zeros;
+        return hole;
+    }
+    data = m_block;
+    const qint64 got = m_blockLeft;
+    m_blockLeft = 0;
+    m_blockOffset += got;
+    m_dataPosition += got;
     return got;
 }
 

@@ -49,14 +49,19 @@ public:
     // Whether entry types are checked against what ZIP and LZH headers
     // record (see RecordedTypes); on unless a caller only looks at names.
     void setRecordedTypes(bool on) { m_recordedTypes = on; }
+    // For a walk that reads headers and no data: each header then costs a
+    // smaller read. Set before open().
+    void setHeadersOnly(bool on) { m_headersOnly = on; }
     void close();
     bool isOpen() const { return m_archive != nullptr; }
 
     // The next entry's header.
     Step next(Entry &entry);
-    // Reads data of the current entry: the count read, 0 at its end, -1 on
-    // an error (a broken or encrypted entry).
-    qint64 readData(char *buffer, qint64 size);
+    // The next data of the current entry where libarchive holds it, without
+    // a copy: points `data` at it (valid until the next call) and answers
+    // its count, 0 at the entry's end, -1 on an error (a broken or encrypted
+    // entry). The holes of a sparse entry come as zeros.
+    qint64 readBlock(const char *&data);
 
     // The kind of the archive once a header was read (ArchiveTypes::Kind).
     int kind() const;
@@ -80,7 +85,14 @@ private:
     QString m_error;
     int m_kind = 0;
     bool m_atEnd = false;
+    // The block of data being handed out: what is left of it, and where it
+    // belongs in the entry; how far the entry was handed out.
+    const char *m_block = nullptr;
+    qint64 m_blockLeft = 0;
+    qint64 m_blockOffset = 0;
+    qint64 m_dataPosition = 0;
     bool m_recordedTypes = true;
+    bool m_headersOnly = false;
     // ZIP entries whose central directory records a FIFO, read once.
     std::optional<QSet<QString>> m_zipFifos;
 };

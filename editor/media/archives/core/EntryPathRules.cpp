@@ -1,22 +1,38 @@
 #include "EntryPathRules.h"
 
-#include <QRegularExpression>
-
 namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
 
 bool isAbsolute(const QString &name)
 {
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
         return true;
     // "C:\x" and "C:/x" are absolute on the system that made the archive.
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
-    return drive.match(name).hasMatch();
+    const auto isAsciiLetter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    return name.size() >= 3 && isAsciiLetter(name.at(0)) && name.at(1) == QLatin1Char(':') &&
+           isSeparator(name.at(2));
 }
 
-const QRegularExpression &separators()
+// The parts between the separators, empty ones included. (Every entry's
+// name goes through here twice: a plain loop costs far less than a pattern.)
+QList<QStringView> parts(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("[/\\\\]"));
-    return pattern;
+    QList<QStringView> result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isSeparator(text.at(i))) {
+            result.append(QStringView(text).mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return result;
 }
 
 // Whether every ".." of a link's target comes before its first name. A ".."
@@ -26,7 +42,7 @@ const QRegularExpression &separators()
 bool climbsOnlyFirst(const QString &target)
 {
     bool named = false;
-    for (const QString &part : target.split(separators())) {
+    for (const QStringView part : parts(target)) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part != QLatin1String(".."))
@@ -44,8 +60,7 @@ bool EntryPathRules::resolve(const QStringList &start, const QString &name, QStr
     if (isAbsolute(name))
         return false;
     out = start;
-    const QStringList parts = name.split(separators());
-    for (const QString &part : parts) {
+    for (const QStringView part : parts(name)) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
@@ -54,7 +69,7 @@ bool EntryPathRules::resolve(const QStringList &start, const QString &name, QStr
             out.removeLast();
             continue;
         }
-        out.append(part);
+        out.append(part.toString());
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -57,6 +58,23 @@ bool takeStale(int folderFd, const char *name)
            sameFile(held, now) && ::unlinkat(folderFd, name, 0) == 0;
 }
 
+// An unnamed file is given a name through its entry in /proc, which needs
+// no privilege (unlike naming the descriptor itself).
+bool procLinksUsable()
+{
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+    return usable;
+}
+
+// Gives the unnamed file behind fd the name target: 0, or errno (EEXIST
+// when something stands under that name).
+int linkUnnamed(int fd, int folderFd, const char *target)
+{
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, path, folderFd, target, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 PartialFile::~PartialFile()
@@ -76,9 +94,24 @@ QByteArray PartialFile::freshName()
            QByteArray::number(QRandomGenerator::global()->generate(), 36);
 }
 
-bool PartialFile::create(int folderFd, mode_t mode)
+bool PartialFile::create(int folderFd, mode_t mode, Naming naming)
 {
     discard();
+    if (naming == Naming::Unnamed && procLinksUsable()) {
+        const int fd = ::openat(folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            m_folderFd = folderFd;
+            m_fd = fd;
+            return true;
+        }
+        // A file system without unnamed files: a named one, whose own
+        // failure tells what is wrong.
+    }
+    return createNamed(folderFd, mode);
+}
+
+bool PartialFile::createNamed(int folderFd, mode_t mode)
+{
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QByteArray name = freshName();
         UniqueFd file(
@@ -104,13 +137,22 @@ bool PartialFile::create(int folderFd, mode_t mode)
 
 bool PartialFile::finish(const QByteArray &target)
 {
-    // A second descriptor keeps the lock while the first one is closed (its
-    // close reports late write errors) and until the file has its name.
+    // A second descriptor keeps the file and its lock while the first one is
+    // closed (its close reports late write errors) and until it has its name.
     const UniqueFd holder(::dup(m_fd));
     int error = holder.valid() ? 0 : errno;
     if (!error && ::close(std::exchange(m_fd, -1)) != 0)
         error = errno;
-    if (!error && ::renameat(m_folderFd, m_name.constData(), m_folderFd, target.constData()) != 0)
+    bool placed = false;
+    if (!error && m_name.isEmpty()) {
+        error = linkUnnamed(holder.get(), m_folderFd, target.constData());
+        placed = error == 0;
+        // What stands under the name is replaced by a rename, in one step,
+        // as for a named file.
+        if (error == EEXIST)
+            error = nameTemporarily(holder.get());
+    }
+    if (!error && !placed && ::renameat(m_folderFd, m_name.constData(), m_folderFd, target.constData()) != 0)
         error = errno;
     if (error) {
         discard();
@@ -119,6 +161,22 @@ bool PartialFile::finish(const QByteArray &target)
     }
     m_name.clear();
     return true;
+}
+
+int PartialFile::nameTemporarily(int fd)
+{
+    // Locked before it has a name, so that no sweep ever takes it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray name = freshName();
+        const int error = linkUnnamed(fd, m_folderFd, name.constData());
+        if (error == 0)
+            m_name = name;
+        if (error != EEXIST)
+            return error;
+    }
+    return EEXIST;
 }
 
 void PartialFile::discard()

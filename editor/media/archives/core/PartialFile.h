@@ -12,9 +12,21 @@
 // nobody holds is left over from a run that was killed, and sweep() removes
 // it. Files that another extraction or packing is still writing, in this
 // process or another, are held and so never touched.
+//
+// An Unnamed file has no name at all while it is written, where the file
+// system allows it (else it is named as above): the kernel frees it with
+// its last descriptor, so a killed run leaves nothing behind, and giving it
+// its name costs one link instead of a name made, changed and dropped.
 class PartialFile
 {
 public:
+    enum class Naming
+    {
+        // Named from the start: for writers that open the file by its name.
+        Temporary,
+        Unnamed
+    };
+
     PartialFile() = default;
     // Removes the file when it was not put in place.
     ~PartialFile();
@@ -22,12 +34,14 @@ public:
     PartialFile &operator=(const PartialFile &) = delete;
 
     // Creates a new locked file in the folder folderFd; false with errno set.
-    bool create(int folderFd, mode_t mode);
+    bool create(int folderFd, mode_t mode, Naming naming = Naming::Temporary);
     int fd() const { return m_fd; }
+    // The temporary name; empty while the file is unnamed.
     const QByteArray &name() const { return m_name; }
 
-    // Closes the file and renames it to target in the same folder, replacing
-    // what stood there; false with errno set (the file is then removed).
+    // Closes the file and gives it the name target in the same folder,
+    // replacing what stood there; false with errno set (the file is then
+    // removed).
     bool finish(const QByteArray &target);
     // Closes and removes the file.
     void discard();
@@ -40,6 +54,9 @@ public:
     static void sweep(int folderFd);
 
 private:
+    bool createNamed(int folderFd, mode_t mode);
+    int nameTemporarily(int fd);
+
     int m_folderFd = -1;
     int m_fd = -1;
     QByteArray m_name;

@@ -29,10 +29,13 @@ QByteArray readAt(int fd, qint64 begin, qint64 length, qint64 at, qint64 size)
 class HeaderBytes
 {
 public:
-    HeaderBytes(int fd, qint64 begin, qint64 length, qint64 at)
-        : m_fd(fd), m_begin(begin), m_length(length), m_at(at),
-          m_bytes(readAt(fd, begin, length, at, qBound<qint64>(0, length - at, kWindow)))
-    {}
+    HeaderBytes(int fd, qint64 begin, qint64 length, qint64 at, QByteArrayView known)
+        : m_fd(fd), m_begin(begin), m_length(length), m_at(at)
+    {
+        const qint64 window = qBound<qint64>(0, length - at, kWindow);
+        m_bytes = known.size() >= window ? QByteArray::fromRawData(known.data(), window)
+                                         : readAt(fd, begin, length, at, window);
+    }
 
     QByteArray read(qint64 at, qint64 size) const
     {
@@ -128,10 +131,11 @@ QSet<QString> RecordedTypes::zipFifos(int fd, qint64 begin, qint64 length)
     return names;
 }
 
-EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at)
+EntryPathRules::Type RecordedTypes::lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at,
+                                              QByteArrayView known)
 {
     constexpr EntryPathRules::Type unknown = EntryPathRules::Type::File;
-    const HeaderBytes bytes(fd, begin, length, at);
+    const HeaderBytes bytes(fd, begin, length, at, known);
     const QByteArray head = bytes.read(at, 26);
     if (head.size() != 26 || head.at(2) != '-' || head.at(3) != 'l' || head.at(6) != '-')
         return unknown;

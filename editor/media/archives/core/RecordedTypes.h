@@ -2,6 +2,7 @@
 
 #include "EntryPathRules.h"
 
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 
@@ -20,7 +21,9 @@ QSet<QString> zipFifos(int fd, qint64 begin, qint64 length);
 
 // The type that the LZH header starting `at` bytes into the archive records
 // for an entry read as a plain file: Fifo, Device or Other (a socket); File
-// when it records a plain file or tells nothing.
-EntryPathRules::Type lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at);
+// when it records a plain file or tells nothing. `known` holds the archive's
+// bytes from `at` on as far as they were read already (or nothing): the
+// header is then read from the file only when they do not hold it.
+EntryPathRules::Type lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at, QByteArrayView known = {});
 
 } // namespace RecordedTypes
