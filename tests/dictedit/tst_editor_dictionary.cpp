@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CompletionController.h"
 #include "EditorFixture.h"
+#include "InstanceLog.h"
 #include "InToTAGFrm.h"
 #include "MainDictionaryCommands.h"
 #include "MainMenuPreparation.h"
@@ -174,7 +175,7 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
 {
     HTMLfrm &main = m_editor->window();
     main.parts().completion->popup();
-    main.countRunningInstances = [] { return 2; };
+    main.parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(main);
     MainDictionaryCommands commands(main.parts(), topMost);
     commands.program = QStringLiteral("/bin/true");

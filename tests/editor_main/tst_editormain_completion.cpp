@@ -115,7 +115,8 @@ InToTAGFrm *TestEditorMainCompletion::popup() const
 
 QWidget *TestEditorMainCompletion::keyboardTarget()
 {
-    QWidget *wanted = popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
+    QWidget *wanted =
+        popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
     // Activation moves between the windows through the event queue.
     if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; }, 2000))
         return nullptr;
@@ -518,7 +519,8 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     window.findChild<MainTagHints *>()->TimeP_Timer();
     QLocale::setDefault(before);
     static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
-    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(), qPrintable(window.parts().statusBar->text(5)));
+    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(),
+             qPrintable(window.parts().statusBar->text(5)));
 }
 
 void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
@@ -566,9 +568,11 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
 
     window.parts().completion->popup();
     QVERIFY(window.parts().completion->popupLoaded());
-    // A close the user cancels still unloads it first.
-    window.FileReEditReturn = [](const QString &) { return false; };
+    // A close the user cancels at the save question still unloads it first.
+    window.parts().documentHost->setMessageBoxFunction(
+        [](const MessageRequest &) { return MessageAnswer::Cancel; });
     QVERIFY(!window.close());
+    window.parts().documentHost->setMessageBoxFunction({});
     QVERIFY(!window.parts().completion->popupLoaded());
     // The next use reads the lists afresh.
     window.activateWindow();

@@ -2,6 +2,7 @@
 #include "AppVersion.h"
 #include "ClassMain.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "DirectoryTree.h"
 #include "Documents.h"
 #include "EditControl.h"
@@ -221,13 +222,13 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
     write(other, "other");
     write(e.iniPath(), "[Setting]\r\nNawPath=" + e.work().toUtf8() +
                            "\r\n[FileReg]\r\nFileReg00=" + other.toUtf8() + "\r\n");
-    e->parts().mainText->setText("mine");
+    e->parts().mainText->setSelText(QStringLiteral("mine"));
     QStringList asked;
     bool answer = false;
-    e->FileReEditReturn = [&](const QString &caption) {
-        asked << caption;
-        return answer;
-    };
+    e->parts().documentHost->setMessageBoxFunction([&](const MessageRequest &request) {
+        asked << request.title.section(QStringLiteral("  "), 0, 0);
+        return answer ? MessageAnswer::No : MessageAnswer::Cancel;
+    });
     QVERIFY(e->parts().commands->run(CommandId::RecentFile0));
     QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
     QVERIFY(e->parts().commands->run(CommandId::FileNew));
@@ -323,13 +324,14 @@ void TestEditorMainFiles::droppedFile()
     Editor e(ini);
     const QString dropped = e.work() + "/dropped.txt";
     write(dropped, "dropped text");
+    // Typed text, which a drop opening the file here asks about first.
+    e->parts().mainText->setSelText(QStringLiteral("mine"));
     QStringList asked;
-    e->FileReEditReturn = [&](const QString &caption) {
-        asked << caption;
-        return true;
-    };
-    int unloads = 0;
-    connect(&e.window(), &HTMLfrm::unloadAssistantWindows, this, [&] { ++unloads; });
+    e->parts().documentHost->setMessageBoxFunction([&](const MessageRequest &request) {
+        asked << request.title.section(QStringLiteral("  "), 0, 0);
+        return MessageAnswer::No;
+    });
+    e->parts().completion->popup();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(e.work() + "/second.txt")});
     data.setText(dropped);
@@ -338,8 +340,9 @@ void TestEditorMainFiles::droppedFile()
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QObject *watcher = &e.window();
     QVERIFY(watcher->eventFilter(e->parts().mainText->viewport(), &drop));
-    QCOMPARE(unloads, 1);
-    QCOMPARE(e->parts().mainText->text(), openedHere ? QStringLiteral("dropped text") : QString());
+    QVERIFY(!e->parts().completion->popupLoaded());
+    QCOMPARE(e->parts().mainText->text(),
+             openedHere ? QStringLiteral("dropped text") : QStringLiteral("mine"));
     QCOMPARE(asked, openedHere ? QStringList{"開く"} : QStringList());
 }
 

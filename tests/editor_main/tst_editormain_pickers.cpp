@@ -7,6 +7,7 @@
 #include "EditSubFrm.h"
 #include "FontFrm.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainDocumentHost.h"
 #include "ModalWatch.h"
 #include "NoticeBox.h"
@@ -183,7 +184,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        editor->countRunningInstances = [] { return 2; };
+        editor->parts().instanceLog->countRunningEditors = [] { return 2; };
         const QFont before = editor->parts().mainText->font();
         bool appeared = false;
         whenModal<FontFrm>([](FontFrm *window) { QVERIFY(!window); }, &appeared);

@@ -17,6 +17,7 @@
 
 #include "Commands.h"
 #include "Documents.h"
+#include "InstanceLog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ private:
 bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(EditorSettingFrm &)> &change,
                                        int button)
 {
-    e->countRunningInstances = [] { return 1; };
+    e->parts().instanceLog->countRunningEditors = [] { return 1; };
     bool seen = false;
     QTimer::singleShot(0, &e.window(), [&] {
         auto *frm = qobject_cast<EditorSettingFrm *>(QApplication::activeModalWidget());

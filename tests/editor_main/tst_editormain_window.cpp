@@ -600,7 +600,7 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
 {
     Editor e;
     const int before = NoticeBox::history().size();
-    e->countRunningInstances = [] { return 2; };
+    e->parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(e.window());
     MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
@@ -613,12 +613,12 @@ void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()
 {
     Editor e;
     const int before = NoticeBox::history().size();
-    e->countRunningInstances = [] { return 2; };
+    e->parts().instanceLog->countRunningEditors = [] { return 2; };
     e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
     QVERIFY(e->statusBar()->isVisible());
-    e->countRunningInstances = [] { return 1; };
+    e->parts().instanceLog->countRunningEditors = [] { return 1; };
     e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QVERIFY(!e->statusBar()->isVisible());
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));

@@ -139,7 +139,7 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
         tree->CreateTree();
         break;
     case 3:
-        if (m_parts.window->FileReEditReturn(QStringLiteral("開く")))
+        if (m_parts.documents->FileReEditReturn(QStringLiteral("開く")))
             m_parts.documents->ShowOpenDialog(folder);
         break;
     case 4:
@@ -162,7 +162,7 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
 
 void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 {
-    if (index == 0 && !m_parts.window->FileReEditReturn(QStringLiteral("開く(&O)")))
+    if (index == 0 && !m_parts.documents->FileReEditReturn(QStringLiteral("開く(&O)")))
         return;
     const QString path = selectedFile();
     const QFileInfo file(path);
@@ -196,7 +196,7 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 void FolderPaneCommands::openSelected()
 {
     const QString path = selectedFile();
-    if (path.isEmpty() || !m_parts.window->FileReEditReturn(QString()))
+    if (path.isEmpty() || !m_parts.documents->FileReEditReturn(QString()))
         return;
     if (!m_parts.documents->TextFileOpen(path, 0))
         return;

@@ -76,9 +76,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 {
     m_parts.clickMenH = menus;
     m_parts.settings = &m_settings;
-    countRunningInstances = [] {
-        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
-    };
     // The window's pictures live in this library's resources; a program that
     // links it need not register them itself.
     Q_INIT_RESOURCE(quorvo);
@@ -94,6 +91,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_gutter->ruler()->hide();
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     m_parts.instanceLog = m_instanceLog.get();
+    m_instanceLog->countRunningEditors = [] {
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
+    };
     m_parts.layout = new MainLayout(this, m_client, m_parts.folderPane, m_parts.mainText, m_gutter,
                                     m_settings, *m_instanceLog);
     connect(m_parts.layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
@@ -106,9 +106,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_parts.documentHost = m_host.get();
     m_documents = std::make_unique<Documents>(*m_host);
     m_parts.documents = m_documents.get();
-    FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_parts.clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
+    buildCompletion();
     connect(m_parts.mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_parts.mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
@@ -139,8 +139,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_viewSwitches =
         new MainViewSwitches(m_parts, *m_parts.commands, *m_parts.layout, m_settings, m_parts.mainText);
     m_parts.commands->bind(CommandId::FileExit, this, [this] { close(); });
-    m_parts.fileMenu = new MainFileMenu(*this, *m_parts.commands, m_parts.clickMenH, *m_documents, *m_host,
-                                        m_parts.mainText, m_settings, *m_instanceLog, *m_statusBar);
+    m_parts.fileMenu =
+        new MainFileMenu(*this, *m_parts.commands, m_parts.clickMenH, *m_documents, *m_host, m_parts.mainText,
+                         m_settings, *m_instanceLog, *m_statusBar, *m_completion);
     new DateTimeMenu(m_parts, m_statusBar->panel(5));
     MainAssistCommands::wire(m_parts, *m_topMost, *m_tagHints);
     MainCssCommands::wire(m_parts);
@@ -170,7 +171,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
-    buildCompletion();
     const MenuItems &items = m_menus.items;
     m_textCommands = std::make_unique<TextCommands>(m_parts, *m_events, items.part(MenuPart::LineEnds));
     connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
@@ -342,8 +342,8 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    unloadCompletionWindows();
-    if (!FileReEditReturn(QStringLiteral("終了"))) {
+    m_completion->unloadAssistantWindows();
+    if (!m_documents->FileReEditReturn(QStringLiteral("終了"))) {
         event->ignore();
         return;
     }
@@ -377,7 +377,7 @@ void HTMLfrm::Form_Unload()
                             Twips::fromPixels(g.height()));
     m_settings.store(EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
-    unloadCompletionWindows();
+    m_completion->unloadAssistantWindows();
     m_parts.boxAids->SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.

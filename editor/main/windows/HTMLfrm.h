@@ -55,18 +55,6 @@ public:
     // The parts the window built, for the program's start-up and for tests.
     const MainParts &parts() const { return m_parts; }
 
-    // The save question before the document is replaced or the window
-    // closes; true lets the caller go on. The document layer answers it;
-    // replaceable so a test can answer without a box.
-    std::function<bool(const QString &caption)> FileReEditReturn;
-    // Counts the running editors; replaceable so a test can pretend others run.
-    std::function<int()> countRunningInstances;
-
-signals:
-    // Files were dropped on the window: the completion pop-up and the
-    // favourites palette are unloaded, so their lists are read anew.
-    void unloadAssistantWindows();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -80,7 +68,6 @@ private:
     void decorateMenus(const Progress &progress);
     void Form_Unload();
     void buildCompletion();
-    void unloadCompletionWindows();
 
     IniFiles &m_ini;
     // Declared before the parts it names, so that it outlives every class

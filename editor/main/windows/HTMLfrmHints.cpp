@@ -19,11 +19,4 @@ void HTMLfrm::buildCompletion()
     m_parts.mainText->setHandler(m_proc.get());
     m_completion->watchInputMethod(m_parts.mainText);
     connect(m_parts.mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
-    connect(this, &HTMLfrm::unloadAssistantWindows, this, &HTMLfrm::unloadCompletionWindows);
-}
-
-void HTMLfrm::unloadCompletionWindows()
-{
-    m_completion->unloadPopup();
-    m_completion->unloadFabFrm();
 }

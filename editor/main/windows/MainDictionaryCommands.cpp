@@ -2,8 +2,10 @@
 
 #include "AppVersion.h"
 #include "Commands.h"
+#include "CompletionController.h"
 #include "Folders.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainLog.h"
 #include "MainParts.h"
 #include "MainStatusBar.h"
@@ -45,7 +47,7 @@ bool MainDictionaryCommands::running() const
 
 bool MainDictionaryCommands::callDictionaryEditor()
 {
-    if (m_parts.window->countRunningInstances() > 1) {
+    if (m_parts.instanceLog->countRunningEditors() > 1) {
         NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         AppVersion::severalEditorsText());
         return false;
@@ -54,7 +56,7 @@ bool MainDictionaryCommands::callDictionaryEditor()
         return false;
     // No editor window may stay above the dictionary editor.
     m_topMost.set(false);
-    emit m_parts.window->unloadAssistantWindows();
+    m_parts.completion->unloadAssistantWindows();
 
     auto *process = new QProcess(this);
     process->setProgram(program);

@@ -142,7 +142,7 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
 
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 {
-    if (!NoticeBox::printsInstead())
+    if (!NoticeBox::printsInstead() || answersWithoutBox())
         return EditControlDocumentHost::messageBox(request);
     static const NoticeBox::Icon icons[] = {NoticeBox::NoIcon, NoticeBox::Information, NoticeBox::Information,
                                             NoticeBox::Warning, NoticeBox::Critical};

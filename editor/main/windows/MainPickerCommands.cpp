@@ -13,6 +13,7 @@
 #include "EditControl.h"
 #include "EditSubFrm.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainBoxAids.h"
 #include "NoticeBox.h"
 #include "VbRuntime.h"
@@ -80,7 +81,7 @@ void MainPickerCommands::FilePathEdit_Click(const MainParts &parts)
 
 void MainPickerCommands::MenV2_Click(const MainParts &parts, MainBoxAids &boxAids)
 {
-    if (parts.window->countRunningInstances && parts.window->countRunningInstances() > 1) {
+    if (parts.instanceLog->countRunningEditors() > 1) {
         NoticeBox::show(parts.window, NoticeBox::Critical, AppVersion::title(),
                         AppVersion::severalEditorsText());
         return;

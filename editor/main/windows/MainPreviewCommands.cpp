@@ -3,6 +3,7 @@
 #include "AppVersion.h"
 #include "BusyPointer.h"
 #include "Commands.h"
+#include "CompletionController.h"
 #include "Documents.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
@@ -167,7 +168,7 @@ QWidget *MainPreviewCommands::openWysiwyg(const QString &page)
     if (m_parts.commands->isBound(CommandId::UnloadTools))
         m_parts.commands->run(CommandId::UnloadTools);
     else
-        emit m_parts.window->unloadAssistantWindows();
+        m_parts.completion->unloadAssistantWindows();
     if (m_browser)
         m_browser->close();
 

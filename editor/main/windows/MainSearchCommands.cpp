@@ -170,7 +170,7 @@ void MainSearchCommands::SearEdit_Click(int index)
 
 void MainSearchCommands::showUrlExtraction(const QString &file)
 {
-    if (!m_parts.window->FileReEditReturn(QStringLiteral("URLを抽出して開く")))
+    if (!m_parts.documents->FileReEditReturn(QStringLiteral("URLを抽出して開く")))
         return;
     URLFrm window(*m_parts.documents, m_parts.window);
     window.narrow = TextConversions::toHalfWidth;

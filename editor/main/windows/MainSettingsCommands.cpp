@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "EditorSettingFrm.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainParts.h"
 #include "MainSettings.h"
 #include "MainSettingsHost.h"
@@ -33,7 +34,7 @@ MainSettingsCommands *MainSettingsCommands::install(const MainParts &parts, TopM
 
 bool MainSettingsCommands::showSettings()
 {
-    if (m_parts.window->countRunningInstances && m_parts.window->countRunningInstances() > 1) {
+    if (m_parts.instanceLog->countRunningEditors() > 1) {
         NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         AppVersion::severalEditorsText());
         return false;

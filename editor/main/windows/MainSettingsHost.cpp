@@ -8,6 +8,7 @@
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
@@ -110,7 +111,7 @@ void MainSettingsHost::closeSecondaryWindows()
 {
     // The completion windows go with the rest, so they read the lists
     // again when next opened.
-    emit m_parts.window->unloadAssistantWindows();
+    m_parts.completion->unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;

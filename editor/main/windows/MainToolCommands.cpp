@@ -8,6 +8,7 @@
 #include "ClassCommonDialogFile.h"
 #include "Commands.h"
 #include "CommonText.h"
+#include "CompletionController.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "Folders.h"
@@ -105,7 +106,7 @@ void MainToolCommands::insertTemplate()
 void MainToolCommands::unloadTools()
 {
     m_tagHints.TipCommentsReset(false);
-    emit m_parts.window->unloadAssistantWindows();
+    m_parts.completion->unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;

@@ -5,6 +5,7 @@
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainDocumentHost.h"
 #include "MainLayout.h"
 #include "MainParts.h"
@@ -107,7 +108,7 @@ void MainViewSwitches::dockToolBar()
 
 void MainViewSwitches::MenV_Click(int index)
 {
-    if (m_parts.window->countRunningInstances() > 1) {
+    if (m_parts.instanceLog->countRunningEditors() > 1) {
         NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
                         AppVersion::severalEditorsText());
         return;

@@ -140,7 +140,7 @@ void ToolBarCommands::bindCommands()
     c.action(C::TopMost)->setCheckable(true);
     c.bind(C::TopMost, this, [this] { topMost(); });
     c.bind(C::ToolNewHtml, this, [this] {
-        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
+        if (m_parts.documents->FileReEditReturn(QStringLiteral("新規")))
             m_parts.documents->NewText(2, true);
     });
     c.bind(C::ToolRun, this, [this] { run(); });
@@ -244,7 +244,7 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
     if (const auto id = commandOf(key)) {
         m_parts.commands->run(*id);
     } else if (newFormats.contains(key)) {
-        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
+        if (m_parts.documents->FileReEditReturn(QStringLiteral("新規")))
             m_parts.documents->NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
         m_parts.documentHost->fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
