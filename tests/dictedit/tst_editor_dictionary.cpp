@@ -113,7 +113,8 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
     QVERIFY(main.parts().completion->popupLoaded());
 
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    *main.parts().completion, topMost);
     commands.program = writeStandIn(dictionary, 0);
     QVERIFY(commands.callDictionaryEditor());
     QVERIFY(!main.parts().completion->popupLoaded());
@@ -159,7 +160,8 @@ void TestEditorDictionary::windowComesBackAfterCrash()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    *main.parts().completion, topMost);
     // A program killed by a signal still gives the window back.
     QFile script(m_editor->work() + QStringLiteral("/crash.sh"));
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -177,7 +179,8 @@ void TestEditorDictionary::refusedWhileOtherEditorsRun()
     main.parts().completion->popup();
     main.parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    *main.parts().completion, topMost);
     commands.program = QStringLiteral("/bin/true");
     topMost.set(true);
     QVERIFY(!commands.callDictionaryEditor());
@@ -194,7 +197,8 @@ void TestEditorDictionary::missingProgramLeavesWindowEnabled()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    *main.parts().completion, topMost);
     commands.program = m_editor->work() + QStringLiteral("/no-such-program");
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(main.isEnabled());
@@ -207,7 +211,9 @@ void TestEditorDictionary::dictionaryEditorOutlivesEditor()
     const QString script = writeStandIn(dictionary, 0);
     {
         TopMostWindows topMost(m_editor->window());
-        MainDictionaryCommands commands(m_editor->window().parts(), topMost);
+        MainDictionaryCommands commands(&m_editor->window(), *m_editor->window().parts().statusBar,
+                                        *m_editor->window().parts().instanceLog,
+                                        *m_editor->window().parts().completion, topMost);
         commands.program = script;
         QVERIFY(commands.callDictionaryEditor());
     }

@@ -104,7 +104,7 @@ private slots:
                     items.insert(item);
             }
         };
-        for (QMenu *menu : (*e->parts().topMenus))
+        for (QMenu *menu : e->menus().top)
             walk(menu);
         for (int i = 0; i < 7; ++i)
             walk(e.m_menus.popup(i));
@@ -121,7 +121,8 @@ private slots:
             commandItems.insert(action);
         }
         // A further item of a command runs that command.
-        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
+        for (const MenuItems *holder :
+             std::array<const MenuItems *, 2>{&e->menus().items, &e.m_menus.items()}) {
             for (const MenuItems::Placed &view : holder->views()) {
                 QVERIFY2(items.contains(e->parts().commands->action(view.id)),
                          CommandTable::entry(view.id).key);
@@ -161,14 +162,15 @@ private slots:
             if (e->parts().commands->isBound(CommandId(i)))
                 wired.insert(e->parts().commands->action(CommandId(i)));
         }
-        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
+        for (const MenuItems *holder :
+             std::array<const MenuItems *, 2>{&e->menus().items, &e.m_menus.items()}) {
             for (int p = 0; p < int(MenuPart::Count); ++p) {
                 if (holder->isWired(MenuPart(p)))
                     wired.insert(holder->part(MenuPart(p)));
             }
         }
         QStringList lines;
-        for (QMenu *menu : (*e->parts().topMenus)) {
+        for (QMenu *menu : e->menus().top) {
             lines << menu->menuAction()->objectName() + QStringLiteral(" \"%1\"").arg(menu->title());
             describe(lines, pictures, wired, menu->actions(), 1);
         }
@@ -359,7 +361,7 @@ private slots:
         if (selection)
             e->parts().mainText->select(0, 2);
         e->parts().mainText->setReadOnly(readOnly);
-        QMenu *edit = (*e->parts().topMenus)[1];
+        QMenu *edit = e->menus().top[1];
         QMetaObject::invokeMethod(
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);
         edit->popup(QPoint(0, 0));
@@ -368,8 +370,8 @@ private slots:
                                         e->parts().commands->action(CommandId::Copy),
                                         e->parts().commands->action(CommandId::SelectAll),
                                         e->parts().commands->action(CommandId::ToUpperCase),
-                                        e->parts().items->part(MenuPart::LineEnds),
-                                        e->parts().items->part(MenuPart::SlotSave)};
+                                        e->menus().items.part(MenuPart::LineEnds),
+                                        e->menus().items.part(MenuPart::SlotSave)};
         for (int i = 0; i < items.size(); ++i)
             QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }

@@ -69,7 +69,9 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(&e.window(), e->parts().mainText, *e->parts().layout, *e->parts().statusBar,
+                                  *e->parts().settings, *e->parts().instanceLog, *e->parts().completion,
+                                  topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     const bool accepted = commands.showSettings();
     if (!seen)
@@ -308,7 +310,8 @@ void TestEditorMainSettings::partsFollowTheirPage()
 
     TopMostWindows topMost(e.window());
     const SettingsFile settings(e.iniPath(), SettingsFile::editor().context());
-    MainSettingsHost host(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsHost host(&e.window(), e->parts().mainText, *e->parts().layout, *e->parts().statusBar,
+                          *e->parts().completion, topMost, *e->findChild<MainTagHints *>(),
                           *e->findChild<MainBoxAids *>());
     EditorSettingFrm frm(settings, &host, &e.window());
     QWidget *widget = frm.findChild<QWidget *>(control);

@@ -83,7 +83,7 @@ private slots:
         trigger(e, CommandId::BracketsHalfWidth);
         QCOMPARE(e.setting("Setting", "KAKKO_HorZ"), QStringLiteral("1"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        QCOMPARE(e->parts().items->part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
+        QCOMPARE(e->menus().items.part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
     }
 
     void lineEndIsSaved()
@@ -130,20 +130,20 @@ private slots:
         f.close();
         QVERIFY(e->parts().documents->TextFileOpen(path, 0));
         for (const MenuPart part : {MenuPart::Advanced1, MenuPart::Advanced2}) {
-            QMenu *menu = e->parts().items->menu(part);
+            QMenu *menu = e->menus().items.menu(part);
             menu->popup(e->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             menu->close();
         }
         for (int i = 0; i < 3; ++i)
             QCOMPARE(e->parts().commands->action(nth(CommandId::LineEndCrLf, i))->isChecked(), i == lineCode);
-        QCOMPARE(e->parts().items->part(MenuPart::LineEnds)->text(), caption);
+        QCOMPARE(e->menus().items.part(MenuPart::LineEnds)->text(), caption);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(e->parts().commands->action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
                      i == bracketWidth);
         // Choosing another kind is shown the next time the submenu opens.
         trigger(e, nth(CommandId::LineEndCrLf, (lineCode + 1) % 3));
-        QMenu *menu = e->parts().items->menu(MenuPart::Advanced2);
+        QMenu *menu = e->menus().items.menu(MenuPart::Advanced2);
         menu->popup(e->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(menu->isVisible());
         menu->close();
@@ -217,7 +217,8 @@ private slots:
         e->parts().mainText->setText("x");
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         e->parts().commands->prepare();
-        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(), QStringLiteral("5: ------------"));
+        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(),
+                 QStringLiteral("5: ------------"));
         QVERIFY(!e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
         trigger(e, CommandId::SlotSave5);
         e->parts().commands->prepare();
@@ -247,7 +248,8 @@ private slots:
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         QVERIFY(e->parts().commands->action(CommandId::SlotChoose7)->isChecked());
-        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(), QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
+        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(),
+                 QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(7).Save"));
     }

@@ -119,7 +119,7 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QVERIFY(!e->parts().commands->action(CommandId::Paste)->isEnabled());
     QVERIFY(e->parts().commands->action(CommandId::ViewStatusBar)->isEnabled());
     QCOMPARE(e->parts().commands->action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
-    QCOMPARE((*e->parts().topMenus)[1]->actions().size(), 30);
+    QCOMPARE(e->menus().top[1]->actions().size(), 30);
 }
 
 void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed_data()
@@ -475,10 +475,10 @@ void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
 void TestEditorMainWindow::menuHints()
 {
     Editor e;
-    QMenu *file = (*e->parts().topMenus)[0];
+    QMenu *file = e->menus().top[0];
     emit file->hovered(file->actions().at(1));
     QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
-    QMenu *other = e->parts().items->menu(MenuPart::OtherFiles);
+    QMenu *other = e->menus().items.menu(MenuPart::OtherFiles);
     emit other->hovered(e->parts().commands->action(CommandId::FileExplorer));
     QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
@@ -602,7 +602,9 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     const int before = NoticeBox::history().size();
     e->parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(&e.window(), e->parts().mainText, *e->parts().layout, *e->parts().statusBar,
+                                  *e->parts().settings, *e->parts().instanceLog, *e->parts().completion,
+                                  topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);

@@ -30,6 +30,7 @@
 #include "MainFileMenu.h"
 #include "MainFormKeys.h"
 #include "MainImeCommands.h"
+#include "MainInsertTools.h"
 #include "MainLayout.h"
 #include "MainMenuHints.h"
 #include "MainMenuPreparation.h"
@@ -71,7 +72,7 @@
 #include <optional>
 
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
-    : QMainWindow(parent), m_ini(ini), m_parts{this},
+    : QMainWindow(parent), m_ini(ini), m_parts{},
       m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder())
 {
     m_parts.clickMenH = menus;
@@ -102,14 +103,26 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_parts.statusBar = m_statusBar.get();
     m_tagHints = new MainTagHints(*this, m_parts.mainText, m_labelText, *m_statusBar);
-    m_host = std::make_unique<MainDocumentHost>(m_parts, *m_tagHints);
+    m_menus = MainMenus::build(menuBar());
+    m_parts.commands = new Commands(this);
+    Commands &commands = *m_parts.commands;
+    commands.adopt(m_menus.items);
+    commands.adopt(m_parts.clickMenH->items());
+
+    // Each part is built from the parts it uses, so the order below is the
+    // order in which they depend on each other.
+    EditControl *box = m_parts.mainText;
+    FolderPane *pane = m_parts.folderPane;
+    MainStatusBar &bar = *m_statusBar;
+    m_host = std::make_unique<MainDocumentHost>(this, box, commands, pane, bar, *m_instanceLog, *m_tagHints);
     m_parts.documentHost = m_host.get();
     m_documents = std::make_unique<Documents>(*m_host);
     m_parts.documents = m_documents.get();
     m_proc = std::make_unique<MainTextProc>(m_gutter, m_parts.clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
     buildCompletion();
-    connect(m_parts.mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+    CompletionController &completion = *m_completion;
+    connect(box, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
         if (dy != 0 || m_parts.mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
             m_gutter->update();
@@ -117,70 +130,70 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
         }
     });
     connect(m_gutter, &LineNumberGutter::widthChanged, m_parts.layout, &MainLayout::resize);
-    connect(m_parts.mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
+    connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
-    connect(m_parts.mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
-            qOverload<>(&QWidget::update));
+    connect(box->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter, qOverload<>(&QWidget::update));
 
-    m_menus = MainMenus::build(menuBar());
-    m_parts.items = &m_menus.items;
-    m_parts.topMenus = &m_menus.top;
-    m_parts.commands = new Commands(this);
-    m_parts.commands->adopt(m_menus.items);
-    m_parts.commands->adopt(m_parts.clickMenH->items());
-    m_toolBar = std::make_unique<MainToolBar>(this, *m_parts.commands);
+    m_toolBar = std::make_unique<MainToolBar>(this, commands);
     m_parts.toolBar = m_toolBar.get();
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
-    m_parts.boxAids = new MainBoxAids(m_parts.mainText, m_gutter, *m_proc, *m_toolBar, *m_parts.layout, this);
-    m_parts.layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(),
-                            m_statusBar.get());
-    m_menuHints = new MainMenuHints(*this, m_menus.top, m_parts.mainText, *m_statusBar);
+    MainLayout &layout = *m_parts.layout;
+    m_parts.boxAids = new MainBoxAids(box, m_gutter, *m_proc, *m_toolBar, layout, this);
+    MainBoxAids &boxAids = *m_parts.boxAids;
+    layout.setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
+    m_menuHints = new MainMenuHints(*this, m_menus.top, box, bar);
     m_viewSwitches =
-        new MainViewSwitches(m_parts, *m_parts.commands, *m_parts.layout, m_settings, m_parts.mainText);
-    m_parts.commands->bind(CommandId::FileExit, this, [this] { close(); });
-    m_parts.fileMenu =
-        new MainFileMenu(*this, *m_parts.commands, m_parts.clickMenH, *m_documents, *m_host, m_parts.mainText,
-                         m_settings, *m_instanceLog, *m_statusBar, *m_completion);
-    new DateTimeMenu(m_parts, m_statusBar->panel(5));
-    MainAssistCommands::wire(m_parts, *m_topMost, *m_tagHints);
-    MainCssCommands::wire(m_parts);
-    MainPickerCommands::wire(m_parts, *m_parts.boxAids);
-    MainPictureCommands::wire(m_parts);
-    MainSoundCommands::wire(m_parts);
-    MainArchiveCommands::wire(m_parts);
-    MainDictionaryCommands::install(m_parts, *m_topMost);
-    MainSearchCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
-    MainSettingsCommands::install(m_parts, *m_topMost, *m_tagHints, *m_viewSwitches, *m_parts.boxAids);
-    MainPreviewCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
-    MainToolCommands::install(m_parts, *m_tagHints);
-    MainBatchCommands::install(m_parts);
-    MainImeCommands::install(m_parts);
-    MainAsciiArtCommands::install(m_parts);
-    m_switcher = MainSwitcherCommands::install(m_parts, *m_topMost);
-    m_menuPreparation =
-        new MainMenuPreparation({*m_parts.commands, m_menus.items, m_menus.top, m_parts.clickMenH,
-                                 m_parts.mainText, m_settings, *m_host, *m_parts.fileMenu, *m_topMost,
-                                 *m_viewSwitches, *m_toolBar, statusBar(), m_parts.folderPane},
-                                this);
-    m_host->setMenuPreparation(m_menuPreparation);
-    new MainFormKeys(m_parts, *m_menuPreparation);
+        new MainViewSwitches(this, *m_instanceLog, *m_host, bar, commands, layout, m_settings, box);
+    commands.bind(CommandId::FileExit, this, [this] { close(); });
+    m_parts.fileMenu = new MainFileMenu(*this, commands, m_parts.clickMenH, *m_documents, *m_host, box,
+                                        m_settings, *m_instanceLog, bar, completion);
+    new DateTimeMenu(this, box, m_parts.clickMenH, commands, *m_documents, bar.panel(5));
+    MainAssistCommands::wire(this, box, commands, bar, completion, *m_tagHints);
+    new MainInsertTools(this, box, commands, *m_toolBar, m_settings, *m_host, *m_completionHost, *m_topMost);
+    MainCssCommands::wire(this, box, commands, *m_documents, *m_host);
+    new MainPickerCommands(this, box, commands, bar, *m_instanceLog, *m_documents, *m_host, boxAids);
+    MainPictureCommands::wire(this, commands, pane, *m_host);
+    MainSoundCommands::wire(this, commands, pane);
+    MainArchiveCommands::wire(this, commands, pane);
+    MainDictionaryCommands::install(this, commands, bar, *m_instanceLog, completion, *m_topMost);
+    MainSearchCommands::install(this, box, commands, pane, bar, m_settings, *m_instanceLog, *m_documents,
+                                *m_tagHints, boxAids);
+    MainSettingsCommands::install(this, box, commands, layout, bar, m_settings, *m_instanceLog, completion,
+                                  *m_topMost, *m_tagHints, *m_viewSwitches, boxAids);
+    MainPreviewCommands *preview = MainPreviewCommands::install(
+        this, box, commands, layout, m_settings, *m_documents, *m_host, completion, *m_tagHints, boxAids);
+    MainToolCommands::install(this, box, commands, layout, *m_documents, *m_host, completion, *m_tagHints);
+    MainBatchCommands::install(this, commands, m_settings, *preview);
+    MainImeCommands::install(this, box, m_parts.clickMenH, commands);
+    MainAsciiArtCommands::install(this, box, commands, *preview);
+    m_switcher = MainSwitcherCommands::install(this, commands, m_settings, *m_instanceLog, *m_topMost);
+    m_menuPreparation = new MainMenuPreparation({commands, m_menus.items, m_menus.top, m_parts.clickMenH, box,
+                                                 m_settings, *m_host, *m_parts.fileMenu, *m_topMost,
+                                                 *m_viewSwitches, *m_toolBar, statusBar(), pane},
+                                                this);
+    m_host->setNavigationRefresh([this] { m_menuPreparation->HtmlNavigationRefresh(); });
+    new MainFormKeys(this, box, m_parts.clickMenH, m_menus.items, *m_menuPreparation);
     setAcceptDrops(true);
-    m_parts.mainText->viewport()->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
     const MenuItems &items = m_menus.items;
-    m_textCommands = std::make_unique<TextCommands>(m_parts, *m_events, items.part(MenuPart::LineEnds));
+    m_textCommands = std::make_unique<TextCommands>(this, box, commands, bar, m_settings, *m_documents,
+                                                    *m_host, *m_events, items.part(MenuPart::LineEnds));
     connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markBracketWidth);
     connect(items.menu(MenuPart::Advanced2), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_parts.toolBarCommands = new ToolBarCommands(m_parts, *m_topMost, *m_viewSwitches);
-    m_folderCommands = new FolderPaneCommands(m_parts, *m_parts.fileMenu);
+    m_parts.toolBarCommands =
+        new ToolBarCommands(this, box, m_parts.clickMenH, commands, *m_toolBar, m_settings, *m_documents,
+                            *m_host, *m_topMost, *m_viewSwitches);
+    m_folderCommands = new FolderPaneCommands(this, box, m_parts.clickMenH, commands, pane, m_settings,
+                                              *m_documents, *m_host, *m_parts.fileMenu);
 }
 
 HTMLfrm::~HTMLfrm()

@@ -15,22 +15,24 @@
 class ClickMenH;
 class CompletionController;
 class Documents;
+class EditControl;
+class FolderPaneCommands;
 class HintLabel;
 class InstanceLog;
-class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainFileMenu;
 class MainMenuHints;
 class MainMenuPreparation;
 class MainStatusBar;
+class MainSwitcherCommands;
 class MainTagHints;
-class MainToolBar;
-class MainViewSwitches;
 class MainTextEvents;
 class MainTextProc;
+class MainToolBar;
+class MainViewSwitches;
 class TextCommands;
-class FolderPaneCommands;
 class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
@@ -52,7 +54,17 @@ public:
     // True once the window has closed and stored its settings.
     bool unloaded() const { return m_unloaded; }
 
-    // The parts the window built, for the program's start-up and for tests.
+    // The start-up reaches these: the editing box for the focus, the File
+    // menu for the chooser and a document named on the command line,
+    // completion to read its lists under the splash, and the menus and the
+    // tool bar, held off meanwhile.
+    EditControl *mainText() const { return m_parts.mainText; }
+    MainFileMenu &fileMenu() const { return *m_parts.fileMenu; }
+    CompletionController &completion() const { return *m_completion; }
+    const MainMenus &menus() const { return m_menus; }
+    MainToolBar &toolBar() const { return *m_toolBar; }
+
+    // The parts the window built, for tests.
     const MainParts &parts() const { return m_parts; }
 
 protected:

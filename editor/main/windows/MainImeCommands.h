@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QString>
 
+class ClickMenH;
+class Commands;
+class EditControl;
 class IBusPropertyWatch;
-struct MainParts;
+class QWidget;
 
 // The context menu's input-method items: the nine modes and the engine's
 // tools, carried out by the desktop's input method (ibus) where its engine
@@ -16,9 +19,10 @@ class MainImeCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainImeCommands(const MainParts &parts);
+    explicit MainImeCommands(QWidget *window, EditControl *mainText, Commands &commands);
 
-    static MainImeCommands *install(const MainParts &parts);
+    static MainImeCommands *install(QWidget *window, EditControl *mainText, ClickMenH *clickMenH,
+                                    Commands &commands);
 
     // Asks the input method for its engine and sets the mode items' check
     // marks from the engine's mode, else from the editing box's mode.
@@ -29,7 +33,8 @@ public:
 private:
     void activateLater(const QString &property);
 
-    const MainParts &m_parts;
+    EditControl *m_mainText;
+    Commands &m_commands;
     IBusPropertyWatch *m_modes;
     // The engine of the focused input context when the menu last opened.
     QString m_engine;

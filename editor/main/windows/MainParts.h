@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
-
 class ClickMenH;
 class Commands;
 class CompletionController;
 class Documents;
 class EditControl;
 class FolderPane;
-class HTMLfrm;
 class InstanceLog;
 class MainBoxAids;
 class MainDocumentHost;
@@ -17,26 +14,17 @@ class MainLayout;
 class MainSettings;
 class MainStatusBar;
 class MainToolBar;
-class MenuItems;
-class QMenu;
 class ToolBarCommands;
 
-// The main window's working parts. The window fills the record as it builds
-// them and keeps it for its whole life; the classes that work with several
-// parts keep a reference to it and reach a part when they run, so that a
-// part built after them is found as well. Nothing here is owned.
+// The main window's working parts as the window's tests reach them; the
+// window's classes are given the parts they use when they are built.
+// Nothing here is owned.
 struct MainParts
 {
-    // The window itself: dialog parent, the save question, the running-editor count.
-    HTMLfrm *window = nullptr;
     // The editing box.
     EditControl *mainText = nullptr;
     // Every command by id: subsystems bind their handlers here.
     Commands *commands = nullptr;
-    // The items of the menu bar: command items, views and parts.
-    MenuItems *items = nullptr;
-    // The top-level menus Menu(0) to Menu(4).
-    const std::array<QMenu *, 5> *topMenus = nullptr;
     // The pop-up menu holder.
     ClickMenH *clickMenH = nullptr;
     // The tool bar ToolBar(0) with its line box.

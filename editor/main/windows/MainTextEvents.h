@@ -3,8 +3,10 @@
 #include <QtGlobal>
 
 class CompletionController;
+class Documents;
 class EditControl;
-struct MainParts;
+class MainDocumentHost;
+class MainStatusBar;
 class MainTagHints;
 class MainTextProc;
 class QKeyEvent;
@@ -20,7 +22,8 @@ class MainTextEvents
 {
 public:
     // None is owned; all outlive this object.
-    MainTextEvents(const MainParts &parts, CompletionController &completion, MainTextProc &proc,
+    MainTextEvents(EditControl *mainText, MainStatusBar &statusBar, Documents &documents,
+                   MainDocumentHost &documentHost, CompletionController &completion, MainTextProc &proc,
                    MainTagHints &tagHints);
 
     // A real key went down; true cancels it (Ctrl+Tab).
@@ -45,7 +48,9 @@ private:
     void asciiArtBlank(char32_t &code);
     void skipIndentation();
 
-    const MainParts &m_parts;
+    MainStatusBar &m_statusBar;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     MainTagHints &m_tagHints;
     CompletionController &m_completion;
     MainTextProc &m_proc;
