@@ -15,8 +15,9 @@ void HTMLfrm::buildCompletion()
     m_completion = std::make_unique<CompletionController>(*m_completionHost);
     m_completionHost->setController(m_completion.get());
     m_parts.completion = m_completion.get();
-    m_events = std::make_unique<MainTextEvents>(m_parts.mainText, *m_statusBar, *m_documents, *m_host,
-                                                *m_completion, *m_proc, *m_tagHints);
+    m_events = std::make_unique<MainTextEvents>(
+        m_parts.mainText, *m_statusBar, *m_documents, *m_host, *m_completion,
+        [this] { m_proc->endTextDrag(); }, *m_tagHints);
     m_proc->setEvents(m_events.get());
     // The key and mouse handlers run whether or not subclassing is on.
     m_parts.mainText->setHandler(m_proc.get());

@@ -12,7 +12,6 @@
 #include "EditingAids.h"
 #include "HintLabel.h"
 #include "MainTagHints.h"
-#include "MainTextProc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,9 +29,9 @@ constexpr char32_t kCtrlBackspace = 127;
 
 MainTextEvents::MainTextEvents(EditControl *mainText, MainStatusBar &statusBar, Documents &documents,
                                MainDocumentHost &documentHost, CompletionController &completion,
-                               MainTextProc &proc, MainTagHints &tagHints)
+                               std::function<void()> endTextDrag, MainTagHints &tagHints)
     : m_statusBar(statusBar), m_documents(documents), m_documentHost(documentHost), m_tagHints(tagHints),
-      m_completion(completion), m_proc(proc), m_box(mainText)
+      m_completion(completion), m_endTextDrag(std::move(endTextDrag)), m_box(mainText)
 {}
 
 bool MainTextEvents::keyDown(QKeyEvent *event)
@@ -78,7 +77,7 @@ void MainTextEvents::keyPress(char32_t &code)
 
 void MainTextEvents::escape()
 {
-    m_proc.endTextDrag();
+    m_endTextDrag();
     if (!m_statusBar.text(1).isEmpty())
         m_statusBar.setText(1, QString());
     if (m_tagHints.label()->isVisible())

@@ -2,13 +2,14 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class CompletionController;
 class Documents;
 class EditControl;
 class MainDocumentHost;
 class MainStatusBar;
 class MainTagHints;
-class MainTextProc;
 class QKeyEvent;
 
 // The editing box's key, change and mouse-down handlers of the main window:
@@ -23,8 +24,8 @@ class MainTextEvents
 public:
     // None is owned; all outlive this object.
     MainTextEvents(EditControl *mainText, MainStatusBar &statusBar, Documents &documents,
-                   MainDocumentHost &documentHost, CompletionController &completion, MainTextProc &proc,
-                   MainTagHints &tagHints);
+                   MainDocumentHost &documentHost, CompletionController &completion,
+                   std::function<void()> endTextDrag, MainTagHints &tagHints);
 
     // A real key went down; true cancels it (Ctrl+Tab).
     bool keyDown(QKeyEvent *event);
@@ -53,6 +54,8 @@ private:
     MainDocumentHost &m_documentHost;
     MainTagHints &m_tagHints;
     CompletionController &m_completion;
-    MainTextProc &m_proc;
+    // Ends the drag that the box's own handling runs, which sends its key
+    // events here.
+    std::function<void()> m_endTextDrag;
     EditControl *m_box;
 };
