@@ -697,8 +697,8 @@ void TestEditorMainFiles::picturesFollowTheIconTheme()
     Editor e("[Setting]\r\nMenIcon=1\r\n");
     const QImage ownSave = QIcon(MenuPictureTable::file(MenuPicture::Save)).pixmap(16).toImage();
     const QImage expected = themed ? red.convertToFormat(ownSave.format()) : ownSave;
-    QCOMPARE(e->parts()
-                 .commands->action(CommandId::FileSave)
+    QCOMPARE(e->findChild<Commands *>()
+                 ->action(CommandId::FileSave)
                  ->icon()
                  .pixmap(16)
                  .toImage()

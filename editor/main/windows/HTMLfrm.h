@@ -16,6 +16,9 @@ class ClickMenH;
 class CompletionController;
 class Documents;
 class EditControl;
+class FolderPane;
+class MainBoxAids;
+class MainLayout;
 class FolderPaneCommands;
 class HintLabel;
 class InstanceLog;
@@ -33,6 +36,7 @@ class MainTextProc;
 class MainToolBar;
 class MainViewSwitches;
 class TextCommands;
+class ToolBarCommands;
 class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
@@ -58,8 +62,8 @@ public:
     // menu for the chooser and a document named on the command line,
     // completion to read its lists under the splash, and the menus and the
     // tool bar, held off meanwhile.
-    EditControl *mainText() const { return m_parts.mainText; }
-    MainFileMenu &fileMenu() const { return *m_parts.fileMenu; }
+    EditControl *mainText() const { return m_mainText; }
+    MainFileMenu &fileMenu() const { return *m_fileMenu; }
     CompletionController &completion() const { return *m_completion; }
     const MainMenus &menus() const { return m_menus; }
     MainToolBar &toolBar() const { return *m_toolBar; }
@@ -86,11 +90,19 @@ private:
     // that keeps a reference to it.
     MainParts m_parts;
     MainSettings m_settings;
+    ClickMenH *m_clickMenH;
+    QWidget *m_client = nullptr;
+    FolderPane *m_folderPane = nullptr;
+    EditControl *m_mainText = nullptr;
+    MainLayout *m_layout = nullptr;
+    Commands *m_commands = nullptr;
+    MainBoxAids *m_boxAids = nullptr;
+    MainFileMenu *m_fileMenu = nullptr;
+    ToolBarCommands *m_toolBarCommands = nullptr;
     MainSettings::Window m_window;
     std::unique_ptr<InstanceLog> m_instanceLog;
     MainSwitcherCommands *m_switcher = nullptr;
     MainMenus m_menus;
-    QWidget *m_client = nullptr;
     LineNumberGutter *m_gutter = nullptr;
     std::unique_ptr<MainTextProc> m_proc;
     std::unique_ptr<MainToolBar> m_toolBar;

@@ -10,17 +10,16 @@
 
 void HTMLfrm::buildCompletion()
 {
-    m_completionHost = std::make_unique<MainCompletionHost>(this, m_parts.mainText, *m_statusBar, m_settings,
+    m_completionHost = std::make_unique<MainCompletionHost>(this, m_mainText, *m_statusBar, m_settings,
                                                             *m_documents, *m_host, *m_tagHints);
     m_completion = std::make_unique<CompletionController>(*m_completionHost);
     m_completionHost->setController(m_completion.get());
-    m_parts.completion = m_completion.get();
     m_events = std::make_unique<MainTextEvents>(
-        m_parts.mainText, *m_statusBar, *m_documents, *m_host, *m_completion,
-        [this] { m_proc->endTextDrag(); }, *m_tagHints);
+        m_mainText, *m_statusBar, *m_documents, *m_host, *m_completion, [this] { m_proc->endTextDrag(); },
+        *m_tagHints);
     m_proc->setEvents(m_events.get());
     // The key and mouse handlers run whether or not subclassing is on.
-    m_parts.mainText->setHandler(m_proc.get());
-    m_completion->watchInputMethod(m_parts.mainText);
-    connect(m_parts.mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
+    m_mainText->setHandler(m_proc.get());
+    m_completion->watchInputMethod(m_mainText);
+    connect(m_mainText, &QPlainTextEdit::textChanged, this, [this] { m_events->boxChanged(); });
 }
