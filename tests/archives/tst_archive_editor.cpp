@@ -96,7 +96,7 @@ void TestArchiveEditor::lzhBackupPacksTheCopy()
     const QString page = e.work() + "/page.htm";
     QVERIFY(ArchiveFixture::write(e.work(), {{QStringLiteral("page.htm"), "<p>old</p>\r\n"}}));
     QVERIFY(e->parts().documents->TextFileOpen(page, 0));
-    e->parts().mainText->setSelText(QStringLiteral("new"));
+    e->mainText()->setSelText(QStringLiteral("new"));
     QVERIFY(e->parts().documents->OverwriteSave());
 
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
@@ -117,10 +117,10 @@ void TestArchiveEditor::folderPaneCommands()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     QVERIFY(ArchiveFixture::write(e.work() + "/site", {{QStringLiteral("a.txt"), "a"}}));
     QVERIFY(ClassArchiver().Archive(nullptr, e.work() + "/site", e.work(), QString(), 1, QString()));
-    FolderPane *pane = e->parts().folderPane;
+    FolderPane *pane = e->findChild<FolderPane *>();
     pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
     pane->DirectoryTree1()->setPath(e.work());
-    QVERIFY(!e->parts().commands->isAllowed(CommandId::ListUnpack));
+    QVERIFY(!e->findChild<Commands *>()->isAllowed(CommandId::ListUnpack));
     const QList<QListWidgetItem *> found = pane->DirTreeFile()->findItems("site.lzh", Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     pane->DirTreeFile()->setCurrentItem(found.first());
@@ -132,7 +132,7 @@ void TestArchiveEditor::folderPaneCommands()
                 title = modal->windowTitle();
             modal->close();
         });
-        e->parts().commands->run(id);
+        e->findChild<Commands *>()->run(id);
         return title;
     };
     QCOMPARE(shownBy(CommandId::ListUnpack), QStringLiteral("LHA書庫の解凍"));
@@ -158,7 +158,7 @@ void TestArchiveEditor::extractedFolderShowsInThePane()
     const QString area = e.work() + "/area";
     QVERIFY(ArchiveFixture::write(area + "/site", {{QStringLiteral("a.txt"), "a"}}));
     QVERIFY(ClassArchiver().Archive(nullptr, area + "/site", area, QStringLiteral("pack"), 2, QString()));
-    FolderPane *pane = e->parts().folderPane;
+    FolderPane *pane = e->findChild<FolderPane *>();
     DirectoryTree *tree = pane->DirectoryTree1();
     pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
     // The tree listed the work folder while it was empty: it starts afresh.
@@ -185,7 +185,7 @@ void TestArchiveEditor::extractedFolderShowsInThePane()
         const QList<QListWidgetItem *> found = pane->DirTreeFile()->findItems("pack.zip", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         pane->DirTreeFile()->setCurrentItem(found.first());
-        e->parts().commands->run(CommandId::ListUnpack);
+        e->findChild<Commands *>()->run(CommandId::ListUnpack);
     }
     QVERIFY(extracted);
     QVERIFY(QFileInfo::exists(area + "/pack/a.txt"));

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CompletionController.h"
 #include "EditorFixture.h"
+#include "InstanceLog.h"
 #include "InToTAGFrm.h"
 #include "MainDictionaryCommands.h"
 #include "MainMenuPreparation.h"
@@ -91,7 +92,7 @@ QString TestEditorDictionary::writeStandIn(const QString &dictionary, int status
 QStringList TestEditorDictionary::dictionaryWords()
 {
     QStringList words;
-    for (const CandidateRow &row : m_editor->window().parts().completion->popup()->session().rows()) {
+    for (const CandidateRow &row : m_editor->window().completion().popup()->session().rows()) {
         if (row.kind == RowKind::DictionaryWord)
             words.append(row.text);
     }
@@ -109,13 +110,14 @@ void TestEditorDictionary::chosenDictionaryReachesCompletion()
 
     HTMLfrm &main = m_editor->window();
     QVERIFY(dictionaryWords().isEmpty());
-    QVERIFY(main.parts().completion->popupLoaded());
+    QVERIFY(main.completion().popupLoaded());
 
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    main.completion(), topMost);
     commands.program = writeStandIn(dictionary, 0);
     QVERIFY(commands.callDictionaryEditor());
-    QVERIFY(!main.parts().completion->popupLoaded());
+    QVERIFY(!main.completion().popupLoaded());
     QVERIFY(!main.isEnabled());
     QVERIFY(commands.running());
 
@@ -135,20 +137,20 @@ void TestEditorDictionary::menuCommandStartsDictionaryEditor()
     const QString dictionary = m_editor->work() + QStringLiteral("/menu.qdc");
     QCOMPARE(UserDictionary::save(dictionary, QStringLiteral("m"), {{"fromMenu", "h"}}).written, 1);
     QVERIFY(!writeStandIn(dictionary, 0, QStringLiteral("SDovrel")).isEmpty());
-    main.parts().completion->popup();
+    main.completion().popup();
 
-    QAction *item = main.parts().commands->action(CommandId::DovrelSettings);
+    QAction *item = main.findChild<Commands *>()->action(CommandId::DovrelSettings);
     QVERIFY(item);
-    QCOMPARE(item, main.parts().commands->action(CommandId::DovrelSettings));
-    main.parts().commands->prepare();
+    QCOMPARE(item, main.findChild<Commands *>()->action(CommandId::DovrelSettings));
+    main.findChild<Commands *>()->prepare();
     QVERIFY(item->isEnabled());
-    QVERIFY(main.parts().commands->run(CommandId::TopMost));
+    QVERIFY(main.findChild<Commands *>()->run(CommandId::TopMost));
     item->trigger();
     // The editor's windows give up staying on top for the dictionary editor.
     main.findChild<MainMenuPreparation *>()->Menu_Click(3);
-    QVERIFY(!main.parts().commands->action(CommandId::TopMost)->isChecked());
+    QVERIFY(!main.findChild<Commands *>()->action(CommandId::TopMost)->isChecked());
     QVERIFY(!main.isEnabled());
-    QVERIFY(!main.parts().completion->popupLoaded());
+    QVERIFY(!main.completion().popupLoaded());
     letStandInEnd();
     QTRY_VERIFY_WITH_TIMEOUT(main.isEnabled(), 10000);
     QCOMPARE(dictionaryWords(), QStringList{QStringLiteral("fromMenu")});
@@ -158,7 +160,8 @@ void TestEditorDictionary::windowComesBackAfterCrash()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    main.completion(), topMost);
     // A program killed by a signal still gives the window back.
     QFile script(m_editor->work() + QStringLiteral("/crash.sh"));
     QVERIFY(script.open(QIODevice::WriteOnly));
@@ -173,16 +176,17 @@ void TestEditorDictionary::windowComesBackAfterCrash()
 void TestEditorDictionary::refusedWhileOtherEditorsRun()
 {
     HTMLfrm &main = m_editor->window();
-    main.parts().completion->popup();
-    main.countRunningInstances = [] { return 2; };
+    main.completion().popup();
+    main.parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    main.completion(), topMost);
     commands.program = QStringLiteral("/bin/true");
     topMost.set(true);
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(topMost.isOn());
     QVERIFY(main.isEnabled());
-    QVERIFY(main.parts().completion->popupLoaded());
+    QVERIFY(main.completion().popupLoaded());
     QVERIFY(!NoticeBox::history().isEmpty());
     // The same refusal as the settings dialog's, under the program's title.
     QCOMPARE(NoticeBox::history().last(),
@@ -193,7 +197,8 @@ void TestEditorDictionary::missingProgramLeavesWindowEnabled()
 {
     HTMLfrm &main = m_editor->window();
     TopMostWindows topMost(main);
-    MainDictionaryCommands commands(main.parts(), topMost);
+    MainDictionaryCommands commands(&main, *main.parts().statusBar, *main.parts().instanceLog,
+                                    main.completion(), topMost);
     commands.program = m_editor->work() + QStringLiteral("/no-such-program");
     QVERIFY(!commands.callDictionaryEditor());
     QVERIFY(main.isEnabled());
@@ -206,7 +211,9 @@ void TestEditorDictionary::dictionaryEditorOutlivesEditor()
     const QString script = writeStandIn(dictionary, 0);
     {
         TopMostWindows topMost(m_editor->window());
-        MainDictionaryCommands commands(m_editor->window().parts(), topMost);
+        MainDictionaryCommands commands(&m_editor->window(), *m_editor->window().parts().statusBar,
+                                        *m_editor->window().parts().instanceLog,
+                                        m_editor->window().completion(), topMost);
         commands.program = script;
         QVERIFY(commands.callDictionaryEditor());
     }

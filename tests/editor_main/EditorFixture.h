@@ -73,7 +73,7 @@ inline void dropOn(QWidget *target, const QMimeData &data)
 // The tool bar's button with the key, or nullptr.
 inline QAction *toolButton(HTMLfrm &window, const QString &key)
 {
-    for (QAction *a : window.parts().toolBar->bar()->actions()) {
+    for (QAction *a : window.toolBar().bar()->actions()) {
         if (a->objectName() == key)
             return a;
     }

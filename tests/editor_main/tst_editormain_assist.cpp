@@ -44,11 +44,11 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         writeSelectTag(editor);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(text);
         editor->parts().documentHost->document().setReadOnly(readOnly);
         box->setSelStart(caret);
-        editor->parts().commands->run(CommandId::CompleteTag);
+        editor->findChild<Commands *>()->run(CommandId::CompleteTag);
         QTEST(box->text(), "result");
     }
 
@@ -56,29 +56,29 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("<p "));
         box->setSelStart(3);
-        editor->parts().commands->run(CommandId::AttributeList);
-        QVERIFY(editor->parts().completion->popupLoaded());
-        QTRY_VERIFY(editor->parts().completion->popup()->isVisible());
-        QCOMPARE(editor->parts().completion->popup()->EditMode(), 2);
-        editor->parts().completion->popup()->HideList(true);
+        editor->findChild<Commands *>()->run(CommandId::AttributeList);
+        QVERIFY(editor->completion().popupLoaded());
+        QTRY_VERIFY(editor->completion().popup()->isVisible());
+        QCOMPARE(editor->completion().popup()->EditMode(), 2);
+        editor->completion().popup()->HideList(true);
 
         editor->parts().documentHost->document().setReadOnly(true);
-        editor->parts().commands->run(CommandId::TagList);
-        QCOMPARE(editor->parts().completion->popup()->EditMode(), 2);
+        editor->findChild<Commands *>()->run(CommandId::TagList);
+        QCOMPARE(editor->completion().popup()->EditMode(), 2);
     }
 
     void favouritesOpenAtTheCaret()
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        QVERIFY(!editor->parts().completion->fabFrmLoaded());
-        editor->parts().mainText->setText(QStringLiteral("abc"));
-        editor->parts().commands->run(CommandId::FavouriteStrings);
-        QVERIFY(editor->parts().completion->fabFrmLoaded());
-        QTRY_VERIFY(editor->parts().completion->fabFrm()->isVisible());
+        QVERIFY(!editor->completion().fabFrmLoaded());
+        editor->mainText()->setText(QStringLiteral("abc"));
+        editor->findChild<Commands *>()->run(CommandId::FavouriteStrings);
+        QVERIFY(editor->completion().fabFrmLoaded());
+        QTRY_VERIFY(editor->completion().fabFrm()->isVisible());
     }
 
     void defaultFormIsSelectedAndUndoable()
@@ -86,10 +86,10 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         writeSelectTag(editor);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("<td>"));
         box->setSelStart(2);
-        editor->parts().commands->run(CommandId::CompleteTag);
+        editor->findChild<Commands *>()->run(CommandId::CompleteTag);
         QCOMPARE(box->selText(), QStringLiteral("td width=\"\" nowrap"));
         box->undo();
         QCOMPARE(box->text(), QStringLiteral("<td>"));

@@ -41,14 +41,14 @@ void TestEditorMainCandidates::cleanup()
 // holds a row with the text; the pop-up is closed again.
 bool TestEditorMainCandidates::popupOffers(const QString &text)
 {
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setFocus();
     if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 2000)) {
         qWarning("the editing box did not take the focus");
         return false;
     }
     QTest::keyClick(box, '<');
-    CompletionController &completion = *(*m_editor)->parts().completion;
+    CompletionController &completion = (*m_editor)->completion();
     if (!QTest::qWaitFor(
             [&completion] { return completion.popupLoaded() && completion.popup()->isVisible(); }, 5000)) {
         qWarning("no pop-up");
@@ -86,7 +86,7 @@ void TestEditorMainCandidates::registeredTagIsOfferedAfterOk()
         registered = dialog->findChild<QTreeWidget *>(QStringLiteral("TagView"))->topLevelItemCount() == 2;
         dialog->applyAndClose();
     });
-    (*m_editor)->parts().commands->action(CommandId::EditorSettings)->trigger();
+    (*m_editor)->findChild<Commands *>()->action(CommandId::EditorSettings)->trigger();
     m_editor->window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m_editor->window()));
     QVERIFY(registered);

@@ -105,7 +105,7 @@ private slots:
                     items.insert(item);
             }
         };
-        for (QMenu *menu : (*e->parts().topMenus))
+        for (QMenu *menu : e->menus().top)
             walk(menu);
         for (int i = 0; i < 7; ++i)
             walk(e.m_menus.popup(i));
@@ -117,14 +117,15 @@ private slots:
         QSet<QAction *> commandItems;
         for (int i = 0; i < CommandTable::count(); ++i) {
             const auto id = CommandId(i);
-            QAction *action = e->parts().commands->action(id);
+            QAction *action = e->findChild<Commands *>()->action(id);
             QVERIFY2(items.contains(action) != withoutItem.contains(id), CommandTable::entry(id).key);
             commandItems.insert(action);
         }
         // A further item of a command runs that command.
-        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
+        for (const MenuItems *holder :
+             std::array<const MenuItems *, 2>{&e->menus().items, &e.m_menus.items()}) {
             for (const MenuItems::Placed &view : holder->views()) {
-                QVERIFY2(items.contains(e->parts().commands->action(view.id)),
+                QVERIFY2(items.contains(e->findChild<Commands *>()->action(view.id)),
                          CommandTable::entry(view.id).key);
                 commandItems.insert(view.action);
             }
@@ -159,17 +160,18 @@ private slots:
         // of the menu bar and the pop-up menus that were wired.
         QSet<QAction *> wired;
         for (int i = 0; i < CommandTable::count(); ++i) {
-            if (e->parts().commands->isBound(CommandId(i)))
-                wired.insert(e->parts().commands->action(CommandId(i)));
+            if (e->findChild<Commands *>()->isBound(CommandId(i)))
+                wired.insert(e->findChild<Commands *>()->action(CommandId(i)));
         }
-        for (const MenuItems *holder : {e->parts().items, &e.m_menus.items()}) {
+        for (const MenuItems *holder :
+             std::array<const MenuItems *, 2>{&e->menus().items, &e.m_menus.items()}) {
             for (int p = 0; p < int(MenuPart::Count); ++p) {
                 if (holder->isWired(MenuPart(p)))
                     wired.insert(holder->part(MenuPart(p)));
             }
         }
         QStringList lines;
-        for (QMenu *menu : (*e->parts().topMenus)) {
+        for (QMenu *menu : e->menus().top) {
             lines << menu->menuAction()->objectName() + QStringLiteral(" \"%1\"").arg(menu->title());
             describe(lines, pictures, wired, menu->actions(), 1);
         }
@@ -178,7 +180,7 @@ private slots:
             describe(lines, pictures, wired, e.m_menus.popup(i)->actions(), 1);
         }
         lines << QStringLiteral("ToolBar");
-        describe(lines, pictures, wired, e->parts().toolBar->bar()->actions(), 1);
+        describe(lines, pictures, wired, e->toolBar().bar()->actions(), 1);
         // The outside programs' captions name the test's program folder.
         const QString actual =
             lines.join(QLatin1Char('\n')).replace(e.m_dir.path(), QStringLiteral("%PROGRAM%")) +
@@ -273,13 +275,13 @@ private slots:
         Editor e;
         QVERIFY(e.m_loaded);
         int runs = 0;
-        e->parts().commands->bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
-        QAction *item = e->parts().commands->action(CommandId::ToUpperCase);
-        e->parts().mainText->setPlainText("abc");
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->bind(CommandId::ToUpperCase, e.m_window.get(), [&runs] { ++runs; });
+        QAction *item = e->findChild<Commands *>()->action(CommandId::ToUpperCase);
+        e->mainText()->setPlainText("abc");
+        e->findChild<Commands *>()->prepare();
         QVERIFY(!item->isEnabled());
-        e->parts().mainText->selectAll();
-        e->parts().commands->prepare();
+        e->mainText()->selectAll();
+        e->findChild<Commands *>()->prepare();
         QVERIFY(item->isEnabled());
 
         // A shortcut or a stale item: the state is checked again first.
@@ -290,7 +292,7 @@ private slots:
         QVERIFY(!item->isEnabled());
 
         e->parts().documentHost->document().setReadOnly(false);
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->prepare();
         item->trigger();
         QCOMPARE(runs, 1);
     }
@@ -301,17 +303,17 @@ private slots:
         QVERIFY(e.m_loaded);
         bool ready = false;
         auto *owner = new QObject;
-        e->parts().commands->bind(
+        e->findChild<Commands *>()->bind(
             CommandId::FolderViewer, owner, [] {}, [&ready] { return ready; });
-        e->parts().commands->prepare();
-        QAction *item = e->parts().commands->action(CommandId::FolderViewer);
+        e->findChild<Commands *>()->prepare();
+        QAction *item = e->findChild<Commands *>()->action(CommandId::FolderViewer);
         QVERIFY(!item->isEnabled());
         ready = true;
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->prepare();
         QVERIFY(item->isEnabled());
         delete owner;
         QVERIFY(!item->isEnabled());
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->prepare();
         QVERIFY(!item->isEnabled());
     }
 
@@ -320,13 +322,13 @@ private slots:
         Editor e;
         QVERIFY(e.m_loaded);
         int runs = 0;
-        e->parts().commands->bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
+        e->findChild<Commands *>()->bind(CommandId::Copy, e.m_window.get(), [&runs] { ++runs; });
         QAction *copyButton = toolButton(e.window(), "Copy");
         QAction *popupItem = e.m_menus.items().view(CommandId::Copy);
-        e->parts().mainText->setPlainText("abc");
-        e->parts().commands->prepare();
+        e->mainText()->setPlainText("abc");
+        e->findChild<Commands *>()->prepare();
         QVERIFY(!copyButton->isEnabled() && !popupItem->isEnabled());
-        e->parts().mainText->selectAll();
+        e->mainText()->selectAll();
         QTRY_VERIFY(copyButton->isEnabled() && popupItem->isEnabled());
         popupItem->trigger();
         copyButton->trigger();
@@ -356,21 +358,21 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<bool>, expected);
         Editor e;
-        e->parts().mainText->setText(text);
+        e->mainText()->setText(text);
         if (selection)
-            e->parts().mainText->select(0, 2);
+            e->mainText()->select(0, 2);
         e->parts().documentHost->document().setReadOnly(readOnly);
-        QMenu *edit = (*e->parts().topMenus)[1];
+        QMenu *edit = e->menus().top[1];
         QMetaObject::invokeMethod(
             edit, [edit] { edit->close(); }, Qt::QueuedConnection);
         edit->popup(QPoint(0, 0));
         QTRY_VERIFY(!edit->isVisible());
-        const QList<QAction *> items = {e->parts().commands->action(CommandId::Cut),
-                                        e->parts().commands->action(CommandId::Copy),
-                                        e->parts().commands->action(CommandId::SelectAll),
-                                        e->parts().commands->action(CommandId::ToUpperCase),
-                                        e->parts().items->part(MenuPart::LineEnds),
-                                        e->parts().items->part(MenuPart::SlotSave)};
+        const QList<QAction *> items = {e->findChild<Commands *>()->action(CommandId::Cut),
+                                        e->findChild<Commands *>()->action(CommandId::Copy),
+                                        e->findChild<Commands *>()->action(CommandId::SelectAll),
+                                        e->findChild<Commands *>()->action(CommandId::ToUpperCase),
+                                        e->menus().items.part(MenuPart::LineEnds),
+                                        e->menus().items.part(MenuPart::SlotSave)};
         for (int i = 0; i < items.size(); ++i)
             QVERIFY2(items[i]->isEnabled() == expected[i], qPrintable(items[i]->objectName()));
     }

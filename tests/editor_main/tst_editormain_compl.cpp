@@ -57,8 +57,8 @@ class TstEditorMainCompl : public QObject
         QFile f(document);
         if (!f.open(QIODevice::WriteOnly) || !e->parts().documents->TextFileOpen(document, 0))
             return nullptr;
-        e->parts().commands->prepare();
-        e->parts().commands->run(CommandId::CompileSingle);
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->run(CommandId::CompileSingle);
         return e->findChild<ComplForm *>();
     }
 
@@ -129,15 +129,15 @@ private slots:
         f.write("old");
         f.close();
         QVERIFY(e->parts().documents->TextFileOpen(document, 0));
-        e->parts().mainText->setSelStart(3);
-        e->parts().mainText->setSelText(" edited");
+        e->mainText()->setSelStart(3);
+        e->mainText()->setSelText(" edited");
         QString caption;
         whenDialogShows<HtmlAcrFrm>([&](HtmlAcrFrm *question) {
             caption = question->windowTitle();
             question->findChild<QPushButton *>(button)->click();
         });
-        e->parts().commands->prepare();
-        e->parts().commands->run(CommandId::CompileSingle);
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->run(CommandId::CompileSingle);
         QCOMPARE(caption, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
         QCOMPARE(e->findChild<ComplForm *>() != nullptr, opens);
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -98,8 +98,8 @@ void TestEditorMainCompletion::startEditor(const QByteArray &ini)
     QVERIFY(m_editor->m_loaded);
     installShippedLists(m_editor->m_dir.path());
     QVERIFY(QTest::qWaitForWindowActive(&m_editor->window()));
-    (*m_editor)->parts().mainText->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), (*m_editor)->parts().mainText);
+    (*m_editor)->mainText()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), (*m_editor)->mainText());
 }
 
 void TestEditorMainCompletion::cleanup()
@@ -109,14 +109,13 @@ void TestEditorMainCompletion::cleanup()
 
 InToTAGFrm *TestEditorMainCompletion::popup() const
 {
-    CompletionController &completion = *(*m_editor)->parts().completion;
+    CompletionController &completion = (*m_editor)->completion();
     return completion.popupLoaded() ? completion.popup() : nullptr;
 }
 
 QWidget *TestEditorMainCompletion::keyboardTarget()
 {
-    QWidget *wanted =
-        popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->parts().mainText;
+    QWidget *wanted = popupVisible() ? static_cast<QWidget *>(popup()->list()) : (*m_editor)->mainText();
     // Activation moves between the windows through the event queue.
     if (!QTest::qWaitFor([wanted] { return QApplication::focusWidget() == wanted; }, 2000))
         return nullptr;
@@ -242,7 +241,7 @@ void TestEditorMainCompletion::typedKeys()
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     QFETCH(QString, keys);
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setText(start);
     box->select(selStart, selLength);
     typeKeys(keys);
@@ -277,7 +276,7 @@ void TestEditorMainCompletion::keysBeforeThePopupHasTheKeyboard_data()
 void TestEditorMainCompletion::keysBeforeThePopupHasTheKeyboard()
 {
     QFETCH(QString, keys);
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setText(QString());
     for (QChar c : keys) {
         if (c == u'\n')
@@ -310,7 +309,7 @@ void TestEditorMainCompletion::tagRowsAreMarkedWhenItOpens()
     QVERIFY(marked > 100);
     // The pop-up opens on the caret line's lower part, its left edge 310
     // twips left of the caret.
-    const QRect caret = (*m_editor)->parts().mainText->caretGlobalRect();
+    const QRect caret = (*m_editor)->mainText()->caretGlobalRect();
     const QRect placed = popup()->frameGeometry();
     QVERIFY(placed.top() > caret.center().y());
     QVERIFY(placed.top() <= caret.bottom() + 1);
@@ -353,7 +352,7 @@ void TestEditorMainCompletion::defaultSettingsSlideAndInsert()
     startEditor(QByteArray());
     typeKeys(QStringLiteral("<bod"));
     typeKeys(QStringLiteral("\n"));
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     QCOMPARE(box->text(), QStringLiteral("<body>"));
     QCOMPARE(box->selStart(), 5);
     QTRY_VERIFY(!popupVisible());
@@ -381,13 +380,13 @@ void TestEditorMainCompletion::documentKindAndSwitches()
     EditorSettings::program().setNumber(SettingId::htmlNAV, htmlNAV);
     EditorSettings::program().setNumber(SettingId::htmlNAVkeyB, htmlNAVkeyB);
     typeKeys(QStringLiteral("<"));
-    QCOMPARE((*m_editor)->parts().mainText->text(), QStringLiteral("<"));
+    QCOMPARE((*m_editor)->mainText()->text(), QStringLiteral("<"));
     QTEST(popupVisible(), "open");
 }
 
 void TestEditorMainCompletion::programCharactersNeverOpenIt()
 {
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setText(QStringLiteral("<p>"));
     box->setSelStart(2);
     box->sendChar(U' ');
@@ -404,7 +403,7 @@ void TestEditorMainCompletion::programCharactersNeverOpenIt()
 
 void TestEditorMainCompletion::readOnlyBoxTypesNothing()
 {
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setText(QStringLiteral("<p>"));
     (*m_editor)->parts().documentHost->document().setReadOnly(true);
     box->setSelStart(2);
@@ -416,7 +415,7 @@ void TestEditorMainCompletion::readOnlyBoxTypesNothing()
 
 void TestEditorMainCompletion::inputMethodTextOpensIt()
 {
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("<"));
     QApplication::sendEvent(box, &commit);
@@ -454,7 +453,7 @@ void TestEditorMainCompletion::asciiArtBlanksSelectTheNeighbour()
     QFETCH(int, selLength);
     QFETCH(QString, message);
     (*m_editor)->parts().documentHost->document().setKind(DocumentKind::AsciiArt);
-    EditControl *box = (*m_editor)->parts().mainText;
+    EditControl *box = (*m_editor)->mainText();
     box->setText(start);
     box->select(selStart, selLength);
     (*m_editor)->parts().statusBar->setText(1, QString());
@@ -483,7 +482,7 @@ void TestEditorMainCompletion::firstChangeMarksTheDocument()
 void TestEditorMainCompletion::hintFollowsTheCaret()
 {
     HTMLfrm &window = m_editor->window();
-    EditControl *box = window.parts().mainText;
+    EditControl *box = window.mainText();
     HintLabel *label = window.findChild<HintLabel *>();
     // Wide enough that the label never meets the client area's right edge.
     window.resize(1400, 600);
@@ -526,7 +525,7 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
 void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
 {
     HTMLfrm &window = m_editor->window();
-    EditControl *box = window.parts().mainText;
+    EditControl *box = window.mainText();
     HintLabel *label = window.findChild<HintLabel *>();
     box->setText(QStringLiteral("<table border=\"1\">"));
     box->setSelStart(3);
@@ -558,23 +557,25 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
 {
     HTMLfrm &window = m_editor->window();
     typeKeys(QStringLiteral("<"));
-    QVERIFY(window.parts().completion->popupLoaded());
+    QVERIFY(window.completion().popupLoaded());
     QMimeData data;
     data.setText(QStringLiteral("not a file"));
     dropOn(&window, data);
-    QVERIFY(!window.parts().completion->popupLoaded());
+    QVERIFY(!window.completion().popupLoaded());
     QCOMPARE(window.parts().statusBar->text(1).section(QStringLiteral(" [ "), 0, 0),
              QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
 
-    window.parts().completion->popup();
-    QVERIFY(window.parts().completion->popupLoaded());
-    // A close the user cancels still unloads it first.
-    window.FileReEditReturn = [](const QString &) { return false; };
+    window.completion().popup();
+    QVERIFY(window.completion().popupLoaded());
+    // A close the user cancels at the save question still unloads it first.
+    window.parts().documentHost->setMessageBoxFunction(
+        [](const MessageRequest &) { return MessageAnswer::Cancel; });
     QVERIFY(!window.close());
-    QVERIFY(!window.parts().completion->popupLoaded());
+    window.parts().documentHost->setMessageBoxFunction({});
+    QVERIFY(!window.completion().popupLoaded());
     // The next use reads the lists afresh.
     window.activateWindow();
-    window.parts().mainText->setFocus();
+    window.mainText()->setFocus();
     typeKeys(QStringLiteral("<"));
     QVERIFY(popupVisible());
 }
@@ -618,7 +619,7 @@ void TestEditorMainCompletion::splashLoadsThePopupAtStart()
         ClassMain start(files);
         QCOMPARE(start.Main(QString()), ClassMain::WindowsUp);
         QVERIFY(start.mainWindow());
-        CompletionController &completion = *start.mainWindow()->parts().completion;
+        CompletionController &completion = start.mainWindow()->completion();
         QTEST(completion.popupLoaded(), "loaded");
         if (completion.popupLoaded()) {
             QVERIFY(!completion.popup()->isVisible());

@@ -41,11 +41,11 @@ private slots:
         QFETCH(QString, result);
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->select(1, 1);
-        editor->parts().commands->prepare();
-        QAction *item = editor->parts().commands->action(CommandId::StyleSheet);
+        editor->findChild<Commands *>()->prepare();
+        QAction *item = editor->findChild<Commands *>()->action(CommandId::StyleSheet);
         QCOMPARE(item->text(), QStringLiteral("ｽﾀｲﾙｼｰﾄ参照(&S)..."));
         QVERIFY(item->isEnabled());
         QString title;
@@ -54,7 +54,7 @@ private slots:
             picker->cssCombo(2)->setCurrentIndex(2);
             picker->Command2_Click(button);
         });
-        QVERIFY(editor->parts().commands->run(CommandId::StyleSheet));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::StyleSheet));
         QCOMPARE(title, QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"));
         QTEST(box->text(), "result");
         if (button == 0) {
@@ -68,12 +68,12 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         editor->parts().documentHost->document().setReadOnly(true);
-        editor->parts().commands->prepare();
-        QVERIFY(!editor->parts().commands->action(CommandId::StyleSheet)->isEnabled());
-        QVERIFY(!editor->parts().commands->run(CommandId::StyleSheet));
+        editor->findChild<Commands *>()->prepare();
+        QVERIFY(!editor->findChild<Commands *>()->action(CommandId::StyleSheet)->isEnabled());
+        QVERIFY(!editor->findChild<Commands *>()->run(CommandId::StyleSheet));
 
         // Made read-only while the picker is open: the rule is dropped.
         editor->parts().documentHost->document().setReadOnly(false);
@@ -82,7 +82,7 @@ private slots:
             editor->parts().documentHost->document().setReadOnly(true);
             picker->Command2_Click(0);
         });
-        QVERIFY(editor->parts().commands->run(CommandId::StyleSheet));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::StyleSheet));
         QCOMPARE(box->text(), QStringLiteral("abc"));
     }
 };

@@ -2,6 +2,7 @@
 #include "AppVersion.h"
 #include "ClassMain.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "DirectoryTree.h"
 #include "Documents.h"
 #include "EditControl.h"
@@ -120,12 +121,12 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
     QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
     QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
     QVERIFY(e->parts().statusBar->text(1).startsWith("新規作成 (.htm)"));
-    QVERIFY(!e->parts().mainText->isReadOnly());
+    QVERIFY(!e->mainText()->isReadOnly());
     QVERIFY(!e->parts().documentHost->document().isModified());
     // Nothing is written for the new document, but the log names it.
     QVERIFY(!QFile::exists(e->parts().documentHost->documentPath()));
     QCOMPARE(e->parts().instanceLog->documentOf(1, QString()), e->parts().documentHost->documentPath());
-    QVERIFY(!e->parts().commands->action(CommandId::FileRevert)->isEnabled());
+    QVERIFY(!e->findChild<Commands *>()->action(CommandId::FileRevert)->isEnabled());
 }
 
 void TestEditorMainFiles::firstDocumentSkipsTakenNames()
@@ -139,7 +140,7 @@ void TestEditorMainFiles::firstDocumentSkipsTakenNames()
 void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n[Path]\r\nUserBackUp=%WORK%/backup\r\n");
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setFocus();
     QTest::keyClicks(box, "<p>one</p>");
     QVERIFY(e->parts().documentHost->document().isModified());
@@ -150,24 +151,24 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
         files->findChild<QLineEdit *>("fileNameEdit")->setText(target);
         acceptDialog(files);
     });
-    QVERIFY(e->parts().commands->run(CommandId::FileSaveAs));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileSaveAs));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>\r\n"));
     QCOMPARE(e->parts().documentHost->documentPath(), target);
     QVERIFY(e->windowTitle().startsWith("page.htm - "));
     QVERIFY(!e->parts().documentHost->document().isModified());
-    QVERIFY(e->parts().commands->action(CommandId::FileRevert)->isEnabled());
+    QVERIFY(e->findChild<Commands *>()->action(CommandId::FileRevert)->isEnabled());
     QCOMPARE(e.setting("FileReg", "FileReg00"), target);
     // The item follows the document state, whoever changes it.
     e->parts().documentHost->document().setOnDisk(false);
-    QTRY_VERIFY(!e->parts().commands->action(CommandId::FileRevert)->isEnabled());
+    QTRY_VERIFY(!e->findChild<Commands *>()->action(CommandId::FileRevert)->isEnabled());
     e->parts().documentHost->document().setOnDisk(true);
-    QTRY_VERIFY(e->parts().commands->action(CommandId::FileRevert)->isEnabled());
+    QTRY_VERIFY(e->findChild<Commands *>()->action(CommandId::FileRevert)->isEnabled());
 
     // Unchanged text is not saved again, so no backup appears.
-    QVERIFY(e->parts().commands->run(CommandId::FileSave));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileSave));
     QVERIFY(!QDir(e.work() + "/backup").exists());
     QTest::keyClicks(box, "!");
-    QVERIFY(e->parts().commands->run(CommandId::FileSave));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileSave));
     QCOMPARE(read(target), QStringLiteral("<p>one</p>!\r\n"));
     const QStringList backups = QDir(e.work() + "/backup").entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -182,7 +183,7 @@ void TestEditorMainFiles::saveAsThenOverwriteKeepsABackup()
 void TestEditorMainFiles::keyTypedWhileALongFileIsRead()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     const QString path = e.work() + "/long.htm";
     const QByteArray line = "<p>a line of a long page</p>\r\n";
     const QByteArray bytes = line.repeated(3 * 1024 * 1024 / line.size());
@@ -221,21 +222,21 @@ void TestEditorMainFiles::saveQuestionGuardsReplacingCommands()
     write(other, "other");
     write(e.iniPath(), "[Setting]\r\nNawPath=" + e.work().toUtf8() +
                            "\r\n[FileReg]\r\nFileReg00=" + other.toUtf8() + "\r\n");
-    e->parts().mainText->setText("mine");
+    e->mainText()->setSelText(QStringLiteral("mine"));
     QStringList asked;
     bool answer = false;
-    e->FileReEditReturn = [&](const QString &caption) {
-        asked << caption;
-        return answer;
-    };
-    QVERIFY(e->parts().commands->run(CommandId::RecentFile0));
-    QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
-    QVERIFY(e->parts().commands->run(CommandId::FileNew));
+    e->parts().documentHost->setMessageBoxFunction([&](const MessageRequest &request) {
+        asked << request.title.section(QStringLiteral("  "), 0, 0);
+        return answer ? MessageAnswer::No : MessageAnswer::Cancel;
+    });
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::RecentFile0));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileOpenClipboard));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileNew));
     QCOMPARE(asked, QStringList({"開く", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞのﾃｷｽﾄ内容を開く", "新規"}));
-    QCOMPARE(e->parts().mainText->text(), QStringLiteral("mine"));
+    QCOMPARE(e->mainText()->text(), QStringLiteral("mine"));
     answer = true;
-    QVERIFY(e->parts().commands->run(CommandId::RecentFile0));
-    QCOMPARE(e->parts().mainText->text(), QStringLiteral("other"));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::RecentFile0));
+    QCOMPARE(e->mainText()->text(), QStringLiteral("other"));
     QCOMPARE(e->parts().documentHost->documentPath(), other);
 }
 
@@ -249,7 +250,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
         const CommandId id = i == 21   ? CommandId::RecentFilesMore
                              : i == 23 ? CommandId::RecentFilesClear
                                        : *CommandTable::recentFile(i);
-        return e->parts().commands->action(id);
+        return e->findChild<Commands *>()->action(id);
     };
     QCOMPARE(item(0)->text(), QStringLiteral("&0 ： /.../c/d&&e.htm"));
     QVERIFY(!item(1)->isVisible());
@@ -257,7 +258,7 @@ void TestEditorMainFiles::recentItemsFollowTheList()
     QCOMPARE(item(2)->text(), QStringLiteral("&2 ： /x.txt"));
     QVERIFY(item(21)->isEnabled() && item(23)->isEnabled());
 
-    QVERIFY(e->parts().commands->run(CommandId::RecentFilesClear));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::RecentFilesClear));
     QCOMPARE(e.setting("FileReg", "FileReg00"), QStringLiteral("<none>"));
     e->findChild<MainMenuPreparation *>()->Menu_Click(0);
     QCOMPARE(item(0)->text(), QStringLiteral("(なし)"));
@@ -270,9 +271,9 @@ void TestEditorMainFiles::clipboardBecomesADocument()
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     e->parts().documentHost->document().setReadOnly(true);
     QApplication::clipboard()->setText("a\tb");
-    QVERIFY(e->parts().commands->run(CommandId::FileOpenClipboard));
-    QCOMPARE(e->parts().mainText->text(), QStringLiteral("a    b"));
-    QVERIFY(!e->parts().mainText->isReadOnly());
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FileOpenClipboard));
+    QCOMPARE(e->mainText()->text(), QStringLiteral("a    b"));
+    QVERIFY(!e->mainText()->isReadOnly());
     QVERIFY(!e->parts().documentHost->document().isModified());
     QVERIFY2(QFileInfo(e->parts().documentHost->documentPath()).fileName().startsWith("(Text_") &&
                  e->parts().documentHost->documentPath().endsWith(").clped") &&
@@ -288,20 +289,20 @@ void TestEditorMainFiles::newButtonUsesTheTemplate()
     write(e.m_dir.path() + "/DataFiles/NewData2.fmtdat", "<html>\r\n\t\r\n</html>\r\n");
     write(e.m_dir.path() + "/DataFiles/NewData14.fmtdat", "aa");
     QAction *button = nullptr;
-    for (QAction *a : e->parts().toolBar->bar()->actions())
+    for (QAction *a : e->toolBar().bar()->actions())
         if (a->objectName() == "New")
             button = a;
     QVERIFY(button && button->isEnabled());
     button->trigger();
-    QCOMPARE(e->parts().mainText->text(), QStringLiteral("<html>\r\n    \r\n</html>"));
-    QCOMPARE(e->parts().mainText->selStart(), 12);
+    QCOMPARE(e->mainText()->text(), QStringLiteral("<html>\r\n    \r\n</html>"));
+    QCOMPARE(e->mainText()->selStart(), 12);
     // The drop-down list is built as it opens; New4 is the ASCII-art sketch.
     emit button->menu()->aboutToShow();
     const QList<QAction *> items = button->menu()->actions();
     QCOMPARE(items.size(), 7);
     QCOMPARE(items.at(3)->text(), QStringLiteral("AsciiArt下書き"));
     items.at(3)->trigger();
-    QCOMPARE(e->parts().mainText->text(), QStringLiteral("aa"));
+    QCOMPARE(e->mainText()->text(), QStringLiteral("aa"));
     QCOMPARE(e->parts().documentHost->documentPath(), e.work() + "/無題.aat");
 }
 
@@ -323,13 +324,14 @@ void TestEditorMainFiles::droppedFile()
     Editor e(ini);
     const QString dropped = e.work() + "/dropped.txt";
     write(dropped, "dropped text");
+    // Typed text, which a drop opening the file here asks about first.
+    e->mainText()->setSelText(QStringLiteral("mine"));
     QStringList asked;
-    e->FileReEditReturn = [&](const QString &caption) {
-        asked << caption;
-        return true;
-    };
-    int unloads = 0;
-    connect(&e.window(), &HTMLfrm::unloadAssistantWindows, this, [&] { ++unloads; });
+    e->parts().documentHost->setMessageBoxFunction([&](const MessageRequest &request) {
+        asked << request.title.section(QStringLiteral("  "), 0, 0);
+        return MessageAnswer::No;
+    });
+    e->completion().popup();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(e.work() + "/second.txt")});
     data.setText(dropped);
@@ -337,9 +339,9 @@ void TestEditorMainFiles::droppedFile()
     // text; the window watches the box for them.
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QObject *watcher = &e.window();
-    QVERIFY(watcher->eventFilter(e->parts().mainText->viewport(), &drop));
-    QCOMPARE(unloads, 1);
-    QCOMPARE(e->parts().mainText->text(), openedHere ? QStringLiteral("dropped text") : QString());
+    QVERIFY(watcher->eventFilter(e->mainText()->viewport(), &drop));
+    QVERIFY(!e->completion().popupLoaded());
+    QCOMPARE(e->mainText()->text(), openedHere ? QStringLiteral("dropped text") : QStringLiteral("mine"));
     QCOMPARE(asked, openedHere ? QStringList{"開く"} : QStringList());
 }
 
@@ -378,7 +380,7 @@ void TestEditorMainFiles::droppedText()
     QFETCH(QString, expected);
     QFETCH(bool, refused);
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText("abcd\r\nefg");
     box->select(1, 2);
     e->parts().documentHost->document().setReadOnly(readOnly);
@@ -413,9 +415,9 @@ void TestEditorMainFiles::filePropertiesWindow()
 {
     Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
     // Typed, so that the document counts as changed since it was set.
-    e->parts().mainText->setText("ｱ\r\n");
-    e->parts().mainText->setSelStart(3);
-    e->parts().mainText->setSelText("b");
+    e->mainText()->setText("ｱ\r\n");
+    e->mainText()->setSelStart(3);
+    e->mainText()->setSelText("b");
     QStringList shown;
     bool focusOnOk = false;
     whenDialogShows<FileDataFrm>([&](FileDataFrm *window) {
@@ -425,7 +427,7 @@ void TestEditorMainFiles::filePropertiesWindow()
         focusOnOk = window->focusWidget() == window->HotButton1()->focusProxy();
         window->HotButton1()->Click();
     });
-    QVERIFY(e->parts().commands->run(CommandId::FilePropertiesA));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::FilePropertiesA));
     QVERIFY(focusOnOk);
     QCOMPARE(shown, (QStringList{"ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ", "無題.htm", "ThisFile has Not been Saved yet.", "4 byte",
                                  "4", "CR+LF", "未保存", e.work()}));
@@ -467,12 +469,12 @@ void TestEditorMainFiles::asciiArtPreview()
         QDir(e.m_dir.path()).mkdir("DataFiles");
         write(e.m_dir.path() + "/DataFiles/2ch_temp.htm", pageTemplate);
     }
-    e->parts().mainText->setText("a\r\n b");
+    e->mainText()->setText("a\r\n b");
     auto *preview = e->findChild<MainAsciiArtCommands *>();
     QVERIFY(preview);
     QString shown;
     preview->showPage = [&](const QString &page) { shown = page; };
-    QVERIFY(e->parts().commands->run(CommandId::AsciiArtPreview));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::AsciiArtPreview));
     QVERIFY(!shown.isEmpty());
     QCOMPARE(shown, preview->pagePath());
     QTEST(read(shown), "page");
@@ -493,7 +495,7 @@ void TestEditorMainFiles::temporaryPageFollowsTheSetting()
     QFETCH(QString, page);
     Editor e(ini);
     const QString expected = e.m_dir.path() + page;
-    e->parts().mainText->setText("x");
+    e->mainText()->setText("x");
     auto *preview = e->findChild<MainPreviewCommands *>();
     QVERIFY(preview);
     QCOMPARE(preview->writeTemporaryPage(), expected);
@@ -502,7 +504,7 @@ void TestEditorMainFiles::temporaryPageFollowsTheSetting()
     auto *board = e->findChild<MainAsciiArtCommands *>();
     QString shown;
     board->showPage = [&](const QString &file) { shown = file; };
-    QVERIFY(e->parts().commands->run(CommandId::AsciiArtPreview));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::AsciiArtPreview));
     QCOMPARE(shown, expected);
 }
 
@@ -582,7 +584,7 @@ void TestEditorMainFiles::commandLineOpensTheDocument()
     {
         ClassMain start(ini);
         QCOMPARE(start.Main("\"" + doc + "\""), ClassMain::WindowsUp);
-        QCOMPARE(start.mainWindow()->parts().mainText->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(start.mainWindow()->mainText()->text(), QStringLiteral("<b>x</b>"));
         QCOMPARE(start.mainWindow()->parts().documentHost->documentPath(), doc);
         QCOMPARE(start.mainWindow()->parts().documentHost->workingFolder(), dir.path());
         start.mainWindow()->close();
@@ -598,7 +600,7 @@ void TestEditorMainFiles::folderPaneListsTheWorkingFolder()
     QDir(dir.path()).mkdir("sub");
     write(dir.path() + "/sub/in.txt", "x");
     Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\nExtIndex=1\r\nExtIndexNo=3\r\n");
-    FolderPane *pane = e->parts().folderPane;
+    FolderPane *pane = e->findChild<FolderPane *>();
     QVERIFY(pane->isVisible());
     QCOMPARE(pane->DirectoryTree1()->Path(), dir.path());
     QCOMPARE(pane->FileExtCombo()->count(), 13);
@@ -640,22 +642,22 @@ void TestEditorMainFiles::menuPictures()
     const auto shows = [](QAction *item, MenuPicture picture) {
         return item && item->icon().pixmap(16).toImage() == MenuPictures::icon(picture).pixmap(16).toImage();
     };
-    QCOMPARE(!e->parts().commands->action(CommandId::FileNew)->icon().isNull(), pictures);
+    QCOMPARE(!e->findChild<Commands *>()->action(CommandId::FileNew)->icon().isNull(), pictures);
     if (!pictures)
         return;
-    QVERIFY(shows(e->parts().commands->action(CommandId::FileNew), MenuPicture::New));
-    QVERIFY(shows(e->parts().commands->action(CommandId::FileSave), MenuPicture::Save));
-    QVERIFY(shows(e->parts().commands->action(CommandId::FileExit), MenuPicture::Exit));
-    QVERIFY(shows(e->parts().commands->action(CommandId::FileExplorer), MenuPicture::Open));
-    QVERIFY(shows(e->parts().commands->action(CommandId::Cut), MenuPicture::Cut));
-    QVERIFY(shows(e->parts().commands->action(CommandId::ToHalfWidth), MenuPicture::HalfWidth));
-    QVERIFY(shows(e->parts().commands->action(CommandId::CallDovrel), MenuPicture::User));
-    QVERIFY(shows(e->parts().commands->action(CommandId::TagHint), MenuPicture::Hint));
-    QVERIFY(shows(e->parts().commands->action(CommandId::HelpHtml), MenuPicture::Help));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::FileNew), MenuPicture::New));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::FileSave), MenuPicture::Save));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::FileExit), MenuPicture::Exit));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::FileExplorer), MenuPicture::Open));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::Cut), MenuPicture::Cut));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::ToHalfWidth), MenuPicture::HalfWidth));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::CallDovrel), MenuPicture::User));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::TagHint), MenuPicture::Hint));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::HelpHtml), MenuPicture::Help));
     QVERIFY(shows(e.m_menus.items().view(CommandId::FileExplorer), MenuPicture::Open));
-    QVERIFY(shows(e->parts().commands->action(CommandId::InsertTime6), MenuPicture::NewWindow));
+    QVERIFY(shows(e->findChild<Commands *>()->action(CommandId::InsertTime6), MenuPicture::NewWindow));
     // Switches show one picture unticked and another ticked.
-    const QIcon tick = e->parts().commands->action(CommandId::ToolMenuBar)->icon();
+    const QIcon tick = e->findChild<Commands *>()->action(CommandId::ToolMenuBar)->icon();
     const auto own = [](MenuPicture picture) {
         return QIcon(MenuPictureTable::file(picture)).pixmap(16).toImage();
     };
@@ -695,8 +697,8 @@ void TestEditorMainFiles::picturesFollowTheIconTheme()
     Editor e("[Setting]\r\nMenIcon=1\r\n");
     const QImage ownSave = QIcon(MenuPictureTable::file(MenuPicture::Save)).pixmap(16).toImage();
     const QImage expected = themed ? red.convertToFormat(ownSave.format()) : ownSave;
-    QCOMPARE(e->parts()
-                 .commands->action(CommandId::FileSave)
+    QCOMPARE(e->findChild<Commands *>()
+                 ->action(CommandId::FileSave)
                  ->icon()
                  .pixmap(16)
                  .toImage()
@@ -727,16 +729,17 @@ void TestEditorMainFiles::floatingToolBarAppliesTopMost()
 {
     Editor e;
     // Chosen before the floating bar exists: its activation applies the choice.
-    QVERIFY(e->parts().commands->run(CommandId::TopMost));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::TopMost));
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
-    QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
-    QApplication::setActiveWindow(e->parts().layout->toolbar1());
-    QTRY_VERIFY(e->parts().layout->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTRY_VERIFY(e->findChild<MainLayout *>()->toolbar1() &&
+                e->findChild<MainLayout *>()->toolbar1()->isVisible());
+    QApplication::setActiveWindow(e->findChild<MainLayout *>()->toolbar1());
+    QTRY_VERIFY(e->findChild<MainLayout *>()->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(e->parts().commands->run(CommandId::TopMost));
+    QVERIFY(e->findChild<Commands *>()->run(CommandId::TopMost));
     QTRY_VERIFY(!e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!e->parts().layout->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!e->findChild<MainLayout *>()->toolbar1()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // The user's road through the start-up object, as the program runs it:
@@ -753,12 +756,12 @@ void TestEditorMainFiles::roadOfADocument()
         ClassMain start(ini);
         QCOMPARE(start.Main(QString()), ClassMain::WindowsUp);
         HTMLfrm *main = start.mainWindow();
-        QTest::keyClicks(main->parts().mainText, "first");
+        QTest::keyClicks(main->mainText(), "first");
         whenModalShows([&](QWidget *modal) {
             modal->findChild<QLineEdit *>("fileNameEdit")->setText(doc);
             acceptDialog(modal);
         });
-        main->parts().commands->action(CommandId::FileSaveAs)->trigger();
+        main->findChild<Commands *>()->action(CommandId::FileSaveAs)->trigger();
         QCOMPARE(read(doc), QStringLiteral("first\r\n"));
         main->close();
         QVERIFY(!main->isVisible());
@@ -767,12 +770,12 @@ void TestEditorMainFiles::roadOfADocument()
         ClassMain start(ini);
         QCOMPARE(start.Main(doc), ClassMain::WindowsUp);
         HTMLfrm *main = start.mainWindow();
-        QCOMPARE(main->parts().mainText->text(), QStringLiteral("first"));
-        main->parts().mainText->setSelStart(5);
-        QTest::keyClicks(main->parts().mainText, " second");
-        main->parts().commands->action(CommandId::FileSave)->trigger();
+        QCOMPARE(main->mainText()->text(), QStringLiteral("first"));
+        main->mainText()->setSelStart(5);
+        QTest::keyClicks(main->mainText(), " second");
+        main->findChild<Commands *>()->action(CommandId::FileSave)->trigger();
         main->findChild<MainMenuPreparation *>()->Menu_Click(0);
-        QCOMPARE(main->parts().commands->action(CommandId::RecentFile0)->text(),
+        QCOMPARE(main->findChild<Commands *>()->action(CommandId::RecentFile0)->text(),
                  "&0 ： " + CommonPaths().CFile2(doc));
         main->close();
     }

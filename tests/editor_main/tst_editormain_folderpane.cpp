@@ -33,7 +33,7 @@ class TstEditorMainFolderPane : public QObject
 
     static void select(Editor &e, const QString &name)
     {
-        QListWidget *list = e->parts().folderPane->DirTreeFile();
+        QListWidget *list = e->findChild<FolderPane *>()->DirTreeFile();
         const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
         QVERIFY(!found.isEmpty());
         list->setCurrentItem(found.first());
@@ -41,8 +41,8 @@ class TstEditorMainFolderPane : public QObject
 
     static void trigger(Editor &e, CommandId id)
     {
-        e->parts().commands->prepare();
-        QAction *item = e->parts().commands->action(id);
+        e->findChild<Commands *>()->prepare();
+        QAction *item = e->findChild<Commands *>()->action(id);
         QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
@@ -55,12 +55,12 @@ private slots:
         Editor e("[Setting]\r\nNawPath=%WORK%\r\nFileArcOpen=0\r\n");
         const QString path = e.work() + "/locked.txt";
         write(path, "locked text");
-        e->parts().folderPane->FileExtCombo()->setCurrentIndex(
-            e->parts().folderPane->FileExtCombo()->count() - 1);
-        e->parts().folderPane->refreshFiles();
+        e->findChild<FolderPane *>()->FileExtCombo()->setCurrentIndex(
+            e->findChild<FolderPane *>()->FileExtCombo()->count() - 1);
+        e->findChild<FolderPane *>()->refreshFiles();
         select(e, "locked.txt");
         trigger(e, CommandId::ListOpen);
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("locked text"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("locked text"));
         QCOMPARE(e->parts().documentHost->documentPath(), path);
     }
 
@@ -68,19 +68,19 @@ private slots:
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         write(e.work() + "/a.htm", "<p>");
-        e->parts().folderPane->refreshFiles();
+        e->findChild<FolderPane *>()->refreshFiles();
         select(e, "a.htm");
         e->findChild<FolderPaneCommands *>()->openSelected();
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("<p>"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("<p>"));
         QCOMPARE(e.setting("Setting", "ExtIndexNo"),
-                 QString::number(e->parts().folderPane->FileExtCombo()->currentIndex() + 1));
+                 QString::number(e->findChild<FolderPane *>()->FileExtCombo()->currentIndex() + 1));
     }
 
     void infoSwitch()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         // Off when nothing is stored; the item switches it and shows it.
-        const QAction *item = e->parts().commands->action(CommandId::ListInfoOnSelect);
+        const QAction *item = e->findChild<Commands *>()->action(CommandId::ListInfoOnSelect);
         QVERIFY(!item->isChecked());
         trigger(e, CommandId::ListInfoOnSelect);
         QVERIFY(item->isChecked());
@@ -96,12 +96,12 @@ private slots:
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/sub\r\n");
         write(site.path() + "/page.htm", "");
         QVERIFY(e->parts().documents->TextFileOpen(site.path() + "/page.htm", 0));
-        e->parts().folderPane->FileExtCombo()->setCurrentIndex(
-            e->parts().folderPane->FileExtCombo()->count() - 1);
-        e->parts().folderPane->refreshFiles();
+        e->findChild<FolderPane *>()->FileExtCombo()->setCurrentIndex(
+            e->findChild<FolderPane *>()->FileExtCombo()->count() - 1);
+        e->findChild<FolderPane *>()->refreshFiles();
         select(e, "x.png");
         trigger(e, CommandId::ListPasteRelativePath);
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("./sub/x.png"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("./sub/x.png"));
     }
 
     void missingFolderIsReported()
@@ -109,7 +109,7 @@ private slots:
         QTemporaryDir site;
         QDir(site.path()).mkdir("gone");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
-        QCOMPARE(e->parts().folderPane->folder(), site.path() + "/gone");
+        QCOMPARE(e->findChild<FolderPane *>()->folder(), site.path() + "/gone");
         QDir(site.path()).rmdir("gone");
         const qsizetype before = NoticeBox::history().size();
         trigger(e, CommandId::FolderRetry);
@@ -123,7 +123,7 @@ private slots:
         QDir(site.path()).mkdir("gone");
         write(site.path() + "/gone/a.htm", "<p>");
         Editor e("[Setting]\r\nNawPath=" + site.path().toUtf8() + "/gone\r\n");
-        FolderPane *pane = e->parts().folderPane;
+        FolderPane *pane = e->findChild<FolderPane *>();
         QCOMPARE(pane->DirTreeFile()->count(), 1);
         QVERIFY(QDir(site.path() + "/gone").removeRecursively());
         // What the tree reports when its folder's node is chosen.
@@ -149,7 +149,7 @@ private slots:
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         trigger(e, CommandId::FolderGoDocuments);
-        QCOMPARE(e->parts().folderPane->folder(),
+        QCOMPARE(e->findChild<FolderPane *>()->folder(),
                  Folders::normalForm(CommonPaths().GetSystemDirectory(Folders::MyDocuments)));
     }
 
@@ -158,7 +158,7 @@ private slots:
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         e.window().resize(900, 600);
         e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
-        QComboBox *combo = e->parts().folderPane->FileExtCombo();
+        QComboBox *combo = e->findChild<FolderPane *>()->FileExtCombo();
         QTRY_VERIFY(combo->isVisible());
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.window()));
@@ -189,8 +189,8 @@ private slots:
         write(e.work() + "/b.htm", "<b>");
         e.window().resize(900, 600);
         e->findChild<MainViewSwitches *>()->BarSet(1, 1, false, 1);
-        e->parts().folderPane->refreshFiles();
-        QListWidget *list = e->parts().folderPane->DirTreeFile();
+        e->findChild<FolderPane *>()->refreshFiles();
+        QListWidget *list = e->findChild<FolderPane *>()->DirTreeFile();
         QTRY_VERIFY(list->isVisible());
         const auto at = [list](const QString &name) {
             return list->visualItemRect(list->findItems(name, Qt::MatchExactly).value(0)).center();
@@ -216,9 +216,9 @@ private slots:
     void listCommandsNeedAFile()
     {
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
-        e->parts().folderPane->DirTreeFile()->setCurrentItem(nullptr);
-        e->parts().commands->prepare();
-        QVERIFY(!e->parts().commands->action(CommandId::ListOpen)->isEnabled());
+        e->findChild<FolderPane *>()->DirTreeFile()->setCurrentItem(nullptr);
+        e->findChild<Commands *>()->prepare();
+        QVERIFY(!e->findChild<Commands *>()->action(CommandId::ListOpen)->isEnabled());
     }
 };
 

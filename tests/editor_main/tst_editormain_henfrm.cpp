@@ -23,8 +23,8 @@ class TstEditorMainHenFrm : public QObject
 
     static HenFrm *open(Editor &e)
     {
-        e->parts().commands->prepare();
-        e->parts().commands->run(CommandId::FileOpenAsHtml);
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->run(CommandId::FileOpenAsHtml);
         return e->findChild<HenFrm *>();
     }
 
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(name.startsWith("(Html_") && name.endsWith(").htm"));
         w->CommandB_Click(1);
         QTRY_VERIFY(!e->findChild<HenFrm *>());
-        QCOMPARE(e->parts().mainText->toPlainText(),
+        QCOMPARE(e->mainText()->toPlainText(),
                  QStringLiteral("<HTML>\n\n<HEAD>\n<TITLE>T</TITLE>\n</HEAD>\n\n<BODY>\n\n"
                                 "a&amp;b&nbsp;&lt;c&gt;\n</BODY>\n\n</HTML>"));
         QVERIFY(e->parts().documentHost->documentPath().endsWith("/" + name));
@@ -87,11 +87,11 @@ private slots:
         f.write("b");
         f.close();
         Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-        FolderPane *pane = e->parts().folderPane;
+        FolderPane *pane = e->findChild<FolderPane *>();
         pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
         QCOMPARE(pane->DirTreeFile()->count(), 1);
         pane->DirTreeFile()->setCurrentRow(0);
-        QVERIFY(e->parts().commands->run(CommandId::ListOpenAsHtml));
+        QVERIFY(e->findChild<Commands *>()->run(CommandId::ListOpenAsHtml));
         HenFrm *w = e->findChild<HenFrm *>();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->Opentxt(0)->text(), f.fileName());
@@ -103,7 +103,7 @@ private slots:
         Editor e;
         HenFrm *w = open(e);
         QVERIFY(w);
-        e->parts().mainText->setPlainText("kept");
+        e->mainText()->setPlainText("kept");
         const QString before = e->parts().documentHost->documentPath();
         w->Opentxt(0)->setText(e.work() + "/missing.txt");
         const qsizetype notices = NoticeBox::history().size();
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(NoticeBox::history().size(), notices + 1);
         QVERIFY(NoticeBox::history().last().contains("ﾃｷｽﾄのHTML型変換に失敗しました!! "));
         QVERIFY(w->isVisible());
-        QCOMPARE(e->parts().mainText->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(e->mainText()->toPlainText(), QStringLiteral("kept"));
         QCOMPARE(e->parts().documentHost->documentPath(), before);
     }
 };

@@ -43,7 +43,7 @@ class TstEditorMainInsertTools : public QObject
     static QToolButton *toolBarButton(Editor &editor, const QString &key)
     {
         return qobject_cast<QToolButton *>(
-            editor->parts().toolBar->bar()->widgetForAction(toolButton(editor.window(), key)));
+            editor->toolBar().bar()->widgetForAction(toolButton(editor.window(), key)));
     }
 
 private slots:
@@ -51,8 +51,8 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        Commands &c = *editor->parts().commands;
-        editor->parts().mainText->setText(QStringLiteral("abc"));
+        Commands &c = *editor->findChild<Commands *>();
+        editor->mainText()->setText(QStringLiteral("abc"));
         c.prepare();
         for (CommandId id : {CommandId::PopupSpecialChars, CommandId::PopupColours, CommandId::PopupFonts})
             QVERIFY(c.action(id)->isEnabled());
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(menus->item(2, 10)->isEnabled());
 
         // Choosing from the menu inserts into the document.
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("a b"));
         box->select(1, 1);
         menus->item(0, 4)->trigger();
@@ -95,7 +95,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        Commands &c = *editor->parts().commands;
+        Commands &c = *editor->findChild<Commands *>();
         QAction *item = c.action(CommandId::ToolMenuBar);
         QVERIFY(c.run(CommandId::ToolMenuBar));
         EditSubFrm *menus = editSub(editor);
@@ -124,7 +124,7 @@ private slots:
         QDir(editor.m_dir.path()).mkdir(QStringLiteral("DataFiles"));
         const QString lib = editor.m_dir.path() + QStringLiteral("/DataFiles/AA.lib");
         writeFile(lib, QStringLiteral("[AA_CHAR]\r\nAA0000=(^_^)\r\nAA0001=orz\r\n"));
-        Commands &c = *editor->parts().commands;
+        Commands &c = *editor->findChild<Commands *>();
         QAction *item = c.action(CommandId::ToolAsciiArtPalette);
         QVERIFY(c.run(CommandId::ToolAsciiArtPalette));
         auto *palette = editor->findChild<AAFrm *>(QStringLiteral("AAFrm"));
@@ -163,7 +163,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("a\r\nb\r\nc"));
         box->select(1, 3);
         bool seen = false;
@@ -176,7 +176,7 @@ private slots:
             tool->countBox()->setText(QStringLiteral("3"));
             tool->button(0)->innerButton()->click();
         });
-        QVERIFY(editor->parts().commands->run(CommandId::FreeIndent));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::FreeIndent));
         QVERIFY(seen);
         QCOMPARE(box->text(), QStringLiteral("   a\r\n   b\r\nc"));
     }
@@ -187,29 +187,29 @@ private slots:
         QVERIFY(editor.m_loaded);
         writeFile(editor.work() + QStringLiteral("/words.qdc"),
                   QStringLiteral("[TITLE]\r\nTITLE=x\r\n[KEY]\r\n001=Welcome\r\n"));
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("say We"));
         box->select(4, 2);
-        QVERIFY(editor->parts().commands->run(CommandId::CallDovrel));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::CallDovrel));
         QCOMPARE(box->selStart(), 4);
         QCOMPARE(box->selLength(), 0);
-        QTRY_VERIFY(editor->parts().completion->popup()->isVisible());
-        QCOMPARE(editor->parts().completion->popup()->EditMode(), 5);
+        QTRY_VERIFY(editor->completion().popup()->isVisible());
+        QCOMPARE(editor->completion().popup()->EditMode(), 5);
     }
 
     void dictionaryMissingOpensNothing()
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->setSelStart(3);
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(editor->parts().commands->run(CommandId::CallDovrel));
-            QVERIFY(!editor->parts().completion->popup()->isVisible());
+            QVERIFY(editor->findChild<Commands *>()->run(CommandId::CallDovrel));
+            QVERIFY(!editor->completion().popup()->isVisible());
         }
         editor->parts().documentHost->document().setReadOnly(true);
-        QVERIFY(!editor->parts().commands->run(CommandId::CallDovrel));
+        QVERIFY(!editor->findChild<Commands *>()->run(CommandId::CallDovrel));
     }
 
     void controlBackslashOpensFavourites_data()
@@ -225,12 +225,12 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->activateWindow();
-        editor->parts().mainText->setFocus();
-        QTRY_VERIFY(editor->parts().mainText->hasFocus());
-        QVERIFY(!editor->parts().completion->fabFrmLoaded());
-        QTest::keyClick(editor->parts().mainText, Qt::Key(key), Qt::ControlModifier);
-        QVERIFY(editor->parts().completion->fabFrmLoaded());
-        QTRY_VERIFY(editor->parts().completion->fabFrm()->isVisible());
+        editor->mainText()->setFocus();
+        QTRY_VERIFY(editor->mainText()->hasFocus());
+        QVERIFY(!editor->completion().fabFrmLoaded());
+        QTest::keyClick(editor->mainText(), Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(editor->completion().fabFrmLoaded());
+        QTRY_VERIFY(editor->completion().fabFrm()->isVisible());
     }
 };
 

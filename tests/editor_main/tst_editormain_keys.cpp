@@ -145,7 +145,7 @@ private slots:
         m_backend.opened.clear();
         Editor e("[Setting]\r\nNawPath=%WORK%\r\n");
         QVERIFY(e.m_loaded);
-        EditControl *box = e->parts().mainText;
+        EditControl *box = e->mainText();
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.window()));
         if (start == Start::Maximised) {

@@ -21,7 +21,7 @@ class TstEditorMainNavigation : public QObject
     static void wireForTest(Editor &editor)
     {
         for (CommandId id : {CommandId::CompleteTag, CommandId::TagHint, CommandId::InsertTime3})
-            editor->parts().commands->bind(id, editor.m_window.get(), [] {});
+            editor->findChild<Commands *>()->bind(id, editor.m_window.get(), [] {});
     }
 
 private slots:
@@ -62,9 +62,9 @@ private slots:
         editor->parts().documentHost->document().setKind(DocumentKind(kind));
         editor->parts().documentHost->document().setReadOnly(readOnly);
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
-        QCOMPARE(editor->parts().commands->action(CommandId::CompleteTag)->isEnabled(), completion);
-        QCOMPARE(editor->parts().commands->action(CommandId::TagHint)->isEnabled(), hints);
-        QCOMPARE(editor->parts().commands->action(CommandId::InsertTime3)->isEnabled(), dateItem);
+        QCOMPARE(editor->findChild<Commands *>()->action(CommandId::CompleteTag)->isEnabled(), completion);
+        QCOMPARE(editor->findChild<Commands *>()->action(CommandId::TagHint)->isEnabled(), hints);
+        QCOMPARE(editor->findChild<Commands *>()->action(CommandId::InsertTime3)->isEnabled(), dateItem);
     }
 
     // The items follow the list switch as soon as it changes, whoever
@@ -77,7 +77,7 @@ private slots:
         editor->parts().documentHost->document().setKind(DocumentKind::Text);
         editor->parts().documentHost->document().setReadOnly(false);
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
-        QAction *completion = editor->parts().commands->action(CommandId::CompleteTag);
+        QAction *completion = editor->findChild<Commands *>()->action(CommandId::CompleteTag);
         QVERIFY(!completion->isEnabled());
         EditorSettings::program().setNumber(SettingId::htmlNAV, 0);
         QTRY_VERIFY(completion->isEnabled());
@@ -94,10 +94,10 @@ private slots:
         editor->findChild<MainMenuPreparation *>()->HtmlNavigationRefresh();
         // The tag analysis and the special characters have a command; the
         // reconversion item has none.
-        QVERIFY(editor->parts().commands->action(CommandId::AnalyseTag)->isEnabled());
-        QVERIFY(editor->parts().commands->action(CommandId::PopupSpecialChars)->isEnabled());
+        QVERIFY(editor->findChild<Commands *>()->action(CommandId::AnalyseTag)->isEnabled());
+        QVERIFY(editor->findChild<Commands *>()->action(CommandId::PopupSpecialChars)->isEnabled());
         // Allowed by the document, but nothing would run.
-        QVERIFY(!editor->parts().commands->action(CommandId::ImeReconvert)->isEnabled());
+        QVERIFY(!editor->findChild<Commands *>()->action(CommandId::ImeReconvert)->isEnabled());
     }
 
     void colourSchemeAtStart_data()
@@ -117,7 +117,7 @@ private slots:
         // The settings file is CP932, as the label's characters are stored.
         Editor editor(Cp932Codec::encode(QString::fromUtf8(ini)));
         QVERIFY(editor.m_loaded);
-        const QPalette palette = editor->parts().mainText->palette();
+        const QPalette palette = editor->mainText()->palette();
         QCOMPARE(palette.color(QPalette::Active, QPalette::Text), text);
         QCOMPARE(palette.color(QPalette::Active, QPalette::Base), base);
     }

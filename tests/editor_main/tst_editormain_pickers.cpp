@@ -7,6 +7,7 @@
 #include "EditSubFrm.h"
 #include "FontFrm.h"
 #include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainDocumentHost.h"
 #include "ModalWatch.h"
 #include "NoticeBox.h"
@@ -29,7 +30,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("a #ff8000 b"));
         box->select(2, 7);
         bool appeared = false;
@@ -41,7 +42,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->parts().commands->run(CommandId::ColorReference));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::ColorReference));
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("a #FF8000 b"));
         QCOMPARE(box->selText(), QStringLiteral("#FF8000"));
@@ -51,7 +52,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->setSelStart(1);
         bool appeared = false;
@@ -61,7 +62,7 @@ private slots:
                 window->cancelButton()->click();
             },
             &appeared);
-        editor->parts().commands->run(CommandId::ColorReference);
+        editor->findChild<Commands *>()->run(CommandId::ColorReference);
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("abc"));
         QVERIFY(!box->isModified());
@@ -79,12 +80,12 @@ private slots:
         QFETCH(int, command);
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         editor->parts().documentHost->document().setReadOnly(true);
-        QVERIFY(!editor->parts().commands->action(CommandId(command))->isEnabled() ||
-                !editor->parts().commands->isAllowed(CommandId(command)));
-        QVERIFY(!editor->parts().commands->run(CommandId(command)));
+        QVERIFY(!editor->findChild<Commands *>()->action(CommandId(command))->isEnabled() ||
+                !editor->findChild<Commands *>()->isAllowed(CommandId(command)));
+        QVERIFY(!editor->findChild<Commands *>()->run(CommandId(command)));
         QCOMPARE(box->text(), QStringLiteral("abc"));
     }
 
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(editor->parts().documents->TextFileOpen(doc, 0));
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("<a href=>"));
         box->setSelStart(8);
         bool appeared = false;
@@ -108,7 +109,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->parts().commands->run(CommandId::RelativePath));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::RelativePath));
         QVERIFY(appeared);
         QCOMPARE(box->text(), QStringLiteral("<a href=./index.htm>"));
     }
@@ -117,7 +118,7 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         QFont font = box->font();
         font.setPointSizeF(10.5);
         box->setFont(font);
@@ -133,7 +134,7 @@ private slots:
                 window->okButton()->click();
             },
             &appeared);
-        QVERIFY(editor->parts().commands->run(CommandId::ViewFont));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::ViewFont));
         QVERIFY(appeared);
         QCOMPARE(box->font().pointSize(), 20);
         QVERIFY(box->font().bold());
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(editor.m_loaded);
         auto *menus = editor->findChild<EditSubFrm *>(QStringLiteral("EditSubFrm"));
         QVERIFY(menus);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("#00ff00 Arial"));
         box->select(0, 7);
         bool appeared = false;
@@ -183,15 +184,15 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        editor->countRunningInstances = [] { return 2; };
-        const QFont before = editor->parts().mainText->font();
+        editor->parts().instanceLog->countRunningEditors = [] { return 2; };
+        const QFont before = editor->mainText()->font();
         bool appeared = false;
         whenModal<FontFrm>([](FontFrm *window) { QVERIFY(!window); }, &appeared);
-        editor->parts().commands->run(CommandId::ViewFont);
+        editor->findChild<Commands *>()->run(CommandId::ViewFont);
         QVERIFY(appeared);
         QVERIFY(NoticeBox::history().last().endsWith(
             QStringLiteral("が複数起動されている場合は設定が変更できません")));
-        QCOMPARE(editor->parts().mainText->font(), before);
+        QCOMPARE(editor->mainText()->font(), before);
     }
 };
 

@@ -90,7 +90,7 @@ private slots:
         ini.close();
         QCOMPARE(shownRecent(e).size(), 1);
         e.m_menus.items().part(MenuPart::PopupRecent2)->trigger();
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("recent text"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("recent text"));
         QCOMPARE(e->parts().documentHost->documentPath(), path);
     }
 
@@ -126,7 +126,7 @@ private slots:
         // The reconversion item, the nine modes, then properties, word
         // registration and pad.
         const auto item = [&](CommandId first, int n) {
-            return e->parts().commands->action(CommandId(int(first) + n));
+            return e->findChild<Commands *>()->action(CommandId(int(first) + n));
         };
         QString shown = item(CommandId::ImeReconvert, 0)->isEnabled() ? "+ " : "- ";
         for (int i = 0; i <= 8; ++i)
@@ -142,7 +142,7 @@ private slots:
         // next opening checks it, and "ON" with it.
         item(CommandId::ImeMode0, 5)->trigger();
         QTRY_COMPARE(ibus.activated(), QStringList{"InputMode.Katakana=1"});
-        QCOMPARE(EditBoxUtilities::imeMode(e->parts().mainText), 5);
+        QCOMPARE(EditBoxUtilities::imeMode(e->mainText()), 5);
         emit e.m_menus.popup(0)->aboutToShow();
         for (int i = 0; i <= 8; ++i)
             QCOMPARE(item(CommandId::ImeMode0, i)->isChecked(), i == 1 || i == 5);
@@ -152,7 +152,7 @@ private slots:
         // A read-only box keeps its mode.
         e->parts().documentHost->document().setReadOnly(true);
         item(CommandId::ImeMode0, 8)->trigger();
-        QCOMPARE(EditBoxUtilities::imeMode(e->parts().mainText), 5);
+        QCOMPARE(EditBoxUtilities::imeMode(e->mainText()), 5);
         QTest::qWait(0);
         QCOMPARE(ibus.activated().size(), 2);
     }
@@ -191,13 +191,14 @@ private slots:
             emit e.m_menus.popup(0)->aboutToShow();
             QString shown;
             for (int i = 0; i <= 8; ++i)
-                shown += e->parts().commands->action(CommandId(int(CommandId::ImeMode0) + i))->isChecked()
-                             ? "+"
-                             : "-";
+                shown +=
+                    e->findChild<Commands *>()->action(CommandId(int(CommandId::ImeMode0) + i))->isChecked()
+                        ? "+"
+                        : "-";
             return shown;
         };
         QCOMPARE(marks(), QStringLiteral("+--------"));
-        e->parts().commands->action(CommandId(int(CommandId::ImeMode0) + 1))->trigger();
+        e->findChild<Commands *>()->action(CommandId(int(CommandId::ImeMode0) + 1))->trigger();
         QTRY_COMPARE(ibus.activated(), QStringList{"InputMode.Hiragana=1"});
         if (!told.isEmpty()) {
             FakeIBus::Property menu{"InputMode", 3, 0, {}};
@@ -212,7 +213,7 @@ private slots:
     void noBlankRows()
     {
         Editor e;
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->prepare();
         QStringList blank;
         visibleRows(e.m_menus.popup(0), blank);
         QVERIFY2(blank.isEmpty(), qPrintable(blank.join(", ")));

@@ -91,7 +91,7 @@ private slots:
     {
         Editor e;
         QStringList shown;
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get(),
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get(),
                                 [&shown](const QString &text) { shown << text; });
         const int fonts = int(QFontDatabase::families().size());
         QCOMPARE(w.PrintF()->count(), fonts);
@@ -103,7 +103,7 @@ private slots:
     void fileMenuShowsTheProgressInTheStatusBar()
     {
         Editor e;
-        e->parts().mainText->setText("text");
+        e->mainText()->setText("text");
         e->parts().statusBar->setText(1, "before");
         QStringList seen;
         // The window is modal: look at the panel once it is up, then close it.
@@ -112,8 +112,8 @@ private slots:
             if (auto *w = e->findChild<EditorSettingPrintFrm *>())
                 w->reject();
         });
-        e->parts().commands->prepare();
-        QVERIFY(e->parts().commands->run(CommandId::FilePrint));
+        e->findChild<Commands *>()->prepare();
+        QVERIFY(e->findChild<Commands *>()->run(CommandId::FilePrint));
         QCOMPARE(seen, QStringList{QString()});
         QVERIFY(!e->findChild<EditorSettingPrintFrm *>());
     }
@@ -121,7 +121,7 @@ private slots:
     void listsOpenWithDown()
     {
         Editor e;
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QComboBox *paper = w.PageSizeCombo();
@@ -144,9 +144,9 @@ private slots:
     void defaultsAndSelection()
     {
         Editor e;
-        e->parts().mainText->setText("first\r\nsecond");
-        e->parts().mainText->select(7, 6);
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
+        e->mainText()->setText("first\r\nsecond");
+        e->mainText()->select(7, 6);
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText(), QStringLiteral("second"));
         QCOMPARE(w.PrintM()->currentText(), QStringLiteral("10000"));
         QVERIFY(!w.PrintM()->isEnabled());
@@ -181,10 +181,10 @@ private slots:
         QFETCH(bool, listed);
         QFETCH(int, wrapTwips);
         Editor e(ini);
-        e->parts().mainText->setText("text");
-        const QFont shown = e->parts().mainText->font();
+        e->mainText()->setText("text");
+        const QFont shown = e->mainText()->font();
         const QString family = QFontInfo(shown).family();
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.PrintF()->currentIndex() >= 0, listed);
         if (listed)
             QCOMPARE(w.PrintF()->currentText(), family);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(printed.family(), family);
         QCOMPARE(printed.pointSizeF(), shown.pointSizeF());
         QCOMPARE(w.RichTextBox1()->lineWrapColumnOrWidth(),
-                 Twips::toPixels(wrapTwips ? wrapTwips : Twips::fromPixels(e->parts().mainText->width())));
+                 Twips::toPixels(wrapTwips ? wrapTwips : Twips::fromPixels(e->mainText()->width())));
         w.reject();
         if (listed)
             QCOMPARE(e.setting("Setting_Print", "Font"), family);
@@ -201,8 +201,8 @@ private slots:
     void emptyDocumentCannotPrint()
     {
         Editor e;
-        e->parts().mainText->setText("");
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
+        e->mainText()->setText("");
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
         QVERIFY(!w.Command1(0)->isEnabled());
     }
 
@@ -224,8 +224,8 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 150; ++i)
             lines << QStringLiteral("line %1").arg(i);
-        e->parts().mainText->setText(lines.join("\r\n"));
-        EditorSettingPrintFrm w(*e->parts().settings, e->parts().mainText, e.m_window.get());
+        e->mainText()->setText(lines.join("\r\n"));
+        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText().count('\n'), 149);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -29,17 +29,17 @@ private slots:
     {
         QFETCH(bool, fromWindow);
         Editor e;
-        EditControl *box = e->parts().mainText;
+        EditControl *box = e->mainText();
         QStringList lines;
         for (int i = 1; i <= 9; ++i)
             lines << (i == 6 ? QStringLiteral("the needle") : QStringLiteral("line %1").arg(i));
         box->setText(lines.join("\r\n"));
         box->setSelStart(0);
         box->refreshGutter();
-        const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
+        const QLabel *lineBox = e->toolBar().bar()->findChild<QLabel *>("TextFrame");
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 1 / 9"));
         if (fromWindow) {
-            QVERIFY(e->parts().commands->run(CommandId::SearchProperties));
+            QVERIFY(e->findChild<Commands *>()->run(CommandId::SearchProperties));
             SearFrm *window = e->findChild<SearFrm *>();
             QVERIFY(window);
             window->keyText(0)->setEditText(QStringLiteral("needle"));
@@ -55,9 +55,9 @@ private slots:
             });
             refuse.start(20);
             box->select(int(box->text().indexOf(QStringLiteral("needle"))), 6);
-            QVERIFY(e->parts().commands->run(CommandId::FindDown));
+            QVERIFY(e->findChild<Commands *>()->run(CommandId::FindDown));
             box->setSelStart(0);
-            QVERIFY(e->parts().commands->run(CommandId::FindDown));
+            QVERIFY(e->findChild<Commands *>()->run(CommandId::FindDown));
         }
         QCOMPARE(box->selText(), QStringLiteral("needle"));
         QTRY_COMPARE(lineBox->text(), QStringLiteral(" 6 / 9"));
@@ -77,11 +77,11 @@ private slots:
     {
         QFETCH(bool, openBefore);
         Editor e;
-        EditControl *box = e->parts().mainText;
+        EditControl *box = e->mainText();
         box->setText(QStringLiteral("one\r\n    two"));
         QString typed;
         if (openBefore) {
-            QVERIFY(e->parts().commands->run(CommandId::SearchProperties));
+            QVERIFY(e->findChild<Commands *>()->run(CommandId::SearchProperties));
             SearFrm *window = e->findChild<SearFrm *>();
             QVERIFY(window);
             typed = QStringLiteral("typed");
@@ -89,7 +89,7 @@ private slots:
             window->steCheck()->setChecked(false);
         }
         box->select(0, 12);
-        QVERIFY(e->parts().commands->run(CommandId::PopupSearch));
+        QVERIFY(e->findChild<Commands *>()->run(CommandId::PopupSearch));
         SearFrm *window = e->findChild<SearFrm *>();
         QVERIFY(window);
         QTRY_VERIFY(window->isVisible());

@@ -17,6 +17,7 @@
 
 #include "Commands.h"
 #include "Documents.h"
+#include "InstanceLog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ private:
 bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(EditorSettingFrm &)> &change,
                                        int button)
 {
-    e->countRunningInstances = [] { return 1; };
+    e->parts().instanceLog->countRunningEditors = [] { return 1; };
     bool seen = false;
     QTimer::singleShot(0, &e.window(), [&] {
         auto *frm = qobject_cast<EditorSettingFrm *>(QApplication::activeModalWidget());
@@ -69,7 +70,9 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(&e.window(), e->mainText(), *e->findChild<MainLayout *>(),
+                                  *e->parts().statusBar, *e->parts().settings, *e->parts().instanceLog,
+                                  e->completion(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     const bool accepted = commands.showSettings();
     if (!seen)
@@ -97,7 +100,7 @@ void TestEditorMainSettings::okAppliesToTheMainWindow()
     const ColorScheme scheme = ColorScheme::fromLabel(QStringLiteral("07. 白．青"));
     const QColor back(scheme.background.red, scheme.background.green, scheme.background.blue);
     QVERIFY(back != QColor(Qt::white));
-    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), back);
+    QCOMPARE(e->mainText()->palette().color(QPalette::Base), back);
     QCOMPARE(EditorSettings::program().number(SettingId::GLine), 1);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("4"));
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));
@@ -107,7 +110,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
 {
     Editor e;
     const int interval = e->findChild<QTimer *>("TimeP")->interval();
-    const QColor base = e->parts().mainText->palette().color(QPalette::Base);
+    const QColor base = e->mainText()->palette().color(QPalette::Base);
     QVERIFY(!runDialog(
         e,
         [](EditorSettingFrm &frm) {
@@ -117,7 +120,7 @@ void TestEditorMainSettings::cancelLeavesTheMainWindow()
         },
         1));
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), interval);
-    QCOMPARE(e->parts().mainText->palette().color(QPalette::Base), base);
+    QCOMPARE(e->mainText()->palette().color(QPalette::Base), base);
     QCOMPARE(e.setting("Setting", "ClTimer"), QStringLiteral("<none>"));
 }
 
@@ -194,7 +197,7 @@ QVariant shown(Editor &e, Part part, const QString &document)
     case Part::HintSpeed:
         return e->findChild<QTimer *>("TimeP")->interval();
     case Part::ToolBar:
-        return e->parts().toolBar->bar()->isVisible();
+        return e->toolBar().bar()->isVisible();
     case Part::StatusBar:
         return e->statusBar()->isVisible();
     case Part::FolderPane:
@@ -204,20 +207,20 @@ QVariant shown(Editor &e, Part part, const QString &document)
     case Part::MarkType:
         return e->findChild<LineNumberGutter *>()->eofMarkType();
     case Part::Subclassing:
-        return e->parts().mainText->isSubclassed() && e->findChild<LineNumberGutter *>()->isVisible();
+        return e->mainText()->isSubclassed() && e->findChild<LineNumberGutter *>()->isVisible();
     case Part::Caption:
         return e->windowTitle().startsWith(document);
     case Part::TopMost:
         return e->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     case Part::ToolsMenu:
-        return e->parts().commands->action(CommandId::OutsideProgram0)->text();
+        return e->findChild<Commands *>()->action(CommandId::OutsideProgram0)->text();
     case Part::FirstFilter:
-        return e->parts().folderPane->FileExtCombo()->itemText(0);
+        return e->findChild<FolderPane *>()->FileExtCombo()->itemText(0);
     case Part::ArchiveFilter:
-        return e->parts().folderPane->FileExtCombo()->findText(
+        return e->findChild<FolderPane *>()->FileExtCombo()->findText(
                    QStringLiteral("対応書庫ﾌｧｲﾙ (*.lzh;*.zip;*.cab;*.rar)")) >= 0;
     case Part::FilterIndex:
-        return e->parts().folderPane->FileExtCombo()->currentIndex();
+        return e->findChild<FolderPane *>()->FileExtCombo()->currentIndex();
     }
     return {};
 }
@@ -317,7 +320,8 @@ void TestEditorMainSettings::partsFollowTheirPage()
 
     TopMostWindows topMost(e.window());
     const SettingsFile settings(e.iniPath(), SettingsFile::editor().context());
-    MainSettingsHost host(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsHost host(&e.window(), e->mainText(), *e->findChild<MainLayout *>(), *e->parts().statusBar,
+                          e->completion(), topMost, *e->findChild<MainTagHints *>(),
                           *e->findChild<MainBoxAids *>());
     EditorSettingFrm frm(settings, &host, &e.window());
     QWidget *widget = frm.findChild<QWidget *>(control);
@@ -357,7 +361,7 @@ void TestEditorMainSettings::followersReadTheRunningValueNotTheFile()
                           QStringLiteral("/opt/zz/behind %PATH%")));
     // Editing shows the caption again; another outside program rebuilds the
     // Tools menu.
-    QTest::keyClicks(e->parts().mainText, QStringLiteral("x"));
+    QTest::keyClicks(e->mainText(), QStringLiteral("x"));
     QTRY_COMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
     EditorSettings &running = EditorSettings::program();
     running.setText(SettingId::PrgReg_PrgReg1, QStringLiteral("/opt/zz/second %PATH%"));
@@ -376,12 +380,12 @@ void TestEditorMainSettings::gutterFollowsTheFont()
     Editor e;
     auto *gutter = e->findChild<LineNumberGutter *>();
     QVERIFY(gutter->marksEnabled());
-    QFont font = e->parts().mainText->font();
+    QFont font = e->mainText()->font();
     font.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
-    e->parts().mainText->setFont(font);
+    e->mainText()->setFont(font);
     QVERIFY(!gutter->marksEnabled());
     font.setFamily(QStringLiteral("ＭＳ ゴシック"));
-    e->parts().mainText->setFont(font);
+    e->mainText()->setFont(font);
     QVERIFY(gutter->marksEnabled());
 }
 

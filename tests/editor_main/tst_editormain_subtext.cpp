@@ -14,8 +14,8 @@ class TstEditorMainSubText : public QObject
 
     static SubTextFrm *open(Editor &e)
     {
-        e->parts().commands->prepare();
-        e->parts().commands->action(CommandId::ToolSubTextWindow)->trigger();
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->action(CommandId::ToolSubTextWindow)->trigger();
         return e->findChild<SubTextFrm *>();
     }
 
@@ -38,11 +38,11 @@ private slots:
         QVERIFY(w && w->isVisible());
         QVERIFY(w->windowTitle().startsWith("SubTextWindow for "));
         QVERIFY(w->windowTitle().endsWith("(#01)"));
-        QVERIFY(e->parts().commands->action(CommandId::ToolSubTextWindow)->isChecked());
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::ToolSubTextWindow)->isChecked());
         w->SubText()->setPlainText("scratch");
         w->close();
         QTRY_VERIFY(!e->findChild<SubTextFrm *>());
-        QVERIFY(!e->parts().commands->action(CommandId::ToolSubTextWindow)->isChecked());
+        QVERIFY(!e->findChild<Commands *>()->action(CommandId::ToolSubTextWindow)->isChecked());
         w = open(e);
         QVERIFY(w->SubText()->toPlainText().isEmpty());
     }

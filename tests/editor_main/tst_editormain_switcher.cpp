@@ -201,8 +201,9 @@ void TestEditorMainSwitcher::editorAnswersAndComesBackFromMinimized()
     // An editor of this process, with a log of its own (not the other editors').
     Editor editor;
     QVERIFY(editor.m_loaded);
-    QVERIFY(editor->parts().commands->action(CommandId::WindowSwitcher)->isEnabled());
-    QVERIFY(QFile::exists(EditorLink::socketPath(Folders::windowsFolder(), editor->parts().instanceLog->number())));
+    QVERIFY(editor->findChild<Commands *>()->action(CommandId::WindowSwitcher)->isEnabled());
+    QVERIFY(QFile::exists(
+        EditorLink::socketPath(Folders::windowsFolder(), editor->parts().instanceLog->number())));
     auto *switcher = editor->findChild<MainSwitcherCommands *>();
     QVERIFY(switcher);
     editor->showMinimized();
@@ -216,9 +217,9 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
 {
     Editor editor;
     QVERIFY(editor.m_loaded);
-    QVERIFY(editor->parts().commands->run(CommandId::TopMost));
-    editor->parts().commands->prepare();
-    QVERIFY(editor->parts().commands->action(CommandId::WindowSwitcher)->isEnabled());
+    QVERIFY(editor->findChild<Commands *>()->run(CommandId::TopMost));
+    editor->findChild<Commands *>()->prepare();
+    QVERIFY(editor->findChild<Commands *>()->action(CommandId::WindowSwitcher)->isEnabled());
     bool seen = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
@@ -230,11 +231,11 @@ void TestEditorMainSwitcher::switcherEndsTopMost()
         }
     });
     closer.start(10);
-    QVERIFY(editor->parts().commands->run(CommandId::WindowSwitcher));
+    QVERIFY(editor->findChild<Commands *>()->run(CommandId::WindowSwitcher));
     closer.stop();
     QVERIFY(seen);
     editor->findChild<MainMenuPreparation *>()->Menu_Click(3);
-    QVERIFY(!editor->parts().commands->action(CommandId::TopMost)->isChecked());
+    QVERIFY(!editor->findChild<Commands *>()->action(CommandId::TopMost)->isChecked());
 }
 
 void TestEditorMainSwitcher::slotsAboveTheLimitAreNotLookedAt()

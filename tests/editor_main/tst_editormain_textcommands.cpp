@@ -19,8 +19,8 @@ class TstEditorMainTextCommands : public QObject
 
     static void trigger(Editor &e, CommandId id)
     {
-        e->parts().commands->prepare();
-        QAction *item = e->parts().commands->action(id);
+        e->findChild<Commands *>()->prepare();
+        QAction *item = e->findChild<Commands *>()->action(id);
         QVERIFY2(item->isEnabled(), CommandTable::entry(id).key);
         item->trigger();
     }
@@ -31,23 +31,23 @@ private slots:
     void conversionIsOneUndoStep()
     {
         Editor e;
-        e->parts().mainText->setText("x aBc y");
-        e->parts().mainText->select(2, 3);
+        e->mainText()->setText("x aBc y");
+        e->mainText()->select(2, 3);
         trigger(e, CommandId::ToUpperCase);
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x ABC y"));
-        QCOMPARE(e->parts().mainText->selText(), QStringLiteral("ABC"));
-        e->parts().mainText->undo();
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x aBc y"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("x ABC y"));
+        QCOMPARE(e->mainText()->selText(), QStringLiteral("ABC"));
+        e->mainText()->undo();
+        QCOMPARE(e->mainText()->text(), QStringLiteral("x aBc y"));
     }
 
     void conversionWithoutChangeLeavesNoStep()
     {
         Editor e;
-        e->parts().mainText->setText("ABC");
-        QVERIFY(!e->parts().mainText->canUndo());
-        e->parts().mainText->select(0, 3);
+        e->mainText()->setText("ABC");
+        QVERIFY(!e->mainText()->canUndo());
+        e->mainText()->select(0, 3);
         trigger(e, CommandId::ToUpperCase);
-        QVERIFY(!e->parts().mainText->canUndo());
+        QVERIFY(!e->mainText()->canUndo());
     }
 
     void brackets_data()
@@ -71,11 +71,11 @@ private slots:
         QFETCH(int, selectLength);
         QFETCH(QString, expected);
         Editor e(ini);
-        e->parts().mainText->setText("div");
-        e->parts().mainText->select(0, selectLength);
+        e->mainText()->setText("div");
+        e->mainText()->select(0, selectLength);
         trigger(e, nth(CommandId::BracketKagi, index));
-        QCOMPARE(e->parts().mainText->text(), expected);
-        QCOMPARE(e->parts().mainText->selLength(), int(expected.size()));
+        QCOMPARE(e->mainText()->text(), expected);
+        QCOMPARE(e->mainText()->selLength(), int(expected.size()));
     }
 
     void bracketWidthIsStored()
@@ -84,14 +84,14 @@ private slots:
         trigger(e, CommandId::BracketsHalfWidth);
         QCOMPARE(e.setting("Setting", "KAKKO_HorZ"), QStringLiteral("1"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        QCOMPARE(e->parts().items->part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
+        QCOMPARE(e->menus().items.part(MenuPart::BracketWidth)->text(), QStringLiteral("・ｶｯｺを半角にする"));
     }
 
     void lineEndIsSaved()
     {
         Editor e;
         const QString path = e.work() + "/a.txt";
-        e->parts().mainText->setText("a\r\nb");
+        e->mainText()->setText("a\r\nb");
         trigger(e, CommandId::LineEndLf);
         QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("LF"));
         QVERIFY(e->parts().documentHost->document().isModified());
@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, typed);
         Editor e;
         e->show();
-        EditControl *box = e->parts().mainText;
+        EditControl *box = e->mainText();
         DocumentState &document = e->parts().documentHost->document();
         const QString path = e.work() + "/a.txt";
         box->setText("a\r\nb");
@@ -169,25 +169,27 @@ private slots:
         f.close();
         QVERIFY(e->parts().documents->TextFileOpen(path, 0));
         for (const MenuPart part : {MenuPart::Advanced1, MenuPart::Advanced2}) {
-            QMenu *menu = e->parts().items->menu(part);
+            QMenu *menu = e->menus().items.menu(part);
             menu->popup(e->mapToGlobal(QPoint(10, 10)));
             QTRY_VERIFY(menu->isVisible());
             menu->close();
         }
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(e->parts().commands->action(nth(CommandId::LineEndCrLf, i))->isChecked(), i == lineCode);
-        QCOMPARE(e->parts().items->part(MenuPart::LineEnds)->text(), caption);
+            QCOMPARE(e->findChild<Commands *>()->action(nth(CommandId::LineEndCrLf, i))->isChecked(),
+                     i == lineCode);
+        QCOMPARE(e->menus().items.part(MenuPart::LineEnds)->text(), caption);
         for (int i = 0; i < 2; ++i)
-            QCOMPARE(e->parts().commands->action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
+            QCOMPARE(e->findChild<Commands *>()->action(nth(CommandId::BracketsFullWidth, i))->isChecked(),
                      i == bracketWidth);
         // Choosing another kind is shown the next time the submenu opens.
         trigger(e, nth(CommandId::LineEndCrLf, (lineCode + 1) % 3));
-        QMenu *menu = e->parts().items->menu(MenuPart::Advanced2);
+        QMenu *menu = e->menus().items.menu(MenuPart::Advanced2);
         menu->popup(e->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(menu->isVisible());
         menu->close();
-        QVERIFY(e->parts().commands->action(nth(CommandId::LineEndCrLf, (lineCode + 1) % 3))->isChecked());
-        QVERIFY(!e->parts().commands->action(nth(CommandId::LineEndCrLf, lineCode))->isChecked());
+        QVERIFY(
+            e->findChild<Commands *>()->action(nth(CommandId::LineEndCrLf, (lineCode + 1) % 3))->isChecked());
+        QVERIFY(!e->findChild<Commands *>()->action(nth(CommandId::LineEndCrLf, lineCode))->isChecked());
     }
 
     void byteCount_data()
@@ -208,8 +210,8 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QString, expected);
         Editor e;
-        e->parts().mainText->setText(text);
-        e->parts().mainText->select(0, selected);
+        e->mainText()->setText(text);
+        e->mainText()->select(0, selected);
         trigger(e, CommandId::ByteCount);
         QCOMPARE(e->parts().statusBar->text(1), expected);
     }
@@ -225,24 +227,24 @@ private slots:
     {
         QFETCH(QString, text);
         Editor e;
-        e->parts().mainText->setText(text);
+        e->mainText()->setText(text);
         trigger(e, CommandId::SlotSave2);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Save"));
-        e->parts().mainText->setText("changed");
-        e->parts().mainText->setModified(false);
+        e->mainText()->setText("changed");
+        e->mainText()->setModified(false);
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
-        QCOMPARE(e->parts().mainText->text(), text);
+        QCOMPARE(e->mainText()->text(), text);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Load"));
         QVERIFY(e->parts().documentHost->document().isModified());
-        e->parts().mainText->undo();
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("changed"));
+        e->mainText()->undo();
+        QCOMPARE(e->mainText()->text(), QStringLiteral("changed"));
     }
 
     void slotRefusalNamesThePlace()
     {
         Editor e;
-        e->parts().mainText->setText(QStringLiteral("ok\r\nx\U0001F600"));
+        e->mainText()->setText(QStringLiteral("ok\r\nx\U0001F600"));
         trigger(e, CommandId::SlotSave2);
         QVERIFY2(e->parts().statusBar->text(1).startsWith(
                      QStringLiteral("Error - Slot(2).Save  Shift_JIS (CP932) で保存できない文字 "
@@ -253,16 +255,16 @@ private slots:
     void slotMenuShowsFiles()
     {
         Editor e;
-        e->parts().mainText->setText("x");
+        e->mainText()->setText("x");
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        e->parts().commands->prepare();
-        QCOMPARE(e->parts().commands->action(CommandId::SlotLoad5)->text(),
+        e->findChild<Commands *>()->prepare();
+        QCOMPARE(e->findChild<Commands *>()->action(CommandId::SlotLoad5)->text(),
                  QStringLiteral("5: ------------"));
-        QVERIFY(!e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
+        QVERIFY(!e->findChild<Commands *>()->action(CommandId::SlotLoad5)->isEnabled());
         trigger(e, CommandId::SlotSave5);
-        e->parts().commands->prepare();
-        QVERIFY(e->parts().commands->action(CommandId::SlotLoad5)->isEnabled());
-        QVERIFY(e->parts().commands->action(CommandId::SlotSave5)->text().startsWith("5: ["));
+        e->findChild<Commands *>()->prepare();
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::SlotLoad5)->isEnabled());
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::SlotSave5)->text().startsWith("5: ["));
     }
 
     void slotChoiceByKey()
@@ -270,24 +272,24 @@ private slots:
         Editor e;
         e->show();
         QVERIFY(QTest::qWaitForWindowExposed(e.operator->()));
-        e->parts().mainText->setText("x");
-        e->parts().mainText->setFocus();
-        QTest::keyClick(e->parts().mainText, Qt::Key_5, Qt::ControlModifier);
+        e->mainText()->setText("x");
+        e->mainText()->setFocus();
+        QTest::keyClick(e->mainText(), Qt::Key_5, Qt::ControlModifier);
         QTRY_COMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
-        QTest::keyClick(e->parts().mainText, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClick(e->mainText(), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("5"));
-        QCOMPARE(e->parts().mainText->text(), QStringLiteral("x"));
+        QCOMPARE(e->mainText()->text(), QStringLiteral("x"));
     }
 
     void slotChoice()
     {
         Editor e;
-        e->parts().mainText->setText("x");
+        e->mainText()->setText("x");
         trigger(e, CommandId::SlotChoose7);
         QCOMPARE(e.setting("Setting", "SaveSlot"), QStringLiteral("7"));
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
-        QVERIFY(e->parts().commands->action(CommandId::SlotChoose7)->isChecked());
-        QCOMPARE(e->parts().commands->action(CommandId::SlotSaveDefault)->text(),
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::SlotChoose7)->isChecked());
+        QCOMPARE(e->findChild<Commands *>()->action(CommandId::SlotSaveDefault)->text(),
                  QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(7).Save"));
@@ -299,7 +301,7 @@ private slots:
         QFile blocker(e.m_dir.path() + "/SlotSave");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        e->parts().mainText->setText("x");
+        e->mainText()->setText("x");
         trigger(e, CommandId::SlotSave1);
         QVERIFY(e->parts().statusBar->text(1).startsWith("Error - Slot(1).Save"));
     }

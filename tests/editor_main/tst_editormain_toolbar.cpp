@@ -70,11 +70,11 @@ private slots:
         QVERIFY(top->isEnabled());
         top->trigger();
         e->findChild<MainMenuPreparation *>()->Menu_Click(3);
-        QVERIFY(e->parts().commands->action(CommandId::TopMost)->isChecked());
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::TopMost)->isChecked());
         QVERIFY(top->isChecked());
         top->trigger();
         e->findChild<MainMenuPreparation *>()->Menu_Click(3);
-        QVERIFY(!e->parts().commands->action(CommandId::TopMost)->isChecked());
+        QVERIFY(!e->findChild<Commands *>()->action(CommandId::TopMost)->isChecked());
         QVERIFY(!top->isChecked());
     }
 
@@ -84,10 +84,11 @@ private slots:
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")),
                  QStringList({"Tool1_0", "Tool1_1", "Tool1_2", "Tool1_3", "-", "Tool3", "Tool5", "-", "Tool6",
                               "Tool7", "Tool8", "Tool9", "Tool10", "-", "SettingDk"}));
-        QCOMPARE(e->parts().commands->action(CommandId::OutsideProgram1)->text(), QStringLiteral("(未登録)"));
-        e->parts().commands->prepare();
-        QVERIFY(e->parts().commands->action(CommandId::OutsideProgram0)->isEnabled());
-        QVERIFY(!e->parts().commands->action(CommandId::OutsideProgram1)->isEnabled());
+        QCOMPARE(e->findChild<Commands *>()->action(CommandId::OutsideProgram1)->text(),
+                 QStringLiteral("(未登録)"));
+        e->findChild<Commands *>()->prepare();
+        QVERIFY(e->findChild<Commands *>()->action(CommandId::OutsideProgram0)->isEnabled());
+        QVERIFY(!e->findChild<Commands *>()->action(CommandId::OutsideProgram1)->isEnabled());
     }
 
     void toolListWithoutPrograms_data()
@@ -121,7 +122,7 @@ private slots:
         Editor e;
         CommandId ran = CommandId::Count;
         for (CommandId id : {CommandId::CompileSingle, CommandId::AsciiArtPreview, CommandId::WysiwygEditor})
-            e->parts().commands->bind(id, e.m_window.get(), [&ran, id] { ran = id; });
+            e->findChild<Commands *>()->bind(id, e.m_window.get(), [&ran, id] { ran = id; });
         // The default htmlNAV=1 keeps the HTML items of the menus off for
         // these kinds; the button still runs what the kind asks for.
         e->parts().documentHost->document().setKind(DocumentKind(kind));
@@ -137,12 +138,13 @@ private slots:
         emit tool->menu()->aboutToShow();
         tool->menu()->actions().last()->trigger();
         QVERIFY(EditorSettings::program().isOn(SettingId::Bar_Dkg));
-        QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
+        QTRY_VERIFY(e->findChild<MainLayout *>()->toolbar1() &&
+                    e->findChild<MainLayout *>()->toolbar1()->isVisible());
         emit tool->menu()->aboutToShow();
         QCOMPARE(tool->menu()->actions().last()->text(), QStringLiteral("ﾂｰﾙﾊﾞｰのﾄﾞｯｷﾝｸﾞ"));
         tool->menu()->actions().last()->trigger();
         QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
-        QCOMPARE(e->parts().toolBar->bar()->parentWidget(), &e.window());
+        QCOMPARE(e->toolBar().bar()->parentWidget(), &e.window());
     }
 
     void outsideProgramGetsWholeArguments()
@@ -160,9 +162,9 @@ private slots:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
         QVERIFY(e->parts().documents->TextFileOpen(document, 0));
-        e->parts().toolBarCommands->SetAppMenu();
-        e->parts().commands->prepare();
-        e->parts().commands->action(CommandId::OutsideProgram0)->trigger();
+        e->findChild<ToolBarCommands *>()->SetAppMenu();
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->action(CommandId::OutsideProgram0)->trigger();
         QTRY_VERIFY(QFileInfo(script + ".out").size() > 0);
         QFile out(script + ".out");
         QVERIFY(out.open(QIODevice::ReadOnly));
@@ -202,10 +204,10 @@ private slots:
         QFETCH(bool, inToolList);
         Editor e(ini);
         value.replace("%PROGRAM%", e.m_dir.path());
-        QAction *item = e->parts().commands->action(*CommandTable::outsideProgram(n));
+        QAction *item = e->findChild<Commands *>()->action(*CommandTable::outsideProgram(n));
         QCOMPARE(item->data().toString(), value);
         QCOMPARE(item->text(), value.isEmpty() || value == u"(なし)" ? QStringLiteral("(未登録)") : value);
-        e->parts().commands->prepare();
+        e->findChild<Commands *>()->prepare();
         QCOMPARE(item->isEnabled(), listed);
         QCOMPARE(listKeys(toolButton(e.window(), "Tool")).contains(QStringLiteral("Tool%1").arg(n + 3)),
                  inToolList);
@@ -257,9 +259,9 @@ private slots:
         }
         QFile::remove(m_desktopProgram + ".ran");
         const qsizetype notices = NoticeBox::history().size();
-        e->parts().commands->prepare();
-        QVERIFY(e->parts().commands->action(CommandId(command))->isEnabled());
-        e->parts().commands->run(CommandId(command));
+        e->findChild<Commands *>()->prepare();
+        QVERIFY(e->findChild<Commands *>()->action(CommandId(command))->isEnabled());
+        e->findChild<Commands *>()->run(CommandId(command));
         settings.SetINIex(2, winIni, section, std::nullopt, std::nullopt);
         const QMap<QString, QString> started = {
             {"stored", own}, {"winini", winIniProgram}, {"desktop", m_desktopProgram}};
@@ -281,9 +283,9 @@ private slots:
     {
         Editor e("[PrgReg]\r\nPrgReg1=/no/such/program %PATH%\r\n");
         const int before = int(NoticeBox::history().size());
-        e->parts().toolBarCommands->SetAppMenu();
-        e->parts().commands->prepare();
-        e->parts().commands->action(CommandId::OutsideProgram1)->trigger();
+        e->findChild<ToolBarCommands *>()->SetAppMenu();
+        e->findChild<Commands *>()->prepare();
+        e->findChild<Commands *>()->action(CommandId::OutsideProgram1)->trigger();
         QCOMPARE(NoticeBox::history().size(), before + 1);
         QVERIFY(NoticeBox::history().last().contains("\"/no/such/program %PATH%\""));
     }

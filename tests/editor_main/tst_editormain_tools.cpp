@@ -58,14 +58,14 @@ private slots:
         const QString path = editor.m_dir.path() + "/" + file;
         // Missing: nothing opens, and a box names the file.
         const qsizetype notices = NoticeBox::history().size();
-        QVERIFY(editor->parts().commands->run(CommandId(command)));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId(command)));
         QVERIFY(m_backend.opened.isEmpty());
         QCOMPARE(NoticeBox::history().size(), notices + 1);
         QVERIFY(NoticeBox::history().last().contains(QStringLiteral("ﾍﾙﾌﾟﾌｧｲﾙが見つかりません")));
         QVERIFY(NoticeBox::history().last().endsWith(path));
 
         writeFile(path, "help");
-        QVERIFY(editor->parts().commands->run(CommandId(command)));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId(command)));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(NoticeBox::history().size(), notices + 1);
     }
@@ -75,14 +75,14 @@ private slots:
         Editor editor;
         QVERIFY(editor.m_loaded);
         editor->show();
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->setSelStart(3);
         QTest::keyClicks(box, QStringLiteral("d"));
         QCOMPARE(box->text(), QStringLiteral("abcd"));
         editor->parts().documentHost->document().setReadOnly(true);
-        editor->parts().commands->prepare();
-        QVERIFY(!editor->parts().commands->action(CommandId::Undo)->isEnabled());
+        editor->findChild<Commands *>()->prepare();
+        QVERIFY(!editor->findChild<Commands *>()->action(CommandId::Undo)->isEnabled());
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QStringLiteral("abcd"));
         auto *panel = editor->statusBar()->findChild<QLabel *>(QStringLiteral("Panel1"));
@@ -92,7 +92,7 @@ private slots:
 
         // Writable again, the same key undoes.
         editor->parts().documentHost->document().setReadOnly(false);
-        editor->parts().commands->prepare();
+        editor->findChild<Commands *>()->prepare();
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(box->text(), QStringLiteral("abc"));
     }
@@ -101,11 +101,11 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("x https://a.example/p?q=1\r\nsecond line"));
         box->select(2, box->textLength() - 2);
-        editor->parts().commands->prepare();
-        QVERIFY(editor->parts().commands->run(CommandId::GoToUrl));
+        editor->findChild<Commands *>()->prepare();
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::GoToUrl));
         QCOMPARE(m_backend.opened, QList<QUrl>{QUrl(QStringLiteral("https://a.example/p?q=1"))});
     }
 
@@ -132,12 +132,12 @@ private slots:
         if (!content.isEmpty())
             writeFile(file, content);
         tools->chooseTemplate = [&] { return content.isEmpty() ? QString() : file; };
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->select(1, 1);
         const qsizetype notices = NoticeBox::history().size();
-        editor->parts().commands->prepare();
-        QVERIFY(editor->parts().commands->run(CommandId::InsertTemplate));
+        editor->findChild<Commands *>()->prepare();
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::InsertTemplate));
         QTEST(box->text(), "result");
         QTEST(box->selText(), "selected");
         const bool refused = content.contains('\x1a');
@@ -154,12 +154,12 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        QVERIFY(editor->parts().commands->run(CommandId::ToolSubTextWindow));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::ToolSubTextWindow));
         QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
         QVERIFY(subText && subText->isVisible());
-        QVERIFY(editor->parts().commands->run(CommandId::UnloadTools));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::UnloadTools));
         QTRY_VERIFY(!subText);
-        QVERIFY(!editor->parts().commands->action(CommandId::ToolSubTextWindow)->isChecked());
+        QVERIFY(!editor->findChild<Commands *>()->action(CommandId::ToolSubTextWindow)->isChecked());
         QVERIFY(editor->isVisible());
     }
 
@@ -168,10 +168,10 @@ private slots:
     {
         Editor editor;
         QVERIFY(editor.m_loaded);
-        QVERIFY(editor->parts().commands->run(CommandId::ToolSubTextWindow));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::ToolSubTextWindow));
         QPointer<SubTextFrm> subText = editor->findChild<SubTextFrm *>();
         QVERIFY(subText);
-        EditControl *box = editor->parts().mainText;
+        EditControl *box = editor->mainText();
         box->setText(QStringLiteral("abc"));
         box->selectAll();
         editor->activateWindow();

@@ -108,7 +108,7 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("無題.htm - Quorvel (Version ")));
     QVERIFY(e->windowTitle().endsWith(QStringLiteral("  #01")));
     QCOMPARE(e->parts().instanceLog->number(), 1);
-    QVERIFY(e->parts().mainText->isSubclassed());
+    QVERIFY(e->mainText()->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
     QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
     QCOMPARE(e->parts().instanceLog->documentOf(1, QString()), e->parts().documentHost->documentPath());
@@ -116,10 +116,10 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 101);
     QVERIFY(e->findChild<QTimer *>("TimeP")->isActive());
     // Items whose commands are not built yet stay disabled.
-    QVERIFY(!e->parts().commands->action(CommandId::Paste)->isEnabled());
-    QVERIFY(e->parts().commands->action(CommandId::ViewStatusBar)->isEnabled());
-    QCOMPARE(e->parts().commands->action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
-    QCOMPARE((*e->parts().topMenus)[1]->actions().size(), 30);
+    QVERIFY(!e->findChild<Commands *>()->action(CommandId::Paste)->isEnabled());
+    QVERIFY(e->findChild<Commands *>()->action(CommandId::ViewStatusBar)->isEnabled());
+    QCOMPARE(e->findChild<Commands *>()->action(CommandId::FileOpen)->text(), QStringLiteral("開く(&O)..."));
+    QCOMPARE(e->menus().top[1]->actions().size(), 30);
 }
 
 void TestEditorMainWindow::hintTimerFollowsTheStoredSpeed_data()
@@ -149,10 +149,10 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
                      "TrpString=<>\r\n[Bar]\r\nStatusBar0=0\r\nFileInfo=True\r\n";
     Editor e(ini);
     QVERIFY(e.m_loaded);
-    QCOMPARE(e->parts().mainText->font().pointSizeF(), 10.5);
+    QCOMPARE(e->mainText()->font().pointSizeF(), 10.5);
     QCOMPARE(EditorSettings::program().number(SettingId::TabSpaceCount), 2);
     QVERIFY(!e->statusBar()->isVisible());
-    QVERIFY(e->parts().commands->action(CommandId::ListInfoOnSelect)->isChecked());
+    QVERIFY(e->findChild<Commands *>()->action(CommandId::ListInfoOnSelect)->isChecked());
     QCOMPARE(e.setting("Setting", "Act"), QStringLiteral("8"));
     const QString log = e->parts().instanceLog->path();
     QVERIFY(QFile::exists(log));
@@ -165,7 +165,7 @@ void TestEditorMainWindow::settingsRestoredAndWrittenAtExit()
     QCOMPARE(e.setting("Bar", "FileInfo"), QStringLiteral("True"));
     // The last editor deletes the log.
     QVERIFY(!QFile::exists(log));
-    QVERIFY(!e->parts().mainText->isSubclassed());
+    QVERIFY(!e->mainText()->isSubclassed());
 }
 
 void TestEditorMainWindow::secondWindowTakesNextNumber()
@@ -186,7 +186,7 @@ void TestEditorMainWindow::secondWindowTakesNextNumber()
 void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     QTRY_COMPARE(e->findChild<LineNumberGutter *>()->drawnLabels().value(0), QStringLiteral("00001"));
     QStringList lines;
     for (int i = 1; i <= 300; ++i)
@@ -199,7 +199,7 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
     box->setFocus();
     box->setSelStart(box->lineIndex(120));
     QTest::keyClick(box, Qt::Key_End);
-    const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
+    const QLabel *lineBox = e->toolBar().bar()->findChild<QLabel *>("TextFrame");
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 121 / 300"));
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" 122 / 301"));
@@ -209,7 +209,7 @@ void TestEditorMainWindow::gutterFollowsEditsAndScrolling()
 void TestEditorMainWindow::gutterWidensForSixDigits()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     LineNumberGutter *gutter = e->findChild<LineNumberGutter *>();
     const int fiveDigits = gutter->width();
     box->setText(QString(99998, QLatin1Char('\n')));
@@ -244,7 +244,7 @@ void TestEditorMainWindow::lineBoxFollowsTheClick()
     QFETCH(int, to);
     QFETCH(bool, selected);
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     QStringList lines;
     for (int i = 1; i <= 23; ++i)
         lines << QStringLiteral("line %1").arg(i);
@@ -254,7 +254,7 @@ void TestEditorMainWindow::lineBoxFollowsTheClick()
     QTest::keyClick(box, Qt::Key_End);
     if (selected)
         QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
-    const QLabel *lineBox = e->parts().toolBar->bar()->findChild<QLabel *>("TextFrame");
+    const QLabel *lineBox = e->toolBar().bar()->findChild<QLabel *>("TextFrame");
     QTRY_COMPARE(lineBox->text(), QStringLiteral(" %1 / 23").arg(from + 1));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
                       box->offsetRect(box->lineIndex(to) + 2).center());
@@ -277,7 +277,7 @@ void TestEditorMainWindow::dateTimeMenuOpens()
 {
     QFETCH(bool, clockPanel);
     Editor e;
-    QMenu *menu = e->parts().clickMenH->popup(1);
+    QMenu *menu = e.m_menus.popup(1);
     bool shown = false;
     // The menu runs its own loop; it is looked at, and closed, from there.
     QTimer watch;
@@ -294,7 +294,7 @@ void TestEditorMainWindow::dateTimeMenuOpens()
         QVERIFY(panel);
         QTest::mouseClick(panel, Qt::LeftButton);
     } else {
-        QAction *item = e->parts().clickMenH->items().part(MenuPart::PopupTime);
+        QAction *item = e.m_menus.items().part(MenuPart::PopupTime);
         QVERIFY(item->isEnabled());
         item->trigger();
     }
@@ -304,12 +304,12 @@ void TestEditorMainWindow::dateTimeMenuOpens()
 void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText(QStringLiteral("ab"));
     box->setSelStart(1);
     const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
-    e->parts().commands->prepare();
-    QAction *item = e->parts().commands->action(CommandId::InsertTime5);
+    e->findChild<Commands *>()->prepare();
+    QAction *item = e->findChild<Commands *>()->action(CommandId::InsertTime5);
     QVERIFY(item->isEnabled());
     item->trigger();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
@@ -319,7 +319,7 @@ void TestEditorMainWindow::dateTimeItemInsertsAtCaret()
     QCOMPARE(box->selText(), date);
     // A read-only document takes no date.
     e->parts().documentHost->document().setReadOnly(true);
-    e->parts().commands->prepare();
+    e->findChild<Commands *>()->prepare();
     QVERIFY(!item->isEnabled());
 }
 
@@ -329,13 +329,13 @@ void TestEditorMainWindow::subclassSwitchTwiceIsHarmless()
     auto *aids = e->findChild<MainBoxAids *>();
     aids->SubClassSwitch(1);
     aids->SubClassSwitch(1);
-    QVERIFY(e->parts().mainText->isSubclassed());
+    QVERIFY(e->mainText()->isSubclassed());
     aids->SubClassSwitch(0);
     aids->SubClassSwitch(0);
-    QVERIFY(!e->parts().mainText->isSubclassed());
+    QVERIFY(!e->mainText()->isSubclassed());
     QVERIFY(!e->findChild<LineNumberGutter *>()->isVisible());
     aids->SubClassSwitch(1);
-    QVERIFY(e->parts().mainText->isSubclassed());
+    QVERIFY(e->mainText()->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
 }
 
@@ -362,10 +362,9 @@ void TestEditorMainWindow::panesDoNotOverlap()
         return QRect(w->mapTo(&e.window(), QPoint(0, 0)), w->size());
     };
     const auto check = [&](bool shown) {
-        const QWidget *pane = e->parts().folderPane;
+        const QWidget *pane = e->findChild<FolderPane *>();
         const QList<QRect> aids = {place(e->findChild<LineNumberGutter *>()),
-                                   place(e->findChild<LineNumberGutter *>()->ruler()),
-                                   place(e->parts().mainText)};
+                                   place(e->findChild<LineNumberGutter *>()->ruler()), place(e->mainText())};
         for (int i = 0; i < aids.size(); ++i) {
             QVERIFY(!aids[i].isEmpty());
             for (int j = i + 1; j < aids.size(); ++j)
@@ -376,10 +375,10 @@ void TestEditorMainWindow::panesDoNotOverlap()
         QCOMPARE(pane->isVisible(), shown);
         if (shown) {
             QCOMPARE(pane->width(), Twips::toPixels(paneTwips));
-            QVERIFY(place(pane).contains(place(e->parts().folderPane->FileExtCombo())));
+            QVERIFY(place(pane).contains(place(e->findChild<FolderPane *>()->FileExtCombo())));
         }
     };
-    QTRY_VERIFY(e->parts().mainText->isVisible());
+    QTRY_VERIFY(e->mainText()->isVisible());
     check(paneShown);
     // The view menu's switch lays the window out again.
     e->findChild<MainViewSwitches *>()->MenV_Click(2);
@@ -404,7 +403,7 @@ void TestEditorMainWindow::paste()
     Editor e;
     e->findChild<MainBoxAids *>()->SubClassSwitch(subclassed ? 1 : 0);
     EditorSettings::program().setNumber(SettingId::TabSpaceCount, qint16(tabSpaceCount));
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText("xy");
     box->setSelStart(1);
     QApplication::clipboard()->setText("a\tb");
@@ -423,7 +422,7 @@ void TestEditorMainWindow::paste()
 void TestEditorMainWindow::pasteIntoReadOnlyChangesNothing()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText("abc");
     e->parts().documentHost->document().setReadOnly(true);
     QApplication::clipboard()->setText("zzz");
@@ -446,7 +445,7 @@ void TestEditorMainWindow::doubleClick()
     QFETCH(QString, expected);
     Editor e;
     EditorSettings::program().setNumber(SettingId::TextTrp, qint16(textTrp));
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText("<table border=1>\r\nnext");
     const QPoint at = box->offsetRect(3).center();
     // As on screen, the first click of the double click places the caret.
@@ -463,7 +462,7 @@ void TestEditorMainWindow::doubleClick()
 void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
 {
     Editor e;
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     box->setText("hello world");
     box->setFocus();
     box->select(6, 5);
@@ -475,11 +474,11 @@ void TestEditorMainWindow::escapeLeavesCaretAtSelectionStart()
 void TestEditorMainWindow::menuHints()
 {
     Editor e;
-    QMenu *file = (*e->parts().topMenus)[0];
+    QMenu *file = e->menus().top[0];
     emit file->hovered(file->actions().at(1));
     QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
-    QMenu *other = e->parts().items->menu(MenuPart::OtherFiles);
-    emit other->hovered(e->parts().commands->action(CommandId::FileExplorer));
+    QMenu *other = e->menus().items.menu(MenuPart::OtherFiles);
+    emit other->hovered(e->findChild<Commands *>()->action(CommandId::FileExplorer));
     QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
     QCOMPARE(e->parts().statusBar->text(1), QString());
@@ -494,15 +493,15 @@ void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
     Editor e;
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
-    QVERIFY(e->parts().layout->toolbar1());
-    QTRY_VERIFY(e->parts().layout->toolbar1()->isVisible());
-    QVERIFY(e->parts().layout->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
-    QVERIFY(!e->parts().commands->action(CommandId::ViewToolBar)->isEnabled());
-    e->parts().layout->toolbar1()->move(300, 200);
-    e->parts().layout->toolbar1()->close();
-    QTRY_VERIFY(!e->parts().layout->toolbar1());
+    QVERIFY(e->findChild<MainLayout *>()->toolbar1());
+    QTRY_VERIFY(e->findChild<MainLayout *>()->toolbar1()->isVisible());
+    QVERIFY(e->findChild<MainLayout *>()->toolbar1()->windowTitle().startsWith("ToolBar for Quorvel (#01)"));
+    QVERIFY(!e->findChild<Commands *>()->action(CommandId::ViewToolBar)->isEnabled());
+    e->findChild<MainLayout *>()->toolbar1()->move(300, 200);
+    e->findChild<MainLayout *>()->toolbar1()->close();
+    QTRY_VERIFY(!e->findChild<MainLayout *>()->toolbar1());
     QVERIFY(!EditorSettings::program().isOn(SettingId::Bar_Dkg));
-    QCOMPARE(e->parts().toolBar->bar()->parentWidget(), &e.window());
+    QCOMPARE(e->toolBar().bar()->parentWidget(), &e.window());
     QCOMPARE(e.setting("Bar", "Dkg_Left"), QStringLiteral("4500"));
     QCOMPARE(e.setting("Bar", "Dkg_Top"), QStringLiteral("3000"));
 }
@@ -512,12 +511,13 @@ void TestEditorMainWindow::floatingToolBarOutlivesItsWindow()
     Editor e;
     EditorSettings::program().setOn(SettingId::Bar_Dkg, true);
     e->findChild<MainViewSwitches *>()->BarSet(1, 1, true, 1);
-    QTRY_VERIFY(e->parts().layout->toolbar1() && e->parts().layout->toolbar1()->isVisible());
-    const QPointer<QToolBar> bar = e->parts().toolBar->bar();
+    QTRY_VERIFY(e->findChild<MainLayout *>()->toolbar1() &&
+                e->findChild<MainLayout *>()->toolbar1()->isVisible());
+    const QPointer<QToolBar> bar = e->toolBar().bar();
     // The floating window closes with the main window, without docking,
     // and goes; the bar stays for the main window, which still reaches it.
     QVERIFY(e->close());
-    QTRY_VERIFY(!e->parts().layout->toolbar1());
+    QTRY_VERIFY(!e->findChild<MainLayout *>()->toolbar1());
     QVERIFY(bar);
     QCOMPARE(e.setting("Bar", "Dkg"), QStringLiteral("True"));
     e.m_window.reset();
@@ -549,17 +549,17 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
     e->findChild<MainBoxAids *>()->Form_Resize();
     e->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&e.window()));
-    QTRY_VERIFY(e->parts().folderPane->isVisible());
+    QTRY_VERIFY(e->findChild<FolderPane *>()->isVisible());
     auto *splitter = e->findChild<QWidget *>(QStringLiteral("FrameReSise"));
     QVERIFY(splitter);
     QTRY_VERIFY(splitter->isVisible());
     auto *hint = e->findChild<HintLabel *>();
     hint->TipComments(QStringLiteral("hint"), QPoint(4000, 1000));
     QVERIFY(hint->isVisible());
-    const int before = e->parts().folderPane->width();
+    const int before = e->findChild<FolderPane *>()->width();
     QVERIFY(before > 0);
     // The box put out of place: a layout would put it back.
-    EditControl *box = e->parts().mainText;
+    EditControl *box = e->mainText();
     const QRect outOfPlace = box->geometry().adjusted(0, 7, 0, 0);
     box->setGeometry(outOfPlace);
     // What the window shows where the splitter lies.
@@ -584,12 +584,12 @@ void TestEditorMainWindow::splitterDragSetsPaneWidth()
 
     // The splitter's left edge follows the pointer; its right edge is the pane's.
     const int after = widthChanges ? before + grip.x() + move : before;
-    QCOMPARE(e->parts().folderPane->width(), after);
+    QCOMPARE(e->findChild<FolderPane *>()->width(), after);
     QCOMPARE(splitter->geometry().right() + 1, after);
     QCOMPARE(box->geometry() != outOfPlace, widthChanges);
     if (widthChanges)
         QVERIFY(box->mapTo(&e.window(), QPoint(0, 0)).x() >=
-                e->parts().folderPane->mapTo(&e.window(), QPoint(0, 0)).x() + after);
+                e->findChild<FolderPane *>()->mapTo(&e.window(), QPoint(0, 0)).x() + after);
     if (focusToBox)
         QTRY_VERIFY(box->hasFocus());
     else
@@ -600,9 +600,11 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
 {
     Editor e;
     const int before = NoticeBox::history().size();
-    e->countRunningInstances = [] { return 2; };
+    e->parts().instanceLog->countRunningEditors = [] { return 2; };
     TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(e->parts(), topMost, *e->findChild<MainTagHints *>(),
+    MainSettingsCommands commands(&e.window(), e->mainText(), *e->findChild<MainLayout *>(),
+                                  *e->parts().statusBar, *e->parts().settings, *e->parts().instanceLog,
+                                  e->completion(), topMost, *e->findChild<MainTagHints *>(),
                                   *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
@@ -613,12 +615,12 @@ void TestEditorMainWindow::viewSwitchRefusedWhileOthersRun()
 {
     Editor e;
     const int before = NoticeBox::history().size();
-    e->countRunningInstances = [] { return 2; };
+    e->parts().instanceLog->countRunningEditors = [] { return 2; };
     e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
     QVERIFY(e->statusBar()->isVisible());
-    e->countRunningInstances = [] { return 1; };
+    e->parts().instanceLog->countRunningEditors = [] { return 1; };
     e->findChild<MainViewSwitches *>()->MenV_Click(1);
     QVERIFY(!e->statusBar()->isVisible());
     QCOMPARE(e.setting("Bar", "StatusBar0"), QStringLiteral("0"));

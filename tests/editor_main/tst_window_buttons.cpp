@@ -221,17 +221,17 @@ private slots:
         file.close();
         QVERIFY(e->parts().documents->TextFileOpen(page, 0));
         // Inside the first tag.
-        e->parts().mainText->select(1, 4);
-        e->parts().folderPane->refreshFiles();
+        e->mainText()->select(1, 4);
+        e->findChild<FolderPane *>()->refreshFiles();
         const QList<QListWidgetItem *> listed =
-            e->parts().folderPane->DirTreeFile()->findItems("page.htm", Qt::MatchExactly);
+            e->findChild<FolderPane *>()->DirTreeFile()->findItems("page.htm", Qt::MatchExactly);
         QVERIFY(!listed.isEmpty());
-        e->parts().folderPane->DirTreeFile()->setCurrentItem(listed.first());
-        e->parts().commands->prepare();
-        QVERIFY2(e->parts().commands->isAllowed(CommandId(command)), qPrintable(window));
+        e->findChild<FolderPane *>()->DirTreeFile()->setCurrentItem(listed.first());
+        e->findChild<Commands *>()->prepare();
+        QVERIFY2(e->findChild<Commands *>()->isAllowed(CommandId(command)), qPrintable(window));
 
         WindowWatch watch;
-        e->parts().commands->run(CommandId(command));
+        e->findChild<Commands *>()->run(CommandId(command));
         QTRY_VERIFY2(watch.m_windows.contains(window), qPrintable(watch.m_windows.join(", ")));
         QCOMPARE(watch.m_buttons > 0, buttons);
         QVERIFY2(watch.m_faults.isEmpty(), qPrintable(watch.m_faults.join("\n")));

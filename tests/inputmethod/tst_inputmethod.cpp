@@ -53,7 +53,7 @@ private slots:
     void marksStayClearOfTheComposition();
 
 private:
-    EditControl *box() const { return (*m_editor)->parts().mainText; }
+    EditControl *box() const { return (*m_editor)->mainText(); }
     InToTAGFrm *popup() const;
     bool popupVisible() const { return popup() && popup()->isVisible(); }
     void send(QObject *target, const QString &step);
@@ -179,7 +179,7 @@ void TestInputMethod::cleanup()
 
 InToTAGFrm *TestInputMethod::popup() const
 {
-    CompletionController &completion = *(*m_editor)->parts().completion;
+    CompletionController &completion = (*m_editor)->completion();
     return completion.popupLoaded() ? completion.popup() : nullptr;
 }
 
@@ -424,7 +424,7 @@ void TestInputMethod::compositionGoesInOnceWhereverTheFocusGoes()
         QVERIFY(action);
         // Qt's commit and the engine's repeat, wherever the focus is then.
         ModalDialogReader reader([&commits] { return commits.count >= 2; });
-        QTest::mouseClick((*m_editor)->parts().toolBar->bar()->widgetForAction(action), Qt::LeftButton);
+        QTest::mouseClick((*m_editor)->toolBar().bar()->widgetForAction(action), Qt::LeftButton);
         QTRY_COMPARE(commits.count, 2);
         QCOMPARE(reader.seen, dialog);
         if (dialog) {

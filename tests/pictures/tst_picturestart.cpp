@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, window);
         Editor editor("[Setting]\r\nTopWinShow=0\r\n");
         const auto id = CommandId(command);
-        QVERIFY(editor->parts().commands->isBound(id));
+        QVERIFY(editor->findChild<Commands *>()->isBound(id));
         QString shown;
         QString title;
         QTimer::singleShot(0, [&] {
@@ -90,12 +90,12 @@ private slots:
                 title += QLatin1Char('|') + converter->folder();
             modal->close();
         });
-        QVERIFY(editor->parts().commands->run(id));
+        QVERIFY(editor->findChild<Commands *>()->run(id));
         QCOMPARE(shown, window);
         if (id == CommandId::About)
             QCOMPARE(title, QStringLiteral("Quorvel のﾊﾞｰｼﾞｮﾝ情報"));
         if (id == CommandId::FolderBmpToJpeg)
-            QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->parts().folderPane->folder());
+            QCOMPARE(title, QStringLiteral("ｲﾒｰｼﾞ変換|") + editor->findChild<FolderPane *>()->folder());
     }
 
     // The converter's message boxes carry the title of the editor's other
@@ -117,7 +117,7 @@ private slots:
             converter->Command4->click();
             converter->close();
         });
-        QVERIFY(editor->parts().commands->run(CommandId::ImageConvert));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::ImageConvert));
         QCOMPARE(titles, QStringList{AppVersion::title()});
     }
 

@@ -82,8 +82,8 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     QVERIFY(editor.m_loaded);
     QVERIFY(!PreviewLoader::isLoaded());
     QVERIFY(!QOpenGLContext::globalShareContext());
-    QVERIFY(editor->parts().layout->toolbar1());
-    QTRY_VERIFY(editor->parts().layout->toolbar1()->isVisible());
+    QVERIFY(editor->findChild<MainLayout *>()->toolbar1());
+    QTRY_VERIFY(editor->findChild<MainLayout *>()->toolbar1()->isVisible());
     auto *preview = editor->findChild<MainPreviewCommands *>();
     QVERIFY(preview);
 
@@ -99,19 +99,19 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     // Loaded once: every later use gets the same object.
     QVERIFY(PreviewLoader::windows());
     QCOMPARE(PreviewLoader::windows(), PreviewLoader::windows());
-    QVERIFY(editor->parts().commands->action(CommandId::ToolMiniBrowser)->isChecked());
+    QVERIFY(editor->findChild<Commands *>()->action(CommandId::ToolMiniBrowser)->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(
         browser->windowTitle().startsWith(QStringLiteral(" Sample - MiniWebBrowser for ")), EngineTimeout);
-    editor->parts().commands->run(CommandId::ToolMiniBrowser);
+    editor->findChild<Commands *>()->run(CommandId::ToolMiniBrowser);
     QTRY_VERIFY(browser.isNull());
-    QVERIFY(!editor->parts().commands->action(CommandId::ToolMiniBrowser)->isChecked());
+    QVERIFY(!editor->findChild<Commands *>()->action(CommandId::ToolMiniBrowser)->isChecked());
 
     // The unsaved text goes through a temporary page; the main window hides
     // while the WYSIWYG window is up and comes back when it closes.
     const QString original =
         QStringLiteral("<html><head><title>Doc</title></head><body><p>Hello</p></body></html>");
-    editor->parts().mainText->setText(original);
-    editor->parts().mainText->setModified(false);
+    editor->mainText()->setText(original);
+    editor->mainText()->setModified(false);
     bool asked = false;
     QTimer answer;
     answer.setInterval(10);
@@ -123,12 +123,12 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
     });
     answer.start();
     for (const bool edit : {false, true}) {
-        QVERIFY(editor->parts().commands->run(CommandId::WysiwygEditorTest));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::WysiwygEditorTest));
         QWidget *window = wysiwygWindow();
         QVERIFY(window);
         QPointer<QWidget> guard(window);
         QVERIFY(!editor->isVisible());
-        QVERIFY(!editor->parts().layout->toolbar1()->isVisible());
+        QVERIFY(!editor->findChild<MainLayout *>()->toolbar1()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(showsLabel(window, QStringLiteral("ﾀｲﾄﾙ：\"Doc\"")), EngineTimeout);
         // Without an edit nothing comes back and nothing is asked; after
         // one, the engine's markup comes with the question, and Yes puts it
@@ -142,16 +142,16 @@ void TestPreviewEditor::browserAndWysiwygComeFromThePlugin()
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), EngineTimeout);
         QCOMPARE(asked, edit);
         QVERIFY(editor->isVisible());
-        QVERIFY(editor->parts().layout->toolbar1()->isVisible());
-        QCOMPARE(editor->parts().mainText->isModified(), edit);
+        QVERIFY(editor->findChild<MainLayout *>()->toolbar1()->isVisible());
+        QCOMPARE(editor->mainText()->isModified(), edit);
     }
-    const QString returned = editor->parts().mainText->text();
+    const QString returned = editor->mainText()->text();
     // The caret starts before the page's first text, so that is where the
     // table goes; the paragraph's text follows it unchanged.
     QVERIFY(returned.contains(QStringLiteral("<p><table")));
     QVERIFY(returned.contains(QStringLiteral("</table>Hello</p>")));
-    editor->parts().mainText->undo();
-    QCOMPARE(editor->parts().mainText->text(), original);
+    editor->mainText()->undo();
+    QCOMPARE(editor->mainText()->text(), original);
 }
 
 // The window lies exactly on a normal main window, which comes back exactly
@@ -162,7 +162,7 @@ void TestPreviewEditor::wysiwygTakesTheMainWindowsPlace()
 {
     Editor editor;
     QVERIFY(editor.m_loaded);
-    editor->parts().mainText->setText(QStringLiteral("<html><head><title>Doc</title></head><body>x</body></html>"));
+    editor->mainText()->setText(QStringLiteral("<html><head><title>Doc</title></head><body>x</body></html>"));
     const QRect place(40, 60, 420, 300);
     editor->setGeometry(place);
     QTRY_COMPARE(editor->geometry(), place);
@@ -173,7 +173,7 @@ void TestPreviewEditor::wysiwygTakesTheMainWindowsPlace()
         }
         ShownPage shownPage;
         qApp->installEventFilter(&shownPage);
-        QVERIFY(editor->parts().commands->run(CommandId::WysiwygEditorTest));
+        QVERIFY(editor->findChild<Commands *>()->run(CommandId::WysiwygEditorTest));
         qApp->removeEventFilter(&shownPage);
         QVERIFY(shownPage.seen);
         QVERIFY(shownPage.drawing);

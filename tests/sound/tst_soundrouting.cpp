@@ -77,7 +77,7 @@ private slots:
         QVERIFY(e.m_loaded);
         const QString path = e.work() + QStringLiteral("/song.mp3");
         QVERIFY(QFile::copy(carried(QStringLiteral("cbr.mp3")), path));
-        const QString before = e->parts().mainText->text();
+        const QString before = e->mainText()->text();
         QVERIFY(!e->parts().documents->TextFileOpen(path, 0));
         ViewFrm *player = ViewFrm::loaded();
         QVERIFY(player);
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(player->ItemInforLabel()->text().contains(QStringLiteral("・ﾌｧｲﾙｻｲｽﾞ\n　　16.30 KB")));
         QVERIFY(player->ExtFrame(1)->isVisible());
         QCOMPARE(player->VBMP3Obj()->MP3TotalTime(), QStringLiteral("000:02"));
-        QCOMPARE(e->parts().mainText->text(), before);
+        QCOMPARE(e->mainText()->text(), before);
         QVERIFY(!QFile::exists(e.m_dir.path() + QStringLiteral("/Quorvo.log")));
     }
 
@@ -96,15 +96,15 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::copy(carried(QStringLiteral("vbr.mp3")), dir.filePath(QStringLiteral("tune.mp3"))));
         Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-        FolderPane *pane = e->parts().folderPane;
+        FolderPane *pane = e->findChild<FolderPane *>();
         pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
         QCOMPARE(pane->DirTreeFile()->count(), 1);
         pane->DirTreeFile()->setCurrentRow(-1);
-        QVERIFY(!e->parts().commands->run(CommandId::ListFileInfo));
+        QVERIFY(!e->findChild<Commands *>()->run(CommandId::ListFileInfo));
         QVERIFY(!ViewFrm::loaded());
 
         pane->DirTreeFile()->setCurrentRow(0);
-        QVERIFY(e->parts().commands->run(CommandId::ListFileInfo));
+        QVERIFY(e->findChild<Commands *>()->run(CommandId::ListFileInfo));
         ViewFrm *player = ViewFrm::loaded();
         QVERIFY(player);
         QCOMPARE(player->ItemInforTitleLabel()->text(), QStringLiteral("tune.mp3"));
@@ -128,12 +128,12 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::copy(carried(QStringLiteral("vbr.mp3")), dir.filePath(QStringLiteral("tune.mp3"))));
         Editor e("[Setting]\r\nNawPath=" + dir.path().toUtf8() + "\r\n");
-        FolderPane *pane = e->parts().folderPane;
+        FolderPane *pane = e->findChild<FolderPane *>();
         pane->FileExtCombo()->setCurrentIndex(pane->FileExtCombo()->count() - 1);
         QListWidget *list = pane->DirTreeFile();
         QCOMPARE(list->count(), 1);
         if (switchOn)
-            QVERIFY(e->parts().commands->run(CommandId::ListInfoOnSelect));
+            QVERIFY(e->findChild<Commands *>()->run(CommandId::ListInfoOnSelect));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(keys),
                           list->visualItemRect(list->item(0)).center());
         QTEST(ViewFrm::loaded() != nullptr, "opens");
@@ -159,7 +159,7 @@ private slots:
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        QVERIFY(e->parts().commands->run(CommandId::About));
+        QVERIFY(e->findChild<Commands *>()->run(CommandId::About));
         QVERIFY(unloadedFirst);
     }
 };

@@ -56,6 +56,12 @@ FabFrm *CompletionController::fabFrm()
     return m_fab.get();
 }
 
+void CompletionController::unloadAssistantWindows()
+{
+    unloadPopup();
+    unloadFabFrm();
+}
+
 void CompletionController::unloadFabFrm()
 {
     if (m_fab)

@@ -39,6 +39,10 @@ public:
     // Destroys the palette, which writes FabStr.lib back; harmless when it
     // does not exist. Its own close command ends the same way.
     void unloadFabFrm();
+    // Unloads both, so that their lists are read anew: before files dropped
+    // on the window open, before another program changes the lists, and as
+    // the window closes.
+    void unloadAssistantWindows();
 
     // Opens the pop-up in a list mode (1 tags, 2 attributes, 3 values, 5
     // dictionary words) at the caret, the word before the caret

@@ -62,6 +62,10 @@ public:
                                     const QString &proposal) override;
     std::optional<FileDialogAnswer> runFileDialog(const FileDialogRequest &request) override;
 
+protected:
+    // True while a replacement answers the message boxes.
+    bool answersWithoutBox() const { return bool(m_messageBox); }
+
 private:
     EditControl *m_box;
     QWidget *m_dialogOwner;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The instance log that running editors share: per instance number the
 // handle by which that editor's main window is reached and the path of its
 // document. Every editor holds a lock on its own slot for as long as it runs,
@@ -43,6 +45,10 @@ public:
     // The stored handle of a number ("0" when none) and its document.
     QString handleOf(int number) const;
     QString documentOf(int number, const QString &def) const;
+
+    // Counts the editors running now, this one included; set by the window
+    // that owns the log, replaceable so a test can pretend others run.
+    std::function<int()> countRunningEditors = [] { return 1; };
 
     // Gives the number up at exit: removes this editor's two keys, and
     // deletes the whole file when no other editor runs any more.

@@ -12,7 +12,6 @@
 #include "HTMLfrm.h"
 #include "MainFileMenu.h"
 #include "MainLog.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MainToolBar.h"
@@ -134,7 +133,7 @@ ClassMain::Result ClassMain::Main(const QString &commLine)
         return OneShotDone;
     if (result == WindowsUp && m_main) {
         m_main->activateWindow();
-        m_main->parts().mainText->setFocus();
+        m_main->mainText()->setFocus();
     }
     return result;
 }
@@ -177,15 +176,15 @@ void ClassMain::chooser(bool recentPage, bool grey)
     if (showChooser)
         showChooser(recentPage, grey);
     else
-        m_main->parts().fileMenu->showChooser(recentPage, grey);
+        m_main->fileMenu().showChooser(recentPage, grey);
 }
 
 void ClassMain::setMainPartsEnabled(bool enabled)
 {
-    for (QMenu *menu : *m_main->parts().topMenus)
+    for (QMenu *menu : m_main->menus().top)
         menu->menuAction()->setEnabled(enabled);
-    m_main->parts().toolBar->bar()->setEnabled(enabled);
-    m_main->parts().mainText->setEnabled(enabled);
+    m_main->toolBar().bar()->setEnabled(enabled);
+    m_main->mainText()->setEnabled(enabled);
     m_main->setEnabled(enabled);
 }
 
@@ -218,7 +217,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         QCoreApplication::processEvents();
         // Reading every candidate list now, under the splash, spares the
         // wait at the first "<".
-        m_main->parts().completion->popup();
+        m_main->completion().popup();
         TopFrm::unload();
         QCoreApplication::processEvents();
         setMainPartsEnabled(true);
@@ -249,7 +248,7 @@ ClassMain::Result ClassMain::ParseCommandLine(const QString &argument)
         } else if (openDocument)
             openDocument(argument);
         else
-            m_main->parts().fileMenu->openDocument(argument);
+            m_main->fileMenu().openDocument(argument);
         break;
     }
     return WindowsUp;

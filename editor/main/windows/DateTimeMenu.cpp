@@ -7,8 +7,6 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
-#include "HTMLfrm.h"
-#include "MainParts.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -19,26 +17,28 @@ constexpr int DateTimePopup = 1;
 
 } // namespace
 
-DateTimeMenu::DateTimeMenu(const MainParts &parts, QWidget *clockPanel)
-    : QObject(parts.window), m_parts(parts), m_clockPanel(clockPanel)
+DateTimeMenu::DateTimeMenu(QWidget *window, EditControl *mainText, ClickMenH *clickMenH, Commands &commands,
+                           Documents &documents, QWidget *clockPanel)
+    : QObject(window), m_mainText(mainText), m_clickMenH(clickMenH), m_commands(commands),
+      m_documents(documents), m_clockPanel(clockPanel)
 {
     for (int i = 0; i <= 8; ++i)
-        m_parts.commands->bind(*CommandTable::insertTime(i), this, [this, i] { insert(i); });
-    m_parts.clickMenH->items().wire(MenuPart::PopupTime, this, [this] { popup(); });
+        m_commands.bind(*CommandTable::insertTime(i), this, [this, i] { insert(i); });
+    m_clickMenH->items().wire(MenuPart::PopupTime, this, [this] { popup(); });
     m_clockPanel->installEventFilter(this);
 }
 
 void DateTimeMenu::popup()
 {
-    m_parts.clickMenH->popupAt(DateTimePopup, QCursor::pos());
-    m_parts.mainText->setFocus();
+    m_clickMenH->popupAt(DateTimePopup, QCursor::pos());
+    m_mainText->setFocus();
 }
 
 void DateTimeMenu::insert(int index)
 {
-    EditControl *box = m_parts.mainText;
+    EditControl *box = m_mainText;
     EditBoxUtilities::InsertEditText(
-        *m_parts.documents, box, DateTimeText::insertion(index, QDateTime::currentDateTime()), true, true);
+        m_documents, box, DateTimeText::insertion(index, QDateTime::currentDateTime()), true, true);
     box->refreshGutter();
 }
 

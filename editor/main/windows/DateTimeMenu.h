@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-struct MainParts;
+class ClickMenH;
+class Commands;
+class Documents;
+class EditControl;
 class QWidget;
 
 // The date and time insertion of the main window: the items of the holder's
@@ -13,7 +16,8 @@ class DateTimeMenu : public QObject
 {
     Q_OBJECT
 public:
-    DateTimeMenu(const MainParts &parts, QWidget *clockPanel);
+    DateTimeMenu(QWidget *window, EditControl *mainText, ClickMenH *clickMenH, Commands &commands,
+                 Documents &documents, QWidget *clockPanel);
 
     // Opens the date and time menu at the mouse pointer.
     void popup();
@@ -24,6 +28,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    const MainParts &m_parts;
+    EditControl *m_mainText;
+    ClickMenH *m_clickMenH;
+    Commands &m_commands;
+    Documents &m_documents;
     QWidget *m_clockPanel;
 };

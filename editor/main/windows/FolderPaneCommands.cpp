@@ -12,10 +12,8 @@
 #include "FileSummary.h"
 #include "FolderPane.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainFileMenu.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "NoticeBox.h"
@@ -28,8 +26,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-FolderPaneCommands::FolderPaneCommands(const MainParts &parts, MainFileMenu &fileMenu)
-    : QObject(parts.window), m_parts(parts), m_pane(parts.folderPane), m_fileMenu(fileMenu)
+FolderPaneCommands::FolderPaneCommands(QWidget *window, EditControl *mainText, ClickMenH *clickMenH,
+                                       Commands &commands, FolderPane *folderPane, MainSettings &settings,
+                                       Documents &documents, MainDocumentHost &documentHost,
+                                       MainFileMenu &fileMenu)
+    : QObject(window), m_window(window), m_mainText(mainText), m_clickMenH(clickMenH), m_commands(commands),
+      m_settings(settings), m_documents(documents), m_documentHost(documentHost), m_pane(folderPane),
+      m_fileMenu(fileMenu)
 {
     m_infoTip.setObjecthWnd(m_pane->DirTreeFile()->viewport());
     m_infoTip.setToolTipType(ToolTipWindow::Balloon);
@@ -40,8 +43,8 @@ FolderPaneCommands::FolderPaneCommands(const MainParts &parts, MainFileMenu &fil
     connect(m_pane->DirectoryTree1(), &DirectoryTree::MouseUp, this,
             [this](int &button, int &, float &, float &) {
                 if (button == 2) {
-                    m_parts.commands->prepare();
-                    m_parts.clickMenH->popupAt(5, QCursor::pos());
+                    m_commands.prepare();
+                    m_clickMenH->popupAt(5, QCursor::pos());
                 }
             });
     connect(m_pane->DirTreeFile(), &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
@@ -49,7 +52,7 @@ FolderPaneCommands::FolderPaneCommands(const MainParts &parts, MainFileMenu &fil
 
 void FolderPaneCommands::bindCommands()
 {
-    Commands &c = *m_parts.commands;
+    Commands &c = m_commands;
     using C = CommandId;
     const std::pair<CommandId, int> treeItems[] = {
         {C::FolderRetry, 0}, {C::FolderRebuild, 1}, {C::FolderOpenFrom, 3},    {C::FolderSaveInto, 4},
@@ -81,10 +84,10 @@ void FolderPaneCommands::bindCommands()
         C::ListPasteRelativePath, this,
         [this] {
             const QString link = DocumentText::PathToFileUrl(
-                QFileInfo(m_parts.documentHost->documentPath()).absolutePath(), selectedFile());
-            EditBoxUtilities::InsertEditText(*m_parts.documents, m_parts.mainText, link, true, true);
+                QFileInfo(m_documentHost.documentPath()).absolutePath(), selectedFile());
+            EditBoxUtilities::InsertEditText(m_documents, m_mainText, link, true, true);
         },
-        [this, selected] { return selected() && !m_parts.documentHost->document().isReadOnly(); });
+        [this, selected] { return selected() && !m_documentHost.document().isReadOnly(); });
     QAction *info = c.action(C::ListInfoOnSelect);
     info->setCheckable(true);
     c.bind(C::ListInfoOnSelect, this, [this] { setFileInfoOn(!m_fileInfoOn); });
@@ -93,7 +96,7 @@ void FolderPaneCommands::bindCommands()
 void FolderPaneCommands::setFileInfoOn(bool on)
 {
     m_fileInfoOn = on;
-    m_parts.commands->action(CommandId::ListInfoOnSelect)->setChecked(on);
+    m_commands.action(CommandId::ListInfoOnSelect)->setChecked(on);
 }
 
 QString FolderPaneCommands::selectedFile() const
@@ -112,14 +115,14 @@ bool FolderPaneCommands::folderReady()
     const QString folder = m_pane->folder();
     if (QFileInfo(folder).isDir())
         return true;
-    NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+    NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral(" \"%1\" は準備されていません").arg(folder));
     return false;
 }
 
 void FolderPaneCommands::fileNotFound()
 {
-    NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+    NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(),
                     QStringLiteral("ﾌｧｲﾙが見つかりません"));
 }
 
@@ -139,11 +142,11 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
         tree->CreateTree();
         break;
     case 3:
-        if (m_parts.window->FileReEditReturn(QStringLiteral("開く")))
-            m_parts.documents->ShowOpenDialog(folder);
+        if (m_documents.FileReEditReturn(QStringLiteral("開く")))
+            m_documents.ShowOpenDialog(folder);
         break;
     case 4:
-        m_parts.documents->ShowSaveAsDialog(folder);
+        m_documents.ShowSaveAsDialog(folder);
         break;
     case 10:
         if (tree->CreateNewDirectory())
@@ -162,7 +165,7 @@ void FolderPaneCommands::DirTreeSubMenu_Click(int index)
 
 void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 {
-    if (index == 0 && !m_parts.window->FileReEditReturn(QStringLiteral("開く(&O)")))
+    if (index == 0 && !m_documents.FileReEditReturn(QStringLiteral("開く(&O)")))
         return;
     const QString path = selectedFile();
     const QFileInfo file(path);
@@ -172,12 +175,12 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
     }
     switch (index) {
     case 0:
-        m_parts.documents->TextFileOpen(
+        m_documents.TextFileOpen(
             path, CommonPaths().IsFileAttribute(path, CommonPaths::FileAttributeReadOnly) ? 1 : 0);
         break;
     case 1:
-        m_parts.documentHost->fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
-                                                        {path});
+        m_documentHost.fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
+                                                 {path});
         break;
     case 2:
         m_fileMenu.showHtmlConversion(path);
@@ -196,13 +199,12 @@ void FolderPaneCommands::DirTreeFileSubMenu_Click(int index)
 void FolderPaneCommands::openSelected()
 {
     const QString path = selectedFile();
-    if (path.isEmpty() || !m_parts.window->FileReEditReturn(QString()))
+    if (path.isEmpty() || !m_documents.FileReEditReturn(QString()))
         return;
-    if (!m_parts.documents->TextFileOpen(path, 0))
+    if (!m_documents.TextFileOpen(path, 0))
         return;
-    MainSettingKeys(*m_parts.settings)
-        .writeInt(SettingId::ExtIndexNo, m_pane->FileExtCombo()->currentIndex() + 1);
-    m_parts.mainText->setFocus();
+    MainSettingKeys(m_settings).writeInt(SettingId::ExtIndexNo, m_pane->FileExtCombo()->currentIndex() + 1);
+    m_mainText->setFocus();
 }
 
 void FolderPaneCommands::FileViewInhfo(bool infoWindow)
@@ -216,7 +218,7 @@ void FolderPaneCommands::FileViewInhfo(bool infoWindow)
     // The file-information window belongs to the sound subsystem, which
     // binds the command when it is built.
     if (infoWindow)
-        m_parts.commands->run(CommandId::ListFileInfo);
+        m_commands.run(CommandId::ListFileInfo);
 }
 
 bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
@@ -243,8 +245,8 @@ bool FolderPaneCommands::eventFilter(QObject *watched, QEvent *event)
     list->setCurrentItem(item);
     const Qt::KeyboardModifiers keys = mouse->modifiers();
     if (mouse->button() == Qt::RightButton) {
-        m_parts.commands->prepare();
-        m_parts.clickMenH->popupAt(6, mouse->globalPosition().toPoint());
+        m_commands.prepare();
+        m_clickMenH->popupAt(6, mouse->globalPosition().toPoint());
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::ShiftModifier) {
         FileViewInhfo(true);
     } else if (mouse->button() == Qt::LeftButton && keys == Qt::NoModifier) {

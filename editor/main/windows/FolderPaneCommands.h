@@ -5,9 +5,15 @@
 #include <QObject>
 #include <QString>
 
+class ClickMenH;
+class Commands;
+class Documents;
+class EditControl;
 class FolderPane;
-struct MainParts;
+class MainDocumentHost;
 class MainFileMenu;
+class MainSettings;
+class QWidget;
 
 // The folder pane's events and the commands of its two pop-up menus: the
 // folder tree's menu (read again, open or save there, the file manager, new
@@ -19,7 +25,9 @@ class FolderPaneCommands : public QObject
     Q_OBJECT
 public:
     // Binds its commands and watches the pane; the window outlives this.
-    FolderPaneCommands(const MainParts &parts, MainFileMenu &fileMenu);
+    FolderPaneCommands(QWidget *window, EditControl *mainText, ClickMenH *clickMenH, Commands &commands,
+                       FolderPane *folderPane, MainSettings &settings, Documents &documents,
+                       MainDocumentHost &documentHost, MainFileMenu &fileMenu);
 
     // The selected file of the list, "" when none is selected.
     QString selectedFile() const;
@@ -48,7 +56,13 @@ private:
     bool folderReady();
     void fileNotFound();
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    ClickMenH *m_clickMenH;
+    Commands &m_commands;
+    MainSettings &m_settings;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     FolderPane *m_pane;
     MainFileMenu &m_fileMenu;
     bool m_fileInfoOn = false;

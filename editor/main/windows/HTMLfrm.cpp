@@ -30,6 +30,7 @@
 #include "MainFileMenu.h"
 #include "MainFormKeys.h"
 #include "MainImeCommands.h"
+#include "MainInsertTools.h"
 #include "MainLayout.h"
 #include "MainMenuHints.h"
 #include "MainMenuPreparation.h"
@@ -71,14 +72,11 @@
 #include <optional>
 
 HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
-    : QMainWindow(parent), m_ini(ini), m_parts{this},
-      m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder())
+    : QMainWindow(parent), m_ini(ini), m_parts{},
+      m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
+      m_clickMenH(menus)
 {
-    m_parts.clickMenH = menus;
     m_parts.settings = &m_settings;
-    countRunningInstances = [] {
-        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
-    };
     // The window's pictures live in this library's resources; a program that
     // links it need not register them itself.
     Q_INIT_RESOURCE(quorvo);
@@ -86,111 +84,123 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
 
     m_client = new QWidget(this);
     setCentralWidget(m_client);
-    m_parts.folderPane = new FolderPane(Twips::toPixels(MainLayout::SplitterTwips), m_client);
-    m_parts.mainText = new EditControl(m_client);
-    m_parts.mainText->setObjectName(QStringLiteral("MainText"));
-    m_gutter = new LineNumberGutter(m_parts.mainText, m_client);
+    m_folderPane = new FolderPane(Twips::toPixels(MainLayout::SplitterTwips), m_client);
+    m_mainText = new EditControl(m_client);
+    m_mainText->setObjectName(QStringLiteral("MainText"));
+    m_gutter = new LineNumberGutter(m_mainText, m_client);
     m_gutter->hide();
     m_gutter->ruler()->hide();
     m_instanceLog = std::make_unique<InstanceLog>(m_ini, Folders::windowsFolder());
     m_parts.instanceLog = m_instanceLog.get();
-    m_parts.layout = new MainLayout(this, m_client, m_parts.folderPane, m_parts.mainText, m_gutter,
-                                    m_settings, *m_instanceLog);
-    connect(m_parts.layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
+    m_instanceLog->countRunningEditors = [] {
+        return EditBoxUtilities::CountRunningInstances(QCoreApplication::applicationFilePath());
+    };
+    m_layout = new MainLayout(this, m_client, m_folderPane, m_mainText, m_gutter, m_settings, *m_instanceLog);
+    connect(m_layout, &MainLayout::floatingBarActivated, this, [this] { m_topMost->apply(); });
     m_labelText = new HintLabel(m_client);
-    m_parts.layout->setHintLabel(m_labelText);
+    m_layout->setHintLabel(m_labelText);
     m_statusBar = std::make_unique<MainStatusBar>(statusBar());
     m_parts.statusBar = m_statusBar.get();
-    m_tagHints = new MainTagHints(*this, m_parts.mainText, m_labelText, *m_statusBar);
-    m_host = std::make_unique<MainDocumentHost>(m_parts, *m_tagHints);
+    m_tagHints = new MainTagHints(*this, m_mainText, m_labelText, *m_statusBar);
+    m_menus = MainMenus::build(menuBar());
+    m_commands = new Commands(this);
+    Commands &commands = *m_commands;
+    commands.adopt(m_menus.items);
+    commands.adopt(m_clickMenH->items());
+
+    // Each part is built from the parts it uses, so the order below is the
+    // order in which they depend on each other.
+    EditControl *box = m_mainText;
+    FolderPane *pane = m_folderPane;
+    MainStatusBar &bar = *m_statusBar;
+    m_host = std::make_unique<MainDocumentHost>(this, box, commands, pane, bar, *m_instanceLog, *m_tagHints);
     m_parts.documentHost = m_host.get();
     m_documents = std::make_unique<Documents>(*m_host);
     m_parts.documents = m_documents.get();
-    FileReEditReturn = [this](const QString &caption) { return m_documents->FileReEditReturn(caption); };
-    m_proc = std::make_unique<MainTextProc>(m_gutter, m_parts.clickMenH, m_labelText);
+    m_proc = std::make_unique<MainTextProc>(m_gutter, m_clickMenH, m_labelText);
     m_proc->tabToSpace = [this](const QString &text) { return m_documents->TabToSpace(text); };
-    connect(m_parts.mainText, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
-        if (dy != 0 || m_parts.mainText->horizontalScrollOffset() != 0) {
+    buildCompletion();
+    CompletionController &completion = *m_completion;
+    connect(box, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
+        if (dy != 0 || m_mainText->horizontalScrollOffset() != 0) {
             m_gutter->ResetLineNumberCache();
             m_gutter->update();
             m_gutter->ruler()->update();
         }
     });
-    connect(m_gutter, &LineNumberGutter::widthChanged, m_parts.layout, &MainLayout::resize);
-    connect(m_parts.mainText->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
+    connect(m_gutter, &LineNumberGutter::widthChanged, m_layout, &MainLayout::resize);
+    connect(box->horizontalScrollBar(), &QScrollBar::valueChanged, m_gutter->ruler(),
             qOverload<>(&QWidget::update));
-    connect(m_parts.mainText->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter,
-            qOverload<>(&QWidget::update));
+    connect(box->verticalScrollBar(), &QScrollBar::valueChanged, m_gutter, qOverload<>(&QWidget::update));
 
-    m_menus = MainMenus::build(menuBar());
-    m_parts.items = &m_menus.items;
-    m_parts.topMenus = &m_menus.top;
-    m_parts.commands = new Commands(this);
-    m_parts.commands->adopt(m_menus.items);
-    m_parts.commands->adopt(m_parts.clickMenH->items());
-    m_toolBar = std::make_unique<MainToolBar>(this, *m_parts.commands);
-    m_parts.toolBar = m_toolBar.get();
+    m_toolBar = std::make_unique<MainToolBar>(this, commands);
     m_gutter->setLineBox(m_toolBar->lineBox());
     m_topMost = std::make_unique<TopMostWindows>(*this, m_toolBar->topButton());
-    m_parts.boxAids = new MainBoxAids(m_parts.mainText, m_gutter, *m_proc, *m_toolBar, *m_parts.layout, this);
-    m_parts.layout->setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(),
-                            m_statusBar.get());
-    m_menuHints = new MainMenuHints(*this, m_menus.top, m_parts.mainText, *m_statusBar);
+    MainLayout &layout = *m_layout;
+    m_boxAids = new MainBoxAids(box, m_gutter, *m_proc, *m_toolBar, layout, this);
+    MainBoxAids &boxAids = *m_boxAids;
+    layout.setBars(m_toolBar->bar(), m_toolBar->lineBoxAction(), m_toolBar->lineBox(), m_statusBar.get());
+    m_menuHints = new MainMenuHints(*this, m_menus.top, box, bar);
     m_viewSwitches =
-        new MainViewSwitches(m_parts, *m_parts.commands, *m_parts.layout, m_settings, m_parts.mainText);
-    m_parts.commands->bind(CommandId::FileExit, this, [this] { close(); });
-    m_parts.fileMenu = new MainFileMenu(*this, *m_parts.commands, m_parts.clickMenH, *m_documents, *m_host,
-                                        m_parts.mainText, m_settings, *m_instanceLog, *m_statusBar);
-    new DateTimeMenu(m_parts, m_statusBar->panel(5));
-    MainAssistCommands::wire(m_parts, *m_topMost, *m_tagHints);
-    MainCssCommands::wire(m_parts);
-    MainPickerCommands::wire(m_parts, *m_parts.boxAids);
-    MainPictureCommands::wire(m_parts);
-    MainSoundCommands::wire(m_parts);
-    MainArchiveCommands::wire(m_parts);
-    MainDictionaryCommands::install(m_parts, *m_topMost);
-    MainSearchCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
-    MainSettingsCommands::install(m_parts, *m_topMost, *m_tagHints, *m_viewSwitches, *m_parts.boxAids);
-    MainPreviewCommands::install(m_parts, *m_tagHints, *m_parts.boxAids);
-    MainToolCommands::install(m_parts, *m_tagHints);
-    MainBatchCommands::install(m_parts);
-    MainImeCommands::install(m_parts);
-    MainAsciiArtCommands::install(m_parts);
-    m_switcher = MainSwitcherCommands::install(m_parts, *m_topMost);
+        new MainViewSwitches(this, *m_instanceLog, *m_host, bar, commands, layout, m_settings, box);
+    commands.bind(CommandId::FileExit, this, [this] { close(); });
+    m_fileMenu = new MainFileMenu(*this, commands, m_clickMenH, *m_documents, *m_host, box, m_settings,
+                                  *m_instanceLog, bar, completion);
+    new DateTimeMenu(this, box, m_clickMenH, commands, *m_documents, bar.panel(5));
+    MainAssistCommands::wire(this, box, m_host->document(), commands, bar, completion, *m_tagHints);
+    new MainInsertTools(this, box, commands, *m_toolBar, m_settings, *m_host, *m_completionHost, *m_topMost);
+    MainCssCommands::wire(this, box, commands, *m_documents, *m_host);
+    new MainPickerCommands(this, box, commands, bar, *m_instanceLog, *m_documents, *m_host, boxAids);
+    MainPictureCommands::wire(this, commands, pane, *m_host);
+    MainSoundCommands::wire(this, commands, pane);
+    MainArchiveCommands::wire(this, commands, pane);
+    MainDictionaryCommands::install(this, commands, bar, *m_instanceLog, completion, *m_topMost);
+    MainSearchCommands::install(this, box, commands, pane, bar, m_settings, *m_instanceLog, *m_documents,
+                                *m_tagHints, boxAids);
+    MainSettingsCommands::install(this, box, commands, layout, bar, m_settings, *m_instanceLog, completion,
+                                  *m_topMost, *m_tagHints, *m_viewSwitches, boxAids);
+    MainPreviewCommands *preview = MainPreviewCommands::install(
+        this, box, commands, layout, m_settings, *m_documents, *m_host, completion, *m_tagHints, boxAids);
+    MainToolCommands::install(this, box, commands, layout, *m_documents, *m_host, completion, *m_tagHints);
+    MainBatchCommands::install(this, commands, m_settings, *preview);
+    MainImeCommands::install(this, box, m_host->document(), m_clickMenH, commands);
+    MainAsciiArtCommands::install(this, box, commands, *preview);
+    m_switcher = MainSwitcherCommands::install(this, commands, m_settings, *m_instanceLog, *m_topMost);
     m_menuPreparation =
-        new MainMenuPreparation({*m_parts.commands, m_menus.items, m_menus.top, m_parts.clickMenH,
-                                 m_parts.mainText, m_settings, *m_host, *m_parts.fileMenu, *m_topMost,
-                                 *m_viewSwitches, *m_toolBar, statusBar(), m_parts.folderPane},
+        new MainMenuPreparation({commands, m_menus.items, m_menus.top, m_clickMenH, box, m_settings, *m_host,
+                                 *m_fileMenu, *m_topMost, *m_viewSwitches, *m_toolBar, statusBar(), pane},
                                 this);
-    m_host->setMenuPreparation(m_menuPreparation);
-    new MainFormKeys(m_parts, *m_menuPreparation);
+    m_host->setNavigationRefresh([this] { m_menuPreparation->HtmlNavigationRefresh(); });
+    new MainFormKeys(this, box, m_clickMenH, m_menus.items, *m_menuPreparation);
     setAcceptDrops(true);
-    m_parts.mainText->viewport()->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
     m_toolBar->bar()->installEventFilter(this);
     // The client area also changes size when a bar appears or goes, after
     // the window's own resize has been handled.
     m_client->installEventFilter(this);
-    buildCompletion();
     const MenuItems &items = m_menus.items;
-    m_textCommands = std::make_unique<TextCommands>(m_parts, *m_events, items.part(MenuPart::LineEnds));
+    m_textCommands = std::make_unique<TextCommands>(this, box, commands, bar, m_settings, *m_documents,
+                                                    *m_host, *m_events, items.part(MenuPart::LineEnds));
     connect(items.menu(MenuPart::Advanced1), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markBracketWidth);
     connect(items.menu(MenuPart::Advanced2), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::markLineEnd);
     connect(items.menu(MenuPart::SlotMenu), &QMenu::aboutToShow, m_textCommands.get(),
             &TextCommands::SlotSaveEdit_Click);
-    m_parts.toolBarCommands = new ToolBarCommands(m_parts, *m_topMost, *m_viewSwitches);
-    m_folderCommands = new FolderPaneCommands(m_parts, *m_parts.fileMenu);
+    m_toolBarCommands = new ToolBarCommands(this, box, m_clickMenH, commands, *m_toolBar, m_settings,
+                                            *m_documents, *m_host, *m_topMost, *m_viewSwitches);
+    m_folderCommands = new FolderPaneCommands(this, box, m_clickMenH, commands, pane, m_settings,
+                                              *m_documents, *m_host, *m_fileMenu);
 }
 
 HTMLfrm::~HTMLfrm()
 {
-    m_parts.mainText->viewport()->removeEventFilter(this);
+    m_mainText->viewport()->removeEventFilter(this);
     m_toolBar->bar()->removeEventFilter(this);
     m_client->removeEventFilter(this);
-    m_parts.mainText->setHandler(nullptr);
+    m_mainText->setHandler(nullptr);
     // The box outlives the members its signals reach.
-    disconnect(m_parts.mainText, nullptr, this, nullptr);
+    disconnect(m_mainText, nullptr, this, nullptr);
 }
 
 bool HTMLfrm::Form_Load(const Progress &reportStep)
@@ -227,8 +237,8 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     QFont font(m_window.FontName);
     font.setPointSizeF(m_window.FontSize > 0 ? m_window.FontSize : 14);
     font.setStyleHint(QFont::TypeWriter);
-    m_parts.mainText->setFont(font);
-    m_parts.boxAids->ApplyColorScheme(m_window.ColorLabel);
+    m_mainText->setFont(font);
+    m_boxAids->ApplyColorScheme(m_window.ColorLabel);
     m_documents->SetEditorText(QString(), true);
     for (int panel = 1; panel <= 5; ++panel)
         m_statusBar->setText(panel, QString());
@@ -238,11 +248,11 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     progress(QStringLiteral("ﾒﾆｭｰﾋﾝﾄ設定中..."));
     m_menuHints->build(AppVersion::instanceMark(m_instanceLog->number()));
 
-    EditBoxUtilities::SetImeMode(m_parts.mainText, 0);
+    EditBoxUtilities::SetImeMode(m_mainText, 0);
 
     progress(QStringLiteral("ﾂｰﾙﾊﾞｰ復元中..."));
     m_folderCommands->setFileInfoOn(m_window.FileInfoOn);
-    m_parts.layout->restoreDirWidth();
+    m_layout->restoreDirWidth();
     m_viewSwitches->BarSet(switches.number(SettingId::Bar_ToolBarShow0),
                            switches.number(SettingId::Bar_StatusBar0), switches.isOn(SettingId::Bar_Dkg),
                            switches.number(SettingId::Bar_DirTree));
@@ -251,7 +261,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
     placeWindow(m_window);
 
     progress(QStringLiteral("ｻﾌﾞｸﾗｽ化設定中..."));
-    m_parts.boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
+    m_boxAids->SubClassSwitch(switches.number(SettingId::SubClass));
 
     progress(QStringLiteral("初期ﾌｧｲﾙ設定中..."));
     if (!m_documents->NewText(2, false))
@@ -261,7 +271,7 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
                                         -1);
     if (!m_settings.countStart()) {
         // A refused start gives the box back without the program's handling.
-        m_parts.boxAids->SubClassSwitch(0);
+        m_boxAids->SubClassSwitch(0);
         return false;
     }
     // From here on the window follows the switches the settings dialog
@@ -273,11 +283,11 @@ bool HTMLfrm::Form_Load(const Progress &reportStep)
             m_documents->presenter().show();
     });
     m_viewSwitches->follow(switches);
-    m_parts.boxAids->follow(switches);
-    m_parts.toolBarCommands->follow(switches);
+    m_boxAids->follow(switches);
+    m_toolBarCommands->follow(switches);
     m_tagHints->follow(switches);
     m_tagHints->timer()->start();
-    m_parts.layout->resize();
+    m_layout->resize();
     return true;
 }
 
@@ -306,20 +316,20 @@ void HTMLfrm::decorateMenus(const Progress &progress)
     if (m_window.MenIcon == 1) {
         progress(QStringLiteral("ﾒﾆｭｰｱｲｺﾝ設定中..."));
         MenuPictures::attach(m_menus.items);
-        MenuPictures::attach(m_parts.clickMenH->items());
+        MenuPictures::attach(m_clickMenH->items());
     }
     // Menu animation is a system-wide desktop setting: never touched here.
     m_menus.items.part(MenuPart::MenuAnimation)->setEnabled(false);
-    MenuPictures::applyLayout(m_parts.clickMenH);
+    MenuPictures::applyLayout(m_clickMenH);
 }
 
 void HTMLfrm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !m_parts.mainText->isSubclassed())
+    if (event->type() != QEvent::ActivationChange || !m_mainText->isSubclassed())
         return;
     if (isActiveWindow())
-        m_parts.boxAids->FocusMainText();
+        m_boxAids->FocusMainText();
     else
         m_gutter->ResetLineNumberCache();
 }
@@ -327,7 +337,7 @@ void HTMLfrm::changeEvent(QEvent *event)
 void HTMLfrm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    m_parts.layout->resize();
+    m_layout->resize();
 }
 
 void HTMLfrm::closeEvent(QCloseEvent *event)
@@ -336,8 +346,8 @@ void HTMLfrm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    unloadCompletionWindows();
-    if (!FileReEditReturn(QStringLiteral("終了"))) {
+    m_completion->unloadAssistantWindows();
+    if (!m_documents->FileReEditReturn(QStringLiteral("終了"))) {
         event->ignore();
         return;
     }
@@ -357,12 +367,12 @@ void HTMLfrm::Form_Unload()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     MainSettings::ExitState exit;
-    exit.FontName = m_parts.mainText->font().family();
-    exit.FontSize = m_parts.mainText->font().pointSizeF();
-    exit.DirPaneVisible = !m_parts.folderPane->isHidden();
+    exit.FontName = m_mainText->font().family();
+    exit.FontSize = m_mainText->font().pointSizeF();
+    exit.DirPaneVisible = !m_folderPane->isHidden();
     exit.WorkingFolder = m_host->workingFolder();
     exit.FileInfoOn = m_folderCommands->fileInfoOn();
-    exit.DirectoryTreeWidth = Twips::fromPixels(m_parts.layout->dirWidth());
+    exit.DirectoryTreeWidth = Twips::fromPixels(m_layout->dirWidth());
     exit.State = isMinimized()   ? MainSettings::WindowState::Minimised
                  : isMaximized() ? MainSettings::WindowState::Maximised
                                  : MainSettings::WindowState::Normal;
@@ -371,13 +381,13 @@ void HTMLfrm::Form_Unload()
                             Twips::fromPixels(g.height()));
     m_settings.store(EditorSettings::program(), exit);
     // The favourites palette writes its list while a failure can still be told.
-    unloadCompletionWindows();
-    m_parts.boxAids->SubClassSwitch(0);
+    m_completion->unloadAssistantWindows();
+    m_boxAids->SubClassSwitch(0);
     // Slot locks rather than a process count decide whether this editor is
     // the last one, so the log is never deleted under a starting editor.
     m_instanceLog->release();
     busy.reset();
-    if (Toolbar1 *floating = m_parts.layout->toolbar1()) {
+    if (Toolbar1 *floating = m_layout->toolbar1()) {
         floating->setOwnerClosing(true);
         floating->close();
     }

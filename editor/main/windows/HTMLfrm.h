@@ -15,22 +15,28 @@
 class ClickMenH;
 class CompletionController;
 class Documents;
+class EditControl;
+class FolderPane;
+class MainBoxAids;
+class MainLayout;
+class FolderPaneCommands;
 class HintLabel;
 class InstanceLog;
-class MainSwitcherCommands;
 class LineNumberGutter;
 class MainCompletionHost;
 class MainDocumentHost;
+class MainFileMenu;
 class MainMenuHints;
 class MainMenuPreparation;
 class MainStatusBar;
+class MainSwitcherCommands;
 class MainTagHints;
-class MainToolBar;
-class MainViewSwitches;
 class MainTextEvents;
 class MainTextProc;
+class MainToolBar;
+class MainViewSwitches;
 class TextCommands;
-class FolderPaneCommands;
+class ToolBarCommands;
 class TopMostWindows;
 
 // The editor's main window: the editing box with its gutter and ruler, the
@@ -52,20 +58,18 @@ public:
     // True once the window has closed and stored its settings.
     bool unloaded() const { return m_unloaded; }
 
-    // The parts the window built, for the program's start-up and for tests.
+    // The start-up reaches these: the editing box for the focus, the File
+    // menu for the chooser and a document named on the command line,
+    // completion to read its lists under the splash, and the menus and the
+    // tool bar, held off meanwhile.
+    EditControl *mainText() const { return m_mainText; }
+    MainFileMenu &fileMenu() const { return *m_fileMenu; }
+    CompletionController &completion() const { return *m_completion; }
+    const MainMenus &menus() const { return m_menus; }
+    MainToolBar &toolBar() const { return *m_toolBar; }
+
+    // The parts the window built, for tests.
     const MainParts &parts() const { return m_parts; }
-
-    // The save question before the document is replaced or the window
-    // closes; true lets the caller go on. The document layer answers it;
-    // replaceable so a test can answer without a box.
-    std::function<bool(const QString &caption)> FileReEditReturn;
-    // Counts the running editors; replaceable so a test can pretend others run.
-    std::function<int()> countRunningInstances;
-
-signals:
-    // Files were dropped on the window: the completion pop-up and the
-    // favourites palette are unloaded, so their lists are read anew.
-    void unloadAssistantWindows();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,18 +84,25 @@ private:
     void decorateMenus(const Progress &progress);
     void Form_Unload();
     void buildCompletion();
-    void unloadCompletionWindows();
 
     IniFiles &m_ini;
     // Declared before the parts it names, so that it outlives every class
     // that keeps a reference to it.
     MainParts m_parts;
     MainSettings m_settings;
+    ClickMenH *m_clickMenH;
+    QWidget *m_client = nullptr;
+    FolderPane *m_folderPane = nullptr;
+    EditControl *m_mainText = nullptr;
+    MainLayout *m_layout = nullptr;
+    Commands *m_commands = nullptr;
+    MainBoxAids *m_boxAids = nullptr;
+    MainFileMenu *m_fileMenu = nullptr;
+    ToolBarCommands *m_toolBarCommands = nullptr;
     MainSettings::Window m_window;
     std::unique_ptr<InstanceLog> m_instanceLog;
     MainSwitcherCommands *m_switcher = nullptr;
     MainMenus m_menus;
-    QWidget *m_client = nullptr;
     LineNumberGutter *m_gutter = nullptr;
     std::unique_ptr<MainTextProc> m_proc;
     std::unique_ptr<MainToolBar> m_toolBar;

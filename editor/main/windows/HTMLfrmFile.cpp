@@ -20,18 +20,18 @@ void HTMLfrm::dragEnterEvent(QDragEnterEvent *event)
 void HTMLfrm::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    m_parts.fileMenu->DADFileOpen(event->mimeData());
+    m_fileMenu->DADFileOpen(event->mimeData());
 }
 
 bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Resize) {
-        m_parts.layout->resize();
+        m_layout->resize();
         return false;
     }
-    const bool box = watched == m_parts.mainText->viewport();
+    const bool box = watched == m_mainText->viewport();
     const auto ownDrag = [this](const QDropEvent *drop) {
-        return drop->source() == m_parts.mainText || drop->source() == m_parts.mainText->viewport();
+        return drop->source() == m_mainText || drop->source() == m_mainText->viewport();
     };
     if (!box && watched != m_toolBar->bar())
         return QMainWindow::eventFilter(watched, event);
@@ -52,9 +52,9 @@ bool HTMLfrm::eventFilter(QObject *watched, QEvent *event)
             return false;
         drop->acceptProposedAction();
         if (box)
-            m_parts.fileMenu->MainText_OLEDragDrop(drop->mimeData());
+            m_fileMenu->MainText_OLEDragDrop(drop->mimeData());
         else
-            m_parts.fileMenu->DADFileOpen(drop->mimeData());
+            m_fileMenu->DADFileOpen(drop->mimeData());
         return true;
     }
     default:

@@ -10,19 +10,15 @@
 
 void HTMLfrm::buildCompletion()
 {
-    m_completionHost = std::make_unique<MainCompletionHost>(m_parts, *m_tagHints);
+    m_completionHost = std::make_unique<MainCompletionHost>(this, m_mainText, *m_statusBar, m_settings,
+                                                            *m_documents, *m_host, *m_tagHints);
     m_completion = std::make_unique<CompletionController>(*m_completionHost);
-    m_parts.completion = m_completion.get();
-    m_events = std::make_unique<MainTextEvents>(m_parts, *m_completion, *m_proc, *m_tagHints);
+    m_completionHost->setController(m_completion.get());
+    m_events = std::make_unique<MainTextEvents>(
+        m_mainText, *m_statusBar, *m_documents, *m_host, *m_completion, [this] { m_proc->endTextDrag(); },
+        *m_tagHints);
     m_proc->setEvents(m_events.get());
     // The key and mouse handlers run whether or not subclassing is on.
-    m_parts.mainText->setHandler(m_proc.get());
-    m_completion->watchInputMethod(m_parts.mainText);
-    connect(this, &HTMLfrm::unloadAssistantWindows, this, &HTMLfrm::unloadCompletionWindows);
-}
-
-void HTMLfrm::unloadCompletionWindows()
-{
-    m_completion->unloadPopup();
-    m_completion->unloadFabFrm();
+    m_mainText->setHandler(m_proc.get());
+    m_completion->watchInputMethod(m_mainText);
 }

@@ -4,51 +4,48 @@
 #include "ClassArchiver.h"
 #include "Commands.h"
 #include "FolderPane.h"
-#include "HTMLfrm.h"
-#include "MainParts.h"
 #include "VersionInfoText.h"
 
 namespace {
 
-QString selectedFile(const MainParts &parts)
+QString selectedFile(const FolderPane *pane)
 {
-    const FolderPane *pane = parts.folderPane;
     return pane ? pane->selectedFile() : QString();
 }
 
-QString selectedFolder(const MainParts &parts)
+QString selectedFolder(const FolderPane *pane)
 {
-    const FolderPane *pane = parts.folderPane;
     return pane ? pane->folder() : QString();
 }
 
 // The pane shows what an extraction made without a refresh by hand.
-void showExtracted(const MainParts &parts, const QString &folder)
+void showExtracted(FolderPane *pane, const QString &folder)
 {
-    if (parts.folderPane)
-        parts.folderPane->showExtractedFolder(folder);
+    if (pane)
+        pane->showExtractedFolder(folder);
 }
 
 } // namespace
 
-void MainArchiveCommands::wire(const MainParts &parts)
+void MainArchiveCommands::wire(QWidget *window, Commands &commands, FolderPane *folderPane)
 {
-    Commands &commands = *parts.commands;
-    const auto fileSelected = [&parts] { return !selectedFile(parts).isEmpty(); };
+    const auto fileSelected = [folderPane] { return !selectedFile(folderPane).isEmpty(); };
     commands.bind(
-        CommandId::ListUnpack, parts.window,
-        [&parts] {
-            ArchiveWindows::showExtraction(parts.window, selectedFile(parts),
-                                           [&parts](const QString &folder) { showExtracted(parts, folder); });
+        CommandId::ListUnpack, window,
+        [window, folderPane] {
+            ArchiveWindows::showExtraction(
+                window, selectedFile(folderPane),
+                [folderPane](const QString &folder) { showExtracted(folderPane, folder); });
         },
         fileSelected);
     commands.bind(
-        CommandId::ListCompress, parts.window,
-        [&parts] { ArchiveWindows::showCreation(parts.window, selectedFile(parts)); }, fileSelected);
+        CommandId::ListCompress, window,
+        [window, folderPane] { ArchiveWindows::showCreation(window, selectedFile(folderPane)); },
+        fileSelected);
     commands.bind(
-        CommandId::FolderCompress, parts.window,
-        [&parts] { ArchiveWindows::showCreation(parts.window, selectedFolder(parts)); },
-        [&parts] { return !selectedFolder(parts).isEmpty(); });
+        CommandId::FolderCompress, window,
+        [window, folderPane] { ArchiveWindows::showCreation(window, selectedFolder(folderPane)); },
+        [folderPane] { return !selectedFolder(folderPane).isEmpty(); });
     VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
     VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 }

@@ -6,27 +6,25 @@
 #include "Commands.h"
 #include "EditControl.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
-#include "MainParts.h"
 #include "MainPreviewCommands.h"
 #include "NoticeBox.h"
 #include "TemporaryPage.h"
 
-MainAsciiArtCommands::MainAsciiArtCommands(const MainParts &parts) : QObject(parts.window), m_parts(parts)
+MainAsciiArtCommands::MainAsciiArtCommands(QWidget *window, EditControl *mainText,
+                                           MainPreviewCommands &preview)
+    : QObject(window), m_window(window), m_mainText(mainText), m_preview(preview)
 {
-    showPage = [this](const QString &page) {
-        if (auto *preview = m_parts.window->findChild<MainPreviewCommands *>())
-            preview->view(page);
-    };
+    showPage = [this](const QString &page) { m_preview.view(page); };
 }
 
 MainAsciiArtCommands::~MainAsciiArtCommands() = default;
 
-MainAsciiArtCommands *MainAsciiArtCommands::install(const MainParts &parts)
+MainAsciiArtCommands *MainAsciiArtCommands::install(QWidget *window, EditControl *mainText,
+                                                    Commands &commands, MainPreviewCommands &preview)
 {
-    auto *commands = new MainAsciiArtCommands(parts);
-    parts.commands->bind(CommandId::AsciiArtPreview, commands, [commands] { commands->Preview2chText(); });
-    return commands;
+    auto *made = new MainAsciiArtCommands(window, mainText, preview);
+    commands.bind(CommandId::AsciiArtPreview, made, [made] { made->Preview2chText(); });
+    return made;
 }
 
 QString MainAsciiArtCommands::pagePath() const
@@ -40,13 +38,13 @@ void MainAsciiArtCommands::Preview2chText()
     QString pageTemplate;
     const bool haveTemplate = common.ReadTextFile(
         AsciiArtPage::templatePath(Folders::programFolder() + QStringLiteral("/DataFiles")), pageTemplate);
-    const QString page = AsciiArtPage::page(m_parts.mainText->text(),
-                                            haveTemplate ? std::optional(pageTemplate) : std::nullopt,
-                                            QDateTime::currentDateTime(), common.GetUserName());
+    const QString page =
+        AsciiArtPage::page(m_mainText->text(), haveTemplate ? std::optional(pageTemplate) : std::nullopt,
+                           QDateTime::currentDateTime(), common.GetUserName());
     // The page goes where the settings name the temporary page file.
-    const QString path = MainPreviewCommands::temporaryPagePath(m_parts);
+    const QString path = m_preview.temporaryPagePath();
     if (!TemporaryPage::writeFile(path, page)) {
-        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(),
                         path + QStringLiteral(" が作成せきません"));
         return;
     }

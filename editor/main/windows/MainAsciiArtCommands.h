@@ -6,7 +6,10 @@
 #include <functional>
 #include <memory>
 
-struct MainParts;
+class Commands;
+class EditControl;
+class MainPreviewCommands;
+class QWidget;
 
 // The ASCII-art document's page preview: the text as a bulletin-board post,
 // written to a temporary page and shown in the small browser.
@@ -14,10 +17,11 @@ class MainAsciiArtCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainAsciiArtCommands(const MainParts &parts);
+    MainAsciiArtCommands(QWidget *window, EditControl *mainText, MainPreviewCommands &preview);
     ~MainAsciiArtCommands() override;
 
-    static MainAsciiArtCommands *install(const MainParts &parts);
+    static MainAsciiArtCommands *install(QWidget *window, EditControl *mainText, Commands &commands,
+                                         MainPreviewCommands &preview);
 
     void Preview2chText();
     // The page file of the last preview; "" before one was written.
@@ -27,6 +31,8 @@ public:
     std::function<void(const QString &page)> showPage;
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainPreviewCommands &m_preview;
     QString m_pagePath;
 };

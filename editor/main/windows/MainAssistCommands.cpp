@@ -4,12 +4,9 @@
 #include "CaretTag.h"
 #include "Commands.h"
 #include "CompletionController.h"
+#include "DocumentState.h"
 #include "EditControl.h"
 #include "EditControlBox.h"
-#include "HTMLfrm.h"
-#include "MainDocumentHost.h"
-#include "MainInsertTools.h"
-#include "MainParts.h"
 #include "MainStatusBar.h"
 #include "MainTagHints.h"
 #include "NumberedListFile.h"
@@ -19,24 +16,23 @@
 
 namespace {
 
-void refuse(const MainParts &parts, const QString &text)
+void refuse(MainStatusBar &statusBar, const QString &text)
 {
     QApplication::beep();
-    parts.statusBar->notice(text);
+    statusBar.notice(text);
 }
 
 // Replaces the inside of the tag at the caret by the tag's default form.
-void completeTag(const MainParts &parts)
+void completeTag(EditControl *edit, const DocumentState &document, MainStatusBar &statusBar)
 {
-    EditControl *edit = parts.mainText;
-    if (parts.documentHost->document().isReadOnly()) {
-        refuse(parts, QStringLiteral("読み取り専用で開かれています"));
+    if (document.isReadOnly()) {
+        refuse(statusBar, QStringLiteral("読み取り専用で開かれています"));
         return;
     }
     const EditControlBox box(edit);
     const CaretTag::Found found = CaretTag::GetCaretTag(box, edit->selStart());
     if (!found.inside) {
-        refuse(parts, QStringLiteral("ﾀｸﾞが取得できません"));
+        refuse(statusBar, QStringLiteral("ﾀｸﾞが取得できません"));
         return;
     }
     edit->select(found.start, found.length);
@@ -44,7 +40,7 @@ void completeTag(const MainParts &parts)
         NumberedListFile::dataFile(QStringLiteral("SelectTAG.lib")), CaretTag::GetTagName(found.text));
     QString inside = listing.defaultTag.trimmed();
     if (inside.isEmpty()) {
-        refuse(parts, QStringLiteral("ﾀｸﾞのﾃﾞﾌｫﾙﾄﾊﾟﾗﾒｰﾀが見つかりませんでした"));
+        refuse(statusBar, QStringLiteral("ﾀｸﾞのﾃﾞﾌｫﾙﾄﾊﾟﾗﾒｰﾀが見つかりませんでした"));
         return;
     }
     if (inside.size() >= 2 && inside.startsWith(u'<') && inside.endsWith(u'>'))
@@ -57,39 +53,38 @@ void completeTag(const MainParts &parts)
 
 } // namespace
 
-void MainAssistCommands::wire(const MainParts &parts, const TopMostWindows &topMost, MainTagHints &tagHints)
+void MainAssistCommands::wire(QWidget *window, EditControl *mainText, const DocumentState &document,
+                              Commands &commands, MainStatusBar &statusBar, CompletionController &completion,
+                              MainTagHints &tagHints)
 {
-    Commands &commands = *parts.commands;
-    const auto writable = [&parts] {
-        const bool ok = !parts.documentHost->document().isReadOnly();
+    const auto writable = [&document, &statusBar] {
+        const bool ok = !document.isReadOnly();
         if (!ok)
-            refuse(parts, QStringLiteral("読み取り専用で開かれています"));
+            refuse(statusBar, QStringLiteral("読み取り専用で開かれています"));
         return ok;
     };
-    commands.bind(CommandId::AnalyseTag, parts.window, [&parts, writable] {
+    commands.bind(CommandId::AnalyseTag, window, [&completion, writable] {
         if (writable())
-            parts.completion->tagAnalyse();
+            completion.tagAnalyse();
     });
     const std::pair<CommandId, int> lists[] = {
         {CommandId::TagList, 1}, {CommandId::AttributeList, 2}, {CommandId::ValueList, 3}};
     for (const auto &list : lists) {
         const int mode = list.second;
-        commands.bind(list.first, parts.window, [&parts, writable, mode] {
+        commands.bind(list.first, window, [&completion, writable, mode] {
             if (writable())
-                parts.completion->openList(mode);
+                completion.openList(mode);
         });
     }
-    commands.bind(CommandId::FavouriteStrings, parts.window,
-                  [&parts] { parts.completion->openFavourites(); });
-    commands.bind(CommandId::CallDovrel, parts.window, [&parts] {
-        EditControl *edit = parts.mainText;
-        edit->select(edit->selStart(), 0);
-        parts.completion->openList(DictionaryMode);
+    commands.bind(CommandId::FavouriteStrings, window, [&completion] { completion.openFavourites(); });
+    commands.bind(CommandId::CallDovrel, window, [mainText, &completion] {
+        mainText->select(mainText->selStart(), 0);
+        completion.openList(DictionaryMode);
     });
-    commands.bind(CommandId::CompleteTag, parts.window, [&parts] { completeTag(parts); });
-    commands.bind(CommandId::TagHint, parts.window, [&parts, &tagHints] {
+    commands.bind(CommandId::CompleteTag, window,
+                  [mainText, &document, &statusBar] { completeTag(mainText, document, statusBar); });
+    commands.bind(CommandId::TagHint, window, [&statusBar, &tagHints] {
         if (!tagHints.seTagHintPriSet())
-            parts.statusBar->notice(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
+            statusBar.notice(QStringLiteral("ｶｰｿﾙ位置がﾀｸﾞ内ではありません"));
     });
-    new MainInsertTools(parts, topMost, tagHints);
 }

@@ -4,32 +4,32 @@
 #include "ComplForm.h"
 #include "Documents.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
-#include "MainParts.h"
 #include "MainPreviewCommands.h"
 #include "MainSettings.h"
 
 #include <QFileInfo>
 
-MainBatchCommands::MainBatchCommands(const MainParts &parts) : QObject(parts.window), m_parts(parts) {}
+MainBatchCommands::MainBatchCommands(QWidget *window, MainSettings &settings, MainPreviewCommands &preview)
+    : QObject(window), m_window(window), m_settings(settings), m_preview(preview)
+{}
 
-MainBatchCommands *MainBatchCommands::install(const MainParts &parts)
+MainBatchCommands *MainBatchCommands::install(QWidget *window, Commands &commands, MainSettings &settings,
+                                              MainPreviewCommands &preview)
 {
-    auto *commands = new MainBatchCommands(parts);
-    parts.commands->bind(CommandId::CompileSingle, commands, [commands] { commands->mnuCmpl_Click(); });
-    return commands;
+    auto *made = new MainBatchCommands(window, settings, preview);
+    commands.bind(CommandId::CompileSingle, made, [made] { made->mnuCmpl_Click(); });
+    return made;
 }
 
 void MainBatchCommands::mnuCmpl_Click()
 {
     // The script works on the file: the save question decides whether the
     // text is saved first or the file on disk is used as it is.
-    const QString file = MainPreviewCommands::savedPage(m_parts, QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
+    const QString file = m_preview.savedPage(QStringLiteral("保存確認 [単一ｺﾝﾊﾟｲﾙ]"));
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
-    auto *window =
-        new ComplForm(*m_parts.settings, BatchScript(Folders::programFolder() + QStringLiteral("/DataFiles")),
-                      file, m_parts.window);
+    auto *window = new ComplForm(
+        m_settings, BatchScript(Folders::programFolder() + QStringLiteral("/DataFiles")), file, m_window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

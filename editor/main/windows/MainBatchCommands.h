@@ -2,7 +2,10 @@
 
 #include <QObject>
 
-struct MainParts;
+class Commands;
+class MainPreviewCommands;
+class MainSettings;
+class QWidget;
 
 // The main window's single-file runner command: saves the document, then
 // opens the runner on the saved file.
@@ -10,12 +13,15 @@ class MainBatchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainBatchCommands(const MainParts &parts);
+    MainBatchCommands(QWidget *window, MainSettings &settings, MainPreviewCommands &preview);
 
-    static MainBatchCommands *install(const MainParts &parts);
+    static MainBatchCommands *install(QWidget *window, Commands &commands, MainSettings &settings,
+                                      MainPreviewCommands &preview);
 
     void mnuCmpl_Click();
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    MainSettings &m_settings;
+    MainPreviewCommands &m_preview;
 };

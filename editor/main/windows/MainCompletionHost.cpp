@@ -7,7 +7,6 @@
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "HintLabel.h"
-#include "HTMLfrm.h"
 #include "MainDocumentHost.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
@@ -18,7 +17,7 @@
 
 EditControl *MainCompletionHost::completionBox() const
 {
-    return m_parts.mainText;
+    return m_mainText;
 }
 
 bool MainCompletionHost::isDocumentReadOnly() const
@@ -28,7 +27,7 @@ bool MainCompletionHost::isDocumentReadOnly() const
 
 QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const
 {
-    return MainSettingKeys(*m_parts.settings).text(key);
+    return MainSettingKeys(m_settings).text(key);
 }
 
 CompletionSwitches MainCompletionHost::completionSwitches() const
@@ -37,34 +36,34 @@ CompletionSwitches MainCompletionHost::completionSwitches() const
     switches.htmlNAV = EditorSettings::program().number(SettingId::htmlNAV);
     switches.htmlNAVkeyB = EditorSettings::program().number(SettingId::htmlNAVkeyB);
     switches.htmlNAVkeyB_AUTO = EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO);
-    switches.documentKind = m_parts.documentHost->document().kind();
+    switches.documentKind = m_documentHost.document().kind();
     switches.trpString = EditorSettings::program().text(SettingId::TrpString);
     return switches;
 }
 
 int MainCompletionHost::keyDownMark() const
 {
-    return m_parts.mainText->keyMark();
+    return m_mainText->keyMark();
 }
 
 void MainCompletionHost::setKeyDownMark(int mark)
 {
-    m_parts.mainText->setKeyMark(mark);
+    m_mainText->setKeyMark(mark);
 }
 
 QString MainCompletionHost::tabToSpace(const QString &text) const
 {
-    return m_parts.documents->TabToSpace(text);
+    return m_documents.TabToSpace(text);
 }
 
 void MainCompletionHost::insertEditText(const QString &text)
 {
-    EditBoxUtilities::InsertEditText(*m_parts.documents, m_parts.mainText, text, true, true);
+    EditBoxUtilities::InsertEditText(m_documents, m_mainText, text, true, true);
 }
 
 void MainCompletionHost::messageToStatusBar(const QString &text)
 {
-    m_parts.statusBar->notice(text);
+    m_statusBar.notice(text);
 }
 
 void MainCompletionHost::reportFailure(const QString &text)
@@ -75,7 +74,7 @@ void MainCompletionHost::reportFailure(const QString &text)
 
 void MainCompletionHost::setStatusText(const QString &text)
 {
-    m_parts.statusBar->setText(1, text);
+    m_statusBar.setText(1, text);
 }
 
 void MainCompletionHost::seTagHide()
@@ -106,15 +105,16 @@ int MainCompletionHost::hintLabelHeight() const
 
 QWidget *MainCompletionHost::mainWindow() const
 {
-    return m_parts.window;
+    return m_window;
 }
 
 void MainCompletionHost::tagAnalyse()
 {
-    m_parts.completion->tagAnalyse();
+    if (m_controller)
+        m_controller->tagAnalyse();
 }
 
 QString MainCompletionHost::documentPath() const
 {
-    return m_parts.documentHost->documentPath();
+    return m_documentHost.documentPath();
 }

@@ -2,17 +2,30 @@
 
 #include "CompletionHost.h"
 
-struct MainParts;
+class CompletionController;
+class Documents;
+class EditControl;
+class MainDocumentHost;
+class MainSettings;
+class MainStatusBar;
 class MainTagHints;
+class QWidget;
 
 // Completion's view of the main window: its editing box, settings file,
 // running switches, the box's key-down mark, status bar and tag hint.
 class MainCompletionHost : public CompletionHost
 {
 public:
-    // The window is not owned and outlives the host.
-    MainCompletionHost(const MainParts &parts, MainTagHints &tagHints) : m_parts(parts), m_tagHints(tagHints)
+    // None of the parts is owned; they outlive the host.
+    MainCompletionHost(QWidget *window, EditControl *mainText, MainStatusBar &statusBar,
+                       MainSettings &settings, Documents &documents, MainDocumentHost &documentHost,
+                       MainTagHints &tagHints)
+        : m_window(window), m_mainText(mainText), m_statusBar(statusBar), m_settings(settings),
+          m_documents(documents), m_documentHost(documentHost), m_tagHints(tagHints)
     {}
+    // The controller is built on this host, so it is named afterwards; the
+    // pop-up's tag analysis goes to it.
+    void setController(CompletionController *controller) { m_controller = controller; }
 
     EditControl *completionBox() const override;
     bool isDocumentReadOnly() const override;
@@ -38,6 +51,12 @@ public:
     QString documentPath() const override;
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainStatusBar &m_statusBar;
+    MainSettings &m_settings;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     MainTagHints &m_tagHints;
+    CompletionController *m_controller = nullptr;
 };

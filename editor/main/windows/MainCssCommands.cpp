@@ -5,30 +5,30 @@
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
-#include "HTMLfrm.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 
 namespace {
 
-void insertStyleRule(const MainParts &parts)
+void insertStyleRule(QWidget *window, EditControl *box, Documents &documents,
+                     const MainDocumentHost &documentHost)
 {
     QString rule;
     {
         ClassCSS css;
-        rule =
-            css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), parts.window, parts.documentHost->documentPath());
+        rule = css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), window, documentHost.documentPath());
     }
-    EditControl *box = parts.mainText;
     // The document may have become read-only while the picker was open.
     if (rule.isEmpty() || parts.documentHost->document().isReadOnly())
         return;
-    EditBoxUtilities::InsertEditText(*parts.documents, box, rule, true, true);
+    EditBoxUtilities::InsertEditText(documents, box, rule, true, true);
 }
 
 } // namespace
 
-void MainCssCommands::wire(const MainParts &parts)
+void MainCssCommands::wire(QWidget *window, EditControl *mainText, Commands &commands, Documents &documents,
+                           const MainDocumentHost &documentHost)
 {
-    parts.commands->bind(CommandId::StyleSheet, parts.window, [&parts] { insertStyleRule(parts); });
+    commands.bind(CommandId::StyleSheet, window, [window, mainText, &documents, &documentHost] {
+        insertStyleRule(window, mainText, documents, documentHost);
+    });
 }

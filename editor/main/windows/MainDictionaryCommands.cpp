@@ -2,21 +2,23 @@
 
 #include "AppVersion.h"
 #include "Commands.h"
+#include "CompletionController.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainLog.h"
-#include "MainParts.h"
 #include "MainStatusBar.h"
 #include "NoticeBox.h"
 #include "TopMostWindows.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QWidget>
 
-MainDictionaryCommands::MainDictionaryCommands(const MainParts &parts, TopMostWindows &topMost,
-                                               QObject *parent)
-    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_parts(parts),
-      m_topMost(topMost)
+MainDictionaryCommands::MainDictionaryCommands(QWidget *window, MainStatusBar &statusBar,
+                                               InstanceLog &instanceLog, CompletionController &completion,
+                                               TopMostWindows &topMost, QObject *parent)
+    : QObject(parent), program(Folders::programFolder() + QStringLiteral("/SDovrel")), m_window(window),
+      m_statusBar(statusBar), m_instanceLog(instanceLog), m_completion(completion), m_topMost(topMost)
 {}
 
 MainDictionaryCommands::~MainDictionaryCommands()
@@ -30,12 +32,14 @@ MainDictionaryCommands::~MainDictionaryCommands()
     }
 }
 
-MainDictionaryCommands *MainDictionaryCommands::install(const MainParts &parts, TopMostWindows &topMost)
+MainDictionaryCommands *MainDictionaryCommands::install(QWidget *window, Commands &commands,
+                                                        MainStatusBar &statusBar, InstanceLog &instanceLog,
+                                                        CompletionController &completion,
+                                                        TopMostWindows &topMost)
 {
-    auto *commands = new MainDictionaryCommands(parts, topMost, parts.window);
-    parts.commands->bind(CommandId::DovrelSettings, commands,
-                         [commands] { commands->callDictionaryEditor(); });
-    return commands;
+    auto *made = new MainDictionaryCommands(window, statusBar, instanceLog, completion, topMost, window);
+    commands.bind(CommandId::DovrelSettings, made, [made] { made->callDictionaryEditor(); });
+    return made;
 }
 
 bool MainDictionaryCommands::running() const
@@ -45,16 +49,15 @@ bool MainDictionaryCommands::running() const
 
 bool MainDictionaryCommands::callDictionaryEditor()
 {
-    if (m_parts.window->countRunningInstances() > 1) {
-        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::severalEditorsText());
+    if (m_instanceLog.countRunningEditors() > 1) {
+        NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return false;
     }
     if (running())
         return false;
     // No editor window may stay above the dictionary editor.
     m_topMost.set(false);
-    emit m_parts.window->unloadAssistantWindows();
+    m_completion.unloadAssistantWindows();
 
     auto *process = new QProcess(this);
     process->setProgram(program);
@@ -66,11 +69,11 @@ bool MainDictionaryCommands::callDictionaryEditor()
             qCWarning(lcMain) << "not started:" << program << process->errorString();
             restore();
             QApplication::beep();
-            m_parts.statusBar->notice(QStringLiteral("%1 を起動できませんでした").arg(program));
+            m_statusBar.notice(QStringLiteral("%1 を起動できませんでした").arg(program));
         }
     });
     m_process = process;
-    m_parts.window->setEnabled(false);
+    m_window->setEnabled(false);
     process->start();
     return process->waitForStarted();
 }
@@ -81,8 +84,8 @@ void MainDictionaryCommands::restore()
         return;
     m_process->deleteLater();
     m_process = nullptr;
-    m_parts.window->setEnabled(true);
-    m_parts.window->raise();
-    m_parts.window->activateWindow();
+    m_window->setEnabled(true);
+    m_window->raise();
+    m_window->activateWindow();
     emit finished();
 }

@@ -4,9 +4,13 @@
 #include <QPointer>
 #include <QString>
 
-struct MainParts;
-class TopMostWindows;
+class Commands;
+class CompletionController;
+class InstanceLog;
+class MainStatusBar;
 class QProcess;
+class QWidget;
+class TopMostWindows;
 
 // Starts the dictionary editor SDovrel from the main window. The window is
 // disabled while SDovrel runs and enabled again when the process ends, also
@@ -16,12 +20,16 @@ class MainDictionaryCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainDictionaryCommands(const MainParts &parts, TopMostWindows &topMost, QObject *parent = nullptr);
+    MainDictionaryCommands(QWidget *window, MainStatusBar &statusBar, InstanceLog &instanceLog,
+                           CompletionController &completion, TopMostWindows &topMost,
+                           QObject *parent = nullptr);
     ~MainDictionaryCommands() override;
 
     // Gives the main window's dictionary-editor command its handler; the
     // object lives as long as the window.
-    static MainDictionaryCommands *install(const MainParts &parts, TopMostWindows &topMost);
+    static MainDictionaryCommands *install(QWidget *window, Commands &commands, MainStatusBar &statusBar,
+                                           InstanceLog &instanceLog, CompletionController &completion,
+                                           TopMostWindows &topMost);
 
     // The menu command: refused while other editors run (they share the
     // settings file); otherwise starts SDovrel. False when it was refused or
@@ -42,7 +50,10 @@ signals:
 private:
     void restore();
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    MainStatusBar &m_statusBar;
+    InstanceLog &m_instanceLog;
+    CompletionController &m_completion;
     TopMostWindows &m_topMost;
     QPointer<QProcess> m_process;
 };

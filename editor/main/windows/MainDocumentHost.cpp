@@ -6,11 +6,8 @@
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "FolderPane.h"
-#include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "MainFileRouter.h"
-#include "MainMenuPreparation.h"
-#include "MainParts.h"
 #include "MainStatusBar.h"
 #include "MainSwitcherCommands.h"
 #include "MainTagHints.h"
@@ -22,33 +19,33 @@
 
 namespace {
 
-// The folder pane shows at once what the archive window extracts; reached
-// when it runs, as the pane may be built after the host.
-std::function<void(const QString &)> showInFolderPane(const MainParts &parts)
+// The folder pane shows at once what the archive window extracts.
+std::function<void(const QString &)> showInFolderPane(FolderPane *folderPane)
 {
-    return [&parts](const QString &folder) {
-        if (parts.folderPane)
-            parts.folderPane->showExtractedFolder(folder);
+    return [folderPane](const QString &folder) {
+        if (folderPane)
+            folderPane->showExtractedFolder(folder);
     };
 }
 
 } // namespace
 
-MainDocumentHost::MainDocumentHost(const MainParts &parts, MainTagHints &tagHints)
-    : EditControlDocumentHost(parts.mainText, parts.window,
-                              std::make_unique<MainFileRouter>(parts.window, showInFolderPane(parts))),
-      m_parts(parts), m_tagHints(tagHints)
+MainDocumentHost::MainDocumentHost(QWidget *window, EditControl *mainText, Commands &commands,
+                                   FolderPane *folderPane, MainStatusBar &statusBar, InstanceLog &instanceLog,
+                                   MainTagHints &tagHints)
+    : EditControlDocumentHost(mainText, window,
+                              std::make_unique<MainFileRouter>(window, showInFolderPane(folderPane))),
+      m_window(window), m_mainText(mainText), m_commands(commands), m_folderPane(folderPane),
+      m_statusBar(statusBar), m_instanceLog(instanceLog), m_tagHints(tagHints)
 {
     // The menus follow the read-only state, whoever changes it.
-    QObject::connect(&document(), &DocumentState::readOnlyChanged, parts.window, [this] {
-        if (m_parts.commands)
-            m_parts.commands->schedulePrepare();
-    });
+    QObject::connect(&document(), &DocumentState::readOnlyChanged, window,
+                     [this] { m_commands.schedulePrepare(); });
 }
 
 bool MainDocumentHost::isSubclassed() const
 {
-    return m_parts.mainText->isSubclassed();
+    return m_mainText->isSubclassed();
 }
 
 int MainDocumentHost::tabSpaceCount() const
@@ -83,7 +80,7 @@ void MainDocumentHost::setCaptionSuffix(const QString &suffix)
 
 void MainDocumentHost::setCaption(const QString &caption)
 {
-    m_parts.window->setWindowTitle(caption);
+    m_window->setWindowTitle(caption);
 }
 
 QIcon MainDocumentHost::newDocumentIcon()
@@ -94,22 +91,23 @@ QIcon MainDocumentHost::newDocumentIcon()
 void MainDocumentHost::setDocumentIcon(const QString &path, bool exists)
 {
     const QPixmap icon = exists ? CommonPaths().GetFileIcon(path, 0) : QPixmap();
-    m_parts.window->setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
+    m_window->setWindowIcon(icon.isNull() ? newDocumentIcon() : QIcon(icon));
 }
 
 void MainDocumentHost::setPanelText(int panel, const QString &text)
 {
-    m_parts.statusBar->setText(panel, text);
+    m_statusBar.setText(panel, text);
 }
 
 void MainDocumentHost::messageToStatusBar(const QString &text)
 {
-    m_parts.statusBar->notice(text);
+    m_statusBar.notice(text);
 }
 
 void MainDocumentHost::htmlNavigationRefresh()
 {
-    m_menus->HtmlNavigationRefresh();
+    if (m_navigationRefresh)
+        m_navigationRefresh();
 }
 
 void MainDocumentHost::hideTagHint()
@@ -119,12 +117,12 @@ void MainDocumentHost::hideTagHint()
 
 void MainDocumentHost::writeInstanceLog(const QString &path)
 {
-    m_parts.instanceLog->writeEntries(path, MainSwitcherCommands::instanceHandle(*m_parts.window));
+    m_instanceLog.writeEntries(path, MainSwitcherCommands::instanceHandle(*m_window));
 }
 
 void MainDocumentHost::refreshFolderPane()
 {
-    if (FolderPane *pane = m_parts.folderPane)
+    if (FolderPane *pane = m_folderPane)
         pane->refreshFiles();
 }
 
@@ -137,10 +135,10 @@ void MainDocumentHost::addToRecentDocuments(const QString &path)
 
 MessageAnswer MainDocumentHost::messageBox(const MessageRequest &request)
 {
-    if (!NoticeBox::printsInstead())
+    if (!NoticeBox::printsInstead() || answersWithoutBox())
         return EditControlDocumentHost::messageBox(request);
     static const NoticeBox::Icon icons[] = {NoticeBox::NoIcon, NoticeBox::Information, NoticeBox::Information,
                                             NoticeBox::Warning, NoticeBox::Critical};
-    NoticeBox::show(m_parts.window, icons[int(request.icon)], request.title, request.text);
+    NoticeBox::show(m_window, icons[int(request.icon)], request.title, request.text);
     return request.defaultAnswer;
 }

@@ -4,9 +4,15 @@
 
 #include <QIcon>
 
-struct MainParts;
-class MainMenuPreparation;
+#include <functional>
+
+class Commands;
+class EditControl;
+class FolderPane;
+class InstanceLog;
+class MainStatusBar;
 class MainTagHints;
+class QWidget;
 
 // The document layer's view of the main window: the editing box through the
 // base class, the file router of the main window, and the document state,
@@ -15,10 +21,12 @@ class MainDocumentHost : public EditControlDocumentHost
 {
 public:
     // The window is not owned and outlives the host.
-    MainDocumentHost(const MainParts &parts, MainTagHints &tagHints);
-    // The menus are built after the document layer; the window hands their
-    // preparation over once they exist, before any document is loaded.
-    void setMenuPreparation(MainMenuPreparation *menus) { m_menus = menus; }
+    MainDocumentHost(QWidget *window, EditControl *mainText, Commands &commands, FolderPane *folderPane,
+                     MainStatusBar &statusBar, InstanceLog &instanceLog, MainTagHints &tagHints);
+    // The menus are prepared from the document layer's state, so they are
+    // built after it; the window hands over how the HTML navigation items
+    // are refreshed once they exist, before any document is loaded.
+    void setNavigationRefresh(std::function<void()> refresh) { m_navigationRefresh = std::move(refresh); }
 
     bool isSubclassed() const override;
     int tabSpaceCount() const override;
@@ -48,10 +56,15 @@ public:
     static QIcon newDocumentIcon();
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    Commands &m_commands;
+    FolderPane *m_folderPane;
+    MainStatusBar &m_statusBar;
+    InstanceLog &m_instanceLog;
     QString m_captionSuffix;
     MainTagHints &m_tagHints;
-    MainMenuPreparation *m_menus = nullptr;
+    std::function<void()> m_navigationRefresh;
     // The input mode the box had before the program last changed it.
     int m_savedImeMode = 0;
 };

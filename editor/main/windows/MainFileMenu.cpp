@@ -4,6 +4,7 @@
 #include "ClickMenH.h"
 #include "Commands.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "Documents.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
@@ -14,12 +15,12 @@
 #include "Folders.h"
 #include "HenFrm.h"
 #include "HintLabel.h"
-#include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineEnds.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
 #include "MainStatusBar.h"
 #include "MainToolBar.h"
 #include "MenuItems.h"
@@ -77,12 +78,14 @@ bool isStoredRecent(const QString &path)
 
 } // namespace
 
-MainFileMenu::MainFileMenu(HTMLfrm &window, Commands &commands, ClickMenH *clickMenH, Documents &documents,
+MainFileMenu::MainFileMenu(QWidget &window, Commands &commands, ClickMenH *clickMenH, Documents &documents,
                            MainDocumentHost &host, EditControl *box, MainSettings &settings,
-                           const InstanceLog &instanceLog, MainStatusBar &statusBar)
+                           const InstanceLog &instanceLog, MainStatusBar &statusBar,
+                           CompletionController &completion)
     : QObject(&window), m_window(window), m_commands(commands), m_clickMenH(clickMenH),
       m_documents(documents), m_host(host), m_box(box), m_settings(settings), m_instanceLog(instanceLog),
-      m_statusBar(statusBar), m_fileCommands(std::make_unique<FileMenuCommands>(documents))
+      m_statusBar(statusBar), m_completion(completion),
+      m_fileCommands(std::make_unique<FileMenuCommands>(documents))
 {
     bindCommands();
 }
@@ -203,11 +206,11 @@ void MainFileMenu::MenFileM_Click(int index)
 {
     switch (index) {
     case 0:
-        if (m_window.FileReEditReturn(QStringLiteral("新規")))
+        if (m_documents.FileReEditReturn(QStringLiteral("新規")))
             showChooser(false, false);
         break;
     case 1:
-        if (m_window.FileReEditReturn(QStringLiteral("開く")))
+        if (m_documents.FileReEditReturn(QStringLiteral("開く")))
             m_documents.ShowOpenDialog(QString());
         break;
     case 2:
@@ -253,7 +256,7 @@ void MainFileMenu::MenFileMs_Click(int index)
         return;
     QString caption = m_commands.action(CommandId::FileOpenClipboard)->text();
     caption.truncate(caption.indexOf(QLatin1Char('(')));
-    if (!m_window.FileReEditReturn(caption))
+    if (!m_documents.FileReEditReturn(caption))
         return;
     m_fileCommands->OpenClipboardText(QApplication::clipboard()->text());
 }
@@ -261,10 +264,10 @@ void MainFileMenu::MenFileMs_Click(int index)
 void MainFileMenu::OpenFileReg_Click(int index)
 {
     if (index >= 0 && index <= 9) {
-        if (m_window.FileReEditReturn(QStringLiteral("開く")))
+        if (m_documents.FileReEditReturn(QStringLiteral("開く")))
             m_fileCommands->OpenRecent(index);
     } else if (index == 21) {
-        if (m_window.FileReEditReturn(QStringLiteral("最近使用したﾌｧｲﾙを開く")))
+        if (m_documents.FileReEditReturn(QStringLiteral("最近使用したﾌｧｲﾙを開く")))
             showChooser(true, false);
     } else if (index == 23) {
         RecentFiles::clear();
@@ -284,7 +287,7 @@ void MainFileMenu::showChooser(bool recentPage, bool grey)
 
 void MainFileMenu::openDocument(const QString &path)
 {
-    if (m_window.FileReEditReturn(QStringLiteral("開く")))
+    if (m_documents.FileReEditReturn(QStringLiteral("開く")))
         m_documents.TextFileOpen(path, 0);
 }
 
@@ -293,7 +296,7 @@ void MainFileMenu::DADFileOpen(const QMimeData *data)
     // A window still waiting under the splash takes nothing.
     if (!m_window.isEnabled())
         return;
-    emit m_window.unloadAssistantWindows();
+    m_completion.unloadAssistantWindows();
     m_window.raise();
     m_window.activateWindow();
     const QStringList files = localFiles(data);
@@ -302,7 +305,7 @@ void MainFileMenu::DADFileOpen(const QMimeData *data)
         m_statusBar.notice(QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
     } else if (MainSettingKeys(m_settings).number(SettingId::DragAndDropFileData) == 1) {
         m_host.fileRouter().startProgram(editorProgram(), {files.first()});
-    } else if (m_window.FileReEditReturn(QStringLiteral("開く"))) {
+    } else if (m_documents.FileReEditReturn(QStringLiteral("開く"))) {
         m_documents.TextFileOpen(files.first(), 0);
     }
     m_box->setFocus();

@@ -8,15 +8,16 @@
 
 class ClickMenH;
 class Commands;
+class CompletionController;
 class Documents;
 class EditControl;
 class FileMenuCommands;
-class HTMLfrm;
 class InstanceLog;
 class MainDocumentHost;
 class MainSettings;
 class MainStatusBar;
 class QMimeData;
+class QWidget;
 
 // The main window's File menu, the File group of its tool bar, the recent
 // files of the context menu, the start-up chooser and dropped files: each
@@ -27,9 +28,9 @@ class MainFileMenu : public QObject
 public:
     // Binds the File commands; every part outlives this object, which the
     // window owns.
-    MainFileMenu(HTMLfrm &window, Commands &commands, ClickMenH *clickMenH, Documents &documents,
+    MainFileMenu(QWidget &window, Commands &commands, ClickMenH *clickMenH, Documents &documents,
                  MainDocumentHost &host, EditControl *box, MainSettings &settings,
-                 const InstanceLog &instanceLog, MainStatusBar &statusBar);
+                 const InstanceLog &instanceLog, MainStatusBar &statusBar, CompletionController &completion);
     ~MainFileMenu() override;
 
     // Brings the File menu up to date as it opens: the recent-file items
@@ -66,7 +67,7 @@ private:
     void MenFileMs_Click(int index);
     void OpenFileReg_Click(int index);
 
-    HTMLfrm &m_window;
+    QWidget &m_window;
     Commands &m_commands;
     ClickMenH *m_clickMenH;
     Documents &m_documents;
@@ -75,6 +76,7 @@ private:
     MainSettings &m_settings;
     const InstanceLog &m_instanceLog;
     MainStatusBar &m_statusBar;
+    CompletionController &m_completion;
     std::unique_ptr<FileMenuCommands> m_fileCommands;
     std::array<bool, 10> m_recentShown = {true};
     bool m_recentAny = true;

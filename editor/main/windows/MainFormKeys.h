@@ -5,9 +5,12 @@
 
 #include <functional>
 
+class ClickMenH;
+class EditControl;
 class MainMenuPreparation;
+class MenuItems;
 class QMenu;
-struct MainParts;
+class QWidget;
 
 // The main window's own keys, those that no menu item carries. They work
 // wherever the focus is in the window:
@@ -23,7 +26,8 @@ struct MainParts;
 class MainFormKeys : public QObject
 {
 public:
-    MainFormKeys(const MainParts &parts, MainMenuPreparation &menus);
+    MainFormKeys(QWidget *window, EditControl *mainText, ClickMenH *clickMenH, MenuItems &items,
+                 MainMenuPreparation &menus);
 
     // Where a menu opened from the keyboard stands on the screen: the
     // caret's top left while the caret is in view, otherwise one third of
@@ -36,6 +40,9 @@ private:
     // Prepares the Edit menu's items, then shows the menu at the caret.
     void popUpAtCaret(QMenu *menu);
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    ClickMenH *m_clickMenH;
+    MenuItems &m_items;
     MainMenuPreparation &m_menus;
 };

@@ -2,14 +2,12 @@
 
 #include "ClickMenH.h"
 #include "Commands.h"
+#include "DocumentState.h"
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
-#include "HTMLfrm.h"
 #include "IBusInputMethod.h"
 #include "IBusPropertyWatch.h"
 #include "InputMethodItems.h"
-#include "MainDocumentHost.h"
-#include "MainParts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,28 +31,29 @@ CommandId toolCommand(int index)
 
 } // namespace
 
-MainImeCommands::MainImeCommands(const MainParts &parts)
-    : QObject(parts.window), m_parts(parts),
+MainImeCommands::MainImeCommands(QWidget *window, EditControl *mainText, const DocumentState &document,
+                                 Commands &commands)
+    : QObject(window), m_mainText(mainText), m_document(document), m_commands(commands),
       m_modes(new IBusPropertyWatch(IBusInputMethod::qtConnectionName(), this))
 {}
 
-MainImeCommands *MainImeCommands::install(const MainParts &parts)
+MainImeCommands *MainImeCommands::install(QWidget *window, EditControl *mainText,
+                                          const DocumentState &document, ClickMenH *clickMenH,
+                                          Commands &commands)
 {
-    auto *commands = new MainImeCommands(parts);
-    Commands &table = *parts.commands;
+    auto *made = new MainImeCommands(window, mainText, document, commands);
+    Commands &table = commands;
     for (int i = 0; i < ModeCount; ++i) {
         table.action(modeCommand(i))->setCheckable(true);
         // "(ﾃﾞﾌｫﾙﾄ)" only sets the box's own mode and always works.
         table.bind(
-            modeCommand(i), commands, [commands, i] { commands->MenIMEsub_Click(i); },
-            [commands, i] {
-                return i == 0 || !InputMethodItems::modeProperty(commands->m_engine, i).isEmpty();
-            });
+            modeCommand(i), made, [made, i] { made->MenIMEsub_Click(i); },
+            [made, i] { return i == 0 || !InputMethodItems::modeProperty(made->m_engine, i).isEmpty(); });
     }
     for (int i = 0; i < ToolCount; ++i) {
         table.bind(
-            toolCommand(i), commands, [commands, i] { commands->MenIMES_Click(i); },
-            [commands, i] { return !InputMethodItems::toolProperty(commands->m_engine, i).isEmpty(); });
+            toolCommand(i), made, [made, i] { made->MenIMES_Click(i); },
+            [made, i] { return !InputMethodItems::toolProperty(made->m_engine, i).isEmpty(); });
     }
     // The modes' keys: their items sit in the pop-up holder outside the
     // window, so the window carries the keys itself, and the engine is asked
@@ -63,15 +62,15 @@ MainImeCommands *MainImeCommands::install(const MainParts &parts)
         const QString key = CommandTable::entry(modeCommand(i)).shortcut;
         if (key.isEmpty())
             continue;
-        auto *shortcut = new QShortcut(QKeySequence(key), parts.window);
-        connect(shortcut, &QShortcut::activated, commands, [commands, i] {
-            commands->refresh();
-            commands->m_parts.commands->run(modeCommand(i));
+        auto *shortcut = new QShortcut(QKeySequence(key), window);
+        connect(shortcut, &QShortcut::activated, made, [made, i] {
+            made->refresh();
+            made->m_commands.run(modeCommand(i));
         });
     }
     // Before the menu's items are prepared, which reads the answer.
-    connect(parts.clickMenH->popup(0), &QMenu::aboutToShow, commands, &MainImeCommands::refresh);
-    return commands;
+    connect(clickMenH->popup(0), &QMenu::aboutToShow, made, &MainImeCommands::refresh);
+    return made;
 }
 
 void MainImeCommands::refresh()
@@ -79,16 +78,16 @@ void MainImeCommands::refresh()
     m_engine = IBusInputMethod().engine();
     m_modes->follow();
     const int engineMode = InputMethodItems::engineMode(m_engine, m_modes->checkedProperties());
-    const int mode = engineMode >= 0 ? engineMode : EditBoxUtilities::imeMode(m_parts.mainText);
+    const int mode = engineMode >= 0 ? engineMode : EditBoxUtilities::imeMode(m_mainText);
     for (int i = 0; i < ModeCount; ++i)
-        m_parts.commands->action(modeCommand(i))->setChecked(InputMethodItems::checked(i, mode));
+        m_commands.action(modeCommand(i))->setChecked(InputMethodItems::checked(i, mode));
 }
 
 void MainImeCommands::MenIMEsub_Click(int index)
 {
-    if (m_parts.documentHost->document().isReadOnly())
+    if (m_document.isReadOnly())
         return;
-    EditBoxUtilities::SetImeMode(m_parts.mainText, index);
+    EditBoxUtilities::SetImeMode(m_mainText, index);
     activateLater(InputMethodItems::modeProperty(m_engine, index));
 }
 

@@ -3,8 +3,12 @@
 #include <QObject>
 #include <QString>
 
+class ClickMenH;
+class Commands;
+class DocumentState;
+class EditControl;
 class IBusPropertyWatch;
-struct MainParts;
+class QWidget;
 
 // The context menu's input-method items: the nine modes and the engine's
 // tools, carried out by the desktop's input method (ibus) where its engine
@@ -16,9 +20,11 @@ class MainImeCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainImeCommands(const MainParts &parts);
+    explicit MainImeCommands(QWidget *window, EditControl *mainText, const DocumentState &document,
+                             Commands &commands);
 
-    static MainImeCommands *install(const MainParts &parts);
+    static MainImeCommands *install(QWidget *window, EditControl *mainText, const DocumentState &document,
+                                    ClickMenH *clickMenH, Commands &commands);
 
     // Asks the input method for its engine and sets the mode items' check
     // marks from the engine's mode, else from the editing box's mode.
@@ -29,7 +35,9 @@ public:
 private:
     void activateLater(const QString &property);
 
-    const MainParts &m_parts;
+    EditControl *m_mainText;
+    const DocumentState &m_document;
+    Commands &m_commands;
     IBusPropertyWatch *m_modes;
     // The engine of the focused input context when the menu last opened.
     QString m_engine;

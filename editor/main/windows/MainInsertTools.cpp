@@ -6,10 +6,8 @@
 #include "EditControl.h"
 #include "EditSubFrm.h"
 #include "FreeIndFrm.h"
-#include "HTMLfrm.h"
 #include "MainCompletionHost.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 #include "MainPickerCommands.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
@@ -24,17 +22,20 @@
 #include <QToolBar>
 #include <QToolButton>
 
-MainInsertTools::MainInsertTools(const MainParts &parts, const TopMostWindows &topMost,
-                                 MainTagHints &tagHints)
-    : QObject(parts.window), m_parts(parts), m_host(std::make_unique<MainCompletionHost>(parts, tagHints))
+MainInsertTools::MainInsertTools(QWidget *window, EditControl *mainText, Commands &commands,
+                                 MainToolBar &toolBar, MainSettings &settings,
+                                 const MainDocumentHost &documentHost, CompletionHost &host,
+                                 const TopMostWindows &topMost)
+    : QObject(window), m_window(window), m_mainText(mainText), m_commands(commands), m_toolBar(toolBar),
+      m_documentHost(documentHost), m_host(host)
 {
-    m_editSub = new EditSubFrm(*m_host, m_parts.documentHost->captionSuffix(), parts.window);
-    if (MainSettingKeys(*parts.settings).int16(SettingId::MenIcon) == 1)
+    m_editSub = new EditSubFrm(m_host, m_documentHost.captionSuffix(), window);
+    if (MainSettingKeys(settings).int16(SettingId::MenIcon) == 1)
         m_editSub->setMenuPictures(MenuPictures::icon(MenuPicture::Palette).pixmap(16, 16),
                                    MenuPictures::icon(MenuPicture::Font).pixmap(16, 16));
-    MainPickerCommands::equip(*m_editSub, parts);
+    MainPickerCommands::equip(*m_editSub, window);
     connect(m_editSub, &EditSubFrm::unloaded, this,
-            [this] { m_parts.commands->action(CommandId::ToolMenuBar)->setChecked(false); });
+            [this] { m_commands.action(CommandId::ToolMenuBar)->setChecked(false); });
     connect(m_editSub, &EditSubFrm::deactivated, this, [&topMost] { topMost.apply(); });
     bindCommands();
     attachToolButtons();
@@ -54,7 +55,7 @@ AAFrm *MainInsertTools::palette() const
 
 void MainInsertTools::bindCommands()
 {
-    Commands &c = *m_parts.commands;
+    Commands &c = m_commands;
     using C = CommandId;
     const C popups[] = {C::PopupSpecialChars, C::PopupColours, C::PopupFonts};
     for (int i = 0; i < 3; ++i)
@@ -71,7 +72,7 @@ void MainInsertTools::attachToolButtons()
     // "Tokusyu" and "Font" open their menus under the button; the arrow of
     // "Color" opens the colour names beside the colour picker.
     const std::pair<const char *, int> buttons[] = {{"Tokusyu", 0}, {"Color", 1}, {"Font", 2}};
-    QToolBar *bar = m_parts.toolBar->bar();
+    QToolBar *bar = m_toolBar.bar();
     for (QAction *a : bar->actions()) {
         for (const auto &[key, position] : buttons) {
             if (a->objectName() != QLatin1String(key))
@@ -88,43 +89,43 @@ void MainInsertTools::attachToolButtons()
 void MainInsertTools::popUpMenu(int position)
 {
     m_editSub->popUp(position, QCursor::pos());
-    m_parts.mainText->setFocus();
+    m_mainText->setFocus();
 }
 
 void MainInsertTools::toggleMenuBar()
 {
-    QAction *item = m_parts.commands->action(CommandId::ToolMenuBar);
+    QAction *item = m_commands.action(CommandId::ToolMenuBar);
     if (m_editSub->isVisible()) {
         m_editSub->close();
         return;
     }
     item->setChecked(true);
     // The instance number is known only once the window is up.
-    m_editSub->setInstanceMark(m_parts.documentHost->captionSuffix());
+    m_editSub->setInstanceMark(m_documentHost.captionSuffix());
     m_editSub->show();
 }
 
 void MainInsertTools::togglePalette()
 {
-    QAction *item = m_parts.commands->action(CommandId::ToolAsciiArtPalette);
+    QAction *item = m_commands.action(CommandId::ToolAsciiArtPalette);
     if (m_palette && m_palette->isVisible()) {
         item->setChecked(false);
         m_palette->hide();
         return;
     }
     if (!m_palette) {
-        m_palette = new AAFrm(*m_host, m_parts.documentHost->captionSuffix(),
-                              NumberedListFile::dataFile(QStringLiteral("AA.lib")), m_parts.window);
+        m_palette = new AAFrm(m_host, m_documentHost.captionSuffix(),
+                              NumberedListFile::dataFile(QStringLiteral("AA.lib")), m_window);
         connect(m_palette, &AAFrm::hiddenByUser, this, [this, item] {
             item->setChecked(false);
-            m_parts.window->activateWindow();
+            m_window->activateWindow();
         });
         // Unloaded with the other tools, it reads AA.lib again at the next showing.
         connect(m_palette, &AAFrm::unloaded, this, [this, item] {
             item->setChecked(false);
             m_palette->deleteLater();
         });
-        Commands &c = *m_parts.commands;
+        Commands &c = m_commands;
         if (c.isBound(CommandId::AsciiArtPreview))
             m_palette->setPreview([&c] { c.run(CommandId::AsciiArtPreview); });
     }
@@ -134,6 +135,6 @@ void MainInsertTools::togglePalette()
 
 void MainInsertTools::freeIndent()
 {
-    FreeIndFrm tool(*m_host, m_parts.window);
+    FreeIndFrm tool(m_host, m_window);
     tool.exec();
 }

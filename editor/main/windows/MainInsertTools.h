@@ -6,10 +6,14 @@
 #include <memory>
 
 class AAFrm;
+class Commands;
+class CompletionHost;
+class EditControl;
 class EditSubFrm;
-struct MainParts;
-class MainCompletionHost;
-class MainTagHints;
+class MainDocumentHost;
+class MainSettings;
+class MainToolBar;
+class QWidget;
 class TopMostWindows;
 
 // The main window's insertion tools: the special-character, colour and font
@@ -19,7 +23,11 @@ class MainInsertTools : public QObject
 {
     Q_OBJECT
 public:
-    MainInsertTools(const MainParts &parts, const TopMostWindows &topMost, MainTagHints &tagHints);
+    // The tools work through the completion host the window's completion
+    // uses; every part outlives this object, which the window owns.
+    MainInsertTools(QWidget *window, EditControl *mainText, Commands &commands, MainToolBar &toolBar,
+                    MainSettings &settings, const MainDocumentHost &documentHost, CompletionHost &host,
+                    const TopMostWindows &topMost);
     ~MainInsertTools() override;
 
     // The menus' window: created with the tools, hidden until the menu bar
@@ -36,8 +44,12 @@ private:
     void togglePalette();
     void freeIndent();
 
-    const MainParts &m_parts;
-    std::unique_ptr<MainCompletionHost> m_host;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    Commands &m_commands;
+    MainToolBar &m_toolBar;
+    const MainDocumentHost &m_documentHost;
+    CompletionHost &m_host;
     QPointer<EditSubFrm> m_editSub;
     QPointer<AAFrm> m_palette;
 };

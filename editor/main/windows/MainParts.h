@@ -1,50 +1,16 @@
 #pragma once
 
-#include <array>
-
-class ClickMenH;
-class Commands;
-class CompletionController;
 class Documents;
-class EditControl;
-class FolderPane;
-class HTMLfrm;
 class InstanceLog;
-class MainBoxAids;
 class MainDocumentHost;
-class MainFileMenu;
-class MainLayout;
 class MainSettings;
 class MainStatusBar;
-class MainToolBar;
-class MenuItems;
-class QMenu;
-class ToolBarCommands;
 
-// The main window's working parts. The window fills the record as it builds
-// them and keeps it for its whole life; the classes that work with several
-// parts keep a reference to it and reach a part when they run, so that a
-// part built after them is found as well. Nothing here is owned.
+// The main window's parts that its tests still read here; the window's
+// classes are given the parts they use when they are built. Nothing here
+// is owned.
 struct MainParts
 {
-    // The window itself: dialog parent, the save question, the running-editor count.
-    HTMLfrm *window = nullptr;
-    // The editing box.
-    EditControl *mainText = nullptr;
-    // Every command by id: subsystems bind their handlers here.
-    Commands *commands = nullptr;
-    // The items of the menu bar: command items, views and parts.
-    MenuItems *items = nullptr;
-    // The top-level menus Menu(0) to Menu(4).
-    const std::array<QMenu *, 5> *topMenus = nullptr;
-    // The pop-up menu holder.
-    ClickMenH *clickMenH = nullptr;
-    // The tool bar ToolBar(0) with its line box.
-    MainToolBar *toolBar = nullptr;
-    // The client area's layout; it keeps the floating tool window.
-    MainLayout *layout = nullptr;
-    // The folder pane (DirFrame) with its tree, filter and file list.
-    FolderPane *folderPane = nullptr;
     // Status-bar panels 1 to 5.
     MainStatusBar *statusBar = nullptr;
     // The main window's settings file.
@@ -54,12 +20,4 @@ struct MainParts
     // The document module working on the editing box, and its view of the window.
     Documents *documents = nullptr;
     MainDocumentHost *documentHost = nullptr;
-    // The File menu: the chooser, opening and dropped files.
-    MainFileMenu *fileMenu = nullptr;
-    // The editing box's aids: subclassing, gutter, colour scheme.
-    MainBoxAids *boxAids = nullptr;
-    // The completion pop-up and favourites palette, with their triggers.
-    CompletionController *completion = nullptr;
-    // The tool bar's commands and the outside-program items of the Tools menu.
-    ToolBarCommands *toolBarCommands = nullptr;
 };

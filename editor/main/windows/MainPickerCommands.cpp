@@ -1,7 +1,6 @@
 #include "MainPickerCommands.h"
 #include "Documents.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 #include "MainStatusBar.h"
 
 #include "AppVersion.h"
@@ -12,7 +11,7 @@
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "EditSubFrm.h"
-#include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainBoxAids.h"
 #include "NoticeBox.h"
 #include "VbRuntime.h"
@@ -23,69 +22,71 @@ namespace {
 
 const QString ReadOnlyText = QStringLiteral("読み取り専用で開かれています");
 
-// Puts a picker's answer at the caret as one undoable step; nothing goes
-// into a box that became or always was read-only.
-void insertAnswer(const MainParts &parts, const QString &answer)
-{
-    EditControl *box = parts.mainText;
-    if (answer.isEmpty() || parts.documentHost->document().isReadOnly())
-        return;
-    EditBoxUtilities::InsertEditText(*parts.documents, box, answer, true, true);
-}
-
 } // namespace
 
-void MainPickerCommands::wire(const MainParts &parts, MainBoxAids &boxAids)
+MainPickerCommands::MainPickerCommands(QWidget *window, EditControl *mainText, Commands &commands,
+                                       MainStatusBar &statusBar, InstanceLog &instanceLog,
+                                       Documents &documents, MainDocumentHost &documentHost,
+                                       MainBoxAids &boxAids)
+    : QObject(window), m_window(window), m_box(mainText), m_statusBar(statusBar), m_instanceLog(instanceLog),
+      m_documents(documents), m_documentHost(documentHost), m_boxAids(boxAids)
 {
-    Commands &commands = *parts.commands;
-    commands.bind(CommandId::ColorReference, parts.window, [&parts] { ColorEdit_Click(parts); });
-    commands.bind(CommandId::RelativePath, parts.window, [&parts] { FilePathEdit_Click(parts); });
-    commands.bind(CommandId::ViewFont, parts.window, [&parts, &boxAids] { MenV2_Click(parts, boxAids); });
+    commands.bind(CommandId::ColorReference, this, [this] { ColorEdit_Click(); });
+    commands.bind(CommandId::RelativePath, this, [this] { FilePathEdit_Click(); });
+    commands.bind(CommandId::ViewFont, this, [this] { MenV2_Click(); });
 }
 
-void MainPickerCommands::equip(EditSubFrm &menus, const MainParts &parts)
+void MainPickerCommands::equip(EditSubFrm &menus, QWidget *window)
 {
-    menus.setColourPicker([&parts](const QString &initial) {
-        parts.window->setFocus();
+    menus.setColourPicker([window](const QString &initial) {
+        window->setFocus();
         ClassColor picker;
-        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, parts.window);
+        return picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), initial, window);
     });
     menus.setFontPicker(
-        [&parts](const QString &initial) { return ClassFontDialog::chooseFace(initial, parts.window); });
+        [window](const QString &initial) { return ClassFontDialog::chooseFace(initial, window); });
 }
 
-void MainPickerCommands::ColorEdit_Click(const MainParts &parts)
+void MainPickerCommands::insertAnswer(const QString &answer)
 {
-    EditControl *box = parts.mainText;
-    if (parts.documentHost->document().isReadOnly()) {
-        QApplication::beep();
-        parts.statusBar->notice(ReadOnlyText);
+    if (answer.isEmpty() || m_documentHost.document().isReadOnly())
         return;
-    }
+    EditBoxUtilities::InsertEditText(m_documents, m_box, answer, true, true);
+}
+
+bool MainPickerCommands::writable()
+{
+    if (!m_documentHost.document().isReadOnly())
+        return true;
+    QApplication::beep();
+    m_statusBar.notice(ReadOnlyText);
+    return false;
+}
+
+void MainPickerCommands::ColorEdit_Click()
+{
+    if (!writable())
+        return;
     ClassColor picker;
-    insertAnswer(parts, picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), box->selText(), parts.window));
+    insertAnswer(picker.SettingColor(QStringLiteral("HTMLｶﾗｰｺｰﾄﾞ取得"), m_box->selText(), m_window));
 }
 
-void MainPickerCommands::FilePathEdit_Click(const MainParts &parts)
+void MainPickerCommands::FilePathEdit_Click()
 {
-    if (parts.documentHost->document().isReadOnly()) {
-        QApplication::beep();
-        parts.statusBar->notice(ReadOnlyText);
+    if (!writable())
         return;
-    }
     ClassOpenPath picker;
-    insertAnswer(parts, picker.SettingFilePath(parts.documentHost->documentPath(), parts.window,
-                                               QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
+    insertAnswer(
+        picker.SettingFilePath(m_documentHost.documentPath(), m_window, QStringLiteral("ﾌｧｲﾙﾊﾟｽを開く")));
 }
 
-void MainPickerCommands::MenV2_Click(const MainParts &parts, MainBoxAids &boxAids)
+void MainPickerCommands::MenV2_Click()
 {
-    if (parts.window->countRunningInstances && parts.window->countRunningInstances() > 1) {
-        NoticeBox::show(parts.window, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::severalEditorsText());
+    if (m_instanceLog.countRunningEditors() > 1) {
+        NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return;
     }
-    EditControl *box = parts.mainText;
+    EditControl *box = m_box;
     const QFont current = box->font();
     ClassFontDialog picker;
     picker.setDialogTitle(QStringLiteral("作業ﾌｫﾝﾄの選択"));
@@ -93,8 +94,8 @@ void MainPickerCommands::MenV2_Click(const MainParts &parts, MainBoxAids &boxAid
     picker.setFontSize(VbRuntime::CInt(current.pointSizeF()).value_or(14));
     picker.setFontBold(current.bold());
     picker.setFontItalic(current.italic());
-    if (!picker.ShowFont(parts.window)) {
-        boxAids.Form_Resize();
+    if (!picker.ShowFont(m_window)) {
+        m_boxAids.Form_Resize();
         return;
     }
     QFont chosen = current;
@@ -104,10 +105,10 @@ void MainPickerCommands::MenV2_Click(const MainParts &parts, MainBoxAids &boxAid
     chosen.setItalic(picker.FontItalic());
     box->setFont(chosen);
     if (box->isSubclassed()) {
-        boxAids.EofMarkReset();
-        boxAids.Form_Resize();
-        boxAids.FocusMainText();
+        m_boxAids.EofMarkReset();
+        m_boxAids.Form_Resize();
+        m_boxAids.FocusMainText();
     } else {
-        boxAids.Form_Resize();
+        m_boxAids.Form_Resize();
     }
 }

@@ -1,6 +1,5 @@
 #include "MainPictureCommands.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 
 #include "AppVersion.h"
 #include "ClassArchiver.h"
@@ -9,7 +8,6 @@
 #include "CommonShell.h"
 #include "FolderPane.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
 #include "HTMLVer.h"
 #include "IMGCFrm.h"
 #include "MainLog.h"
@@ -23,15 +21,15 @@ namespace {
 
 // Loads the converter afresh, optionally on a folder, and runs it modally
 // over the main window.
-void showConverter(const MainParts &parts, const QString *folder)
+void showConverter(QWidget *window, const MainDocumentHost &documentHost, const QString *folder)
 {
-    IMGCFrm converter(AppVersion::title(), parts.documentHost->workingFolder(), QString(), false);
+    IMGCFrm converter(AppVersion::title(), documentHost.workingFolder(), QString(), false);
     if (folder) {
         const CommonPaths paths;
         converter.setFolder(paths.PathExists(*folder) ? *folder
                                                       : paths.GetSystemDirectory(Folders::MyDocuments));
     }
-    CommonShell().ShowModalWindow(&converter, parts.window);
+    CommonShell().ShowModalWindow(&converter, window);
 }
 
 } // namespace
@@ -52,23 +50,24 @@ void MainPictureCommands::showVersion(QWidget *owner)
     CommonShell().ShowModalWindow(&version, owner);
 }
 
-void MainPictureCommands::wire(const MainParts &parts)
+void MainPictureCommands::wire(QWidget *window, Commands &commands, FolderPane *folderPane,
+                               const MainDocumentHost &documentHost)
 {
-    Commands &commands = *parts.commands;
     // The version window lists the archiver libraries as the archive
     // back-end reports them.
     VersionInfoText::setArchiverVersionHook([](int library) { return ClassArchiver().GetVersion(library); });
     VersionInfoText::setArchiverNameHook([](int library) { return ClassArchiver().GetDllName(library); });
 
-    commands.bind(CommandId::ImageConvert, parts.window, [&parts] { showConverter(parts, nullptr); });
-    commands.bind(CommandId::FolderBmpToJpeg, parts.window, [&parts] {
-        const QString folder = parts.folderPane->folder();
-        showConverter(parts, &folder);
+    commands.bind(CommandId::ImageConvert, window,
+                  [window, &documentHost] { showConverter(window, documentHost, nullptr); });
+    commands.bind(CommandId::FolderBmpToJpeg, window, [window, folderPane, &documentHost] {
+        const QString folder = folderPane->folder();
+        showConverter(window, documentHost, &folder);
     });
-    commands.bind(CommandId::FolderViewer, parts.window, [&parts] {
+    commands.bind(CommandId::FolderViewer, window, [folderPane] {
         const QString viewer = Folders::programFolder() + QStringLiteral("/Kestrow");
-        if (!ProgramLauncher::startDetached(viewer, {parts.folderPane->folder()}))
+        if (!ProgramLauncher::startDetached(viewer, {folderPane->folder()}))
             qCWarning(lcMain) << "the picture viewer did not start:" << viewer;
     });
-    commands.bind(CommandId::About, parts.window, [&parts] { showVersion(parts.window); });
+    commands.bind(CommandId::About, window, [window] { showVersion(window); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-struct MainParts;
+class Commands;
+class FolderPane;
+class MainDocumentHost;
 class QWidget;
 
 // The main window's picture commands: the picture converter from the Tools
@@ -9,7 +11,8 @@ class QWidget;
 class MainPictureCommands
 {
 public:
-    static void wire(const MainParts &parts);
+    static void wire(QWidget *window, Commands &commands, FolderPane *folderPane,
+                     const MainDocumentHost &documentHost);
     // The version window, modal over owner (the main window or the WYSIWYG
     // window that stands in for it).
     static void showVersion(QWidget *owner);

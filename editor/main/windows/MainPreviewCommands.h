@@ -5,8 +5,14 @@
 
 #include <memory>
 
-struct MainParts;
+class Commands;
+class CompletionController;
+class Documents;
+class EditControl;
 class MainBoxAids;
+class MainDocumentHost;
+class MainLayout;
+class MainSettings;
 class MainTagHints;
 class PreviewWindows;
 class QWidget;
@@ -19,10 +25,15 @@ class MainPreviewCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainPreviewCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
+    MainPreviewCommands(QWidget *window, EditControl *mainText, Commands &commands, MainLayout &layout,
+                        MainSettings &settings, Documents &documents, MainDocumentHost &documentHost,
+                        CompletionController &completion, MainTagHints &tagHints, MainBoxAids &boxAids);
     ~MainPreviewCommands() override;
 
-    static MainPreviewCommands *install(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
+    static MainPreviewCommands *install(QWidget *window, EditControl *mainText, Commands &commands,
+                                        MainLayout &layout, MainSettings &settings, Documents &documents,
+                                        MainDocumentHost &documentHost, CompletionController &completion,
+                                        MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Shows the small browser, or closes it when it is open.
     void toggleMiniBrowser();
@@ -31,7 +42,7 @@ public:
     QWidget *view(const QString &file);
 
     // The temporary page file that the settings name ([Path] TempText).
-    static QString temporaryPagePath(const MainParts &parts);
+    QString temporaryPagePath() const;
     // Writes the editing box's text into the temporary page file; its path,
     // or "" after telling the user that it could not be written.
     QString writeTemporaryPage();
@@ -39,7 +50,7 @@ public:
     void runTest();
     // The document's file to run, after the save question; "" when the run
     // is not to go ahead.
-    static QString savedPage(const MainParts &parts, const QString &caption = QString());
+    QString savedPage(const QString &caption = QString()) const;
     // Opens the saved document in the desktop's browser.
     void runSaved();
     // Opens the WYSIWYG window on the saved document.
@@ -55,7 +66,14 @@ private:
     QWidget *openBrowser();
     PreviewWindows *windows(const QString &failure);
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    Commands &m_commands;
+    MainLayout &m_layout;
+    MainSettings &m_settings;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
+    CompletionController &m_completion;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;
     QPointer<QWidget> m_browser;

@@ -8,11 +8,9 @@
 #include "Documents.h"
 #include "EditControl.h"
 #include "FolderPane.h"
-#include "HTMLfrm.h"
 #include "InstanceLog.h"
 #include "LineIndexFrm.h"
 #include "MainBoxAids.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MainStatusBar.h"
@@ -29,70 +27,72 @@
 #include <QLocale>
 #include <QStatusBar>
 
-MainSearchCommands::MainSearchCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids,
-                                       QObject *parent)
-    : QObject(parent), m_parts(parts), m_tagHints(tagHints), m_boxAids(boxAids)
+MainSearchCommands::MainSearchCommands(QWidget *window, EditControl *mainText, MainStatusBar &statusBar,
+                                       MainSettings &settings, InstanceLog &instanceLog, Documents &documents,
+                                       MainTagHints &tagHints, MainBoxAids &boxAids, QObject *parent)
+    : QObject(parent), m_window(window), m_mainText(mainText), m_statusBar(statusBar), m_settings(settings),
+      m_instanceLog(instanceLog), m_documents(documents), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
-MainSearchCommands *MainSearchCommands::install(const MainParts &parts, MainTagHints &tagHints,
+MainSearchCommands *MainSearchCommands::install(QWidget *window, EditControl *mainText, Commands &commands,
+                                                FolderPane *folderPane, MainStatusBar &statusBar,
+                                                MainSettings &settings, InstanceLog &instanceLog,
+                                                Documents &documents, MainTagHints &tagHints,
                                                 MainBoxAids &boxAids)
 {
-    auto *commands = new MainSearchCommands(parts, tagHints, boxAids, parts.window);
+    auto *made = new MainSearchCommands(window, mainText, statusBar, settings, instanceLog, documents,
+                                        tagHints, boxAids, window);
     const CommandId ids[] = {CommandId::SearchTerm,       CommandId::FindUp,   CommandId::FindDown,
                              CommandId::SearchProperties, CommandId::FindLine, CommandId::CharacterIndex,
                              CommandId::ByteCount};
     for (int i = 0; i < int(std::size(ids)); ++i) {
         std::function<bool()> available;
         if (i >= 5)
-            available = [&parts] { return !parts.window->statusBar()->isHidden(); };
-        parts.commands->bind(
-            ids[i], commands, [commands, i] { commands->SearEdit_Click(i); }, available);
+            available = [bar = statusBar.bar()] { return !bar->isHidden(); };
+        commands.bind(
+            ids[i], made, [made, i] { made->SearEdit_Click(i); }, available);
     }
-    parts.commands->bind(CommandId::PopupSearch, commands,
-                         [commands] { commands->searchWindow()->showKeepingText(); });
-    parts.commands->bind(CommandId::FolderGrep, commands, [commands, &parts] {
-        commands->searchWindow()->OpenGrep(parts.folderPane->folder());
-    });
-    parts.commands->bind(CommandId::FileOpenUrl, commands,
-                         [commands] { commands->showUrlExtraction(QString()); });
-    const auto selectedFile = [&parts] {
-        const FolderPane *pane = parts.folderPane;
+    commands.bind(CommandId::PopupSearch, made, [made] { made->searchWindow()->showKeepingText(); });
+    commands.bind(CommandId::FolderGrep, made,
+                  [made, folderPane] { made->searchWindow()->OpenGrep(folderPane->folder()); });
+    commands.bind(CommandId::FileOpenUrl, made, [made] { made->showUrlExtraction(QString()); });
+    const auto selectedFile = [folderPane] {
+        const FolderPane *pane = folderPane;
         return pane ? pane->selectedFile() : QString();
     };
-    parts.commands->bind(
-        CommandId::ListExtractUrls, commands,
-        [commands, selectedFile] { commands->showUrlExtraction(selectedFile()); },
+    commands.bind(
+        CommandId::ListExtractUrls, made, [made, selectedFile] { made->showUrlExtraction(selectedFile()); },
         [selectedFile] { return !selectedFile().isEmpty(); });
-    return commands;
+    return made;
 }
 
 int MainSearchCommands::menuMode() const
 {
-    return MainSettingKeys(*m_parts.settings).number(SettingId::SearLU) == 1 ? TextSearch::Exact
-                                                                             : TextSearch::Folded;
+    return MainSettingKeys(m_settings).number(SettingId::SearLU) == 1 ? TextSearch::Exact
+                                                                      : TextSearch::Folded;
 }
 
 bool MainSearchCommands::SearchWord(int mode, bool upward, bool alert)
 {
-    EditControl *box = m_parts.mainText;
+    EditControl *box = m_mainText;
     const bool found = BoxSearch::find(box, m_searchStr, mode, upward);
     m_tagHints.seTagHide();
     if (found) {
         box->refreshGutter();
     } else if (alert) {
         QApplication::beep();
-        m_parts.statusBar->notice(SearchTexts::notFoundStatus(m_searchStr));
+        m_statusBar.notice(SearchTexts::notFoundStatus(m_searchStr));
     }
     return found;
 }
 
 bool MainSearchCommands::SearchInput()
 {
-    EditControl *box = m_parts.mainText;
+    EditControl *box = m_mainText;
     if (box->selLength() > 0)
         m_searchStr = box->selText();
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parts.window, QStringLiteral("検索語句の入力"),
+    const QString answer = QInputDialog::getText(m_window, QStringLiteral("検索語句の入力"),
                                                  QStringLiteral("検索語句を入力して下さい"),
                                                  QLineEdit::Normal, m_searchStr, &ok);
     if (!ok || answer.isEmpty())
@@ -105,21 +105,21 @@ SearFrm *MainSearchCommands::searchWindow()
 {
     if (!m_searFrm) {
         SearFrm::Host host;
-        host.box = m_parts.mainText;
-        host.documents = m_parts.documents;
-        host.settingsPath = m_parts.settings->path();
+        host.box = m_mainText;
+        host.documents = &m_documents;
+        host.settingsPath = m_settings.path();
         host.searchStr = &m_searchStr;
-        host.instanceMark = QStringLiteral("#%1").arg(m_parts.instanceLog->number(), 2, 10, QLatin1Char('0'));
+        host.instanceMark = QStringLiteral("#%1").arg(m_instanceLog.number(), 2, 10, QLatin1Char('0'));
         host.programTitle = AppVersion::title();
-        m_searFrm = new SearFrm(host, m_parts.window);
-        connect(m_searFrm, &QDialog::finished, m_parts.window, [this] { m_boxAids.FocusMainText(); });
+        m_searFrm = new SearFrm(host, m_window);
+        connect(m_searFrm, &QDialog::finished, m_window, [this] { m_boxAids.FocusMainText(); });
     }
     return m_searFrm;
 }
 
 void MainSearchCommands::SearEdit_Click(int index)
 {
-    EditControl *box = m_parts.mainText;
+    EditControl *box = m_mainText;
     switch (index) {
     case 0:
         if (SearchInput())
@@ -137,8 +137,8 @@ void MainSearchCommands::SearEdit_Click(int index)
         searchWindow()->Show2(0);
         break;
     case 4: {
-        LineIndexFrm frm(box, m_parts.window);
-        frm.statusMessage = [this](const QString &text) { m_parts.statusBar->notice(text); };
+        LineIndexFrm frm(box, m_window);
+        frm.statusMessage = [this](const QString &text) { m_statusBar.notice(text); };
         frm.warn = [&frm](const QString &text) {
             NoticeBox::show(&frm, NoticeBox::Warning, AppVersion::title(), text);
         };
@@ -147,7 +147,7 @@ void MainSearchCommands::SearEdit_Click(int index)
     }
     case 5:
         box->setSelStart(box->selStart());
-        m_parts.statusBar->setText(
+        m_statusBar.setText(
             1, QStringLiteral("%1(ｲﾝﾃﾞｯｸｽ) / %2(総ｲﾝﾃﾞｯｸｽ)").arg(box->selStart()).arg(box->textLength()));
         break;
     case 6: {
@@ -157,7 +157,7 @@ void MainSearchCommands::SearEdit_Click(int index)
         // language: "1.50ｷﾛﾊﾞｲﾄ (1,500ﾊﾞｲﾄ)".
         QLocale grouped = QLocale::c();
         grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-        m_parts.statusBar->setText(
+        m_statusBar.setText(
             1, (selection ? QStringLiteral("ｾﾙのﾃｷｽﾄｻｲｽﾞは ") : QStringLiteral("現在のﾃｷｽﾄの総ｻｲｽﾞは ")) +
                    QStringLiteral("%1ｷﾛﾊﾞｲﾄ (%2ﾊﾞｲﾄ) です")
                        .arg(grouped.toString(double(bytes) / 1000, 'f', 2), grouped.toString(bytes)));
@@ -170,11 +170,11 @@ void MainSearchCommands::SearEdit_Click(int index)
 
 void MainSearchCommands::showUrlExtraction(const QString &file)
 {
-    if (!m_parts.window->FileReEditReturn(QStringLiteral("URLを抽出して開く")))
+    if (!m_documents.FileReEditReturn(QStringLiteral("URLを抽出して開く")))
         return;
-    URLFrm window(*m_parts.documents, m_parts.window);
+    URLFrm window(m_documents, m_window);
     window.narrow = TextConversions::toHalfWidth;
     if (!file.isEmpty())
         window.setDefFile(file);
-    CommonShell().ShowModalWindow(&window, m_parts.window);
+    CommonShell().ShowModalWindow(&window, m_window);
 }

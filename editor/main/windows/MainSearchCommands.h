@@ -4,9 +4,16 @@
 #include <QPointer>
 #include <QString>
 
-struct MainParts;
+class Commands;
+class Documents;
+class EditControl;
+class FolderPane;
+class InstanceLog;
 class MainBoxAids;
+class MainSettings;
+class MainStatusBar;
 class MainTagHints;
+class QWidget;
 class SearFrm;
 
 // The search commands of the main window: the simple search in the editing
@@ -16,11 +23,15 @@ class MainSearchCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSearchCommands(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids,
-                       QObject *parent = nullptr);
+    MainSearchCommands(QWidget *window, EditControl *mainText, MainStatusBar &statusBar,
+                       MainSettings &settings, InstanceLog &instanceLog, Documents &documents,
+                       MainTagHints &tagHints, MainBoxAids &boxAids, QObject *parent = nullptr);
 
     // Gives the commands their handlers; the object lives as long as the window.
-    static MainSearchCommands *install(const MainParts &parts, MainTagHints &tagHints, MainBoxAids &boxAids);
+    static MainSearchCommands *install(QWidget *window, EditControl *mainText, Commands &commands,
+                                       FolderPane *folderPane, MainStatusBar &statusBar,
+                                       MainSettings &settings, InstanceLog &instanceLog, Documents &documents,
+                                       MainTagHints &tagHints, MainBoxAids &boxAids);
 
     // Searches the current search text in the box from its selection; with
     // `alert` a miss beeps and is noted in the status bar.
@@ -38,7 +49,12 @@ public:
 private:
     int menuMode() const;
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainStatusBar &m_statusBar;
+    MainSettings &m_settings;
+    InstanceLog &m_instanceLog;
+    Documents &m_documents;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;
     // The word the next search looks for; the search window shares it.

@@ -2,10 +2,17 @@
 
 #include <QObject>
 
-struct MainParts;
+class Commands;
+class CompletionController;
+class EditControl;
+class InstanceLog;
 class MainBoxAids;
+class MainLayout;
+class MainSettings;
+class MainStatusBar;
 class MainTagHints;
 class MainViewSwitches;
+class QWidget;
 class TopMostWindows;
 
 // Opens the settings dialog from the main window's settings menu. Refused
@@ -15,19 +22,29 @@ class MainSettingsCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSettingsCommands(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
-                         MainViewSwitches &viewSwitches, MainBoxAids &boxAids, QObject *parent = nullptr);
+    MainSettingsCommands(QWidget *window, EditControl *mainText, MainLayout &layout, MainStatusBar &statusBar,
+                         MainSettings &settings, InstanceLog &instanceLog, CompletionController &completion,
+                         TopMostWindows &topMost, MainTagHints &tagHints, MainViewSwitches &viewSwitches,
+                         MainBoxAids &boxAids, QObject *parent = nullptr);
 
     // Gives the main window's settings command its handler.
-    static MainSettingsCommands *install(const MainParts &parts, TopMostWindows &topMost,
-                                         MainTagHints &tagHints, MainViewSwitches &viewSwitches,
-                                         MainBoxAids &boxAids);
+    static MainSettingsCommands *install(QWidget *window, EditControl *mainText, Commands &commands,
+                                         MainLayout &layout, MainStatusBar &statusBar, MainSettings &settings,
+                                         InstanceLog &instanceLog, CompletionController &completion,
+                                         TopMostWindows &topMost, MainTagHints &tagHints,
+                                         MainViewSwitches &viewSwitches, MainBoxAids &boxAids);
 
     // The menu command: false when it was refused or the dialog was cancelled.
     bool showSettings();
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainLayout &m_layout;
+    MainStatusBar &m_statusBar;
+    MainSettings &m_settings;
+    InstanceLog &m_instanceLog;
+    CompletionController &m_completion;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;

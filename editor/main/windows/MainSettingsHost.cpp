@@ -1,16 +1,15 @@
 #include "MainSettingsHost.h"
 #include "MainDocumentHost.h"
 #include "MainLayout.h"
-#include "MainParts.h"
 #include "MainSettings.h"
 #include "MainStatusBar.h"
 #include "ToolBarCommands.h"
 
 #include "AppVersion.h"
 #include "CommonPaths.h"
+#include "CompletionController.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
-#include "HTMLfrm.h"
 #include "MainBoxAids.h"
 #include "MainTagHints.h"
 #include "NoticeBox.h"
@@ -21,9 +20,11 @@
 #include <QApplication>
 #include <QDialog>
 
-MainSettingsHost::MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
-                                   MainBoxAids &boxAids)
-    : m_parts(parts), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids)
+MainSettingsHost::MainSettingsHost(QWidget *window, EditControl *mainText, MainLayout &layout,
+                                   MainStatusBar &statusBar, CompletionController &completion,
+                                   TopMostWindows &topMost, MainTagHints &tagHints, MainBoxAids &boxAids)
+    : m_window(window), m_mainText(mainText), m_layout(layout), m_statusBar(statusBar),
+      m_completion(completion), m_topMost(topMost), m_tagHints(tagHints), m_boxAids(boxAids)
 {}
 
 EditorSettings &MainSettingsHost::settings()
@@ -33,44 +34,44 @@ EditorSettings &MainSettingsHost::settings()
 
 QFont MainSettingsHost::editorFont() const
 {
-    return m_parts.mainText->font();
+    return m_mainText->font();
 }
 
 QColor MainSettingsHost::editorTextColor() const
 {
-    return m_parts.mainText->palette().color(QPalette::Text);
+    return m_mainText->palette().color(QPalette::Text);
 }
 
 QColor MainSettingsHost::editorBackColor() const
 {
-    return m_parts.mainText->palette().color(QPalette::Base);
+    return m_mainText->palette().color(QPalette::Base);
 }
 
 QRectF MainSettingsHost::windowRectTwips() const
 {
-    const QRect g = m_parts.window->geometry();
+    const QRect g = m_window->geometry();
     return QRectF(Twips::fromPixels(g.x()), Twips::fromPixels(g.y()), Twips::fromPixels(g.width()),
                   Twips::fromPixels(g.height()));
 }
 
 bool MainSettingsHost::windowMaximised() const
 {
-    return m_parts.window->isMaximized();
+    return m_window->isMaximized();
 }
 
 void MainSettingsHost::setEditorFont(const QFont &font)
 {
-    QFont shown = m_parts.mainText->font();
+    QFont shown = m_mainText->font();
     shown.setFamily(font.family());
     shown.setPointSizeF(font.pointSizeF());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
-    m_parts.mainText->setFont(shown);
+    m_mainText->setFont(shown);
 }
 
 QString MainSettingsHost::applyColorScheme(const QString &label)
 {
-    return m_parts.boxAids->ApplyColorScheme(label);
+    return m_boxAids.ApplyColorScheme(label);
 }
 
 bool MainSettingsHost::topMost() const
@@ -90,7 +91,7 @@ void MainSettingsHost::refreshTopMost()
 
 void MainSettingsHost::notice(Notice icon, const QString &text)
 {
-    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : m_parts.window,
+    NoticeBox::show(m_dialog ? static_cast<QWidget *>(m_dialog) : m_window,
                     icon == Notice::Exclamation ? NoticeBox::Warning : NoticeBox::Information,
                     AppVersion::title(), text);
 }
@@ -100,7 +101,7 @@ void MainSettingsHost::applySettings()
     // The windows that show a changed value have followed it already; what
     // is left belongs to closing the dialog with OK.
     m_tagHints.seTagHide();
-    m_parts.statusBar->setText(1, QString());
+    m_statusBar.setText(1, QString());
     closeSecondaryWindows();
     m_tagHints.TipCommentsReset(false);
     m_boxAids.Form_Resize();
@@ -110,12 +111,11 @@ void MainSettingsHost::closeSecondaryWindows()
 {
     // The completion windows go with the rest, so they read the lists
     // again when next opened.
-    emit m_parts.window->unloadAssistantWindows();
+    m_completion.unloadAssistantWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QWidget *window = *it;
-        if (window == m_parts.window || window == m_dialog || window == m_parts.layout->toolbar1() ||
-            !window->isVisible())
+        if (window == m_window || window == m_dialog || window == m_layout.toolbar1() || !window->isVisible())
             continue;
         window->close();
     }

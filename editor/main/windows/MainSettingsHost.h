@@ -4,10 +4,14 @@
 
 #include <QPointer>
 
-struct MainParts;
+class CompletionController;
+class EditControl;
 class MainBoxAids;
+class MainLayout;
+class MainStatusBar;
 class MainTagHints;
 class QDialog;
+class QWidget;
 class TopMostWindows;
 
 // The main window as the settings dialog sees it: the running settings, the
@@ -16,7 +20,8 @@ class TopMostWindows;
 class MainSettingsHost : public SettingsHost
 {
 public:
-    MainSettingsHost(const MainParts &parts, TopMostWindows &topMost, MainTagHints &tagHints,
+    MainSettingsHost(QWidget *window, EditControl *mainText, MainLayout &layout, MainStatusBar &statusBar,
+                     CompletionController &completion, TopMostWindows &topMost, MainTagHints &tagHints,
                      MainBoxAids &boxAids);
 
     // The dialog itself stays open while the other windows are closed.
@@ -39,7 +44,11 @@ public:
 private:
     void closeSecondaryWindows();
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainLayout &m_layout;
+    MainStatusBar &m_statusBar;
+    CompletionController &m_completion;
     TopMostWindows &m_topMost;
     MainTagHints &m_tagHints;
     MainBoxAids &m_boxAids;

@@ -4,8 +4,6 @@
 #include "ClassVBMP3.h"
 #include "Commands.h"
 #include "FolderPane.h"
-#include "HTMLfrm.h"
-#include "MainParts.h"
 #include "SoundFiles.h"
 #include "VersionInfoText.h"
 
@@ -14,28 +12,27 @@
 namespace {
 
 // The full path of the list's selected file; "" when none is selected.
-QString selectedFile(const MainParts &parts)
+QString selectedFile(const FolderPane *pane)
 {
-    const FolderPane *pane = parts.folderPane;
     return pane ? pane->selectedFile() : QString();
 }
 
 } // namespace
 
-void MainSoundCommands::wire(const MainParts &parts)
+void MainSoundCommands::wire(QWidget *window, Commands &commands, const FolderPane *folderPane)
 {
-    parts.commands->bind(
-        CommandId::ListFileInfo, parts.window, [&parts] { showSelectedFile(parts); },
-        [&parts] { return !selectedFile(parts).isEmpty(); });
+    commands.bind(
+        CommandId::ListFileInfo, window, [window, folderPane] { showSelectedFile(window, folderPane); },
+        [folderPane] { return !selectedFile(folderPane).isEmpty(); });
     // The sound library is built into the program, so the version window
     // always finds it.
     VersionInfoText::setMp3VersionHook([] { return std::optional<QString>(ClassVBMP3().Vbmp3Version()); });
 }
 
-void MainSoundCommands::showSelectedFile(const MainParts &parts)
+void MainSoundCommands::showSelectedFile(QWidget *window, const FolderPane *folderPane)
 {
-    const QString path = selectedFile(parts);
+    const QString path = selectedFile(folderPane);
     if (path.isEmpty() || !ClassCommon().PathExists(path))
         return;
-    SoundFiles::showInPlayer(parts.window, path);
+    SoundFiles::showInPlayer(window, path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-struct MainParts;
+class Commands;
+class FolderPane;
+class QWidget;
 
 // The main window's commands that reach the file information and player
 // window.
@@ -8,10 +10,10 @@ namespace MainSoundCommands {
 
 // Binds the file list's "ﾌｧｲﾙ情報" item and tells the version window the
 // sound library's version.
-void wire(const MainParts &parts);
+void wire(QWidget *window, Commands &commands, const FolderPane *folderPane);
 
 // Shows the file selected in the folder pane's list in the file information
 // window; nothing when no file is selected or it no longer exists.
-void showSelectedFile(const MainParts &parts);
+void showSelectedFile(QWidget *window, const FolderPane *folderPane);
 
 } // namespace MainSoundCommands

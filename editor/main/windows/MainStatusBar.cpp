@@ -13,7 +13,7 @@ constexpr int PanelWidths[5] = {3000, 900, 600, 600, 1200};
 
 } // namespace
 
-MainStatusBar::MainStatusBar(QStatusBar *bar)
+MainStatusBar::MainStatusBar(QStatusBar *bar) : m_bar(bar)
 {
     for (int i = 0; i < 5; ++i) {
         m_panels[std::size_t(i)] = new QLabel(bar);

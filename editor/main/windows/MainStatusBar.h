@@ -15,6 +15,9 @@ class MainStatusBar
 public:
     explicit MainStatusBar(QStatusBar *bar);
 
+    // The window's bar that carries the panels.
+    QStatusBar *bar() const { return m_bar; }
+
     // Panel 1 to 5; nullptr for another number.
     QLabel *panel(int panel) const;
     // Text of panel 1 to 5 ("" for another number, which is never written).
@@ -29,5 +32,6 @@ public:
 private:
     void fit(int panel);
 
+    QStatusBar *m_bar;
     std::array<QLabel *, 5> m_panels = {};
 };

@@ -6,8 +6,10 @@
 
 class QWidget;
 
+class Commands;
 class EditorLink;
-struct MainParts;
+class InstanceLog;
+class MainSettings;
 class TopMostWindows;
 
 // The window switcher of the Tools menu, and this editor's side of it: once
@@ -16,10 +18,12 @@ class MainSwitcherCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainSwitcherCommands(const MainParts &parts, TopMostWindows &topMost, QObject *parent = nullptr);
+    MainSwitcherCommands(QWidget *window, MainSettings &settings, InstanceLog &instanceLog,
+                         TopMostWindows &topMost, QObject *parent = nullptr);
 
     // Gives the command its handler; the object lives as long as the window.
-    static MainSwitcherCommands *install(const MainParts &parts, TopMostWindows &topMost);
+    static MainSwitcherCommands *install(QWidget *window, Commands &commands, MainSettings &settings,
+                                         InstanceLog &instanceLog, TopMostWindows &topMost);
 
     // Starts answering other editors under this editor's instance number.
     bool listen();
@@ -34,7 +38,9 @@ public:
     static qint64 instanceHandle(const QWidget &window);
 
 private:
-    const MainParts &m_parts;
+    QWidget *m_window;
+    MainSettings &m_settings;
+    InstanceLog &m_instanceLog;
     TopMostWindows &m_topMost;
     EditorLink *m_link;
 };

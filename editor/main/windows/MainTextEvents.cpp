@@ -2,7 +2,6 @@
 
 #include "EditorSettings.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 #include "MainStatusBar.h"
 
 #include "CompletionController.h"
@@ -12,9 +11,7 @@
 #include "EditControlBox.h"
 #include "EditingAids.h"
 #include "HintLabel.h"
-#include "HTMLfrm.h"
 #include "MainTagHints.h"
-#include "MainTextProc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,9 +27,11 @@ constexpr char32_t kCtrlBackspace = 127;
 
 } // namespace
 
-MainTextEvents::MainTextEvents(const MainParts &parts, CompletionController &completion, MainTextProc &proc,
-                               MainTagHints &tagHints)
-    : m_parts(parts), m_tagHints(tagHints), m_completion(completion), m_proc(proc), m_box(parts.mainText)
+MainTextEvents::MainTextEvents(EditControl *mainText, MainStatusBar &statusBar, Documents &documents,
+                               MainDocumentHost &documentHost, CompletionController &completion,
+                               std::function<void()> endTextDrag, MainTagHints &tagHints)
+    : m_statusBar(statusBar), m_documents(documents), m_documentHost(documentHost), m_tagHints(tagHints),
+      m_completion(completion), m_endTextDrag(std::move(endTextDrag)), m_box(mainText)
 {}
 
 bool MainTextEvents::keyDown(QKeyEvent *event)
@@ -42,7 +41,7 @@ bool MainTextEvents::keyDown(QKeyEvent *event)
     // it is refused aloud rather than ignored.
     if (m_parts.documentHost->document().isReadOnly() && event->matches(QKeySequence::Undo)) {
         QApplication::beep();
-        m_parts.statusBar->notice(QStringLiteral("読み取り専用で開かれています"));
+        m_statusBar.notice(QStringLiteral("読み取り専用で開かれています"));
         return true;
     }
     // Ctrl+Tab belongs to the window switching of the desktop, not the text.
@@ -78,9 +77,9 @@ void MainTextEvents::keyPress(char32_t &code)
 
 void MainTextEvents::escape()
 {
-    m_proc.endTextDrag();
-    if (!m_parts.statusBar->text(1).isEmpty())
-        m_parts.statusBar->setText(1, QString());
+    m_endTextDrag();
+    if (!m_statusBar.text(1).isEmpty())
+        m_statusBar.setText(1, QString());
     if (m_tagHints.label()->isVisible())
         m_tagHints.dismiss();
 }
@@ -96,14 +95,14 @@ void MainTextEvents::enter(char32_t &code)
     const QString head = m_box->lineText(m_box->lineFromChar(caret)).left(caret - lineStart);
     if (head.isEmpty())
         return;
-    EditBoxUtilities::ReplaceSelText(*m_parts.documents, m_box,
+    EditBoxUtilities::ReplaceSelText(m_documents, m_box,
                                      QStringLiteral("\r\n") + EditingAids::leadingBlanks(head), true, true);
     code = 0;
 }
 
 void MainTextEvents::shiftLines(char32_t &code)
 {
-    Documents &documents = *m_parts.documents;
+    Documents &documents = m_documents;
     const QString unit = documents.TabToSpace(QStringLiteral("\t"));
     // Painting waits until every line has moved, so the shift shows at once.
     m_box->setUpdatesEnabled(false);
@@ -123,12 +122,12 @@ void MainTextEvents::tabWithoutSelection(char32_t &code)
         code = 0;
         return;
     }
-    if (m_parts.documentHost->document().kind() == DocumentKind::AsciiArt) {
-        m_parts.statusBar->notice(QStringLiteral("AAﾓｰﾄﾞでTabは挿入せきません"));
+    if (m_documentHost.document().kind() == DocumentKind::AsciiArt) {
+        m_statusBar.notice(QStringLiteral("AAﾓｰﾄﾞでTabは挿入せきません"));
         code = 0;
         return;
     }
-    if (!m_parts.mainText->isSubclassed() || EditorSettings::program().number(SettingId::TabSpaceCount) == 0)
+    if (!m_box->isSubclassed() || EditorSettings::program().number(SettingId::TabSpaceCount) == 0)
         return;
     // Sent as the program's own characters, the blanks pass the handler
     // untouched.
@@ -145,7 +144,7 @@ void MainTextEvents::asciiArtBlank(char32_t &code)
                                         [&text](int offset) { return text.at(offset); });
     if (check.accepted)
         return;
-    m_parts.statusBar->notice(check.message);
+    m_statusBar.notice(check.message);
     if (check.selectStart >= 0)
         m_box->select(check.selectStart, 1);
     code = 0;
@@ -156,7 +155,7 @@ void MainTextEvents::keyUp(QKeyEvent *event)
     // The hint reads the text around the caret, which would wait for a long
     // text still being read: a key typed meanwhile shows at once, and the
     // hint comes with the first key after the load.
-    if (m_parts.documentHost->document().kind() == DocumentKind::Html &&
+    if (m_documentHost.document().kind() == DocumentKind::Html &&
         EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1 && !m_box->isLoading())
         m_tagHints.seTagHint();
     if (m_parts.documentHost->document().isReadOnly())

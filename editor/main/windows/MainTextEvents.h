@@ -2,11 +2,14 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class CompletionController;
+class Documents;
 class EditControl;
-struct MainParts;
+class MainDocumentHost;
+class MainStatusBar;
 class MainTagHints;
-class MainTextProc;
 class QKeyEvent;
 
 // The editing box's key, change and mouse-down handlers of the main window:
@@ -20,8 +23,9 @@ class MainTextEvents
 {
 public:
     // None is owned; all outlive this object.
-    MainTextEvents(const MainParts &parts, CompletionController &completion, MainTextProc &proc,
-                   MainTagHints &tagHints);
+    MainTextEvents(EditControl *mainText, MainStatusBar &statusBar, Documents &documents,
+                   MainDocumentHost &documentHost, CompletionController &completion,
+                   std::function<void()> endTextDrag, MainTagHints &tagHints);
 
     // A real key went down; true cancels it (Ctrl+Tab).
     bool keyDown(QKeyEvent *event);
@@ -40,9 +44,13 @@ private:
     void asciiArtBlank(char32_t &code);
     void skipIndentation();
 
-    const MainParts &m_parts;
+    MainStatusBar &m_statusBar;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     MainTagHints &m_tagHints;
     CompletionController &m_completion;
-    MainTextProc &m_proc;
+    // Ends the drag that the box's own handling runs, which sends its key
+    // events here.
+    std::function<void()> m_endTextDrag;
     EditControl *m_box;
 };

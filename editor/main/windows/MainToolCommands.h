@@ -4,8 +4,14 @@
 
 #include <functional>
 
-struct MainParts;
+class Commands;
+class CompletionController;
+class Documents;
+class EditControl;
+class MainDocumentHost;
+class MainLayout;
 class MainTagHints;
+class QWidget;
 
 // The smaller commands of the Tools, Help and Edit menus that open
 // something outside the editing box: the help files, the address under the
@@ -14,9 +20,13 @@ class MainToolCommands : public QObject
 {
     Q_OBJECT
 public:
-    MainToolCommands(const MainParts &parts, MainTagHints &tagHints);
+    MainToolCommands(QWidget *window, EditControl *mainText, MainLayout &layout, Documents &documents,
+                     MainDocumentHost &documentHost, CompletionController &completion,
+                     MainTagHints &tagHints);
 
-    static MainToolCommands *install(const MainParts &parts, MainTagHints &tagHints);
+    static MainToolCommands *install(QWidget *window, EditControl *mainText, Commands &commands,
+                                     MainLayout &layout, Documents &documents, MainDocumentHost &documentHost,
+                                     CompletionController &completion, MainTagHints &tagHints);
 
     // The help file of the Help menu's item 0 to 3, in the program folder.
     static QString helpFile(int index);
@@ -36,6 +46,11 @@ public:
 private:
     QString askTemplate();
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    MainLayout &m_layout;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
+    CompletionController &m_completion;
     MainTagHints &m_tagHints;
 };

@@ -4,21 +4,24 @@
 #include "Commands.h"
 #include "EditControl.h"
 #include "EditorSettings.h"
-#include "HTMLfrm.h"
+#include "InstanceLog.h"
 #include "MainDocumentHost.h"
 #include "MainLayout.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
+#include "MainSettings.h"
+#include "MainStatusBar.h"
 #include "NoticeBox.h"
+#include "Toolbar1.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QStatusBar>
 
-MainViewSwitches::MainViewSwitches(const MainParts &parts, Commands &commands, MainLayout &layout,
+MainViewSwitches::MainViewSwitches(QWidget *window, InstanceLog &instanceLog, MainDocumentHost &documentHost,
+                                   MainStatusBar &statusBar, Commands &commands, MainLayout &layout,
                                    MainSettings &settings, EditControl *box)
-    : QObject(parts.window), m_parts(parts), m_commands(commands), m_layout(layout), m_settings(settings),
-      m_box(box)
+    : QObject(window), m_window(window), m_instanceLog(instanceLog), m_documentHost(documentHost),
+      m_statusBar(statusBar), m_commands(commands), m_layout(layout), m_settings(settings), m_box(box)
 {
     bindCommands();
     connect(&layout, &MainLayout::dockRequested, this, &MainViewSwitches::dockToolBar);
@@ -27,15 +30,14 @@ MainViewSwitches::MainViewSwitches(const MainParts &parts, Commands &commands, M
 void MainViewSwitches::BarSet(int tool, int status, bool toolDkg, int dirTree)
 {
     if (dirTree != 0)
-        m_layout.prepareFolderPane(m_parts.documentHost->workingFolder());
+        m_layout.prepareFolderPane(m_documentHost.workingFolder());
     m_layout.showBars(tool, status, toolDkg, dirTree);
     if (status != 0) {
         // The stored height in twips; like the platform's own bar, it never
         // gets lower than its text needs.
         const double twips = MainSettingKeys(m_settings).number(SettingId::Bar_StatusBarHeight);
         const int wanted = Twips::toPixels(qint32(qBound(0.0, twips, 1.0e6)));
-        m_parts.window->statusBar()->setFixedHeight(
-            qMax(wanted, m_parts.window->statusBar()->minimumSizeHint().height()));
+        m_statusBar.bar()->setFixedHeight(qMax(wanted, m_statusBar.bar()->minimumSizeHint().height()));
     }
     // The view menu's ticks follow the bars; a floating bar cannot be hidden there.
     m_toolBarFloating = tool != 0 && toolDkg;
@@ -107,9 +109,8 @@ void MainViewSwitches::dockToolBar()
 
 void MainViewSwitches::MenV_Click(int index)
 {
-    if (m_parts.window->countRunningInstances() > 1) {
-        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
-                        AppVersion::severalEditorsText());
+    if (m_instanceLog.countRunningEditors() > 1) {
+        NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(), AppVersion::severalEditorsText());
         return;
     }
     const std::optional<CommandId> view = CommandTable::viewSwitch(index);
@@ -135,6 +136,6 @@ void MainViewSwitches::MenV_Click(int index)
 void MainViewSwitches::redraw()
 {
     m_layout.resize();
-    m_parts.window->update();
+    m_window->update();
     m_box->refreshGutter();
 }

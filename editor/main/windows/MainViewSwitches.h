@@ -5,9 +5,12 @@
 class Commands;
 class EditControl;
 class EditorSettings;
-struct MainParts;
+class InstanceLog;
+class MainDocumentHost;
 class MainLayout;
 class MainSettings;
+class MainStatusBar;
+class QWidget;
 
 // The View menu's switches for the tool bar, the status bar and the folder
 // pane, the forced redraw, and docking the floating tool bar again: shows
@@ -18,7 +21,8 @@ class MainViewSwitches : public QObject
 public:
     // Binds the View commands; the parts outlive this object, which the
     // window owns.
-    MainViewSwitches(const MainParts &parts, Commands &commands, MainLayout &layout, MainSettings &settings,
+    MainViewSwitches(QWidget *window, InstanceLog &instanceLog, MainDocumentHost &documentHost,
+                     MainStatusBar &statusBar, Commands &commands, MainLayout &layout, MainSettings &settings,
                      EditControl *box);
 
     // Shows, hides, docks or floats the bars and the folder pane.
@@ -42,7 +46,10 @@ private:
     void dockToolBar();
     void refreshFiltersLater();
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    InstanceLog &m_instanceLog;
+    MainDocumentHost &m_documentHost;
+    MainStatusBar &m_statusBar;
     Commands &m_commands;
     MainLayout &m_layout;
     MainSettings &m_settings;

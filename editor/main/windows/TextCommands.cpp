@@ -5,9 +5,7 @@
 #include "EditBoxUtilities.h"
 #include "EditControl.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
 #include "MainDocumentHost.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MainStatusBar.h"
@@ -34,8 +32,12 @@ QString slotText(const char *prefix, int n, const char *suffix)
 
 } // namespace
 
-TextCommands::TextCommands(const MainParts &parts, MainTextEvents &events, QAction *lineEnds)
-    : QObject(parts.window), m_parts(parts), m_events(events), m_lineEnds(lineEnds), m_box(parts.mainText)
+TextCommands::TextCommands(QWidget *window, EditControl *mainText, Commands &commands,
+                           MainStatusBar &statusBar, MainSettings &settings, Documents &documents,
+                           MainDocumentHost &documentHost, MainTextEvents &events, QAction *lineEnds)
+    : QObject(window), m_commands(commands), m_statusBar(statusBar), m_settings(settings),
+      m_documents(documents), m_documentHost(documentHost), m_events(events), m_lineEnds(lineEnds),
+      m_box(mainText)
 {
     bindEditing();
     bindSlots();
@@ -72,7 +74,7 @@ bool TextCommands::eventFilter(QObject *watched, QEvent *event)
 
 void TextCommands::bindEditing()
 {
-    Commands &c = *m_parts.commands;
+    Commands &c = m_commands;
     using C = CommandId;
     c.bind(C::Undo, this, [this] { m_box->undo(); });
     c.bind(C::Cut, this, [this] { m_box->cut(); });
@@ -104,7 +106,7 @@ void TextCommands::bindEditing()
 
 void TextCommands::bindSlots()
 {
-    Commands &c = *m_parts.commands;
+    Commands &c = m_commands;
     for (int n = 0; n < TextSlots::count(); ++n) {
         c.bind(*CommandTable::slotSave(n), this, [this, n] { SaveSlot_Click(n); });
         c.bind(
@@ -121,7 +123,7 @@ void TextCommands::bindSlots()
 
 void TextCommands::HighEdit_Click(int index)
 {
-    if (m_parts.documentHost->document().isReadOnly())
+    if (m_documentHost.document().isReadOnly())
         return;
     // Items 4 to 9 are the conversions in the order of their kinds.
     constexpr int firstConversion = 4;
@@ -151,24 +153,23 @@ void TextCommands::convertSelection(TextConversions::Kind kind)
         return;
     const QString converted = TextConversions::convert(selected, kind);
     if (converted != selected)
-        EditBoxUtilities::InsertEditText(*m_parts.documents, m_box, converted, false, true);
+        EditBoxUtilities::InsertEditText(m_documents, m_box, converted, false, true);
 }
 
 void TextCommands::KakkoMenu_Click(int index)
 {
-    if (m_parts.documentHost->document().isReadOnly())
+    if (m_documentHost.document().isReadOnly())
         return;
-    const bool fullWidth =
-        MainSettingKeys(*m_parts.settings).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
+    const bool fullWidth = MainSettingKeys(m_settings).text(SettingId::KAKKO_HorZ) == QLatin1String("0");
     const auto [open, close] = TextConversions::bracketPair(index, fullWidth);
     if (open.isEmpty())
         return;
-    EditBoxUtilities::InsertEditText(*m_parts.documents, m_box, open + m_box->selText() + close, false, true);
+    EditBoxUtilities::InsertEditText(m_documents, m_box, open + m_box->selText() + close, false, true);
 }
 
 void TextCommands::KakkoFSet_Click(int index)
 {
-    MainSettingKeys(*m_parts.settings).writeInt(SettingId::KAKKO_HorZ, index);
+    MainSettingKeys(m_settings).writeInt(SettingId::KAKKO_HorZ, index);
 }
 
 void TextCommands::LineCode_Click(int index)
@@ -178,7 +179,7 @@ void TextCommands::LineCode_Click(int index)
         return;
     // One change: the file no longer matches what the box shows as saved,
     // and the box follows the state's modified flag.
-    DocumentState &document = m_parts.documentHost->document();
+    DocumentState &document = m_documentHost.document();
     const DocumentState::Update update(document);
     document.setLineEnd(kinds[index]);
     document.setModified(true);
@@ -186,16 +187,16 @@ void TextCommands::LineCode_Click(int index)
 
 void TextCommands::markBracketWidth()
 {
-    const bool fullWidth = MainSettingKeys(*m_parts.settings).number(SettingId::KAKKO_HorZ) == 0;
-    Commands &c = *m_parts.commands;
+    const bool fullWidth = MainSettingKeys(m_settings).number(SettingId::KAKKO_HorZ) == 0;
+    Commands &c = m_commands;
     c.action(CommandId::BracketsFullWidth)->setChecked(fullWidth);
     c.action(CommandId::BracketsHalfWidth)->setChecked(!fullWidth);
 }
 
 void TextCommands::markLineEnd()
 {
-    const LineEnd kind = m_parts.documentHost->document().lineEnd();
-    Commands &c = *m_parts.commands;
+    const LineEnd kind = m_documentHost.document().lineEnd();
+    Commands &c = m_commands;
     c.action(CommandId::LineEndCrLf)->setChecked(kind == LineEnd::CrLf);
     c.action(CommandId::LineEndCr)->setChecked(kind == LineEnd::Cr);
     c.action(CommandId::LineEndLf)->setChecked(kind == LineEnd::Lf);
@@ -205,26 +206,26 @@ void TextCommands::markLineEnd()
 
 int TextCommands::defaultSlot() const
 {
-    return TextSlots::defaultSlot(MainSettingKeys(*m_parts.settings).text(SettingId::SaveSlot));
+    return TextSlots::defaultSlot(MainSettingKeys(m_settings).text(SettingId::SaveSlot));
 }
 
 void TextCommands::SaveSlot_Click(int n)
 {
     QString refusal;
-    const bool saved = slotStore().save(m_parts.documentHost->documentPath(), n, m_box->text(), &refusal);
+    const bool saved = slotStore().save(m_documentHost.documentPath(), n, m_box->text(), &refusal);
     QString message = slotText(saved ? "Slot(" : "Error - Slot(", n, ").Save");
     if (!refusal.isEmpty())
         message += QStringLiteral("  ") + refusal;
-    m_parts.statusBar->notice(message);
+    m_statusBar.notice(message);
     if (saved)
         SlotSaveEdit_Click();
 }
 
 void TextCommands::LoadSlot_Click(int n)
 {
-    const std::optional<QString> text = slotStore().load(m_parts.documentHost->documentPath(), n);
-    if (!text || m_parts.documentHost->document().isReadOnly()) {
-        m_parts.statusBar->notice(slotText("Error - Slot(", n, ").Load"));
+    const std::optional<QString> text = slotStore().load(m_documentHost.documentPath(), n);
+    if (!text || m_documentHost.document().isReadOnly()) {
+        m_statusBar.notice(slotText("Error - Slot(", n, ").Load"));
         return;
     }
     // One undoable replacement: the document keeps its path and counts as
@@ -232,15 +233,15 @@ void TextCommands::LoadSlot_Click(int n)
     m_box->select(0, m_box->textLength());
     m_box->setSelText(*text);
     m_box->select(0, 0);
-    m_parts.statusBar->notice(slotText("Slot(", n, ").Load"));
+    m_statusBar.notice(slotText("Slot(", n, ").Load"));
 }
 
 void TextCommands::Slot_Click(int n)
 {
     for (int i = 0; i < TextSlots::count(); ++i)
-        m_parts.commands->action(*CommandTable::slotChoose(i))->setChecked(false);
-    MainSettingKeys(*m_parts.settings).writeInt(SettingId::SaveSlot, n);
-    m_parts.statusBar->notice(slotText("Slot(", n, ").Change"));
+        m_commands.action(*CommandTable::slotChoose(i))->setChecked(false);
+    MainSettingKeys(m_settings).writeInt(SettingId::SaveSlot, n);
+    m_statusBar.notice(slotText("Slot(", n, ").Change"));
 }
 
 void TextCommands::DefSlotSave_Click()
@@ -257,10 +258,10 @@ void TextCommands::SlotSaveEdit_Click()
 {
     const TextSlots store = slotStore();
     for (int n = 0; n < TextSlots::count(); ++n) {
-        const QString caption = store.caption(m_parts.documentHost->documentPath(), n);
+        const QString caption = store.caption(m_documentHost.documentPath(), n);
         m_slotFiles[std::size_t(n)] = !caption.endsWith(QStringLiteral("------------"));
-        m_parts.commands->action(*CommandTable::slotSave(n))->setText(caption);
-        m_parts.commands->action(*CommandTable::slotLoad(n))->setText(caption);
+        m_commands.action(*CommandTable::slotSave(n))->setText(caption);
+        m_commands.action(*CommandTable::slotLoad(n))->setText(caption);
     }
-    m_parts.commands->schedulePrepare();
+    m_commands.schedulePrepare();
 }

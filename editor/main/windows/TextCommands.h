@@ -4,10 +4,15 @@
 
 #include <QObject>
 
+class Commands;
+class Documents;
 class EditControl;
-struct MainParts;
+class MainDocumentHost;
+class MainSettings;
+class MainStatusBar;
 class MainTextEvents;
 class QAction;
+class QWidget;
 
 // The editing commands of the Edit menu that work on the box's text: undo,
 // cut, copy, paste, delete, select all and select line; indent, case,
@@ -20,7 +25,9 @@ public:
     // Binds its commands to the window's; the window outlives this object.
     // lineEnds is the item that opens the line-end submenu; its caption
     // names the document's kind.
-    TextCommands(const MainParts &parts, MainTextEvents &events, QAction *lineEnds);
+    TextCommands(QWidget *window, EditControl *mainText, Commands &commands, MainStatusBar &statusBar,
+                 MainSettings &settings, Documents &documents, MainDocumentHost &documentHost,
+                 MainTextEvents &events, QAction *lineEnds);
 
     void HighEdit_Click(int index);
     void KakkoMenu_Click(int index);
@@ -48,7 +55,11 @@ private:
     void convertSelection(TextConversions::Kind kind);
     int defaultSlot() const;
 
-    const MainParts &m_parts;
+    Commands &m_commands;
+    MainStatusBar &m_statusBar;
+    MainSettings &m_settings;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     MainTextEvents &m_events;
     QAction *m_lineEnds;
     EditControl *m_box;

@@ -10,11 +10,9 @@
 #include "EditControl.h"
 #include "EditorSettings.h"
 #include "Folders.h"
-#include "HTMLfrm.h"
 #include "MainBoxAids.h"
 #include "MainDocumentHost.h"
 #include "MainLog.h"
-#include "MainParts.h"
 #include "MainSettingKeys.h"
 #include "MainSettings.h"
 #include "MainToolBar.h"
@@ -124,9 +122,13 @@ std::optional<CommandId> commandOf(const QString &key)
 
 } // namespace
 
-ToolBarCommands::ToolBarCommands(const MainParts &parts, TopMostWindows &topMost,
-                                 MainViewSwitches &viewSwitches)
-    : QObject(parts.window), m_parts(parts), m_topMost(topMost), m_viewSwitches(viewSwitches)
+ToolBarCommands::ToolBarCommands(QWidget *window, EditControl *mainText, ClickMenH *clickMenH,
+                                 Commands &commands, MainToolBar &toolBar, MainSettings &settings,
+                                 Documents &documents, MainDocumentHost &documentHost,
+                                 TopMostWindows &topMost, MainViewSwitches &viewSwitches)
+    : QObject(window), m_window(window), m_mainText(mainText), m_clickMenH(clickMenH), m_commands(commands),
+      m_toolBar(toolBar), m_settings(settings), m_documents(documents), m_documentHost(documentHost),
+      m_topMost(topMost), m_viewSwitches(viewSwitches)
 {
     bindCommands();
     prepareButtons();
@@ -135,13 +137,13 @@ ToolBarCommands::ToolBarCommands(const MainParts &parts, TopMostWindows &topMost
 
 void ToolBarCommands::bindCommands()
 {
-    Commands &c = *m_parts.commands;
+    Commands &c = m_commands;
     using C = CommandId;
     c.action(C::TopMost)->setCheckable(true);
     c.bind(C::TopMost, this, [this] { topMost(); });
     c.bind(C::ToolNewHtml, this, [this] {
-        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
-            m_parts.documents->NewText(2, true);
+        if (m_documents.FileReEditReturn(QStringLiteral("新規")))
+            m_documents.NewText(2, true);
     });
     c.bind(C::ToolRun, this, [this] { run(); });
     c.bind(C::ToolTool, this, [this] { tool(); });
@@ -150,7 +152,7 @@ void ToolBarCommands::bindCommands()
             *CommandTable::outsideProgram(n), this, [this, n] { MenOPg_Click(n); },
             [this, n] {
                 return OutsidePrograms::isRegistered(
-                    m_parts.commands->action(*CommandTable::outsideProgram(n))->data().toString());
+                    m_commands.action(*CommandTable::outsideProgram(n))->data().toString());
             });
     c.bind(C::OutsidePaint, this, [this] { MenOPgPaint_Click(); });
     c.bind(C::OutsideWordPad, this, [this] { MenOPgWord_Click(); });
@@ -158,14 +160,14 @@ void ToolBarCommands::bindCommands()
 
 void ToolBarCommands::prepareButtons()
 {
-    QToolBar *bar = m_parts.toolBar->bar();
+    QToolBar *bar = m_toolBar.bar();
     bar->setAcceptDrops(true);
     for (QAction *button : bar->actions()) {
         const QString key = button->objectName();
         static const QStringList lists = {"New", "Open", "ReSave", "Run", "Tool", "Search"};
         if (!lists.contains(key))
             continue;
-        auto *menu = new QMenu(m_parts.window);
+        auto *menu = new QMenu(m_window);
         menu->setObjectName(key + QStringLiteral("Menu"));
         button->setMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, key, menu] { rebuildButtonMenu(key, menu); });
@@ -184,7 +186,7 @@ QAction *ToolBarCommands::addItem(QMenu *menu, const QString &key, const QString
     item->setObjectName(key);
     if (const auto id = commandOf(key)) {
         // The item shows its command's state and runs it.
-        m_parts.commands->addView(*id, item);
+        m_commands.addView(*id, item);
     } else {
         connect(item, &QAction::triggered, this, [this, key] { Toolbar_ButtonMenuClick(key); });
     }
@@ -194,7 +196,7 @@ QAction *ToolBarCommands::addItem(QMenu *menu, const QString &key, const QString
 void ToolBarCommands::rebuildButtonMenu(const QString &key, QMenu *menu)
 {
     menu->clear();
-    m_parts.commands->prepare();
+    m_commands.prepare();
     const auto fill = [this, menu](const auto &items) {
         for (const ListItem &item : items)
             addItem(menu, QString::fromLatin1(item.key), QString::fromUtf16(item.caption));
@@ -221,7 +223,7 @@ void ToolBarCommands::fillToolList(QMenu *menu)
     bool any = false;
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         // Only what the user registered: no stored entry, no item.
-        const QString stored = MainSettingKeys(*m_parts.settings).storedText(SettingKeys::outsideProgram(n));
+        const QString stored = MainSettingKeys(m_settings).storedText(SettingKeys::outsideProgram(n));
         if (!OutsidePrograms::isRegistered(stored))
             continue;
         // The number stays the entry's own, also when an earlier one is left out.
@@ -242,15 +244,14 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 {
     static const QHash<QString, int> newFormats = {{"New1", 0}, {"New2", 1}, {"New3", 2}, {"New4", 14}};
     if (const auto id = commandOf(key)) {
-        m_parts.commands->run(*id);
+        m_commands.run(*id);
     } else if (newFormats.contains(key)) {
-        if (m_parts.window->FileReEditReturn(QStringLiteral("新規")))
-            m_parts.documents->NewText(newFormats.value(key), true);
+        if (m_documents.FileReEditReturn(QStringLiteral("新規")))
+            m_documents.NewText(newFormats.value(key), true);
     } else if (key == QLatin1String("New7")) {
-        m_parts.documentHost->fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"),
-                                                        {});
+        m_documentHost.fileRouter().startProgram(Folders::programFolder() + QStringLiteral("/Quorvo"), {});
     } else if (key == QLatin1String("Open5")) {
-        ShellVerbs::open(QFileInfo(m_parts.documentHost->documentPath()).absolutePath());
+        ShellVerbs::open(QFileInfo(m_documentHost.documentPath()).absolutePath());
     } else if (key == QLatin1String("SettingDk")) {
         switchDocking();
     }
@@ -258,41 +259,40 @@ void ToolBarCommands::Toolbar_ButtonMenuClick(const QString &key)
 
 void ToolBarCommands::switchDocking()
 {
-    EditorSettings::program().setOn(SettingId::Bar_Dkg,
-                                    m_parts.toolBar->bar()->parentWidget() == m_parts.window);
+    EditorSettings::program().setOn(SettingId::Bar_Dkg, m_toolBar.bar()->parentWidget() == m_window);
     m_viewSwitches.showBars();
 }
 
 void ToolBarCommands::topMost()
 {
     m_topMost.set(!m_topMost.isOn());
-    m_parts.commands->action(CommandId::TopMost)->setChecked(m_topMost.isOn());
+    m_commands.action(CommandId::TopMost)->setChecked(m_topMost.isOn());
     // The switch builds the windows anew, which takes the keyboard focus
     // away: the user goes on typing into the editing box.
-    if (m_parts.window->isVisible()) {
-        m_parts.window->activateWindow();
-        m_parts.mainText->setFocus();
+    if (m_window->isVisible()) {
+        m_window->activateWindow();
+        m_mainText->setFocus();
     }
 }
 
 DocumentKind ToolBarCommands::documentKind() const
 {
-    return m_parts.documentHost->document().kind();
+    return m_documentHost.document().kind();
 }
 
 void ToolBarCommands::run()
 {
     switch (documentKind()) {
     case DocumentKind::CSource:
-        m_parts.commands->run(CommandId::CompileSingle);
+        m_commands.run(CommandId::CompileSingle);
         break;
     case DocumentKind::AsciiArt:
-        m_parts.commands->run(CommandId::AsciiArtPreview);
+        m_commands.run(CommandId::AsciiArtPreview);
         break;
     default:
         // Any other kind is edited in the WYSIWYG window, whatever the menu
         // item's HTML condition says.
-        m_parts.commands->runForDocument(CommandId::WysiwygEditor);
+        m_commands.runForDocument(CommandId::WysiwygEditor);
         break;
     }
 }
@@ -301,18 +301,18 @@ void ToolBarCommands::tool()
 {
     switch (documentKind()) {
     case DocumentKind::Html:
-        m_parts.commands->run(CommandId::AnalyseTag);
+        m_commands.run(CommandId::AnalyseTag);
         break;
     case DocumentKind::CSource:
     case DocumentKind::BasicSource:
-        m_parts.commands->run(CommandId::CompileSingle);
+        m_commands.run(CommandId::CompileSingle);
         break;
     case DocumentKind::AsciiArt:
-        m_parts.commands->run(CommandId::ToolAsciiArtPalette);
+        m_commands.run(CommandId::ToolAsciiArtPalette);
         break;
     default:
-        m_parts.commands->prepare();
-        m_parts.clickMenH->popupAt(0, QCursor::pos());
+        m_commands.prepare();
+        m_clickMenH->popupAt(0, QCursor::pos());
         break;
     }
 }
@@ -340,13 +340,13 @@ void ToolBarCommands::SetAppMenu()
 {
     for (int n = 0; n < OutsidePrograms::count(); ++n) {
         const QString value = registered(n);
-        QAction *item = m_parts.commands->action(*CommandTable::outsideProgram(n));
+        QAction *item = m_commands.action(*CommandTable::outsideProgram(n));
         QString caption = OutsidePrograms::label(value);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         item->setText(caption);
         item->setData(value);
     }
-    m_parts.commands->prepare();
+    m_commands.prepare();
 }
 
 void ToolBarCommands::MenOPg_Click(int n)
@@ -354,17 +354,16 @@ void ToolBarCommands::MenOPg_Click(int n)
     BusyPointer busy;
     const QString value = registered(n);
     if (!OutsidePrograms::isRegistered(value)) {
-        NoticeBox::show(m_parts.window, NoticeBox::Critical, AppVersion::title(),
+        NoticeBox::show(m_window, NoticeBox::Critical, AppVersion::title(),
                         OutsidePrograms::notRegisteredText(n));
         return;
     }
-    const QString path = m_parts.documentHost->documentPath();
+    const QString path = m_documentHost.documentPath();
     const QStringList command =
         ProgramLauncher::expandCommandLine(value, path, OutsidePrograms::folderOf(path));
     if (command.isEmpty() || !ProgramLauncher::startDetached(command.first(), command.mid(1))) {
         qCWarning(lcMain) << "outside program not started:" << value;
-        NoticeBox::show(m_parts.window, NoticeBox::Critical,
-                        QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+        NoticeBox::show(m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                         OutsidePrograms::startFailureText(value));
     }
 }
@@ -385,10 +384,10 @@ void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, cons
                                         const QStringList &mimeTypes)
 {
     BusyPointer busy;
-    const QString path = MainSettingKeys(*m_parts.settings).text(key);
+    const QString path = MainSettingKeys(m_settings).text(key);
     if (!path.isEmpty()) {
         if (!ShellVerbs::startProgram(path, {}))
-            NoticeBox::show(m_parts.window, NoticeBox::Critical,
+            NoticeBox::show(m_window, NoticeBox::Critical,
                             QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                             OutsidePrograms::startFailureText(path));
         return;
@@ -396,12 +395,11 @@ void ToolBarCommands::startFixedProgram(SettingId key, const QString &item, cons
     // Nothing registered: the desktop's own choice for such documents.
     const QString application = DesktopApplications::defaultFor(mimeTypes);
     if (application.isEmpty()) {
-        NoticeBox::show(m_parts.window, NoticeBox::Information, AppVersion::title(),
+        NoticeBox::show(m_window, NoticeBox::Information, AppVersion::title(),
                         OutsidePrograms::noFixedProgramText(item, documents));
         return;
     }
     if (!DesktopApplications::launch(application))
-        NoticeBox::show(m_parts.window, NoticeBox::Critical,
-                        QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
+        NoticeBox::show(m_window, NoticeBox::Critical, QStringLiteral("ﾌｧｲﾙ実行ｴﾗｰ ") + AppVersion::title(),
                         OutsidePrograms::startFailureText(application));
 }

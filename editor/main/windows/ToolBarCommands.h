@@ -7,12 +7,19 @@
 #include <QString>
 #include <QStringList>
 
+class ClickMenH;
+class Commands;
+class Documents;
+class EditControl;
 class EditorSettings;
-struct MainParts;
 class MainBoxAids;
+class MainDocumentHost;
+class MainSettings;
+class MainToolBar;
+class MainViewSwitches;
 class QAction;
 class QMenu;
-class MainViewSwitches;
+class QWidget;
 class TopMostWindows;
 
 // The tool bar's commands and drop-down lists, the top-most switch, and the
@@ -23,7 +30,9 @@ class ToolBarCommands : public QObject
 public:
     // Binds its commands and fills the buttons' drop-down lists; the window
     // outlives this object.
-    ToolBarCommands(const MainParts &parts, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
+    ToolBarCommands(QWidget *window, EditControl *mainText, ClickMenH *clickMenH, Commands &commands,
+                    MainToolBar &toolBar, MainSettings &settings, Documents &documents,
+                    MainDocumentHost &documentHost, TopMostWindows &topMost, MainViewSwitches &viewSwitches);
 
     // A drop-down item chosen, by its key ("New1", "Run6", "Tool3" ...).
     void Toolbar_ButtonMenuClick(const QString &key);
@@ -54,7 +63,14 @@ private:
                            const QStringList &mimeTypes);
     DocumentKind documentKind() const;
 
-    const MainParts &m_parts;
+    QWidget *m_window;
+    EditControl *m_mainText;
+    ClickMenH *m_clickMenH;
+    Commands &m_commands;
+    MainToolBar &m_toolBar;
+    MainSettings &m_settings;
+    Documents &m_documents;
+    MainDocumentHost &m_documentHost;
     TopMostWindows &m_topMost;
     MainViewSwitches &m_viewSwitches;
 };
