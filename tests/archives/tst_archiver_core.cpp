@@ -6,12 +6,14 @@
 #include "Folders.h"
 #include "LzhWriter.h"
 #include "PartialFile.h"
+#include "RecordedTypes.h"
 #include "ZipWriter.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 #include <fcntl.h>
@@ -147,6 +149,8 @@ private slots:
     void fileChangedSizeAfterListing();
     void extractedFilesAreWhole_data();
     void extractedFilesAreWhole();
+    void zipSpaceBound_data();
+    void zipSpaceBound();
 
 private:
     QTemporaryDir m_dir;
@@ -1379,6 +1383,61 @@ void TestArchiverCore::extractedFilesAreWhole()
     QCOMPARE(outsideFile.readAll(), QByteArray("outside"));
     QCOMPARE(hidden(out + QStringLiteral("/sub")), QStringList());
     QCOMPARE(hidden(out), QStringList());
+}
+
+void TestArchiverCore::zipSpaceBound_data()
+{
+    QTest::addColumn<QString>("change");
+    // The bound expected: the sizes rounded up to 4096-byte blocks, plus
+    // `more`; -1 when the headers must be walked instead.
+    QTest::addColumn<qint64>("more");
+    QTest::newRow("as written") << QString() << qint64(0);
+    QTest::newRow("local header records more") << QStringLiteral("local") << qint64(10'002'432 - 4096);
+    QTest::newRow("ZIP64 sizes") << QStringLiteral("zip64") << qint64(-1);
+    QTest::newRow("directory moved") << QStringLiteral("prefix") << qint64(-1);
+    QTest::newRow("a record more than counted") << QStringLiteral("count") << qint64(-1);
+    QTest::newRow("not a ZIP") << QStringLiteral("lzh") << qint64(-1);
+}
+
+// The bound that lets a ZIP extraction skip walking every header for the
+// space check is never below what the walk would add up, and gives up on
+// whatever it does not read plainly.
+void TestArchiverCore::zipSpaceBound()
+{
+    QFETCH(QString, change);
+    QFETCH(qint64, more);
+    QTemporaryDir dir;
+    // The first entry lies first, its local header at the very start.
+    const Tree entries{{QStringLiteral("a.txt"), QByteArray(100, 'a')},
+                       {QStringLiteral("b.bin"), ArchiveFixture::noise(5000, 3)}};
+    QString archive = change == QLatin1String("lzh")
+                          ? craft<LzhWriter>(dir.path(), QStringLiteral("s.lzh"), entries)
+                          : craft<ZipWriter>(dir.path(), QStringLiteral("s.zip"), entries);
+    if (change == QLatin1String("zip64"))
+        archive = fixture(QStringLiteral("bomb.zip"));
+    QVERIFY(!archive.isEmpty());
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (change == QLatin1String("local")) {
+        QVERIFY(bytes.startsWith("PK\x03\x04"));
+        qToLittleEndian<quint32>(10'000'000, bytes.data() + 22);
+    } else if (change == QLatin1String("prefix")) {
+        bytes.prepend(QByteArray(64, 'x'));
+    } else if (change == QLatin1String("count")) {
+        const qsizetype end = bytes.lastIndexOf("PK\x05\x06");
+        QVERIFY(end > 0);
+        qToLittleEndian<quint16>(1, bytes.data() + end + 8);
+        qToLittleEndian<quint16>(1, bytes.data() + end + 10);
+    }
+    const QString changed = dir.path() + QStringLiteral("/changed");
+    QVERIFY(ArchiveFixture::write(changed, {{QStringLiteral("x.zip"), bytes}}));
+    const int fd = ::open(QFile::encodeName(changed + QStringLiteral("/x.zip")).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    const qint64 bound = RecordedTypes::zipSpaceBound(fd, 0, bytes.size(), 4096);
+    ::close(fd);
+    // 100 and 5000 bytes take one and two blocks.
+    QCOMPARE(bound, more < 0 ? more : 3 * 4096 + more);
 }
 
 #include "tst_archiver_core.moc"

@@ -152,6 +152,14 @@ Outcome ArchiveExtractor::checkSpace(const QString &archivePath, int rootFd, con
         return {};
     const qint64 block = qMax<qint64>(1, qint64(disk.f_frsize));
     const qint64 free = qint64(disk.f_bavail) * block;
+    // The ZIP headers alone bound what the walk below would add up; when the
+    // bound fits, the walk (slow: libarchive works out a local time for each
+    // header, twice) is not needed.
+    if (m_kind == ArchiveTypes::Zip) {
+        const qint64 bound = ArchiveReader::zipSpaceBound(archivePath, block);
+        if (bound >= 0 && bound <= free)
+            return {};
+    }
     ArchiveReader reader;
     reader.setHeadersOnly(true);
     if (!reader.open(archivePath))

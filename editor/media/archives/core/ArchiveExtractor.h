@@ -35,6 +35,9 @@ public:
                                   const QSet<QString> &names = {});
 
     void setProgress(ArchiveTypes::Progress progress) { m_progress = std::move(progress); }
+    // The archive's kind when the caller knows it (ArchiveTypes::Kind): the
+    // space check of a ZIP archive may then read its headers itself.
+    void setKind(int kind) { m_kind = kind; }
 
     // Entries refused, each as "name (reason)".
     const QStringList &refused() const { return m_refused; }
@@ -66,6 +69,7 @@ private:
     bool tick(const ArchiveReader &reader);
 
     ArchiveTypes::Progress m_progress;
+    int m_kind = ArchiveTypes::None;
     QStringList m_refused;
     int m_written = 0;
     // The process's file mode mask when the extraction began.

@@ -331,6 +331,19 @@ qint64 ArchiveReader::readBlock(const char *&data)
     return got;
 }
 
+qint64 ArchiveReader::zipSpaceBound(const QString &path, qint64 block)
+{
+    ArchiveSlice slice;
+    if (!ArchiveSlice::of(path, slice))
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const qint64 bound = RecordedTypes::zipSpaceBound(fd, slice.offset, slice.length, block);
+    ::close(fd);
+    return bound;
+}
+
 int ArchiveReader::kind() const
 {
     return m_kind;

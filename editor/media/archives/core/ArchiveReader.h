@@ -63,6 +63,9 @@ public:
     // entry). The holes of a sparse entry come as zeros.
     qint64 readBlock(const char *&data);
 
+    // RecordedTypes::zipSpaceBound of a ZIP archive file (also one inside a
+    // self-extracting program); -1 when it cannot tell.
+    static qint64 zipSpaceBound(const QString &path, qint64 block);
     // The kind of the archive once a header was read (ArchiveTypes::Kind).
     int kind() const;
     // Archive bytes consumed so far and their total.

@@ -209,6 +209,7 @@ bool ClassArchiver::extract(QObject *hWnd, const QString &ArchiveFile, const QSt
         WindowLock lock(hWnd);
         ArchiveExtractor extractor;
         extractor.setProgress(m_progress);
+        extractor.setKind(kind);
         outcome = extractor.extract(ArchiveFile, destination, QSet<QString>(names.begin(), names.end()));
     }
     if (!outcome.ok()) {

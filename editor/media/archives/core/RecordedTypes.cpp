@@ -109,6 +109,48 @@ bool zipDirectory(int fd, qint64 begin, qint64 length, qint64 &offset, qint64 &s
 
 } // namespace
 
+qint64 RecordedTypes::zipSpaceBound(int fd, qint64 begin, qint64 length, qint64 block)
+{
+    const qint64 tailSize = qMin<qint64>(length, 65535 + 22);
+    const QByteArray tail = readAt(fd, begin, length, length - tailSize, tailSize);
+    const qsizetype end = tail.lastIndexOf("PK\x05\x06");
+    if (end < 0 || end + 22 > tail.size() || block <= 0)
+        return -1;
+    // One disk, no ZIP64 record standing for any field, and the central
+    // directory just before the end record, where libarchive takes it from
+    // (it moves every offset by any difference).
+    const quint16 entries = u16(tail, end + 10);
+    const quint32 size = u32(tail, end + 12);
+    const quint32 offset = u32(tail, end + 16);
+    if (u16(tail, end + 4) != 0 || u16(tail, end + 6) != 0 || u16(tail, end + 8) != entries ||
+        entries == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF ||
+        qint64(offset) + size != length - tailSize + end)
+        return -1;
+    const QByteArray directory = readAt(fd, begin, length, offset, size);
+    if (directory.size() != qsizetype(size))
+        return -1;
+    qint64 total = 0;
+    qint64 at = 0;
+    for (int count = 0; count < entries; ++count) {
+        if (at + 46 > directory.size() || !directory.mid(at, 4).startsWith("PK\x01\x02"))
+            return -1;
+        const quint32 compressed = u32(directory, at + 20);
+        const quint32 recorded = u32(directory, at + 24);
+        const quint32 localAt = u32(directory, at + 42);
+        // 0xFFFFFFFF hands the field over to a ZIP64 extra field.
+        if (compressed == 0xFFFFFFFF || recorded == 0xFFFFFFFF || localAt == 0xFFFFFFFF)
+            return -1;
+        const QByteArray local = readAt(fd, begin, length, localAt, 30);
+        if (local.size() != 30 || !local.startsWith("PK\x03\x04") || u32(local, 18) == 0xFFFFFFFF ||
+            u32(local, 22) == 0xFFFFFFFF)
+            return -1;
+        const qint64 largest = qMax<qint64>(recorded, u32(local, 22));
+        total += (largest / block + (largest % block ? 1 : 0)) * block;
+        at += 46 + u16(directory, at + 28) + u16(directory, at + 30) + u16(directory, at + 32);
+    }
+    return at == directory.size() ? total : -1;
+}
+
 QSet<QString> RecordedTypes::zipFifos(int fd, qint64 begin, qint64 length)
 {
     QSet<QString> names;

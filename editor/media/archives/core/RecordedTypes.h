@@ -26,4 +26,13 @@ QSet<QString> zipFifos(int fd, qint64 begin, qint64 length);
 // header is then read from the file only when they do not hold it.
 EntryPathRules::Type lzhTypeAt(int fd, qint64 begin, qint64 length, qint64 at, QByteArrayView known = {});
 
+// No less than the space that the sizes recorded for all the entries of a
+// ZIP archive take, each rounded up to whole blocks of `block` bytes: for
+// every entry of the central directory the larger of the size there and the
+// one in its local header (libarchive reports one of the two). -1 when the
+// headers do not read plainly so (ZIP64 sizes, a record out of its place,
+// fewer or more records than the end record counts): the entries must then
+// be walked.
+qint64 zipSpaceBound(int fd, qint64 begin, qint64 length, qint64 block);
+
 } // namespace RecordedTypes
