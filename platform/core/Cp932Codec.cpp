@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <mutex>
 #include <sys/mman.h>
 #include <vector>
 
@@ -45,10 +47,15 @@ bool isAsciiText(QByteArrayView bytes)
 // these forms where a Japanese author means the Windows ones.
 constexpr std::array<char16_t, 7> kJisLookAlikes = {0x301C, 0x2016, 0x2212, 0x2014, 0x00A2, 0x00A3, 0x00AC};
 
-// Both directions as tables, filled once from the C library's own CP932
+// Both directions as tables, filled from the C library's own CP932
 // converter so that every mapping (the NEC and IBM rows, the characters with
 // two codes) stays exactly the system's. Asking iconv per character on every
 // call cost a second for a 50 MiB document; a look-up costs nanoseconds.
+//
+// The decoding tables are filled at once, as every reader needs them. A
+// character's code is asked the first time it is encoded and kept: the whole
+// encoding table took milliseconds of a fresh process's start, where most
+// processes encode a few characters, or none.
 class Cp932Tables
 {
 public:
@@ -68,32 +75,38 @@ public:
     bool isLead(unsigned char b) const { return m_isLead[b]; }
     // The character of a lead and a trail byte, kNoChar when the pair is not CP932.
     char16_t pair(unsigned char lead, unsigned char trail) const { return m_pair[lead * 256 + trail]; }
-    // The CP932 code of a UTF-16 unit: below 0x100 one byte, else lead * 256 +
-    // trail; kNoBytes when CP932 cannot hold it.
-    quint16 code(char16_t unit) const { return m_code[unit]; }
+    // The CP932 code of a UTF-16 unit at or above 0x80: below 0x100 one
+    // byte, else lead * 256 + trail; kNoBytes when CP932 cannot hold it.
+    quint16 code(char16_t unit) const
+    {
+        const quint16 known = s_codes[unit].load(std::memory_order_relaxed);
+        return known != kUnasked ? known : askCode(unit);
+    }
 
 private:
-    Cp932Tables() : m_pair(256 * 256, kNoChar), m_code(65536, kNoBytes)
+    Cp932Tables() : m_pair(256 * 256, kNoChar)
     {
         m_single.fill(kNoChar);
         m_isLead.fill(false);
         iconv_t toText = iconv_open("UTF-16LE", "CP932");
-        iconv_t toBytes = iconv_open("CP932", "UTF-16LE");
-        const bool canDecode = toText != reinterpret_cast<iconv_t>(-1);
-        const bool canEncode = toBytes != reinterpret_cast<iconv_t>(-1);
-        if (canDecode) {
-            fillDecoding(toText);
+        m_toBytes = iconv_open("CP932", "UTF-16LE");
+        if (isOpen(toText)) {
+            if (!fillDecodingAtOnce(toText))
+                fillDecoding(toText);
             iconv_close(toText);
         }
-        if (canEncode) {
-            if (!fillEncodingAtOnce(toBytes))
-                fillEncoding(toBytes, 0, 65536);
-            iconv_close(toBytes);
-        }
-        m_available = canDecode && canEncode;
-        if (m_available)
-            dropOneWayCodes();
+        m_available = isOpen(toText) && isOpen(m_toBytes);
     }
+
+    ~Cp932Tables()
+    {
+        if (isOpen(m_toBytes))
+            iconv_close(m_toBytes);
+    }
+
+    static bool isOpen(iconv_t cd) { return cd != reinterpret_cast<iconv_t>(-1); }
+    // A code not asked yet; no character above ASCII has code 0.
+    static constexpr quint16 kUnasked = 0;
 
     char16_t decodeCode(quint16 code) const
     {
@@ -102,19 +115,32 @@ private:
         return code > 0xFF ? pair(code >> 8, code & 0xFF) : single(code);
     }
 
-    // A character is written only when its bytes read back as itself, so
-    // that a save never changes text silently: U+00A5 would otherwise become
-    // 0x5C and read back as "\", U+203E 0x7E and "~". The JIS look-alikes
-    // are the one exception.
-    void dropOneWayCodes()
+    // Asks the converter for the unit's code and keeps it. A character is
+    // written only when its bytes read back as itself, so that a save never
+    // changes text silently: U+00A5 would otherwise become 0x5C and read
+    // back as "\", U+203E 0x7E and "~". The JIS look-alikes are the one
+    // exception. Threads asking for the same unit at once find the same code.
+    quint16 askCode(char16_t unit) const
     {
-        for (int u = 0x80; u < 0x10000; ++u) {
-            const quint16 code = m_code[u];
-            if (code == kNoBytes || decodeCode(code) == char16_t(u))
-                continue;
-            if (std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), char16_t(u)) == kJisLookAlikes.end())
-                m_code[u] = kNoBytes;
+        quint16 code = kNoBytes;
+        if (m_available && !QChar::isSurrogate(unit)) {
+            unsigned char bytes[4];
+            int size = -1;
+            {
+                const std::lock_guard lock(m_toBytesInUse);
+                size = convert(m_toBytes, reinterpret_cast<const char *>(&unit), sizeof unit,
+                               reinterpret_cast<char *>(bytes), sizeof bytes);
+            }
+            if (size == 1)
+                code = bytes[0];
+            else if (size == 2)
+                code = quint16(bytes[0] << 8 | bytes[1]);
+            if (code != kNoBytes && decodeCode(code) != unit &&
+                std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), unit) == kJisLookAlikes.end())
+                code = kNoBytes;
         }
+        s_codes[unit].store(code, std::memory_order_relaxed);
+        return code;
     }
 
     // Converts `in` completely; the output's size, or -1 when iconv stops
@@ -131,6 +157,7 @@ private:
         return int(dst - out);
     }
 
+    // One conversion per byte, and per pair of a byte that is no character alone.
     void fillDecoding(iconv_t cd)
     {
         char16_t unit[2];
@@ -150,108 +177,116 @@ private:
         }
     }
 
-    // Whether the character may keep a code once one-way codes are
-    // dropped: some bytes read as it, or it is a JIS look-alike.
-    bool mayKeepCode(char16_t unit, const std::vector<bool> &read) const
+    // The same tables as fillDecoding from a few conversions: every byte
+    // but the line feed, then every pair of a byte that is no character
+    // alone, each followed by a line feed, in one buffer. False when the
+    // converter's answer does not read as that; the tables are then left
+    // as they were.
+    bool fillDecodingAtOnce(iconv_t cd)
     {
-        return read[unit] ||
-               std::find(kJisLookAlikes.begin(), kJisLookAlikes.end(), unit) != kJisLookAlikes.end();
-    }
-
-    // The encoding table from one conversion of the characters that may
-    // keep a code, each followed by a line feed, characters the converter
-    // cannot take left out: the bytes between two line feeds are the
-    // character's, none when it has none. A character converts alone
-    // whatever stands around it, so this gives what one conversion per
-    // character gives, once one-way codes are dropped, at a fraction of the
-    // cost. False when the converter cannot be asked this way; the table is
-    // then left as it was.
-    bool fillEncodingAtOnce(iconv_t toBytes)
-    {
-        std::vector<bool> read(65536, false);
+        // The line feed separates, so it must read as itself.
+        char16_t unit[2];
+        if (convert(cd, "\n", 1, reinterpret_cast<char *>(unit), sizeof unit) != 2 || unit[0] != u'\n')
+            return false;
+        std::vector<char> entries;
         for (int b = 0; b < 256; ++b) {
-            if (m_single[std::size_t(b)] != kNoChar)
-                read[m_single[std::size_t(b)]] = true;
+            if (b != '\n')
+                entries.insert(entries.end(), {char(b), '\n'});
         }
-        for (const char16_t c : m_pair) {
-            if (c != kNoChar)
-                read[c] = true;
-        }
-        iconv_t cd = iconv_open("CP932//IGNORE", "UTF-16LE");
-        if (cd == reinterpret_cast<iconv_t>(-1))
+        std::vector<char16_t> decoded;
+        if (!decodeEach(cd, entries, 1, decoded))
             return false;
-        std::vector<char16_t> units;
-        for (int u = 0; u < 65536; ++u) {
-            // The line feed separates, and is asked alone.
-            if (u == '\n' || QChar::isSurrogate(char32_t(u)) ||
-                (u >= 0x80 && !mayKeepCode(char16_t(u), read)))
+        std::array<char16_t, 256> single;
+        single.fill(kNoChar);
+        single['\n'] = u'\n';
+        for (int b = 0, at = 0; b < 256; ++b) {
+            if (b != '\n')
+                single[std::size_t(b)] = decoded[std::size_t(at++)];
+        }
+        entries.clear();
+        entries.reserve(std::size_t(std::count(single.begin(), single.end(), kNoChar)) * 256 * 3);
+        for (int b = 0; b < 256; ++b) {
+            if (single[std::size_t(b)] != kNoChar)
                 continue;
-            units.push_back(char16_t(u));
-            units.push_back(u'\n');
+            for (int t = 0; t < 256; ++t)
+                entries.insert(entries.end(), {char(b), char(t), '\n'});
         }
-        // At most two bytes per character and one per line feed.
-        std::vector<unsigned char> bytes(units.size() / 2 * 3);
-        char *src = reinterpret_cast<char *>(units.data());
-        size_t srcLeft = units.size() * sizeof(char16_t);
-        char *dst = reinterpret_cast<char *>(bytes.data());
-        size_t dstLeft = bytes.size();
-        // Skipping a character may end a call early; the next one goes on.
-        while (srcLeft > 0) {
-            const size_t before = srcLeft;
-            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1) || srcLeft == before ||
-                errno != EILSEQ)
-                break;
-        }
-        iconv_close(cd);
-        if (srcLeft != 0)
+        if (!decodeEach(cd, entries, 2, decoded))
             return false;
-        const std::size_t size = std::size_t(dst - reinterpret_cast<char *>(bytes.data()));
-        std::vector<quint16> code(65536, kNoBytes);
+        m_single = single;
         std::size_t at = 0;
-        for (std::size_t i = 0; i < units.size(); i += 2) {
-            const char16_t u = units[i];
-            std::size_t end = at;
-            while (end < size && bytes[end] != '\n')
-                ++end;
-            if (end >= size)
-                return false;
-            if (end - at == 1)
-                code[u] = bytes[at];
-            else if (end - at == 2)
-                code[u] = quint16(bytes[at] << 8 | bytes[at + 1]);
-            else if (end != at)
-                return false;
-            at = end + 1;
+        for (int b = 0; b < 256; ++b) {
+            if (single[std::size_t(b)] != kNoChar)
+                continue;
+            for (int t = 0; t < 256; ++t) {
+                const char16_t c = decoded[at++];
+                m_pair[std::size_t(b * 256 + t)] = c;
+                m_isLead[std::size_t(b)] = m_isLead[std::size_t(b)] || c != kNoChar;
+            }
         }
-        if (at != size)
-            return false;
-        m_code = std::move(code);
-        fillEncoding(toBytes, u'\n', u'\n' + 1);
         return true;
     }
 
-    // One conversion per character from `first` up to `end`.
-    void fillEncoding(iconv_t cd, int first, int end)
+    // Decodes `entries`: pieces of `width` bytes, each followed by a line
+    // feed. Each piece's character goes into `decoded`, kNoChar when the
+    // piece is none. A conversion runs up to the first piece that is no
+    // character; the next one starts behind that piece. As a CP932
+    // character is read alone, whatever stands around it, this gives what
+    // one conversion per piece gives, at a fraction of the calls. False
+    // when some piece does not read as one unit and the line feed as its
+    // own (a converter that takes the line feed into a character).
+    static bool decodeEach(iconv_t cd, const std::vector<char> &entries, int width,
+                           std::vector<char16_t> &decoded)
     {
-        unsigned char bytes[4];
-        for (int u = first; u < end; ++u) {
-            if (QChar::isSurrogate(char32_t(u)))
-                continue;
-            const char16_t unit = char16_t(u);
-            const int size = convert(cd, reinterpret_cast<const char *>(&unit), 2,
-                                     reinterpret_cast<char *>(bytes), sizeof bytes);
-            if (size == 1)
-                m_code[u] = bytes[0];
-            else if (size == 2)
-                m_code[u] = quint16(bytes[0] << 8 | bytes[1]);
+        const std::size_t step = std::size_t(width) + 1;
+        const std::size_t count = entries.size() / step;
+        decoded.assign(count, kNoChar);
+        // A unit and a line feed per piece, and what a stopped piece made
+        // before it stopped; a converter that makes more stops for want of
+        // room, and its answer is not one unit each.
+        std::vector<char16_t> units(2 * count + std::size_t(width));
+        std::size_t piece = 0;
+        while (piece < count) {
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            char *src = const_cast<char *>(entries.data()) + piece * step;
+            size_t srcLeft = (count - piece) * step;
+            char *dst = reinterpret_cast<char *>(units.data());
+            size_t dstLeft = units.size() * sizeof(char16_t);
+            const bool whole = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1);
+            if (!whole && errno != EILSEQ && errno != EINVAL)
+                return false;
+            const std::size_t stop = std::size_t(src - entries.data());
+            // A conversion stops inside a piece, never at its line feed.
+            if (!whole && stop % step == std::size_t(width))
+                return false;
+            const std::size_t done = whole ? count : stop / step;
+            const std::size_t made = std::size_t(dst - reinterpret_cast<char *>(units.data())) / 2;
+            // The pieces converted, a unit and a line feed each, then at
+            // most a unit less than the stopped piece's bytes.
+            const std::size_t pairs = done - piece;
+            if (made < 2 * pairs || made - 2 * pairs > (whole ? 0 : std::size_t(width) - 1))
+                return false;
+            for (std::size_t k = 0; k < pairs; ++k) {
+                if (units[2 * k + 1] != u'\n')
+                    return false;
+                decoded[piece + k] = units[2 * k];
+            }
+            // The stopped piece stays kNoChar.
+            piece = whole ? count : done + 1;
         }
+        return true;
     }
 
     std::array<char16_t, 256> m_single;
     std::array<bool, 256> m_isLead;
     std::vector<char16_t> m_pair;
-    std::vector<quint16> m_code;
+    iconv_t m_toBytes = nullptr;
+    mutable std::mutex m_toBytesInUse;
     bool m_available = false;
+    // The codes asked so far, kUnasked for the others. Static storage that
+    // starts as zeroes: the pages of characters never encoded are never
+    // touched.
+    static inline std::array<std::atomic<quint16>, 65536> s_codes{};
 };
 
 // True when the unit at `at` and the next one form a surrogate pair.

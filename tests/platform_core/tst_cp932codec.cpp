@@ -2,8 +2,12 @@
 
 #include "Cp932Codec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -46,12 +50,112 @@ QByteArray iconvEncodeOne(char16_t unit)
     return ok ? QByteArray(buffer, dst - buffer) : QByteArray();
 }
 
+// The bytes the codec must write for one character: the C library's, when
+// they read back as the character or it is one of the seven JIS look-alikes;
+// empty when it must be refused.
+QByteArray expectedBytes(char16_t unit)
+{
+    static const QString jisLookAlikes = QStringLiteral("\u301C\u2016\u2212\u2014\u00A2\u00A3\u00AC");
+    const QString text = QChar(unit);
+    const QByteArray library = iconvEncodeOne(unit);
+    bool readable = false;
+    const bool readsBack = !library.isEmpty() && iconvDecode(library, &readable) == text;
+    const bool lookAlike = !library.isEmpty() && jisLookAlikes.contains(text);
+    return readsBack || lookAlike ? library : QByteArray();
+}
+
+// The one UTF-16 unit that one conversion of exactly these bytes gives;
+// nothing when the conversion fails or gives more or fewer units.
+std::optional<char16_t> iconvOneUnit(iconv_t cd, QByteArrayView bytes)
+{
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char16_t units[4];
+    char *in = const_cast<char *>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    char *dst = reinterpret_cast<char *>(units);
+    size_t dstLeft = sizeof units;
+    if (iconv(cd, &in, &inLeft, &dst, &dstLeft) == size_t(-1) || inLeft != 0 ||
+        dst != reinterpret_cast<char *>(units + 1))
+        return std::nullopt;
+    return units[0];
+}
+
 } // namespace
 
 class TstCp932Codec : public QObject
 {
     Q_OBJECT
 private slots:
+    // Characters are asked of the C library the first time they are
+    // encoded; threads that encode the same new characters at once must
+    // all get, and leave behind, the codes one thread alone would.
+    void charactersFirstEncodedOnSeveralThreads()
+    {
+        std::vector<char16_t> units;
+        for (int unit = 0x80; unit < 0x10000; ++unit) {
+            if (!QChar::isSurrogate(char32_t(unit)))
+                units.push_back(char16_t(unit));
+        }
+        constexpr int kThreads = 4;
+        std::vector<std::vector<QByteArray>> written(kThreads);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < kThreads; ++k) {
+            threads.emplace_back([&units, &written, k] {
+                // Each its own order, so that threads meet on some characters.
+                std::vector<char16_t> order = units;
+                if (k % 2)
+                    std::reverse(order.begin(), order.end());
+                std::rotate(order.begin(),
+                            order.begin() + std::ptrdiff_t(order.size() * std::size_t(k) / kThreads),
+                            order.end());
+                std::vector<QByteArray> &bytes = written[std::size_t(k)];
+                bytes.resize(0x10000);
+                for (const char16_t unit : order) {
+                    bool ok = false;
+                    const QByteArray out = Cp932Codec::encode(QStringView(&unit, 1), &ok);
+                    bytes[unit] = ok ? out : QByteArray();
+                }
+            });
+        }
+        for (std::thread &t : threads)
+            t.join();
+        for (const char16_t unit : units) {
+            const QByteArray expected = expectedBytes(unit);
+            for (int k = 0; k < kThreads; ++k)
+                QCOMPARE(written[std::size_t(k)][unit], expected);
+            bool ok = false;
+            QCOMPARE(Cp932Codec::encode(QStringView(&unit, 1), &ok),
+                     expected.isEmpty() ? QByteArray("?") : expected);
+            QCOMPARE(ok, !expected.isEmpty());
+        }
+    }
+
+    // The decoding tables are filled from a few conversions of many bytes
+    // at once; each byte and each pair must hold what one conversion of its
+    // own bytes gives. A pair counts only behind a byte that is no
+    // character alone, as decode reads such a byte alone.
+    void everyByteAndPairAsOneConversionEach()
+    {
+        iconv_t cd = iconv_open("UTF-16LE", "CP932");
+        QVERIFY(cd != reinterpret_cast<iconv_t>(-1));
+        int pairs = 0;
+        for (int b = 0; b < 256; ++b) {
+            const char one = char(b);
+            const std::optional<char16_t> single = iconvOneUnit(cd, QByteArrayView(&one, 1));
+            QCOMPARE(Cp932Codec::singleCharacter(uchar(b)), single);
+            for (int t = 0; t < 256; ++t) {
+                const char two[2] = {char(b), char(t)};
+                const std::optional<char16_t> pair =
+                    single ? std::nullopt : iconvOneUnit(cd, QByteArrayView(two, 2));
+                QCOMPARE(Cp932Codec::pairCharacter(uchar(b), uchar(t)), pair);
+                pairs += pair.has_value();
+            }
+        }
+        iconv_close(cd);
+        // Every CP932 converter has the JIS rows and the vendor rows.
+        QVERIFY(pairs > 7000);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("text");
@@ -153,17 +257,14 @@ private slots:
     // itself; the seven JIS look-alikes are the one exception.
     void everyCharacterReadsBackAsItself()
     {
-        const QString jisLookAlikes = QStringLiteral("\u301C\u2016\u2212\u2014\u00A2\u00A3\u00AC");
         int kept = 0;
         for (int unit = 0x80; unit < 0x10000; ++unit) {
             if (QChar::isSurrogate(char32_t(unit)))
                 continue;
             const QString text = QChar(char16_t(unit));
-            const QByteArray library = iconvEncodeOne(char16_t(unit));
+            const QByteArray expected = expectedBytes(char16_t(unit));
             bool readable = false;
-            const bool readsBack = !library.isEmpty() && iconvDecode(library, &readable) == text;
-            const bool lookAlike = !library.isEmpty() && jisLookAlikes.contains(text);
-            const QByteArray expected = readsBack || lookAlike ? library : QByteArray();
+            const bool readsBack = !expected.isEmpty() && iconvDecode(expected, &readable) == text;
             bool ok = false;
             const QByteArray bytes = Cp932Codec::encode(text, &ok);
             QCOMPARE(ok, !expected.isEmpty());
