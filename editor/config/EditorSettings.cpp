@@ -33,7 +33,7 @@ std::optional<QString> heldText(const SettingKeys::Key &key, const QString &stor
             return std::nullopt;
         return VbRuntime::numberText(*VbRuntime::CDbl(stored));
     case Held::Boolean: {
-        const std::optional<bool> on = VbRuntime::CBool(stored);
+        const std::optional<bool> on = SettingValues::truth(stored);
         if (!on)
             return std::nullopt;
         return VbRuntime::boolText(*on);

@@ -1,6 +1,7 @@
 #include "SettingValues.h"
 
 #include "CommonPaths.h"
+#include "VbRuntime.h"
 
 #include <QStringList>
 
@@ -85,6 +86,16 @@ bool SettingValues::notZero(const QString &text)
 bool SettingValues::wordOn(const QString &text)
 {
     return text.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<bool> SettingValues::truth(const QString &text)
+{
+    return VbRuntime::CBool(text);
+}
+
+bool SettingValues::truthOn(const QString &text, bool def)
+{
+    return VbRuntime::toBool(text, def);
 }
 
 bool SettingValues::isNumeric(const QString &typed)

@@ -67,4 +67,11 @@ public:
     // A "True"/"False" switch: "True" in any letter case, blanks around
     // allowed, is on.
     static bool wordOn(const QString &text);
+    // A Boolean as the running settings hold it: "True" or "False" in any
+    // letter case, or a number that is on unless it is 0, blanks and tabs
+    // around allowed; nothing for any other text (an empty one too), which
+    // the start-up takes for a broken file.
+    static std::optional<bool> truth(const QString &text);
+    // The same read leniently: a text that is no Boolean reads as def.
+    static bool truthOn(const QString &text, bool def);
 };

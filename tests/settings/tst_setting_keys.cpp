@@ -37,6 +37,8 @@ private slots:
     void userFilterRepaired();
     void instanceLimit_data();
     void instanceLimit();
+    void switchRules_data();
+    void switchRules();
     void leadingBlankKeyReadsBackWhatWasWritten();
     void pathKeyThatWouldNotReadBackIsRefused();
     void runningValuesSignalTheirChanges();
@@ -402,6 +404,44 @@ void TstSettingKeys::instanceLimit()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QCOMPARE(SettingValues::instanceLimit(typed).value_or(QString()), stored);
+}
+
+// -1 in a column of a rule with a default: the text is no value of the
+// rule's, so the caller's default is read.
+void TstSettingKeys::switchRules_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("switchOn");
+    QTest::addColumn<bool>("notZero");
+    QTest::addColumn<bool>("wordOn");
+    QTest::addColumn<int>("truth");
+
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << false << false << 0;
+    QTest::newRow("one") << QStringLiteral("1") << 1 << true << false << 1;
+    QTest::newRow("empty") << QString() << -1 << true << false << -1;
+    QTest::newRow("True") << QStringLiteral("True") << -1 << true << true << 1;
+    QTest::newRow("False") << QStringLiteral("False") << -1 << true << false << 0;
+    QTest::newRow("minus one") << QStringLiteral("-1") << 1 << true << false << 1;
+    QTest::newRow("blank before one") << QStringLiteral(" 1") << 1 << true << false << 1;
+    QTest::newRow("word") << QStringLiteral("abc") << -1 << true << false << -1;
+}
+
+void TstSettingKeys::switchRules()
+{
+    QFETCH(QString, text);
+    QFETCH(int, switchOn);
+    QFETCH(int, truth);
+
+    for (const bool def : {false, true}) {
+        QCOMPARE(SettingValues::switchOn(text, def), switchOn < 0 ? def : switchOn == 1);
+        QCOMPARE(SettingValues::truthOn(text, def), truth < 0 ? def : truth == 1);
+    }
+    QTEST(SettingValues::notZero(text), "notZero");
+    QTEST(SettingValues::wordOn(text), "wordOn");
+    const std::optional<bool> read = SettingValues::truth(text);
+    QCOMPARE(read.has_value(), truth >= 0);
+    if (read)
+        QCOMPARE(*read, truth == 1);
 }
 
 void TstSettingKeys::leadingBlankKeyReadsBackWhatWasWritten()

@@ -2,6 +2,7 @@
 
 #include "EditorSettings.h"
 #include "MainSettingKeys.h"
+#include "SettingValues.h"
 #include "VbRuntime.h"
 
 #include <QFileInfo>
@@ -24,7 +25,7 @@ public:
 
     QString text(SettingId id) { return m_keys.text(id); }
     qint16 int16(SettingId id) { return take(VbRuntime::CInt(text(id))); }
-    bool boolean(SettingId id) { return take(VbRuntime::CBool(text(id))); }
+    bool boolean(SettingId id) { return take(SettingValues::truth(text(id))); }
     // A single-precision number, kept as written.
     double number(SettingId id)
     {
@@ -85,7 +86,7 @@ double MainSettings::number(const QString &section, const QString &key, double d
 
 bool MainSettings::boolean(const QString &section, const QString &key, bool def)
 {
-    return VbRuntime::toBool(text(section, key, VbRuntime::boolText(def)), def);
+    return SettingValues::truthOn(text(section, key, VbRuntime::boolText(def)), def);
 }
 
 bool MainSettings::write(const QString &section, const QString &key, const QString &value)

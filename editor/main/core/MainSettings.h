@@ -69,6 +69,8 @@ public:
     // The settings file this object reads and writes.
     QString path() const { return m_path; }
     QString programFolder() const { return m_programFolder; }
+    // The file access this object reads and writes through.
+    IniFiles &files() const { return m_ini; }
 
     // The default of [Setting] TrpString.
     static QString defaultTrpString();

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// The settings-file access that the start-up, the main window and the
-// instance log need, named by full path. The program's adapter forwards to
-// the shared settings services; tests may put a file-less one in its place.
+// The settings-file access by full path that the editor's running program
+// reads its settings through, so that tests may put a file-less one in
+// place of the program's adapter over the shared settings services.
 class IniFiles
 {
 public:
