@@ -22,7 +22,7 @@ EditControl *MainCompletionHost::completionBox() const
 
 bool MainCompletionHost::isDocumentReadOnly() const
 {
-    return m_parts.documentHost->document().isReadOnly();
+    return m_documentHost.document().isReadOnly();
 }
 
 QString MainCompletionHost::completionSetting(const SettingKeys::Key &key) const

@@ -18,7 +18,7 @@ void insertStyleRule(QWidget *window, EditControl *box, Documents &documents,
         rule = css.SettingCSS(QStringLiteral("ｽﾀｲﾙｼｰﾄの編集"), window, documentHost.documentPath());
     }
     // The document may have become read-only while the picker was open.
-    if (rule.isEmpty() || parts.documentHost->document().isReadOnly())
+    if (rule.isEmpty() || documentHost.document().isReadOnly())
         return;
     EditBoxUtilities::InsertEditText(documents, box, rule, true, true);
 }

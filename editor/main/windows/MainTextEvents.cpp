@@ -39,7 +39,7 @@ bool MainTextEvents::keyDown(QKeyEvent *event)
     m_completion.keyDown();
     // Undo's item is greyed in a read-only document, so its key arrives here;
     // it is refused aloud rather than ignored.
-    if (m_parts.documentHost->document().isReadOnly() && event->matches(QKeySequence::Undo)) {
+    if (m_documentHost.document().isReadOnly() && event->matches(QKeySequence::Undo)) {
         QApplication::beep();
         m_statusBar.notice(QStringLiteral("読み取り専用で開かれています"));
         return true;
@@ -158,7 +158,7 @@ void MainTextEvents::keyUp(QKeyEvent *event)
     if (m_documentHost.document().kind() == DocumentKind::Html &&
         EditorSettings::program().number(SettingId::htmlNAVkeyB_AUTO) == 1 && !m_box->isLoading())
         m_tagHints.seTagHint();
-    if (m_parts.documentHost->document().isReadOnly())
+    if (m_documentHost.document().isReadOnly())
         return;
     m_box->setKeyMark(kKeyMarkTaken);
     if (event->key() == Qt::Key_Home && EditorSettings::program().number(SettingId::TabASeT) == 1)
