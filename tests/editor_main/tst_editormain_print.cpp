@@ -104,11 +104,11 @@ private slots:
     {
         Editor e;
         e->mainText()->setText("text");
-        e->parts().statusBar->setText(1, "before");
+        statusPanel(e, 1)->setText("before");
         QStringList seen;
         // The window is modal: look at the panel once it is up, then close it.
         QTimer::singleShot(0, e.m_window.get(), [&] {
-            seen << e->parts().statusBar->text(1);
+            seen << statusText(e, 1);
             if (auto *w = e->findChild<EditorSettingPrintFrm *>())
                 w->reject();
         });

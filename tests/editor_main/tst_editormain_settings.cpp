@@ -362,7 +362,7 @@ void TestEditorMainSettings::followersReadTheRunningValueNotTheFile()
     // Editing shows the caption again; another outside program rebuilds the
     // Tools menu.
     QTest::keyClicks(e->mainText(), QStringLiteral("x"));
-    QTRY_COMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
+    QTRY_COMPARE(statusText(e, 2), QStringLiteral("変更あり"));
     EditorSettings &running = EditorSettings::program();
     running.setText(SettingId::PrgReg_PrgReg1, QStringLiteral("/opt/zz/second %PATH%"));
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("page.htm")));
