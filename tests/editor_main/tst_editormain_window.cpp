@@ -19,7 +19,6 @@
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
-#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -601,11 +600,8 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->parts().instanceLog->countRunningEditors = [] { return 2; };
-    TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(&e.window(), e->mainText(), *e->findChild<MainLayout *>(),
-                                  *e->parts().statusBar, *e->parts().settings, *e->parts().instanceLog,
-                                  e->completion(), topMost, *e->findChild<MainTagHints *>(),
-                                  *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
+    // The window's own handler of the settings command.
+    MainSettingsCommands &commands = *e->findChild<MainSettingsCommands *>();
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));
