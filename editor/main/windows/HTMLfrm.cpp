@@ -76,7 +76,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
       m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
       m_clickMenH(menus)
 {
-    m_parts.settings = &m_settings;
     // The window's pictures live in this library's resources; a program that
     // links it need not register them itself.
     Q_INIT_RESOURCE(quorvo);
