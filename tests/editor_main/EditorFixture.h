@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -58,6 +60,26 @@ public:
     std::unique_ptr<HTMLfrm> m_window;
     bool m_loaded = false;
 };
+
+// A status-bar panel (1 to 5) of the window, as the user sees it.
+inline QLabel *statusPanel(QMainWindow &window, int panel)
+{
+    return window.statusBar()->findChild<QLabel *>(QStringLiteral("Panel%1").arg(panel));
+}
+inline QString statusText(QMainWindow &window, int panel)
+{
+    // A missing panel must not pass for an empty one.
+    const QLabel *label = statusPanel(window, panel);
+    return label ? label->text() : QStringLiteral("<no panel %1>").arg(panel);
+}
+inline QLabel *statusPanel(Editor &e, int panel)
+{
+    return statusPanel(e.window(), panel);
+}
+inline QString statusText(Editor &e, int panel)
+{
+    return statusText(e.window(), panel);
+}
 
 // Ends a drag from another program on target, dropping data there.
 inline void dropOn(QWidget *target, const QMimeData &data)

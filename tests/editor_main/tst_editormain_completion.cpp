@@ -456,27 +456,27 @@ void TestEditorMainCompletion::asciiArtBlanksSelectTheNeighbour()
     EditControl *box = (*m_editor)->mainText();
     box->setText(start);
     box->select(selStart, selLength);
-    (*m_editor)->parts().statusBar->setText(1, QString());
+    statusPanel(*m_editor, 1)->setText(QString());
     typeKeys(QString::fromUtf8(QTest::currentDataTag()).startsWith(u"Tab") ? QStringLiteral("\t")
                                                                            : QStringLiteral(" "));
     QTEST(box->text(), "text");
     QTEST(box->selStart(), "selStartAfter");
     QTEST(box->selLength(), "selLengthAfter");
-    QCOMPARE((*m_editor)->parts().statusBar->text(1).section(QStringLiteral(" [ "), 0, 0), message);
+    QCOMPARE(statusText(*m_editor, 1).section(QStringLiteral(" [ "), 0, 0), message);
     QVERIFY(!popupVisible());
 }
 
 void TestEditorMainCompletion::firstChangeMarksTheDocument()
 {
     HTMLfrm &window = m_editor->window();
-    QCOMPARE(window.parts().statusBar->text(2), QString());
+    QCOMPARE(statusText(window, 2), QString());
     typeKeys(QStringLiteral("x"));
-    QCOMPARE(window.parts().statusBar->text(2), QStringLiteral("変更あり"));
+    QCOMPARE(statusText(window, 2), QStringLiteral("変更あり"));
     QVERIFY(window.parts().documentHost->document().isModified());
     // Written once per period of modification.
-    window.parts().statusBar->setText(2, QString());
+    statusPanel(window, 2)->setText(QString());
     typeKeys(QStringLiteral("y"));
-    QCOMPARE(window.parts().statusBar->text(2), QString());
+    QCOMPARE(statusText(window, 2), QString());
 }
 
 void TestEditorMainCompletion::hintFollowsTheCaret()
@@ -518,8 +518,7 @@ void TestEditorMainCompletion::hintFollowsTheCaret()
     window.findChild<MainTagHints *>()->TimeP_Timer();
     QLocale::setDefault(before);
     static const QRegularExpression clock(QStringLiteral("^\\d?\\d:\\d\\d:\\d\\d$"));
-    QVERIFY2(clock.match(window.parts().statusBar->text(5)).hasMatch(),
-             qPrintable(window.parts().statusBar->text(5)));
+    QVERIFY2(clock.match(statusText(window, 5)).hasMatch(), qPrintable(statusText(window, 5)));
 }
 
 void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
@@ -531,11 +530,11 @@ void TestEditorMainCompletion::escapeAndMouseDismissTheHint()
     box->setSelStart(3);
     typeKeys(QStringLiteral("→"));
     QVERIFY(label->isVisible());
-    window.parts().statusBar->notice(QStringLiteral("note"));
+    statusPanel(window, 1)->setText(QStringLiteral("note"));
     typeKeys(QStringLiteral("\x1b"));
     QVERIFY(!label->isVisible());
     QCOMPARE(label->tag(), TagHintController::kDismissed);
-    QCOMPARE(window.parts().statusBar->text(1), QString());
+    QCOMPARE(statusText(window, 1), QString());
     // Dismissed: key releases inside the tag leave it away.
     typeKeys(QStringLiteral("→"));
     QVERIFY(!label->isVisible());
@@ -562,7 +561,7 @@ void TestEditorMainCompletion::dropAndCloseUnloadThePopup()
     data.setText(QStringLiteral("not a file"));
     dropOn(&window, data);
     QVERIFY(!window.completion().popupLoaded());
-    QCOMPARE(window.parts().statusBar->text(1).section(QStringLiteral(" [ "), 0, 0),
+    QCOMPARE(statusText(window, 1).section(QStringLiteral(" [ "), 0, 0),
              QStringLiteral("ﾌｧｲﾙ以外は転送できません"));
 
     window.completion().popup();

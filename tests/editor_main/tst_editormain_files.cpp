@@ -119,8 +119,8 @@ void TestEditorMainFiles::firstDocumentIsANewHtmlPage()
     QVERIFY(e.m_loaded);
     QCOMPARE(e->parts().documentHost->documentPath(), e.work() + "/無題.htm");
     QVERIFY(e->windowTitle().startsWith("無題.htm - Quorvel (Version "));
-    QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
-    QVERIFY(e->parts().statusBar->text(1).startsWith("新規作成 (.htm)"));
+    QCOMPARE(statusText(e, 3), QStringLiteral("CR+LF"));
+    QVERIFY(statusText(e, 1).startsWith("新規作成 (.htm)"));
     QVERIFY(!e->mainText()->isReadOnly());
     QVERIFY(!e->parts().documentHost->document().isModified());
     // Nothing is written for the new document, but the log names it.
@@ -351,12 +351,12 @@ void TestEditorMainFiles::dropWithoutFilesOnlyBeeps()
     QMimeData data;
     data.setText("words");
     dropOn(&e.window(), data);
-    QVERIFY(e->parts().statusBar->text(1).startsWith("ﾌｧｲﾙ以外は転送できません"));
+    QVERIFY(statusText(e, 1).startsWith("ﾌｧｲﾙ以外は転送できません"));
     // A disabled window, as under the splash, takes nothing at all.
-    e->parts().statusBar->setText(1, QString());
+    statusPanel(e, 1)->setText(QString());
     e->setEnabled(false);
     dropOn(&e.window(), data);
-    QCOMPARE(e->parts().statusBar->text(1), QString());
+    QCOMPARE(statusText(e, 1), QString());
 }
 
 void TestEditorMainFiles::droppedText_data()
@@ -435,22 +435,29 @@ void TestEditorMainFiles::filePropertiesWindow()
 
 void TestEditorMainFiles::statusBarPanels()
 {
-    Editor e;
-    e->parts().statusBar->setText(0, "none");
-    e->parts().statusBar->setText(6, "none");
-    QCOMPARE(e->parts().statusBar->text(0), QString());
-    QCOMPARE(e->parts().statusBar->text(6), QString());
-    e->parts().statusBar->notice("saved");
+    // The panels' own rules, on a bar of their own.
+    QStatusBar plain;
+    MainStatusBar bar(&plain);
+    bar.setText(0, "none");
+    bar.setText(6, "none");
+    QCOMPARE(bar.text(0), QString());
+    QCOMPARE(bar.text(6), QString());
+    bar.notice("saved");
     QVERIFY(QRegularExpression(R"(^saved \[ \d{4}/\d\d/\d\d \d\d:\d\d:\d\d\(\S+\) \]$)")
-                .match(e->parts().statusBar->text(1))
+                .match(bar.text(1))
                 .hasMatch());
-    e->parts().statusBar->notice(QString());
-    QCOMPARE(e->parts().statusBar->text(1), QString());
+    QCOMPARE(plain.findChild<QLabel *>("Panel1")->text(), bar.text(1));
+    bar.notice(QString());
+    QCOMPARE(bar.text(1), QString());
     // A text wider than the panel widens it rather than being cut.
-    auto *lineEnds = e->statusBar()->findChild<QLabel *>("Panel3");
+    auto *lineEnds = plain.findChild<QLabel *>("Panel3");
     QVERIFY(lineEnds);
-    e->parts().statusBar->setText(3, "CR+LF CR+LF CR+LF CR+LF");
+    bar.setText(3, "CR+LF CR+LF CR+LF CR+LF");
     QVERIFY(lineEnds->minimumWidth() >= lineEnds->sizeHint().width());
+    // The window's bar carries the same five panels.
+    Editor e;
+    for (int panel = 1; panel <= 5; ++panel)
+        QVERIFY(statusPanel(e, panel));
 }
 
 void TestEditorMainFiles::asciiArtPreview_data()

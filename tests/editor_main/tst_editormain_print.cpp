@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "EditorSettingPrintFrm.h"
 #include "FontListProgress.h"
+#include "MainSettings.h"
 #include "PrintPaper.h"
 #include "Twips.h"
 
@@ -91,7 +92,8 @@ private slots:
     {
         Editor e;
         QStringList shown;
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get(),
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get(),
                                 [&shown](const QString &text) { shown << text; });
         const int fonts = int(QFontDatabase::families().size());
         QCOMPARE(w.PrintF()->count(), fonts);
@@ -104,11 +106,11 @@ private slots:
     {
         Editor e;
         e->mainText()->setText("text");
-        e->parts().statusBar->setText(1, "before");
+        statusPanel(e, 1)->setText("before");
         QStringList seen;
         // The window is modal: look at the panel once it is up, then close it.
         QTimer::singleShot(0, e.m_window.get(), [&] {
-            seen << e->parts().statusBar->text(1);
+            seen << statusText(e, 1);
             if (auto *w = e->findChild<EditorSettingPrintFrm *>())
                 w->reject();
         });
@@ -121,7 +123,8 @@ private slots:
     void listsOpenWithDown()
     {
         Editor e;
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QComboBox *paper = w.PageSizeCombo();
@@ -146,7 +149,8 @@ private slots:
         Editor e;
         e->mainText()->setText("first\r\nsecond");
         e->mainText()->select(7, 6);
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText(), QStringLiteral("second"));
         QCOMPARE(w.PrintM()->currentText(), QStringLiteral("10000"));
         QVERIFY(!w.PrintM()->isEnabled());
@@ -184,7 +188,8 @@ private slots:
         e->mainText()->setText("text");
         const QFont shown = e->mainText()->font();
         const QString family = QFontInfo(shown).family();
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.PrintF()->currentIndex() >= 0, listed);
         if (listed)
             QCOMPARE(w.PrintF()->currentText(), family);
@@ -202,7 +207,8 @@ private slots:
     {
         Editor e;
         e->mainText()->setText("");
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get());
         QVERIFY(!w.Command1(0)->isEnabled());
     }
 
@@ -225,7 +231,8 @@ private slots:
         for (int i = 0; i < 150; ++i)
             lines << QStringLiteral("line %1").arg(i);
         e->mainText()->setText(lines.join("\r\n"));
-        EditorSettingPrintFrm w(*e->parts().settings, e->mainText(), e.m_window.get());
+        MainSettings settings(e.m_ini, e.iniPath(), e.m_dir.path());
+        EditorSettingPrintFrm w(settings, e->mainText(), e.m_window.get());
         QCOMPARE(w.RichTextBox1()->toPlainText().count('\n'), 149);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

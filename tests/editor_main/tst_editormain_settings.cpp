@@ -69,11 +69,8 @@ bool TestEditorMainSettings::runDialog(Editor &e, const std::function<void(Edito
         change(*frm);
         frm->findChild<QPushButton *>(QStringLiteral("SttingHotButton_%1").arg(button))->click();
     });
-    TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(&e.window(), e->mainText(), *e->findChild<MainLayout *>(),
-                                  *e->parts().statusBar, *e->parts().settings, *e->parts().instanceLog,
-                                  e->completion(), topMost, *e->findChild<MainTagHints *>(),
-                                  *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
+    // The window's own handler of the settings command.
+    MainSettingsCommands &commands = *e->findChild<MainSettingsCommands *>();
     const bool accepted = commands.showSettings();
     if (!seen)
         qWarning("the settings dialog did not open");
@@ -362,7 +359,7 @@ void TestEditorMainSettings::followersReadTheRunningValueNotTheFile()
     // Editing shows the caption again; another outside program rebuilds the
     // Tools menu.
     QTest::keyClicks(e->mainText(), QStringLiteral("x"));
-    QTRY_COMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
+    QTRY_COMPARE(statusText(e, 2), QStringLiteral("変更あり"));
     EditorSettings &running = EditorSettings::program();
     running.setText(SettingId::PrgReg_PrgReg1, QStringLiteral("/opt/zz/second %PATH%"));
     QVERIFY(e->windowTitle().startsWith(QStringLiteral("page.htm")));

@@ -93,7 +93,7 @@ private slots:
         const QString path = e.work() + "/a.txt";
         e->mainText()->setText("a\r\nb");
         trigger(e, CommandId::LineEndLf);
-        QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("LF"));
+        QCOMPARE(statusText(e, 3), QStringLiteral("LF"));
         QVERIFY(e->parts().documentHost->document().isModified());
         QVERIFY(e->parts().documentHost->document().isModified());
         QVERIFY(e->parts().documents->TextFileSave(path));
@@ -132,12 +132,12 @@ private slots:
         QVERIFY(document.isModified());
         QVERIFY(box->isModified());
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(e->parts().statusBar->text(2), QStringLiteral("変更あり"));
+        QCOMPARE(statusText(e, 2), QStringLiteral("変更あり"));
 
         QVERIFY(e->parts().documents->TextFileSave(path));
         QVERIFY(!document.isModified());
         QVERIFY(!box->isModified());
-        QCOMPARE(e->parts().statusBar->text(2), QString());
+        QCOMPARE(statusText(e, 2), QString());
     }
 
     // Opening the two submenus marks the bracket width and the document's
@@ -213,7 +213,7 @@ private slots:
         e->mainText()->setText(text);
         e->mainText()->select(0, selected);
         trigger(e, CommandId::ByteCount);
-        QCOMPARE(e->parts().statusBar->text(1), expected);
+        QCOMPARE(statusText(e, 1), expected);
     }
 
     void slotLoadIsUndoableAndModified_data()
@@ -229,13 +229,13 @@ private slots:
         Editor e;
         e->mainText()->setText(text);
         trigger(e, CommandId::SlotSave2);
-        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Save"));
+        QVERIFY(statusText(e, 1).startsWith("Slot(2).Save"));
         e->mainText()->setText("changed");
         e->mainText()->setModified(false);
         e->findChild<MainMenuPreparation *>()->Menu_Click(1);
         trigger(e, CommandId::SlotLoad2);
         QCOMPARE(e->mainText()->text(), text);
-        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(2).Load"));
+        QVERIFY(statusText(e, 1).startsWith("Slot(2).Load"));
         QVERIFY(e->parts().documentHost->document().isModified());
         e->mainText()->undo();
         QCOMPARE(e->mainText()->text(), QStringLiteral("changed"));
@@ -246,10 +246,10 @@ private slots:
         Editor e;
         e->mainText()->setText(QStringLiteral("ok\r\nx\U0001F600"));
         trigger(e, CommandId::SlotSave2);
-        QVERIFY2(e->parts().statusBar->text(1).startsWith(
+        QVERIFY2(statusText(e, 1).startsWith(
                      QStringLiteral("Error - Slot(2).Save  Shift_JIS (CP932) で保存できない文字 "
                                     "\"\U0001F600\" があります (2 行 2 文字目)")),
-                 qPrintable(e->parts().statusBar->text(1)));
+                 qPrintable(statusText(e, 1)));
     }
 
     void slotMenuShowsFiles()
@@ -292,7 +292,7 @@ private slots:
         QCOMPARE(e->findChild<Commands *>()->action(CommandId::SlotSaveDefault)->text(),
                  QStringLiteral("ﾃﾞﾌｫﾙﾄｽﾛｯﾄ(7)  "));
         trigger(e, CommandId::SlotSaveDefault);
-        QVERIFY(e->parts().statusBar->text(1).startsWith("Slot(7).Save"));
+        QVERIFY(statusText(e, 1).startsWith("Slot(7).Save"));
     }
 
     void slotWriteFailure()
@@ -303,7 +303,7 @@ private slots:
         blocker.close();
         e->mainText()->setText("x");
         trigger(e, CommandId::SlotSave1);
-        QVERIFY(e->parts().statusBar->text(1).startsWith("Error - Slot(1).Save"));
+        QVERIFY(statusText(e, 1).startsWith("Error - Slot(1).Save"));
     }
 };
 

@@ -19,7 +19,6 @@
 #include "RunArtFrm.h"
 #include "Toolbar1.h"
 #include "TopFrm.h"
-#include "TopMostWindows.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -110,7 +109,7 @@ void TestEditorMainWindow::firstStartWritesDefaults()
     QCOMPARE(e->parts().instanceLog->number(), 1);
     QVERIFY(e->mainText()->isSubclassed());
     QVERIFY(e->findChild<LineNumberGutter *>()->isVisible());
-    QCOMPARE(e->parts().statusBar->text(3), QStringLiteral("CR+LF"));
+    QCOMPARE(statusText(e, 3), QStringLiteral("CR+LF"));
     QCOMPARE(e->parts().instanceLog->documentOf(1, QString()), e->parts().documentHost->documentPath());
     QVERIFY(e->parts().instanceLog->handleOf(1) != QStringLiteral("0"));
     QCOMPARE(e->findChild<QTimer *>("TimeP")->interval(), 101);
@@ -476,16 +475,16 @@ void TestEditorMainWindow::menuHints()
     Editor e;
     QMenu *file = e->menus().top[0];
     emit file->hovered(file->actions().at(1));
-    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
+    QCOMPARE(statusText(e, 1), QStringLiteral("既存のﾌｧｲﾙを開きます"));
     QMenu *other = e->menus().items.menu(MenuPart::OtherFiles);
     emit other->hovered(e->findChild<Commands *>()->action(CommandId::FileExplorer));
-    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
+    QCOMPARE(statusText(e, 1), QStringLiteral("ｴｸｽﾌﾟﾛｰﾗ(E)"));
     emit file->aboutToHide();
-    QCOMPARE(e->parts().statusBar->text(1), QString());
+    QCOMPARE(statusText(e, 1), QString());
     EditorSettings::program().setNumber(SettingId::MenuHints, 0);
-    e->parts().statusBar->setText(1, "kept");
+    statusPanel(e, 1)->setText("kept");
     emit file->hovered(file->actions().at(1));
-    QCOMPARE(e->parts().statusBar->text(1), QStringLiteral("kept"));
+    QCOMPARE(statusText(e, 1), QStringLiteral("kept"));
 }
 
 void TestEditorMainWindow::floatingToolBarDocksWhenClosed()
@@ -601,11 +600,8 @@ void TestEditorMainWindow::settingsRefusedWhileOthersRun()
     Editor e;
     const int before = NoticeBox::history().size();
     e->parts().instanceLog->countRunningEditors = [] { return 2; };
-    TopMostWindows topMost(e.window());
-    MainSettingsCommands commands(&e.window(), e->mainText(), *e->findChild<MainLayout *>(),
-                                  *e->parts().statusBar, *e->parts().settings, *e->parts().instanceLog,
-                                  e->completion(), topMost, *e->findChild<MainTagHints *>(),
-                                  *e->findChild<MainViewSwitches *>(), *e->findChild<MainBoxAids *>());
+    // The window's own handler of the settings command.
+    MainSettingsCommands &commands = *e->findChild<MainSettingsCommands *>();
     QVERIFY(!commands.showSettings());
     QCOMPARE(NoticeBox::history().size(), before + 1);
     QVERIFY(NoticeBox::history().last().endsWith("Quorvelが複数起動されている場合は設定が変更できません"));

@@ -223,12 +223,12 @@ void TestInputMethod::onlyRealChangesMarkTheDocument()
     box()->setText(QStringLiteral("abc"));
     box()->setSelStart(3);
     box()->setModified(false);
-    (*m_editor)->parts().statusBar->setText(2, QString());
+    statusPanel(*m_editor, 2)->setText(QString());
     for (const QString &step : steps)
         send(box(), step);
     QCOMPARE(box()->text(), text);
     QCOMPARE((*m_editor)->parts().documentHost->document().isModified(), changed);
-    QCOMPARE((*m_editor)->parts().statusBar->text(2) == kChanged, changed);
+    QCOMPARE(statusText(*m_editor, 2) == kChanged, changed);
 }
 
 void TestInputMethod::viewFollowsCompositionAndCaret_data()

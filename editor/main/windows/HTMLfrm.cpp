@@ -76,7 +76,6 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
       m_settings(ini, Folders::programFolder() + QStringLiteral("/Quorvo.ini"), Folders::programFolder()),
       m_clickMenH(menus)
 {
-    m_parts.settings = &m_settings;
     // The window's pictures live in this library's resources; a program that
     // links it need not register them itself.
     Q_INIT_RESOURCE(quorvo);
@@ -166,10 +165,9 @@ HTMLfrm::HTMLfrm(IniFiles &ini, ClickMenH *menus, QWidget *parent)
     MainImeCommands::install(this, box, m_host->document(), m_clickMenH, commands);
     MainAsciiArtCommands::install(this, box, commands, *preview);
     m_switcher = MainSwitcherCommands::install(this, commands, m_settings, *m_instanceLog, *m_topMost);
-    m_menuPreparation =
-        new MainMenuPreparation({commands, m_menus.items, m_menus.top, m_clickMenH, box, m_settings, *m_host,
-                                 *m_fileMenu, *m_topMost, *m_viewSwitches, *m_toolBar, statusBar(), pane},
-                                this);
+    m_menuPreparation = new MainMenuPreparation(commands, m_menus.items, m_menus.top, m_clickMenH, box,
+                                                m_settings, *m_host, *m_fileMenu, *m_topMost, *m_viewSwitches,
+                                                *m_toolBar, statusBar(), pane, this);
     m_host->setNavigationRefresh([this] { m_menuPreparation->HtmlNavigationRefresh(); });
     new MainFormKeys(this, box, m_clickMenH, m_menus.items, *m_menuPreparation);
     setAcceptDrops(true);

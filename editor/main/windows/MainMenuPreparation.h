@@ -29,23 +29,11 @@ class MainMenuPreparation : public QObject
 public:
     // The parts the menus show belong to the window, which outlives this
     // object and owns it.
-    struct Parts
-    {
-        Commands &commands;
-        MenuItems &items;
-        const std::array<QMenu *, 5> &topMenus;
-        ClickMenH *clickMenH;
-        EditControl *box;
-        MainSettings &settings;
-        MainDocumentHost &host;
-        MainFileMenu &fileMenu;
-        TopMostWindows &topMost;
-        MainViewSwitches &viewSwitches;
-        MainToolBar &toolBar;
-        QStatusBar *statusBar;
-        FolderPane *folderPane;
-    };
-    MainMenuPreparation(const Parts &parts, QObject *parent);
+    MainMenuPreparation(Commands &commands, MenuItems &items, const std::array<QMenu *, 5> &topMenus,
+                        ClickMenH *clickMenH, EditControl *box, MainSettings &settings,
+                        MainDocumentHost &host, MainFileMenu &fileMenu, TopMostWindows &topMost,
+                        MainViewSwitches &viewSwitches, MainToolBar &toolBar, QStatusBar *statusBar,
+                        FolderPane *folderPane, QObject *parent);
 
     // Brings a top-level menu (0 to 4) up to date as it opens: every
     // command's enabled state, then the captions and check marks of the
@@ -63,7 +51,19 @@ private:
     void prepareSettingsMenu();
     void prepareSubmenus();
 
-    Parts m_parts;
+    Commands &m_commands;
+    MenuItems &m_items;
+    const std::array<QMenu *, 5> &m_topMenus;
+    ClickMenH *m_clickMenH;
+    EditControl *m_box;
+    MainSettings &m_settings;
+    MainDocumentHost &m_host;
+    MainFileMenu &m_fileMenu;
+    TopMostWindows &m_topMost;
+    MainViewSwitches &m_viewSwitches;
+    MainToolBar &m_toolBar;
+    QStatusBar *m_statusBar;
+    FolderPane *m_folderPane;
     bool m_htmlAllowed = false;
     bool m_clipboardText = false;
 };

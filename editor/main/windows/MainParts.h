@@ -3,7 +3,6 @@
 class Documents;
 class InstanceLog;
 class MainDocumentHost;
-class MainSettings;
 class MainStatusBar;
 
 // The main window's parts that its tests still read here; the window's
@@ -13,8 +12,6 @@ struct MainParts
 {
     // Status-bar panels 1 to 5.
     MainStatusBar *statusBar = nullptr;
-    // The main window's settings file.
-    MainSettings *settings = nullptr;
     // The instance log entry of this editor.
     InstanceLog *instanceLog = nullptr;
     // The document module working on the editing box, and its view of the window.
